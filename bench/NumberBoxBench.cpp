@@ -1,0 +1,45 @@
+#include "shell/NumberBox.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Every box read goes through here, many times per calculation.
+void ValorNumericoDeTexto(benchmark::State& estado)
+{
+    const QString texto = QStringLiteral("17,4583");
+    for (auto _ : estado)
+        benchmark::DoNotOptimize(NumberBox::ValorNumerico(texto, QStringLiteral("0.00")));
+}
+BENCHMARK(ValorNumericoDeTexto);
+
+void ValorNumericoDeNumero(benchmark::State& estado)
+{
+    double v = 0.0;
+    for (auto _ : estado)
+        benchmark::DoNotOptimize(NumberBox::ValorNumerico(v += 0.37, 2));
+}
+BENCHMARK(ValorNumericoDeNumero);
+
+struct CaixaMemoria : CaixaNumerica {
+    QString t;
+    int c = 0;
+    QString Texto() const override { return t; }
+    void DefineTexto(const QString& s) override { t = s; }
+    int Cursor() const override { return c; }
+    void DefineCursor(int p) override { c = qMin(p, int(t.size())); }
+};
+
+// One key through the filter, on a full box (the rewriting path).
+void FiltraTecla(benchmark::State& estado)
+{
+    CaixaMemoria caixa;
+    for (auto _ : estado) {
+        caixa.t = QStringLiteral("12,34");
+        caixa.c = 0;
+        benchmark::DoNotOptimize(NumberBox::FiltraTeclaNumerica(QStringLiteral("99,99"), '5', caixa, false));
+    }
+}
+BENCHMARK(FiltraTecla);
+
+} // namespace

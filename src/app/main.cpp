@@ -1,0 +1,16 @@
+#include "platform/ui/AreaDeTrabalhoX11.h"
+#include "platform/ui/MensagensQt.h"
+#include "platform/ui/SistemaQt.h"
+#include "shell/ui/StartUP.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    Mensagens::Instala(std::make_unique<MensagensQt>());
+    Sistema::Instala(std::make_unique<SistemaQt>());
+    AreaDeTrabalho::Instala(std::make_unique<AreaDeTrabalhoX11>());
+    StartUP::SubMain();
+    return app.exec();
+}

@@ -1,0 +1,45 @@
+#include "platform/ui/MensagensQt.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+QMessageBox::Icon icone(Mensagens::Icone i)
+{
+    switch (i) {
+    case Mensagens::Icone::Critico: return QMessageBox::Critical;
+    case Mensagens::Icone::Informacao: return QMessageBox::Information;
+    case Mensagens::Icone::Exclamacao: return QMessageBox::Warning;
+    case Mensagens::Icone::Pergunta: return QMessageBox::Question;
+    case Mensagens::Icone::Nenhum: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Message texts break lines with a carriage return alone.
+QString linhas(QString texto)
+{
+    return texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+int executa(Mensagens::Icone i, const QString& titulo, const QString& texto, QMessageBox::StandardButtons botoes)
+{
+    QMessageBox caixa(icone(i), titulo, linhas(texto), botoes, QApplication::activeWindow());
+    return caixa.exec();
+}
+}
+
+void MensagensQt::Mostra(Icone i, const QString& titulo, const QString& texto)
+{
+    executa(i, titulo, texto, QMessageBox::Ok);
+}
+
+int MensagensQt::Pergunta(Icone i, const QString& titulo, const QString& texto)
+{
+    return executa(i, titulo, texto, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes ? Sim : Nao;
+}
+
+void MensagensQt::Beep()
+{
+    QApplication::beep();
+}

@@ -1,0 +1,346 @@
+#include "shell/NumberBox.h"
+
+#include <QLocale>
+
+namespace NumberBox {
+
+QString SeparadorSistema;
+
+namespace {
+
+const QChar Virgula(u',');
+const QChar Ponto(u'.');
+
+bool ehDigito(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Position (1-based) of the first ",", else the first ".", else the first locale separator; 0 when none.
+int posicaoSeparador(const QString& texto, const QString& separadorLocal)
+{
+    int p = texto.indexOf(Virgula);
+    if (p < 0)
+        p = texto.indexOf(Ponto);
+    if (p < 0 && !separadorLocal.isEmpty())
+        p = texto.indexOf(separadorLocal);
+    return p + 1;
+}
+
+QString substituiPrimeiro(const QString& texto, const QString& procurado, const QString& novo)
+{
+    if (procurado.isEmpty())
+        return texto;
+    int p = texto.indexOf(procurado);
+    if (p < 0)
+        return texto;
+    return texto.left(p) + novo + texto.mid(p + procurado.size());
+}
+
+QString removePrimeiro(const QString& texto, const QString& procurado)
+{
+    return substituiPrimeiro(texto, procurado, QString());
+}
+
+// Decimal digits of the format: what follows its first "." ("0." gives none).
+int decimaisDoFormato(QString formato)
+{
+    if (formato.isEmpty() || (formato.size() == 1 && !ehDigito(formato[0])))
+        formato = QStringLiteral("0");
+    int p = formato.indexOf(Ponto);
+    return p < 0 ? 0 : int(formato.size() - p - 1);
+}
+
+// A plain decimal number: optional sign, digits with at most one separator, optional exponent.
+// Rounded on its decimal digits, so the text is read as written, not as its binary neighbour.
+bool arredondaTexto(const QString& entrada, QChar separador, int decimais, double& resultado)
+{
+    const QString& t = entrada;
+    int i = 0;
+    bool negativo = false;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
+        negativo = t[i++] == u'-';
+    QString digitos;
+    int inteiros = -1;
+    for (; i < t.size(); ++i) {
+        if (ehDigito(t[i]))
+            digitos += t[i];
+        else if (t[i] == separador && inteiros < 0)
+            inteiros = int(digitos.size());
+        else
+            break;
+    }
+    if (digitos.isEmpty())
+        return false;
+    if (inteiros < 0)
+        inteiros = int(digitos.size());
+    if (i < t.size()) {
+        if (t[i] != u'e' && t[i] != u'E')
+            return false;
+        bool ok = false;
+        int expoente = t.mid(i + 1).toInt(&ok);
+        if (!ok || t.mid(i + 1).contains(u' '))
+            return false;
+        inteiros += expoente;
+    }
+    // Bring the separator inside the digits and keep the wanted decimals.
+    if (inteiros < 0) {
+        digitos = QString(-inteiros, u'0') + digitos;
+        inteiros = 0;
+    }
+    if (inteiros > digitos.size())
+        digitos += QString(inteiros - digitos.size(), u'0');
+    const int manter = inteiros + decimais;
+    if (digitos.size() > manter) {
+        const bool sobe = digitos[manter] >= u'5';
+        digitos.truncate(manter);
+        if (sobe) {
+            int k = manter - 1;
+            for (; k >= 0 && digitos[k] == u'9'; --k)
+                digitos[k] = u'0';
+            if (k >= 0)
+                digitos[k] = QChar(digitos[k].unicode() + 1);
+            else {
+                digitos.prepend(u'1');
+                ++inteiros;
+            }
+        }
+    }
+    QString texto = (inteiros > 0 ? digitos.left(inteiros) : QStringLiteral("0"));
+    if (digitos.size() > inteiros)
+        texto += Ponto + digitos.mid(inteiros);
+    resultado = texto.toDouble();
+    if (negativo)
+        resultado = -resultado;
+    if (resultado == 0.0)
+        resultado = 0.0; // no negative zero
+    return true;
+}
+
+double valorDoTexto(const QString& valor, int decimais)
+{
+    QString t = valor.trimmed();
+    if (t.isEmpty())
+        t = QStringLiteral("0");
+    const QString s = SeparadorDoValor(t);
+    // Written as this machine's conversion reads it.
+    const QString sistema = SeparadorSistema.isEmpty() ? QString(Ponto) : SeparadorSistema;
+    t = substituiPrimeiro(t, s, sistema);
+    double resultado = 0.0;
+    return arredondaTexto(t, sistema[0], decimais, resultado) ? resultado : 0.0;
+}
+
+double valorDoNumero(double valor, int decimais)
+{
+    double resultado = 0.0;
+    // The number's text with up to 15 significant digits, as the locale would write it.
+    return arredondaTexto(QString::number(valor, 'g', 15), Ponto, decimais, resultado) ? resultado : 0.0;
+}
+
+QString formatoDeDecimais(int decimais)
+{
+    return QStringLiteral("0.") + QString(qMax(0, decimais), u'0');
+}
+
+} // namespace
+
+QString SeparadorDecimal()
+{
+    return QLocale().toString(0.5f).mid(1, 1);
+}
+
+QString DetectaSeparadorDecimal()
+{
+    const QLocale locale;
+    for (int c = 0; c <= 255; ++c) {
+        bool ok = false;
+        double v = locale.toDouble(QStringLiteral("1") + QChar(c) + QStringLiteral("1"), &ok);
+        if (ok && v == 1.1)
+            return QString(QChar(c));
+    }
+    return QString();
+}
+
+InfoMascara AnalisaMascara(const QString& mascara)
+{
+    const int p = posicaoSeparador(mascara, SeparadorDecimal());
+    if (p > 0)
+        return {qint16(p), qint16(p - 1), qint16(mascara.size() - p)};
+    return {0, qint16(mascara.size()), 0};
+}
+
+QString SeparadorDoValor(const QString& valor)
+{
+    QString t = valor;
+    const int e = t.indexOf(QStringLiteral("E-"));
+    if (e >= 0)
+        t.truncate(e);
+    for (int i = int(t.size()) - 1; i >= 0; --i) {
+        if (ehDigito(t[i]))
+            continue;
+        if (i == 0 && t[i] == u'-')
+            break;
+        return QString(t[i]);
+    }
+    return valor.isEmpty() ? QString() : SeparadorDecimal();
+}
+
+QString SubstituiTexto(const QString& novo, const QString& procurado, const QString& texto, bool todas, bool exato)
+{
+    const Qt::CaseSensitivity caso = exato ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    if (procurado.isEmpty())
+        return texto;
+    int p = texto.indexOf(procurado, 0, caso);
+    if (p < 0)
+        return texto;
+    QString resultado = texto.left(p) + novo + texto.mid(p + procurado.size());
+    if (!todas)
+        return resultado;
+    if (novo.size() < procurado.size()) // shrinks at every step, so it ends
+        return SubstituiTexto(novo, procurado, resultado, true, true);
+    // Otherwise a single pass, never searching inside what was put in.
+    for (p = resultado.indexOf(procurado, p + novo.size(), Qt::CaseSensitive); p >= 0;
+         p = resultado.indexOf(procurado, p + novo.size(), Qt::CaseSensitive))
+        resultado.replace(p, procurado.size(), novo);
+    return resultado;
+}
+
+double ValorNumerico(const QString& valor, const QString& formato)
+{
+    return valorDoTexto(valor, decimaisDoFormato(formato));
+}
+
+double ValorNumerico(const QString& valor, int decimais)
+{
+    return ValorNumerico(valor, formatoDeDecimais(decimais));
+}
+
+double ValorNumerico(double valor, const QString& formato)
+{
+    return valorDoNumero(valor, decimaisDoFormato(formato));
+}
+
+double ValorNumerico(double valor, int decimais)
+{
+    return ValorNumerico(valor, formatoDeDecimais(decimais));
+}
+
+int FiltraTeclaNumerica(const QString& mascara, int tecla, CaixaNumerica& caixa, bool manterZero)
+{
+    const QString sep = SeparadorDecimal();
+    const QString T = caixa.Texto();
+    const int c = caixa.Cursor();
+
+    // 1-2. The key.
+    const QChar ch(tecla);
+    const bool teclaSeparador = tecla != 0 && (ch == Virgula || ch == Ponto || QString(ch) == sep);
+    const bool temSeparador = T.contains(Virgula) || T.contains(Ponto) || (!sep.isEmpty() && T.contains(sep));
+    const bool nula = tecla == 0;
+    const bool digito = ehDigito(ch) && tecla != 0;
+    const bool backspace = tecla == TeclaBackspace;
+
+    // 3-4. Mask and text.
+    const InfoMascara m = AnalisaMascara(mascara);
+    const int pM = m.PosicaoSeparador, iM = m.DigitosInteiros, dM = m.DigitosDecimais;
+    const int pT = posicaoSeparador(T, sep);
+    const int iT = pT > 0 ? pT - 1 : int(T.size());
+    const int dT = pT > 0 ? int(T.size()) - pT : 0;
+
+    // 5-6. Whether the key fits, or is refused outright.
+    const bool cabe = backspace || (pM == 0 && iT < iM && dT == 0)
+        || (pM > 0 && pT > 0 && ((iT < iM && c < pT) || (dT < dM && c >= pT)))
+        || (pT == 0 && (iT < iM || (teclaSeparador && int(T.size()) - c <= dM)));
+    const bool rejeitada = !(digito || backspace || teclaSeparador) || (teclaSeparador && temSeparador);
+
+    // 7. Backspace that rewrites the text.
+    const bool aposSeparador = c == pT;
+    const bool saiInteiro = ((c == 1 || c == 2) && iT == 1 && pT > 0) || (iT == 1 && dT == 0);
+    const bool saiDecimal = c == pT + 1 && dT == 1;
+    const bool backspaceEspecial = backspace
+        && ((aposSeparador && iT + dT > iM) || (!aposSeparador && saiInteiro) || saiDecimal);
+
+    const bool separadorRecusado = teclaSeparador && pM == 0;
+    if (nula || separadorRecusado || !cabe || rejeitada || backspaceEspecial) {
+        if (teclaSeparador && temSeparador) {
+            caixa.DefineCursor(pT);
+        } else if ((digito || teclaSeparador) && !separadorRecusado && !rejeitada && !cabe) {
+            // A full part: the typed digit pushes the others across the separator.
+            QString N = T.left(c) + (teclaSeparador ? sep : QString(ch)) + T.mid(c);
+            const int c2 = c + 1;
+            const int p = pT > 0 ? pT : int(N.size());
+            N = removePrimeiro(N, sep);
+            caixa.DefineTexto(N.left(p - 1) + (pM > 0 ? sep : QString()) + N.mid(p - 1, dM));
+            caixa.DefineCursor(c2 == p ? c2 + 1 : c2);
+        } else if (backspaceEspecial) {
+            if (saiDecimal) {
+                caixa.DefineTexto(T.left(iT));
+                caixa.DefineCursor(int(T.left(iT).size()));
+            } else if (saiInteiro) {
+                if (dT >= 1)
+                    caixa.DefineTexto(QStringLiteral("0") + sep + T.right(dT));
+                else if (manterZero)
+                    caixa.DefineTexto(QStringLiteral("0"));
+                else
+                    caixa.DefineTexto(QString());
+                caixa.DefineCursor(1);
+            } else if (pT >= 2) {
+                caixa.DefineTexto(T.left(pT - 2) + sep + T.right(dT));
+                caixa.DefineCursor(c - 2);
+            }
+        }
+        return 0;
+    }
+
+    // 9. Handed on.
+    if (T.isEmpty() && teclaSeparador) {
+        caixa.DefineTexto(QStringLiteral("0"));
+        caixa.DefineCursor(1);
+    } else if (T == QStringLiteral("0") && digito) {
+        caixa.DefineTexto(QString());
+    }
+    return teclaSeparador && !sep.isEmpty() ? int(sep[0].unicode()) : tecla;
+}
+
+void NumeroKeyPress(const QString& mascara, int& tecla, CaixaNumerica& caixa)
+{
+    tecla = FiltraTeclaNumerica(mascara, tecla, caixa, false);
+}
+
+int TeclaDeleteNumerica(const QString& mascara, int codigo, CaixaNumerica& caixa, bool manterZero)
+{
+    const QString sep = SeparadorDecimal();
+    const InfoMascara m = AnalisaMascara(mascara);
+    int c = caixa.Cursor();
+    if (codigo != TeclaDelete)
+        return codigo;
+
+    const QString T = caixa.Texto();
+    const QString A = T.left(c) + T.mid(c + 1);
+    QString N = A;
+    const InfoMascara a = AnalisaMascara(A);
+
+    if (m.PosicaoSeparador > 0 && a.DigitosInteiros > m.DigitosInteiros) {
+        // The separator went: the digit after it goes instead.
+        N = removePrimeiro(N, sep);
+        N = N.left(c) + sep + N.mid(c + 1);
+    } else if (m.DigitosDecimais > 0 && a.DigitosInteiros == 0 && (manterZero || a.DigitosDecimais > 0)) {
+        N = QStringLiteral("0") + A;
+        ++c;
+    }
+    if (!sep.isEmpty() && N.endsWith(sep)) {
+        const int pA = posicaoSeparador(A, sep);
+        const QString inteiros = pA > 0 ? A.left(pA - 1) : A;
+        if (inteiros.isEmpty() || ValorNumerico(inteiros, QStringLiteral("0")) == 0.0)
+            N = manterZero ? QStringLiteral("0") : QString();
+        else
+            N = A.left(A.size() - 1);
+    }
+    if (N != A) {
+        caixa.DefineTexto(N);
+        caixa.DefineCursor(c + 1);
+        return 0;
+    }
+    return TeclaDelete;
+}
+
+} // namespace NumberBox

@@ -1,0 +1,47 @@
+#pragma once
+#include <QString>
+
+// A text-entry control as the key filter sees it: a text and a caret, the caret being the
+// number of characters before it. A caret set beyond the end goes to the end.
+class CaixaNumerica {
+public:
+    virtual ~CaixaNumerica() = default;
+    virtual QString Texto() const = 0;
+    virtual void DefineTexto(const QString& texto) = 0;
+    virtual int Cursor() const = 0;
+    virtual void DefineCursor(int posicao) = 0;
+};
+
+struct InfoMascara {
+    qint16 PosicaoSeparador; // 1-based, 0 without a separator
+    qint16 DigitosInteiros;
+    qint16 DigitosDecimais;
+};
+
+// Numeric entry: the decimal separator, reading numbers, and the key filter of numeric boxes.
+namespace NumberBox {
+
+// The separator the number conversion of this machine accepts; set once at start-up.
+extern QString SeparadorSistema;
+
+constexpr int TeclaBackspace = 8;
+constexpr int TeclaDelete = 46;
+
+QString SeparadorDecimal();
+QString DetectaSeparadorDecimal();
+InfoMascara AnalisaMascara(const QString& mascara);
+QString SeparadorDoValor(const QString& valor);
+QString SubstituiTexto(const QString& novo, const QString& procurado, const QString& texto, bool todas, bool exato);
+
+// The value rounded, halves away from zero, to the decimals of a format ("0", "0.00", ...)
+// or to a count of decimals. A text that is not a number reads 0.
+double ValorNumerico(const QString& valor, const QString& formato);
+double ValorNumerico(const QString& valor, int decimais);
+double ValorNumerico(double valor, const QString& formato);
+double ValorNumerico(double valor, int decimais);
+
+int FiltraTeclaNumerica(const QString& mascara, int tecla, CaixaNumerica& caixa, bool manterZero);
+void NumeroKeyPress(const QString& mascara, int& tecla, CaixaNumerica& caixa);
+int TeclaDeleteNumerica(const QString& mascara, int codigo, CaixaNumerica& caixa, bool manterZero);
+
+} // namespace NumberBox

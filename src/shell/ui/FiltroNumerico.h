@@ -1,0 +1,38 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QStyledItemDelegate>
+
+class QComboBox;
+class QLineEdit;
+
+// Routes the typed characters (Backspace included) of a line edit through NumberBox::NumeroKeyPress
+// and its Delete key through NumberBox::TeclaDeleteNumerica. An empty mask leaves that key alone.
+class FiltroNumerico : public QObject {
+    Q_OBJECT
+public:
+    FiltroNumerico(const QString& mascaraTecla, const QString& mascaraDelete, QObject* pai);
+
+    static void Instala(QLineEdit* caixa, const QString& mascaraTecla, const QString& mascaraDelete);
+    // An editable combo box: its line edit.
+    static void Instala(QComboBox* caixa, const QString& mascaraTecla, const QString& mascaraDelete);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    QString mascaraTecla;
+    QString mascaraDelete;
+};
+
+// The cell editors of a grid column, filtered as above.
+class DelegadoNumerico : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    DelegadoNumerico(const QString& mascaraTecla, const QString& mascaraDelete, QObject* pai);
+    QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override;
+
+private:
+    QString mascaraTecla;
+    QString mascaraDelete;
+};

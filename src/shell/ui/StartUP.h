@@ -1,0 +1,8 @@
+#pragma once
+
+// Start-up of the program.
+namespace StartUP {
+
+void SubMain();
+
+} // namespace StartUP

@@ -1,0 +1,38 @@
+#include "comum/Ambiente.h"
+
+#include "comum/MensagensRoteiro.h"
+#include "platform/DiretorioPrograma.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+class Ambiente : public testing::EmptyTestEventListener {
+    std::unique_ptr<QTemporaryDir> pasta;
+    QLocale locale;
+
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        locale = QLocale();
+        pasta = std::make_unique<QTemporaryDir>();
+        DefineDiretorioPrograma(pasta->path());
+        Mensagens::Instala(std::make_unique<MensagensRoteiro>());
+        Sistema::Instala(std::make_unique<SistemaRoteiro>());
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QLocale::setDefault(locale);
+        DefineDiretorioPrograma(QString());
+        pasta.reset();
+    }
+};
+}
+
+void InstalaAmbienteDeTestes()
+{
+    testing::UnitTest::GetInstance()->listeners().Append(new Ambiente);
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <QLocale>
+
+// Runs a block under a locale and restores the previous one after it.
+class ComLocale {
+public:
+    explicit ComLocale(const QLocale& locale)
+        : anterior(QLocale())
+    {
+        QLocale::setDefault(locale);
+    }
+    ~ComLocale() { QLocale::setDefault(anterior); }
+
+private:
+    QLocale anterior;
+};
+
+inline QLocale LocaleVirgula()
+{
+    return QLocale(QLocale::Portuguese, QLocale::Brazil);
+}
+inline QLocale LocalePonto()
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+// Every test: a fresh temporary program directory, scripted messages, a recording shell.
+void InstalaAmbienteDeTestes();

@@ -1,0 +1,34 @@
+#include "comum/MensagensRoteiro.h"
+
+#include <QFileInfo>
+
+void MensagensRoteiro::Mostra(Icone icone, const QString& titulo, const QString& texto)
+{
+    caixas.push_back({icone, titulo, texto, false});
+}
+
+int MensagensRoteiro::Pergunta(Icone icone, const QString& titulo, const QString& texto)
+{
+    caixas.push_back({icone, titulo, texto, true});
+    if (respostas.empty())
+        return Nao;
+    int r = respostas.front();
+    respostas.pop_front();
+    return r;
+}
+
+bool SistemaRoteiro::AbreDocumento(const QString& caminho)
+{
+    abertos << caminho;
+    return QFileInfo(caminho).isFile();
+}
+
+MensagensRoteiro& Roteiro()
+{
+    return static_cast<MensagensRoteiro&>(Mensagens::Atual());
+}
+
+SistemaRoteiro& SistemaDoTeste()
+{
+    return static_cast<SistemaRoteiro&>(Sistema::Atual());
+}

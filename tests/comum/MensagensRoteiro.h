@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/Mensagens.h"
+#include "platform/Sistema.h"
+
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+// Message boxes for tests: records every box and answers questions from a queue.
+class MensagensRoteiro : public Mensagens {
+public:
+    struct Caixa {
+        Icone icone;
+        QString titulo;
+        QString texto;
+        bool pergunta;
+    };
+    std::vector<Caixa> caixas;
+    std::deque<int> respostas; // Sim or Nao; an empty queue answers Nao
+    int beeps = 0;
+
+    void Mostra(Icone icone, const QString& titulo, const QString& texto) override;
+    int Pergunta(Icone icone, const QString& titulo, const QString& texto) override;
+    void Beep() override { ++beeps; }
+};
+
+// The shell for tests: opens nothing, remembers what it was asked to open.
+class SistemaRoteiro : public Sistema {
+public:
+    QStringList abertos;
+    bool AbreDocumento(const QString& caminho) override;
+};
+
+// The instances installed for the running test.
+MensagensRoteiro& Roteiro();
+SistemaRoteiro& SistemaDoTeste();

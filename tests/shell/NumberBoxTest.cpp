@@ -1,0 +1,309 @@
+#include "comum/Ambiente.h"
+#include "shell/NumberBox.h"
+#include "shell/ui/FiltroNumerico.h"
+
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QLocale Locales[] = {LocaleVirgula(), LocalePonto()};
+
+// A box written as "12|,34": the bar is the caret; "," stands for the locale separator.
+struct Caixa {
+    QString texto;
+    int cursor;
+};
+
+Caixa le(QString s, QChar sep)
+{
+    int c = int(s.indexOf(u'|'));
+    s.remove(c, 1);
+    s.replace(u',', sep);
+    return {s, c};
+}
+
+QString escreve(const QLineEdit& caixa)
+{
+    return caixa.text().insert(caixa.cursorPosition(), u'|');
+}
+
+constexpr char BS = '\b';
+constexpr char DEL = 0x7f;
+
+void digita(QLineEdit& caixa, char tecla)
+{
+    if (tecla == BS)
+        QTest::keyClick(&caixa, Qt::Key_Backspace);
+    else if (tecla == DEL)
+        QTest::keyClick(&caixa, Qt::Key_Delete);
+    else
+        QTest::keyClick(&caixa, tecla);
+}
+
+struct CasoTecla {
+    const char* mascara;
+    const char* antes;
+    char tecla;
+    const char* depois;
+};
+
+const CasoTecla CasosTecla[] = {
+    {"99,99", "|", '5', "5|"},
+    {"99,99", "5|", '.', "5,|"},
+    {"99,99", "|", '.', "0,|"},
+    {"99,99", "|", ',', "0,|"},
+    {"99,99", "12|", '3', "12,3|"},
+    {"99,99", "12,34|", '5', "12,34|"},
+    {"99,99", "|12,34", '5', "5|1,23"},
+    {"99,99", "12|,34", '5', "12,5|3"},
+    {"99,99", "|12,3", ',', "12,|3"},
+    {"99,99", "1|2,3", '.', "12,|3"},
+    {"99,99", "12,3|", ',', "12,|3"},
+    {"9,99", "1|", '2', "1,2|"},
+    {"99,99", "0|", '7', "7|"},
+    {"9,99", "0|", '5', "0,5|"},
+    {"99", "1|", ',', "1|"},
+    {"99", "1|", '.', "1|"},
+    // Backspace
+    {"99,99", "12,|34", BS, "1|,34"},
+    {"99,99", "5|,25", BS, "0|,25"},
+    {"99,99", "12,5|", BS, "12|"},
+    {"99,99", "5|", BS, "|"},
+    {"99,99", "1,|2", BS, "1|2"},
+    {"9,99", "1,|2", BS, "0|,2"},
+    {"9,99", ",|55", BS, ",|55"},
+    {"99,99", "|5,2", BS, "|5,2"},
+    // Delete
+    {"99,99", "12|,34", DEL, "12,|4"},
+    {"99,99", "|5,25", DEL, "0,|25"},
+    {"99,99", "12,|5", DEL, "12|"},
+    {"99,99", "0,|5", DEL, "|"},
+    {"99,99", "|12,34", DEL, "|2,34"},
+};
+
+TEST(NumberBox, TeclasNumaCaixaReal_VirgulaEPonto)
+{
+    for (const QLocale& locale : Locales) {
+        ComLocale l(locale);
+        const QChar sep = locale.decimalPoint()[0];
+        for (const CasoTecla& caso : CasosTecla) {
+            SCOPED_TRACE(QStringLiteral("locale %1, máscara %2, [%3], tecla %4")
+                             .arg(locale.name(), caso.mascara, caso.antes)
+                             .arg(int(caso.tecla))
+                             .toStdString());
+            QLineEdit caixa;
+            FiltroNumerico::Instala(&caixa, caso.mascara, caso.mascara);
+            const Caixa antes = le(caso.antes, sep);
+            caixa.setText(antes.texto);
+            caixa.setCursorPosition(antes.cursor);
+            digita(caixa, caso.tecla);
+            Caixa depois = le(caso.depois, sep);
+            EXPECT_EQ(escreve(caixa).toStdString(), depois.texto.insert(depois.cursor, u'|').toStdString());
+        }
+    }
+}
+
+TEST(NumberBox, LetrasSinaisEEspacosSaoEngolidosEmToda_Mascara)
+{
+    for (const char* mascara : {"99,99", "9,99", "999,99", "99,9", "9,9", "99", "999", "9999"}) {
+        for (char tecla : {'a', 'Z', '-', '+', ' '}) {
+            SCOPED_TRACE(std::string(mascara) + " " + tecla);
+            QLineEdit caixa;
+            FiltroNumerico::Instala(&caixa, mascara, mascara);
+            caixa.setText(QStringLiteral("1"));
+            digita(caixa, tecla);
+            EXPECT_EQ(caixa.text(), QStringLiteral("1"));
+        }
+    }
+}
+
+// Counts the digits of a box text against its mask: at most one separator,
+// at most the mask's integer and decimal digits, nothing but digits besides.
+bool temFormaDaMascara(const QString& texto, const QString& mascara, QChar sep)
+{
+    const InfoMascara m = NumberBox::AnalisaMascara(mascara);
+    const QStringList partes = texto.split(sep);
+    if (partes.size() > 2 || (partes.size() == 2 && m.PosicaoSeparador == 0))
+        return false;
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]*$"));
+    if (!digitos.match(partes[0]).hasMatch() || partes[0].size() > m.DigitosInteiros)
+        return false;
+    return partes.size() == 1 || (digitos.match(partes[1]).hasMatch() && partes[1].size() <= m.DigitosDecimais);
+}
+
+TEST(NumberBox, SequenciasAleatoriasMantemAFormaDaMascara)
+{
+    const char teclas[] = {'0', '1', '5', '9', '9', '3', ',', '.', 'x', ' ', BS, BS, DEL, DEL};
+    QRandomGenerator aleatorio(20261212);
+    for (const QLocale& locale : Locales) {
+        ComLocale l(locale);
+        const QChar sep = locale.decimalPoint()[0];
+        for (const char* mascara : {"99,99", "9,99", "999,99", "99,9", "9,9", "99", "999", "9999"}) {
+            QLineEdit caixa;
+            FiltroNumerico::Instala(&caixa, mascara, mascara);
+            QString historia;
+            for (int i = 0; i < 1500; ++i) {
+                caixa.setCursorPosition(int(aleatorio.bounded(int(caixa.text().size()) + 1)));
+                const char tecla = teclas[aleatorio.bounded(int(sizeof teclas))];
+                historia += QStringLiteral(" [%1] %2").arg(escreve(caixa)).arg(int(tecla));
+                digita(caixa, tecla);
+                if (!temFormaDaMascara(caixa.text(), mascara, sep)) {
+                    ADD_FAILURE() << "máscara " << mascara << " locale " << locale.name().toStdString() << ": ["
+                                  << caixa.text().toStdString() << "] depois de" << historia.right(200).toStdString();
+                    break;
+                }
+            }
+        }
+    }
+}
+
+TEST(NumberBox, CodigosDevolvidos)
+{
+    ComLocale l(LocaleVirgula());
+    struct CaixaMemoria : CaixaNumerica {
+        QString t;
+        int c = 0;
+        QString Texto() const override { return t; }
+        void DefineTexto(const QString& s) override { t = s; }
+        int Cursor() const override { return c; }
+        void DefineCursor(int p) override { c = qMin(p, int(t.size())); }
+    } caixa;
+    caixa.t = QStringLiteral("5");
+    caixa.c = 1;
+    int tecla = '.';
+    NumberBox::NumeroKeyPress(QStringLiteral("99,99"), tecla, caixa);
+    EXPECT_EQ(tecla, int(','));                    // the separator key arrives as the locale's
+    EXPECT_EQ(NumberBox::TeclaDeleteNumerica(QStringLiteral("99,99"), 37, caixa, false), 37); // not Delete
+    caixa.c = 0;
+    EXPECT_EQ(NumberBox::TeclaDeleteNumerica(QStringLiteral("99,99"), 46, caixa, false), 46); // the box deletes
+    EXPECT_EQ(NumberBox::FiltraTeclaNumerica(QStringLiteral("99,99"), 0, caixa, false), 0);   // null key
+    // Keep zero: deleting the last integer digit leaves "0".
+    caixa.t = QStringLiteral("5");
+    caixa.c = 1;
+    EXPECT_EQ(NumberBox::FiltraTeclaNumerica(QStringLiteral("99,99"), 8, caixa, true), 0);
+    EXPECT_EQ(caixa.t, QStringLiteral("0"));
+}
+
+TEST(NumberBox, ValorNumerico_ArredondaMeiosParaLongeDoZero)
+{
+    struct Caso {
+        QString valor;
+        QString formato;
+        double esperado;
+    };
+    const Caso casos[] = {
+        {"2.125", "0.00", 2.13},
+        {"2,125", "0.00", 2.13},
+        {"", "0.00", 0},
+        {"2.5", "0.0", 2.5},
+        {"2,5", "0.0", 2.5},
+        {"2,50", "0.0", 2.5},
+        {"12", "0.00", 12},
+        {"1.125", "0.00", 1.13},
+        {"2.5", "0", 3},
+        {"-2.5", "0", -3},
+        {"-2,125", "0.00", -2.13},
+        {"9,995", "0.00", 10},
+        {"0,0449", "0.0", 0},
+        {"17,46", "0.0000", 17.46},
+        {"1E-05", "0.00000", 0.00001},
+        {",5", "0.0", 0.5},
+        {" 2,5 ", "0.0", 2.5},
+        {"2.5", "", 3},     // an empty format is "0"
+        {"2.5", "x", 3},    // so is one other character
+        {"2.5", "0.", 3},
+        // Not numbers: 0, never an exception.
+        {"abc", "0.00", 0},
+        {"1,2.5", "0.00", 0},
+        {"1.000,5", "0.00", 0},
+        {"--2", "0", 0},
+        {"1E+", "0", 0},
+    };
+    for (const QLocale& locale : Locales) {
+        ComLocale l(locale);
+        NumberBox::SeparadorSistema = NumberBox::DetectaSeparadorDecimal();
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE((locale.name() + " [" + caso.valor + "] " + caso.formato).toStdString());
+            EXPECT_DOUBLE_EQ(NumberBox::ValorNumerico(caso.valor, caso.formato), caso.esperado);
+        }
+        EXPECT_DOUBLE_EQ(NumberBox::ValorNumerico(QStringLiteral("2,125"), 2), 2.13);
+        EXPECT_DOUBLE_EQ(NumberBox::ValorNumerico(QStringLiteral("1,23456789"), 8), 1.23456789);
+        EXPECT_DOUBLE_EQ(NumberBox::ValorNumerico(QStringLiteral("2,7"), 0), 3);
+        EXPECT_DOUBLE_EQ(NumberBox::ValorNumerico(-5.0, QStringLiteral("0.00")), -5);
+        EXPECT_DOUBLE_EQ(NumberBox::ValorNumerico(2.5, QStringLiteral("0.0")), 2.5);
+        // A number is read from its decimal text: 2.675 rounds up although its binary value is below.
+        EXPECT_DOUBLE_EQ(NumberBox::ValorNumerico(2.675, 2), 2.68);
+        EXPECT_DOUBLE_EQ(NumberBox::ValorNumerico(0.1 + 0.2, 2), 0.3);
+        EXPECT_DOUBLE_EQ(NumberBox::ValorNumerico(1e20, 0), 1e20);
+    }
+    NumberBox::SeparadorSistema.clear();
+}
+
+TEST(NumberBox, SeparadoresDoLocale)
+{
+    struct Caso {
+        QLocale locale;
+        QString separador;
+    };
+    for (const Caso& caso : {Caso{LocaleVirgula(), ","}, Caso{LocalePonto(), "."}}) {
+        ComLocale l(caso.locale);
+        EXPECT_EQ(NumberBox::DetectaSeparadorDecimal(), caso.separador);
+        EXPECT_EQ(NumberBox::SeparadorDecimal(), caso.separador);
+    }
+}
+
+TEST(NumberBox, AnalisaMascaraESeparadorDoValor)
+{
+    ComLocale l(LocaleVirgula());
+    struct CasoMascara {
+        QString mascara;
+        int p, i, d;
+    };
+    for (const CasoMascara& c : {CasoMascara{"99,99", 3, 2, 2}, CasoMascara{"999", 0, 3, 0},
+                                 CasoMascara{"9.9", 2, 1, 1}, CasoMascara{"9.9,9", 4, 3, 1},
+                                 CasoMascara{"", 0, 0, 0}}) {
+        SCOPED_TRACE(c.mascara.toStdString());
+        const InfoMascara m = NumberBox::AnalisaMascara(c.mascara);
+        EXPECT_EQ(m.PosicaoSeparador, c.p);
+        EXPECT_EQ(m.DigitosInteiros, c.i);
+        EXPECT_EQ(m.DigitosDecimais, c.d);
+    }
+    struct CasoValor {
+        QString valor;
+        QString separador;
+    };
+    for (const CasoValor& c : {CasoValor{"2.5", "."}, CasoValor{"2,5", ","}, CasoValor{"-5", ","},
+                               CasoValor{"", ""}, CasoValor{"1E-05", ","}, CasoValor{"1.5E-05", "."},
+                               CasoValor{"12a", "a"}}) {
+        SCOPED_TRACE(c.valor.toStdString());
+        EXPECT_EQ(NumberBox::SeparadorDoValor(c.valor), c.separador);
+    }
+}
+
+TEST(NumberBox, SubstituiTexto_PrimeiraOuTodasSempreTermina)
+{
+    struct Caso {
+        QString novo, procurado, texto;
+        bool todas, exato;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {".", ",", "1,5,6", false, true, "1.5,6"},
+        {"x", "A", "banana", false, true, "banana"},
+        {"x", "A", "banana", false, false, "bxnana"},
+        {".", ",", "1,5,6", true, true, "1.5.6"},
+        {"a", "aa", "aaaa", true, true, "a"},         // repeated until none is left
+        {"aa", "a", "banana", true, true, "baanaanaa"}, // the new text holds the sought one: ends
+        {"x", "", "abc", true, true, "abc"},          // nothing sought: ends
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE((c.novo + "/" + c.procurado + "/" + c.texto).toStdString());
+        EXPECT_EQ(NumberBox::SubstituiTexto(c.novo, c.procurado, c.texto, c.todas, c.exato), c.esperado);
+    }
+}
+
+} // namespace
