@@ -142,6 +142,11 @@ QString formatoDeDecimais(int decimais)
     return QStringLiteral("0.") + QString(qMax(0, decimais), u'0');
 }
 
+QString formatoDeNumero(double formato)
+{
+    return QString::number(formato, 'g', 15);
+}
+
 } // namespace
 
 QString SeparadorDecimal()
@@ -223,6 +228,16 @@ double ValorNumerico(double valor, const QString& formato)
 double ValorNumerico(double valor, int decimais)
 {
     return ValorNumerico(valor, formatoDeDecimais(decimais));
+}
+
+double ValorNumerico(const QString& valor, double formato)
+{
+    return ValorNumerico(valor, formatoDeNumero(formato));
+}
+
+double ValorNumerico(double valor, double formato)
+{
+    return ValorNumerico(valor, formatoDeNumero(formato));
 }
 
 int FiltraTeclaNumerica(const QString& mascara, int tecla, CaixaNumerica& caixa, bool manterZero)

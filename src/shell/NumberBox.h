@@ -39,6 +39,9 @@ double ValorNumerico(const QString& valor, const QString& formato);
 double ValorNumerico(const QString& valor, int decimais);
 double ValorNumerico(double valor, const QString& formato);
 double ValorNumerico(double valor, int decimais);
+// A number as format stands for its own text: 0.01 is "0.01".
+double ValorNumerico(const QString& valor, double formato);
+double ValorNumerico(double valor, double formato);
 
 int FiltraTeclaNumerica(const QString& mascara, int tecla, CaixaNumerica& caixa, bool manterZero);
 void NumeroKeyPress(const QString& mascara, int& tecla, CaixaNumerica& caixa);

@@ -2,7 +2,9 @@
 #include "shell/NumberBox.h"
 #include "shell/ui/FiltroNumerico.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
@@ -104,6 +106,29 @@ TEST(NumberBox, TeclasNumaCaixaReal_VirgulaEPonto)
             Caixa depois = le(caso.depois, sep);
             EXPECT_EQ(escreve(caixa).toStdString(), depois.texto.insert(depois.cursor, u'|').toStdString());
         }
+    }
+}
+
+TEST(NumberBox, FiltroEmCaixaDeListaEditavelEEmCelulaDeGrade)
+{
+    ComLocale l(LocaleVirgula());
+    QComboBox lista;
+    lista.setEditable(true);
+    FiltroNumerico::Instala(&lista, QStringLiteral("99"), QStringLiteral("99"));
+    QTest::keyClicks(lista.lineEdit(), QStringLiteral("1,2a3"));
+    EXPECT_EQ(lista.currentText(), QStringLiteral("12"));
+
+    for (int coluna : {0, 1}) {
+        QTableWidget grade(1, 2);
+        grade.setItemDelegateForColumn(1, new DelegadoNumerico(QStringLiteral("999,99"), QString(), &grade));
+        grade.setItem(0, coluna, new QTableWidgetItem(QString()));
+        grade.show();
+        grade.editItem(grade.item(0, coluna));
+        auto* editor = grade.viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, QStringLiteral("1234x"));
+        // Only the value column is filtered.
+        EXPECT_EQ(editor->text(), coluna == 1 ? QStringLiteral("123,4") : QStringLiteral("1234x"));
     }
 }
 
@@ -233,6 +258,8 @@ TEST(NumberBox, ValorNumerico_ArredondaMeiosParaLongeDoZero)
         EXPECT_DOUBLE_EQ(NumberBox::ValorNumerico(QStringLiteral("2,125"), 2), 2.13);
         EXPECT_DOUBLE_EQ(NumberBox::ValorNumerico(QStringLiteral("1,23456789"), 8), 1.23456789);
         EXPECT_DOUBLE_EQ(NumberBox::ValorNumerico(QStringLiteral("2,7"), 0), 3);
+        EXPECT_DOUBLE_EQ(NumberBox::ValorNumerico(QStringLiteral("2,125"), 0.01), 2.13);
+        EXPECT_DOUBLE_EQ(NumberBox::ValorNumerico(2.25, 0.5f), 2.3);
         EXPECT_DOUBLE_EQ(NumberBox::ValorNumerico(-5.0, QStringLiteral("0.00")), -5);
         EXPECT_DOUBLE_EQ(NumberBox::ValorNumerico(2.5, QStringLiteral("0.0")), 2.5);
         // A number is read from its decimal text: 2.675 rounds up although its binary value is below.

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <iterator>
 
@@ -112,6 +113,18 @@ bool NoTriangulo(double x, double y, QPointF a, QPointF b, QPointF c) {
     return (d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0);
 }
 
+// Pixel map: '#' outline, '.' fill, 'o' accent, anything else left clear; each cell `escala` pixels wide.
+template <std::size_t N>
+void Mapa(QPainter& p, int x0, int y0, const char* const (&linhas)[N], Cor contorno, Cor fundo, Cor destaque = Nenhuma,
+          int escala = 1) {
+    for (int j = 0; j < int(N); ++j)
+        for (int i = 0; linhas[j][i]; ++i) {
+            const char ch = linhas[j][i];
+            const Cor c = ch == '#' ? contorno : ch == '.' ? fundo : ch == 'o' ? destaque : Nenhuma;
+            if (qAlpha(c)) p.fillRect(x0 + i * escala, y0 + j * escala, escala, escala, QColor::fromRgba(c));
+        }
+}
+
 // Runs `desenho` on a clear layer and lays it mirrored left to right.
 template <class F>
 void Espelhado(QPainter& p, F desenho) {
@@ -176,14 +189,13 @@ void Compasso(QPainter& p, double abertura, double inclinacao, bool traco) {
         const double r = std::hypot(lapis.x() - agulha.x(), lapis.y() - agulha.y());
         const double a0 = std::atan2(lapis.y() - agulha.y(), lapis.x() - agulha.x());
         auto arco = [&](int k) { return agulha + r * QPointF(std::cos(a0 - 0.07 * k), std::sin(a0 - 0.07 * k)); };
-        for (int k = 1; k < 7; ++k) Linha(p, arco(k) + QPointF(1, 0), arco(k + 1) + QPointF(1, 0), Vermelho);
+        for (int k = 1; k < 9; ++k) Linha(p, arco(k) + QPointF(1, 0), arco(k + 1) + QPointF(1, 0), Vermelho);
     }
     grossa(cabo, eixo, Preto);
-    grossa(eixo, ao(eixo, agulha, 0.8), Preto);
-    Linha(p, ao(eixo, agulha, 0.8) + QPointF(0.5, 0), agulha + QPointF(0.5, 0), Preto);
-    grossa(eixo, ao(eixo, lapis, 0.72), Preto);
-    grossa(ao(eixo, lapis, 0.72), ao(eixo, lapis, 0.9), Amarelo);
-    Linha(p, ao(eixo, lapis, 0.93) + QPointF(0.5, 0), lapis + QPointF(0.5, 0), Preto);
+    Linha(p, eixo, agulha, Preto);
+    Linha(p, eixo + QPointF(1, 0), ao(eixo + QPointF(1, 0), lapis + QPointF(1, 0), 0.75), Preto);
+    grossa(ao(eixo, lapis, 0.75) + QPointF(0.5, 0), ao(eixo, lapis, 0.9) + QPointF(0.5, 0), Amarelo);
+    Linha(p, ao(eixo, lapis, 0.93) + QPointF(1, 0), lapis + QPointF(1, 0), Preto);
     const QPointF c = eixo + QPointF(1, 0.5);
     Forma(p, Preto, CinzaClaro, [=](double x, double y) { return NoCirculo(x, y, c.x(), c.y(), 2.2); });
 }
@@ -249,27 +261,36 @@ void Calculadora(QPainter& p, Modo m) {
         }
 }
 
-// Toothed wheel centred at (cx, cy): n teeth three pixels wide reaching `dente` from the centre.
-auto Roda(double cx, double cy, double corpo, double dente, double furo, int n, double fase) {
-    return [=](double x, double y) {
-        const double dx = x - cx, dy = y - cy, d = std::hypot(dx, dy);
-        if (d <= furo) return false;
-        if (d <= corpo) return true;
-        for (int i = 0; i < n; ++i) {
-            const double a = fase + 2 * Pi * i / n, ux = std::cos(a), uy = std::sin(a);
-            if (dx * ux + dy * uy > 0 && d <= dente && std::abs(dx * uy - dy * ux) <= 1.2) return true;
-        }
-        return false;
-    };
-}
-
 void Engrenagens(QPainter& p, Modo m) {
+    static const char* const grande[] = {
+        "    ###    ",
+        " ## #.# ## ",
+        " #.##.##.# ",
+        "  #.....#  ",
+        "###.###.###",
+        "#...# #...#",
+        "###.###.###",
+        "  #.....#  ",
+        " #.##.##.# ",
+        " ## #.# ## ",
+        "    ###    ",
+    };
+    static const char* const pequena[] = {
+        "   ###   ",
+        " ###.### ",
+        " #.....# ",
+        "##..#..##",
+        "#..# #..#",
+        "##..#..##",
+        " #.....# ",
+        " ###.### ",
+        "   ###   ",
+    };
     const bool gira = Armado(m);
     Caixa(p, 0, 1, 13, 12, Preto, Branco);
     Retangulo(p, 1, 2, 12, 3, gira ? Azul : AzulEscuro);
-    const double passo = gira ? Pi / 8 : 0;
-    Forma(p, Preto, gira ? Amarelo : CinzaClaro, Roda(13.5, 13.5, 3.6, 5.8, 1.1, 8, passo));
-    Forma(p, Preto, gira ? AmareloEscuro : Cinza, Roda(5.5, 15.5, 2.4, 3.9, 0.5, 6, -passo));
+    Mapa(p, 8, 8, grande, Preto, gira ? Amarelo : CinzaClaro);
+    Mapa(p, 1, 11, pequena, Preto, gira ? AmareloEscuro : Cinza);
 }
 
 void Legenda(QPainter& p, Modo m) {
@@ -289,10 +310,7 @@ void Legenda(QPainter& p, Modo m) {
         });
     } else {
         FormaColorida(p, Preto, fatia);
-        Linha(p, 7, 2, 7, 6, Preto);
-        Linha(p, 7, 6, 11, 6, Preto);
     }
-    Linha(p, 6, 7, 4, 9, Preto);
     const Cor marcas[] = {Vermelho, Azul, AmareloEscuro};
     for (int i = 0; i < 3; ++i) {
         const int y = 12 + 2 * i;
@@ -334,9 +352,16 @@ void RampaDescendo(QPainter& p, Modo m) {
     Espelhado(p, [m](QPainter& q) { Rampa(q, m); });
 }
 
-void Compasso(QPainter& p, Modo m) { Compasso(p, Armado(m) ? 30 : 12, 0, Armado(m)); }
+void Compasso(QPainter& p, Modo m) { Compasso(p, Armado(m) ? 30 : 18, 0, Armado(m)); }
 
-void CompassoAvante(QPainter& p, Modo m) { Compasso(p, 14, 20, Armado(m)); }
+// Armed, it leans further and leaves speed lines behind.
+void CompassoAvante(QPainter& p, Modo m) {
+    if (!Armado(m)) return Compasso(p, 18, 20, false);
+    Compasso(p, 18, 28, false);
+    Linha(p, 2, 5, 6, 5, Vermelho);
+    Linha(p, 0, 8, 5, 8, Vermelho);
+    Linha(p, 1, 11, 3, 11, Vermelho);
+}
 
 void CompassoRe(QPainter& p, Modo m) {
     Espelhado(p, [m](QPainter& q) { CompassoAvante(q, m); });
@@ -363,12 +388,9 @@ void Igual(QPainter& p, Modo m) {
 
 void Interrogacao(QPainter& p, int x0, int y0, int escala, Cor c) {
     static const char* const glifo[] = {
-        ".####.", "##..##", "....##", "...##.", "..##..", "..##..", "......", "..##..",
+        " #### ", "##  ##", "    ##", "   ## ", "  ##  ", "  ##  ", "      ", "  ##  ",
     };
-    for (int j = 0; j < 8; ++j)
-        for (int i = 0; i < 6; ++i)
-            if (glifo[j][i] == '#')
-                Retangulo(p, x0 + i * escala, y0 + j * escala, x0 + (i + 1) * escala - 1, y0 + (j + 1) * escala - 1, c);
+    Mapa(p, x0, y0, glifo, c, Nenhuma, Nenhuma, escala);
 }
 
 void Ajuda(QPainter& p, Modo m) {
