@@ -17,4 +17,4 @@ QStringList Nomes();
 // Hand pointer of every image button: 32x32 monochrome, index finger raised, hot spot at column 11, row 9.
 QCursor CursorMao();
 
-}  // namespace FigurasBotao
+} // namespace FigurasBotao
