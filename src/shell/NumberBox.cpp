@@ -117,17 +117,20 @@ bool arredondaTexto(const QString& entrada, QChar separador, int decimais, doubl
     return true;
 }
 
-double valorDoTexto(const QString& valor, int decimais)
+bool leTexto(const QString& valor, int decimais, double& resultado)
 {
     QString t = valor.trimmed();
-    if (t.isEmpty())
-        t = QStringLiteral("0");
     const QString s = SeparadorDoValor(t);
     // Written as this machine's conversion reads it.
     const QString sistema = SeparadorSistema.isEmpty() ? QString(Ponto) : SeparadorSistema;
     t = substituiPrimeiro(t, s, sistema);
+    return arredondaTexto(t, sistema[0], decimais, resultado);
+}
+
+double valorDoTexto(const QString& valor, int decimais)
+{
     double resultado = 0.0;
-    return arredondaTexto(t, sistema[0], decimais, resultado) ? resultado : 0.0;
+    return leTexto(valor, decimais, resultado) ? resultado : 0.0;
 }
 
 double valorDoNumero(double valor, int decimais)
@@ -238,6 +241,18 @@ double ValorNumerico(const QString& valor, double formato)
 double ValorNumerico(double valor, double formato)
 {
     return ValorNumerico(valor, formatoDeNumero(formato));
+}
+
+bool TextoNumerico(const QString& valor)
+{
+    double resultado = 0.0;
+    return leTexto(valor, 0, resultado);
+}
+
+QString TextoDoNumero(double valor)
+{
+    QString t = QString::number(valor, 'g', 15);
+    return t.replace(Ponto, SeparadorDecimal());
 }
 
 int FiltraTeclaNumerica(const QString& mascara, int tecla, CaixaNumerica& caixa, bool manterZero)

@@ -43,6 +43,11 @@ double ValorNumerico(double valor, int decimais);
 double ValorNumerico(const QString& valor, double formato);
 double ValorNumerico(double valor, double formato);
 
+// Whether ValorNumerico reads the text as a number (an empty text reads 0 but is no number).
+bool TextoNumerico(const QString& valor);
+// The plain text of a number: up to 15 significant digits, the locale's separator, no trailing zeros.
+QString TextoDoNumero(double valor);
+
 int FiltraTeclaNumerica(const QString& mascara, int tecla, CaixaNumerica& caixa, bool manterZero);
 void NumeroKeyPress(const QString& mascara, int& tecla, CaixaNumerica& caixa);
 int TeclaDeleteNumerica(const QString& mascara, int codigo, CaixaNumerica& caixa, bool manterZero);

@@ -1,7 +1,12 @@
 #include "comum/Ambiente.h"
 
 #include "comum/MensagensRoteiro.h"
+#include "model/ModuleVAR.h"
 #include "platform/DiretorioPrograma.h"
+#include "platform/ui/Janelas.h"
+#include "shell/NumberBox.h"
+#include "shell/ui/MDIMAIN.h"
+#include "shell/ui/frmSplash.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -24,7 +29,14 @@ class Ambiente : public testing::EmptyTestEventListener {
 
     void OnTestEnd(const testing::TestInfo&) override
     {
+        // The main window first: its unload shuts the program down in order.
+        Descarrega<MDIMAIN>();
+        Janelas::DescarregaTodas();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ModeloEscada = {};
+        ParametrosCalculo = {};
+        frmSplash::MDIStartupPos = false;
+        NumberBox::SeparadorSistema.clear();
         QLocale::setDefault(locale);
         DefineDiretorioPrograma(QString());
         pasta.reset();

@@ -33,4 +33,14 @@ void Descarrega(QWidget* janela)
     topo->deleteLater();
 }
 
+void DescarregaTodas()
+{
+    std::vector<QPointer<QWidget>> janelas;
+    for (auto& [classe, janela] : registros())
+        if (janela)
+            janelas.push_back(janela);
+    for (QPointer<QWidget>& j : janelas)
+        Descarrega(j);
+}
+
 } // namespace Janelas

@@ -21,6 +21,8 @@ namespace Janelas {
 QPointer<QWidget>& Registro(std::type_index classe);
 // Unloads the window: its unload behaviour, then it goes. Not loaded, or already going: nothing.
 void Descarrega(QWidget* janela);
+// Every loaded window.
+void DescarregaTodas();
 
 } // namespace Janelas
 

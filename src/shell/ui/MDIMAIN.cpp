@@ -1,12 +1,295 @@
 #include "shell/ui/MDIMAIN.h"
 
+#include "platform/DiretorioPrograma.h"
+#include "settings/ui/CFG.h"
+#include "shell/Util.h"
+#include "shell/ui/BotaoImagem.h"
+#include "model/ui/ESTCONCEP.h"
+#include "shell/ui/StartUP.h"
+#include "settings/ui/VerificaCfg.h"
+#include "shell/ui/TS_Buttons.h"
+#include "shell/ui/frmSplash.h"
+
+#include <QCloseEvent>
+#include <QDir>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int Twips = 15;
+
+// The frame of a child window: closing it unloads the window.
+class Moldura : public QMdiSubWindow {
+public:
+    using QMdiSubWindow::QMdiSubWindow;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        e->ignore();
+        Janelas::Descarrega(widget());
+    }
+};
+}
 
 MDIMAIN::MDIMAIN()
-    : area(new QMdiArea(this))
+    : pictoolbarmdi(new QWidget)
+    , area(new QMdiArea)
 {
     setObjectName(QStringLiteral("MDIMAIN"));
     setWindowTitle(QStringLiteral("Tessarindo - Software para Projeto de Escadas em Concreto Armado"));
-    setCentralWidget(area);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    pictoolbarmdi->setObjectName(QStringLiteral("pictoolbarmdi"));
+    pictoolbarmdi->setFixedHeight(495 / Twips);
+    pictoolbarmdi->setMouseTracking(true);
+    pictoolbarmdi->installEventFilter(this);
+    buttontoolnew = botaoDaBarra("buttontoolnew", 240, "Novo Projeto");
+    buttontoolopen = botaoDaBarra("buttontoolopen", 720, "Abrir Projeto");
+    buttontoolsave = botaoDaBarra("buttontoolsave", 1200, "Salvar Projeto");
+    buttontoolcalc = botaoDaBarra("buttontoolcalc", 1920, "Calculadora");
+    buttontoolcfg = botaoDaBarra("buttontoolcfg", 2640, "Configurações");
+    buttontoolleg = botaoDaBarra("buttontoolleg", 3120, "Legenda do Projeto");
+    buttontoolprint = botaoDaBarra("buttontoolprint", 3840, "Relatório");
+    buttontoolcadexe = botaoDaBarra("buttontoolcadexe", 4320, "Detalhamento");
+    buttontoolconcept = botaoDaBarra("buttontoolconcept", 5040, "Concepção Estrutural");
+    buttontoolgeo = botaoDaBarra("buttontoolgeo", 5520, "Projeto Geométrico");
+    buttontoolcarg = botaoDaBarra("buttontoolcarg", 6000, "Definição dos Carregamentos");
+    buttontoolres = botaoDaBarra("buttontoolres", 6480, "Resultados do Cálculo");
+    buttontoolhelp = botaoDaBarra("buttontoolhelp", 7200, "Ajuda");
+    // Design-time words.
+    for (BotaoImagem* b : {buttontoolconcept, buttontoolgeo, buttontoolcarg, buttontoolres, buttontoolsave,
+                           buttontoolprint, buttontoolcadexe})
+        b->EstadoBotaoImagem = QStringLiteral("STOP");
+
+    connect(buttontoolcfg, &BotaoImagem::Click, this, [this] {
+        if (buttontoolcfg->EstadoBotaoImagem != QLatin1String("STOP"))
+            buttontoolcfgClick();
+    });
+    connect(buttontoolhelp, &BotaoImagem::Click, this, [this] {
+        if (buttontoolhelp->EstadoBotaoImagem != QLatin1String("STOP"))
+            buttontoolhelpClick();
+    });
+
+    area->setObjectName(QStringLiteral("MDIArea"));
+    area->viewport()->setMouseTracking(true);
+    area->viewport()->installEventFilter(this);
+
+    auto* centro = new QWidget;
+    auto* coluna = new QVBoxLayout(centro);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(0);
+    coluna->addWidget(pictoolbarmdi);
+    coluna->addWidget(area);
+    setCentralWidget(centro);
+    montaMenus();
     resize(1000, 700);
+}
+
+BotaoImagem* MDIMAIN::botaoDaBarra(const char* nome, int esquerda, const char* dica)
+{
+    auto* b = new BotaoImagem(QString::fromLatin1(nome), pictoolbarmdi);
+    b->move(esquerda / Twips, 60 / Twips);
+    b->setToolTip(QString::fromUtf8(dica));
+    // The toolbar's own protocol: arm on hover, a border while pressed.
+    connect(b, &BotaoImagem::MouseMove, this, [b] {
+        if (b->EstadoBotaoImagem == QLatin1String("WAIT"))
+            EstadoBotao(b, QStringLiteral("NEXT"));
+    });
+    connect(b, &BotaoImagem::MouseDown, this, [b] {
+        if (b->EstadoBotaoImagem == QLatin1String("NEXT"))
+            b->DefineBorda(true);
+    });
+    connect(b, &BotaoImagem::MouseUp, this, [this, b] {
+        const QString& palavra = b->EstadoBotaoImagem;
+        if (b == buttontoolprint ? palavra == QLatin1String("NEXT") : palavra != QLatin1String("STOP"))
+            b->DefineBorda(false);
+    });
+    return b;
+}
+
+void MDIMAIN::montaMenus()
+{
+    auto item = [this](QMenu* menu, const char* nome, const char* legenda) {
+        QAction* a = menu->addAction(QString::fromUtf8(legenda));
+        a->setObjectName(QString::fromLatin1(nome));
+        return a;
+    };
+    auto separador = [](QMenu* menu, const char* nome) {
+        QAction* a = menu->addSeparator();
+        a->setObjectName(QString::fromLatin1(nome));
+        return a;
+    };
+    QMenu* arquivo = menuBar()->addMenu(QStringLiteral("&Arquivo"));
+    arquivo->setObjectName(QStringLiteral("Arquivo"));
+    NEWPRJ = item(arquivo, "NEWPRJ", "&Novo");
+    OPENPRJ = item(arquivo, "OPENPRJ", "&Abrir");
+    separador(arquivo, "L1");
+    SAVEPRJ = item(arquivo, "SAVEPRJ", "&Salvar");
+    SAVEASPRJ = item(arquivo, "SAVEASPRJ", "Sal&var Como...");
+    separador(arquivo, "L2");
+    PRINTPRJ = item(arquivo, "PRINTPRJ", "&Imprimir");
+    PRINTCFG = item(arquivo, "PRINTCFG", "&Configurar Impressora");
+    L3 = separador(arquivo, "L3");
+    const char* recentes[] = {"&1 -", "&2 -", "&3 -", "&4 - "};
+    for (int i = 0; i < 4; ++i) {
+        LASTPRJ[i] = item(arquivo, "LASTPRJ", recentes[i]);
+        LASTPRJ[i]->setVisible(false);
+    }
+    L3->setVisible(false);
+    SAVEPRJ->setEnabled(false);
+    SAVEASPRJ->setEnabled(false);
+    PRINTPRJ->setEnabled(false);
+
+    QMenu* config = menuBar()->addMenu(QStringLiteral("&Configurações"));
+    config->setObjectName(QStringLiteral("CONFIG"));
+    FINDCAD = item(config, "FINDCAD", "&Localizar Plataforma CAD");
+    CALCCFG = item(config, "CALCCFG", "&Configurações de Cálculo");
+    connect(CALCCFG, &QAction::triggered, this, &MDIMAIN::buttontoolcfgClick);
+
+    QMenu* ferramentas = menuBar()->addMenu(QStringLiteral("&Ferramentas"));
+    ferramentas->setObjectName(QStringLiteral("TOOLS"));
+    CALC = item(ferramentas, "CALC", "&Calculadora");
+    DETAIL = item(ferramentas, "DETAIL", "&Detalhamento");
+    DETAIL->setEnabled(false);
+
+    QMenu* janelas = menuBar()->addMenu(QStringLiteral("&Janelas"));
+    janelas->setObjectName(QStringLiteral("Windows"));
+    WindowCascade = item(janelas, "WindowCascade", "&Em Cascata");
+
+    QMenu* ajuda = menuBar()->addMenu(QStringLiteral("&Help"));
+    ajuda->setObjectName(QStringLiteral("HELPMAIN"));
+    HELPINDEX = item(ajuda, "HELPINDEX", "&Tópicos da Ajuda");
+    separador(ajuda, "HELPL1");
+    HELPABOUT = item(ajuda, "HELPABOUT", "&Sobre o Tessarindo");
+    connect(HELPINDEX, &QAction::triggered, this, &MDIMAIN::buttontoolhelpClick);
+    connect(HELPABOUT, &QAction::triggered, this, [] {
+        Janela<frmSplash>()->exec();
+        Descarrega<frmSplash>();
+    });
+}
+
+void MDIMAIN::Form_Load()
+{
+    if (!frmSplash::MDIStartupPos)
+        setWindowState(Qt::WindowMinimized);
+    setCursor(Qt::WaitCursor);
+    pictoolbarmdiMouseMove();
+    QWidget* conceito = Janela<ESTCONCEP>();
+    const QMdiSubWindow* m = moldura(conceito);
+    PRUM_ALTURAFORM = float(m->height() * Twips);
+    PRUM_LARGURAFORM = float(m->width() * Twips);
+    Module_FUNCOES::AplicaConfiguracao();
+    TS_Buttons::DesabilitaSaidas();
+}
+
+void MDIMAIN::Form_Unload()
+{
+    // The children go first, each with its own unload.
+    for (QMdiSubWindow* m : area->subWindowList())
+        Janelas::Descarrega(m->widget());
+    StartUP::Finaliza();
+}
+
+void MDIMAIN::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    Janelas::Descarrega(this);
+}
+
+bool MDIMAIN::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::MouseMove) {
+        if (objeto == pictoolbarmdi)
+            pictoolbarmdiMouseMove();
+        else if (objeto == area->viewport())
+            MDIForm_MouseMove();
+    }
+    return QMainWindow::eventFilter(objeto, evento);
+}
+
+void MDIMAIN::pictoolbarmdiMouseMove()
+{
+    for (BotaoImagem* b : {buttontoolnew, buttontoolopen, buttontoolsave, buttontoolprint, buttontoolcalc,
+                           buttontoolleg, buttontoolconcept, buttontoolgeo, buttontoolcarg, buttontoolres,
+                           buttontoolcfg, buttontoolhelp, buttontoolcadexe})
+        EstadoBotao(b, b->EstadoBotaoImagem != QLatin1String("STOP") ? QStringLiteral("WAIT")
+                                                                     : QStringLiteral("STOP"));
+}
+
+void MDIMAIN::MDIForm_MouseMove()
+{
+    pictoolbarmdiMouseMove();
+    TS_Buttons::EstadoBotoesCfg();
+    unsetCursor();
+}
+
+void MDIMAIN::buttontoolcfgClick()
+{
+    MostraFilha(Janela<CFG>());
+}
+
+void MDIMAIN::buttontoolhelpClick()
+{
+    Util::AbreDocumento(QDir(DiretorioPrograma()).filePath(QStringLiteral("Tessarindo.htm")));
+}
+
+QMdiSubWindow* MDIMAIN::moldura(const QWidget* janela) const
+{
+    return janela ? qobject_cast<QMdiSubWindow*>(janela->parentWidget()) : nullptr;
+}
+
+void MDIMAIN::AdicionaFilha(QWidget* janela)
+{
+    auto* m = new Moldura;
+    // A fixed size: no maximise.
+    m->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                      | Qt::WindowCloseButtonHint);
+    m->setWidget(janela);
+    m->setWindowTitle(janela->windowTitle());
+    connect(janela, &QWidget::windowTitleChanged, m, &QWidget::setWindowTitle);
+    area->addSubWindow(m);
+    m->hide();
+    m->move(0, 0);
+    // The first child sets the size of all the others.
+    if (PRUM_LARGURAFORM == 0)
+        m->adjustSize();
+    else
+        ChildResize(janela);
+}
+
+void MDIMAIN::MostraFilha(QWidget* janela)
+{
+    if (QMdiSubWindow* m = moldura(janela)) {
+        m->show();
+        m->raise();
+        area->setActiveSubWindow(m);
+    }
+}
+
+void MDIMAIN::OcultaFilha(QWidget* janela)
+{
+    if (QMdiSubWindow* m = moldura(janela))
+        m->hide();
+}
+
+bool MDIMAIN::FilhaMostrada(const QWidget* janela) const
+{
+    const QMdiSubWindow* m = moldura(janela);
+    return m && !m->isHidden();
+}
+
+QWidget* MDIMAIN::FilhaAtiva() const
+{
+    QMdiSubWindow* m = area->currentSubWindow();
+    return m && !m->isHidden() ? m->widget() : nullptr;
+}
+
+void MDIMAIN::ChildResize(QWidget* janela)
+{
+    if (QMdiSubWindow* m = moldura(janela))
+        m->setFixedSize(int(PRUM_LARGURAFORM) / Twips, int(PRUM_ALTURAFORM) / Twips);
 }

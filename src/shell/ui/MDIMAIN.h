@@ -3,15 +3,81 @@
 
 #include <QMainWindow>
 
+class BotaoImagem;
+class QAction;
 class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
 
-// The main window: the frame of the step windows.
+// The main window: menus, the step toolbar and the frame of the child windows.
 class MDIMAIN : public QMainWindow, public Carregavel {
     Q_OBJECT
 public:
     MDIMAIN();
+
+    // The fixed size of every step window, in twips: the concept window's outer size.
+    float PRUM_ALTURAFORM = 0;
+    float PRUM_LARGURAFORM = 0;
+
+    QWidget* pictoolbarmdi;
+    BotaoImagem* buttontoolnew;
+    BotaoImagem* buttontoolopen;
+    BotaoImagem* buttontoolsave;
+    BotaoImagem* buttontoolcalc;
+    BotaoImagem* buttontoolcfg;
+    BotaoImagem* buttontoolleg;
+    BotaoImagem* buttontoolprint;
+    BotaoImagem* buttontoolcadexe;
+    BotaoImagem* buttontoolconcept;
+    BotaoImagem* buttontoolgeo;
+    BotaoImagem* buttontoolcarg;
+    BotaoImagem* buttontoolres;
+    BotaoImagem* buttontoolhelp;
+
+    QAction* NEWPRJ;
+    QAction* OPENPRJ;
+    QAction* SAVEPRJ;
+    QAction* SAVEASPRJ;
+    QAction* PRINTPRJ;
+    QAction* PRINTCFG;
+    QAction* L3;
+    QAction* LASTPRJ[4];
+    QAction* FINDCAD;
+    QAction* CALCCFG;
+    QAction* CALC;
+    QAction* DETAIL;
+    QAction* WindowCascade;
+    QAction* HELPINDEX;
+    QAction* HELPABOUT;
+
     QMdiArea* Area() const { return area; }
+
+    // Child windows: each lives in a fixed-size frame of the main window's area.
+    void AdicionaFilha(QWidget* janela);
+    // Shows the child, in front and active.
+    void MostraFilha(QWidget* janela);
+    void OcultaFilha(QWidget* janela);
+    // Whether the child is shown (its own flag, whatever the main window does).
+    bool FilhaMostrada(const QWidget* janela) const;
+    // The window of the active child; none when no child is active.
+    QWidget* FilhaAtiva() const;
+    void ChildResize(QWidget* janela);
+
+    void pictoolbarmdiMouseMove();
+    void MDIForm_MouseMove();
+    void buttontoolcfgClick();
+    void buttontoolhelpClick();
+
+    void Form_Load() override;
+    void Form_Unload() override;
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     QMdiArea* area;
+    BotaoImagem* botaoDaBarra(const char* nome, int esquerda, const char* dica);
+    void montaMenus();
+    QMdiSubWindow* moldura(const QWidget* janela) const;
 };

@@ -1,8 +1,9 @@
 #pragma once
 
-// Start-up of the program.
+// Start-up and shut-down of the program.
 namespace StartUP {
 
 void SubMain();
+void Finaliza();
 
 } // namespace StartUP

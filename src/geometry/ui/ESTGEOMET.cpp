@@ -1,0 +1,29 @@
+#include "geometry/ui/ESTGEOMET.h"
+
+#include "settings/ui/CFG.h"
+#include "shell/NumberBox.h"
+#include "shell/ui/MDIMAIN.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+
+ESTGEOMET::ESTGEOMET()
+    : tsGEOH(new QLineEdit)
+    , tsGEOEI(new QLineEdit)
+{
+    setObjectName(QStringLiteral("ESTGEOMET"));
+    setWindowTitle(QStringLiteral("Projeto Geométrico"));
+    tsGEOH->setObjectName(QStringLiteral("tsGEOH"));
+    tsGEOEI->setObjectName(QStringLiteral("tsGEOEI"));
+    auto* linhas = new QFormLayout(this);
+    linhas->addRow(QStringLiteral("Espessura Inicial da Laje ( h )"), tsGEOH);
+    linhas->addRow(QStringLiteral("Tamanho Inicial do Espelho (e)     ="), tsGEOEI);
+}
+
+void ESTGEOMET::Form_Load()
+{
+    Janela<MDIMAIN>()->AdicionaFilha(this);
+    CFG* cfg = Janela<CFG>();
+    tsGEOH->setText(NumberBox::TextoDoNumero(NumberBox::ValorNumerico(cfg->tsCFGALTMIN->text(), "0")));
+    tsGEOEI->setText(NumberBox::TextoDoNumero(NumberBox::ValorNumerico(cfg->tsCFGESPELINI->text(), "0")));
+}

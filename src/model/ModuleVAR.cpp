@@ -1,0 +1,4 @@
+#include "model/ModuleVAR.h"
+
+TModeloEscada ModeloEscada;
+TParametrosCalculo ParametrosCalculo;

@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/ui/Janelas.h"
+#include "shell/TaskBar_Module.h"
+
+#include <QWidget>
+
+// Reinforcement pictures and the hidden list of the desktop's windows. Never shown.
+class FormPicAs : public QWidget, public Carregavel {
+public:
+    ListaMemoria TaskList;
+};

@@ -1,0 +1,84 @@
+#include "settings/ModuleCFGFile.h"
+
+#include "platform/DiretorioPrograma.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace ModuleCFGFile {
+namespace {
+
+bool confere(const QString& linha, const QString& chave)
+{
+    qsizetype fim = linha.size();
+    while (fim > 0 && linha[fim - 1] == u' ')
+        --fim;
+    return QStringView(linha).left(fim) == chave;
+}
+
+} // namespace
+
+QString CaminhoCfg()
+{
+    return QDir(DiretorioPrograma()).filePath(QStringLiteral("Tessarindo.cfg"));
+}
+
+LinhasCfg LeLinhasCfg(const QString& chave)
+{
+    LinhasCfg r;
+    QFile arquivo(CaminhoCfg());
+    if (!QFileInfo(arquivo).isFile() || !arquivo.open(QIODevice::ReadOnly))
+        return r;
+    r.existe = true;
+    // An 8-bit file; a line ends at CR LF, LF or CR.
+    QString texto = QString::fromLatin1(arquivo.readAll());
+    if (texto.isEmpty())
+        return r;
+    static const QRegularExpression fimDeLinha(QStringLiteral("\r\n|\n|\r"));
+    r.linhas = texto.split(fimDeLinha);
+    if (texto.endsWith(u'\n') || texto.endsWith(u'\r'))
+        r.linhas.removeLast();
+    for (int i = 0; i < r.linhas.size(); ++i) {
+        if (confere(r.linhas[i], chave)) {
+            if (r.primeira < 0)
+                r.primeira = i;
+            r.ultima = i;
+        }
+    }
+    return r;
+}
+
+QString LeCfg(const QString& chave)
+{
+    const LinhasCfg l = LeLinhasCfg(chave);
+    // A key on the last line has no value.
+    return l.primeira >= 0 && l.primeira + 1 < l.linhas.size() ? l.linhas[l.primeira + 1] : QString();
+}
+
+ResultadoArquivo GravaCfg(const QString& chave, const QString& valor)
+{
+    LinhasCfg l = LeLinhasCfg(chave);
+    QStringList novas;
+    if (l.ultima < 0) {
+        novas = l.linhas;
+        novas << chave << valor;
+    } else {
+        novas = l.linhas.mid(0, l.ultima + 1);
+        novas << valor;
+        novas += l.linhas.mid(l.ultima + 2);
+    }
+    QSaveFile arquivo(CaminhoCfg());
+    if (arquivo.open(QIODevice::WriteOnly)) {
+        for (const QString& linha : novas)
+            arquivo.write(linha.toLatin1() + "\r\n");
+        if (arquivo.commit())
+            return {};
+    }
+    return {qint16(arquivo.error() == QFileDevice::NoError ? QFileDevice::WriteError : arquivo.error()),
+            arquivo.errorString(), CaminhoCfg()};
+}
+
+} // namespace ModuleCFGFile

@@ -1,0 +1,144 @@
+#include "settings/TS_Cfg.h"
+
+#include "settings/ModuleCFGFile.h"
+#include "shell/NumberBox.h"
+#include "shell/Util.h"
+
+namespace TS_Cfg {
+namespace {
+
+// clang-format off
+const Limites LimEspMult   {28, 1, 99.9, "Multiplicidade de As abaixo do", "Multiplicidade de As acima do"};
+const Limites LimEspMax    {29, 1, 99.9, "Espaçamento Máximo de As abaixo do", "Espaçamento Máximo de As acima do"};
+const Limites LimEspMin    {30, 1, 99.9, "Espaçamento Mínimo de As abaixo do", "Espaçamento Mínimo de As acima do"};
+const Limites LimAltMin    {31, 5, 99, "Altura Mínima da Laje abaixo do", "Altura Mínima da Laje acima do"};
+const Limites LimSecAsMin  {32, 0.01, 1, "Percentual abaixo do", "Percentual acima do"};
+const Limites LimFatSecMin {33, 6, 15, "Fator para obtenção da seção mínima abaixo do", "Fator para obtenção da seção mínima acima do"};
+const Limites LimInclMax   {34, 1, 89, "Inclinação Máxima para Rampas abaixo do", "Inclinação Máxima para Rampas acima do"};
+const Limites LimEspelIni  {35, 5, 99, "Tamanho Inicial do Espelho da Escada abaixo do", "Tamanho Inicial do Espelho da Escada acima do"};
+const Limites LimEspelFin  {36, 10, 99, "Tamanho Final do Espelho da Escada abaixo do", "Tamanho Final do Espelho da Escada acima do"};
+const Limites LimAcoMin    {37, 1, 9.99, "Coeficiente de Minoração da Resistência do Aço abaixo do", "Coeficente de Minoração da Resistência do Aço acima do"};
+const Limites LimFck       {38, 50, 999, "fck abaixo do", "fck acima do"};
+const Limites LimPesEsp    {39, 1, 9.99, "Peso Específico do Concreto abaixo do", "Peso Específico do Concreto acima do"};
+const Limites LimMajCargas {40, 1, 9.99, "Coeficiente de Majoração das Cargas abaixo do", "Coeficiente de Majoração das Cargas acima do"};
+const Limites LimConcMin   {41, 1, 9.99, "Coeficiente de Minoração da Resistência do Concreto abaixo do", "Coeficiente de Minoração da Resistência do Concreto acima do"};
+const Limites LimCobMin    {42, 1, 9.9, "Cobertura Mínima abaixo do", "Cobertura Mínima acima do"};
+// clang-format on
+
+// The value a setting takes from its stored text; its factory value when the text is missing,
+// no number, outside the limits or no index of the list.
+double valorCarregado(const Configuracao& c, const QString& texto)
+{
+    if (!NumberBox::TextoNumerico(texto))
+        return c.padrao;
+    const double v = NumberBox::ValorNumerico(texto, c.Lista() ? "0" : c.formato);
+    if (c.Lista())
+        return v >= 0 && v < c.itens.size() ? v : c.padrao;
+    if (c.limites && (v < c.limites->minimo || v > c.limites->maximo))
+        return c.padrao;
+    return v;
+}
+
+// Fills the window from the file.
+void preenche(FormularioCfg& f)
+{
+    for (const Configuracao& c : Catalogo()) {
+        const double v = valorCarregado(c, ModuleCFGFile::LeCfg(c.chave).trimmed());
+        if (c.Lista())
+            f.DefineIndice(c.chave, int(v));
+        else
+            f.DefineTexto(c.chave, NumberBox::TextoDoNumero(v));
+    }
+}
+
+QString textoDoValor(const Configuracao& c, double valor)
+{
+    return c.Lista() ? QString::number(int(valor)) : NumberBox::TextoDoNumero(valor);
+}
+
+} // namespace
+
+const std::vector<Configuracao>& Catalogo()
+{
+    static const std::vector<Configuracao> c = {
+        {"tsCFGESPMULT", "Espaçamento de  As Múltiplo de ", "cm", {}, "99,9", "0.0", 2.5, &LimEspMult},
+        {"tsCFGESPMAXAS", "Espaçamento Máximo de As", "cm", {}, "99,9", "0.0", 30, &LimEspMax},
+        {"tsCFGESPMINAS", "Espaçamento Mínimo de As", "cm", {}, "99,9", "0.0", 7.5, &LimEspMin},
+        {"tsCFGALTMIN", "Altura mínima da laje da escada/rampa", "cm", {}, "99", "0", 8, &LimAltMin},
+        {"tsCFGSECASMIN", "% da seção para cálculo do Asmin", "%", {}, "9,99", "0.00", 0.15, &LimSecAsMin},
+        {"tsCFGFATSECMIN", "Fator para obtenção da seção mínima", "%", {}, "99,99", "0.00", 6, &LimFatSecMin},
+        {"tsCFGASMINHHM", "Asmin com h ou hm", "", {"h", "hm"}, "", "", 1, nullptr},
+        {"tsCFGBASVIGDES", "Base das vigas para desenho", "cm", {}, "99", "0", 15, nullptr},
+        {"tsCFGINCLMAX", "Inclinação Máxima para Rampas", "º", {}, "99", "0", 10, &LimInclMax},
+        {"tsCFGESPELINI", "Tamanho Inicial do Espelho da Escada", "cm", {}, "99", "0", 10, &LimEspelIni},
+        {"tsCFGESPELFIN", "Tamanho Final do Espelho da Escada", "cm", {}, "99", "0", 30, &LimEspelFin},
+        {"tsCFGTIPOACO", "Tipo do Aço utilizado", "", {"CA-50", "CA-60"}, "", "", 0, nullptr},
+        {"tsCFGACOMIN", "Coef. de Min. da Resistência do Aço", "", {}, "9,99", "0.00", 1.15, &LimAcoMin},
+        {"tsCFGBITOUNID", "Unidade Adotada", "", {"mm", "Polegada"}, "", "", 0, nullptr},
+        {"tsCFGCONCFCK", "fck", "kgf/cm²", {}, "999", "0", 150, &LimFck},
+        {"tsCFGCONCPESESP", "Peso Específico do Concreto", "tf/m³", {}, "9,99", "0.00", 2.5, &LimPesEsp},
+        {"tsCFGMAJCARGAS", "Coef. de Majoração das Cargas", "", {}, "9,99", "0.00", 1.4, &LimMajCargas},
+        {"tsCFGCONCMIN", "Coef. de Min. da Resist. do Concreto", "", {}, "9,99", "0.00", 1.4, &LimConcMin},
+        {"tsCFGCOBMIN", "Cobertura Mínima", "cm", {}, "9,9", "0.0", 1.5, &LimCobMin},
+    };
+    return c;
+}
+
+const Configuracao* Procura(const QString& chave)
+{
+    for (const Configuracao& c : Catalogo())
+        if (chave == QLatin1String(c.chave))
+            return &c;
+    return nullptr;
+}
+
+QString LinhaDoLimite(bool minimo, double limite)
+{
+    return (minimo ? QStringLiteral("Limite Mínimo Permitido [ ") : QStringLiteral("Limite Máximo Permitido [ "))
+        + QString::number(limite, 'g', 15).replace(u'.', Util::SimboloDecimal()) + QStringLiteral(" ]");
+}
+
+ResultadoArquivo GravaCfgPadrao(FormularioCfg& f)
+{
+    ResultadoArquivo r;
+    for (const Configuracao& c : Catalogo()) {
+        r = ModuleCFGFile::GravaCfg(c.chave, textoDoValor(c, c.padrao));
+        if (r.Numero != 0)
+            break;
+    }
+    // The window shows the factory values even when the file could not take them.
+    preenche(f);
+    return r;
+}
+
+ResultadoArquivo GravaCfgFormulario(FormularioCfg& f)
+{
+    ResultadoArquivo r;
+    for (const Configuracao& c : Catalogo()) {
+        const double v = c.Lista() ? f.Indice(c.chave) : NumberBox::ValorNumerico(f.Texto(c.chave), c.formato);
+        r = ModuleCFGFile::GravaCfg(c.chave, textoDoValor(c, v));
+        if (r.Numero != 0)
+            return r;
+    }
+    preenche(f);
+    return r;
+}
+
+ResultadoArquivo LeCfgFormulario(FormularioCfg& f)
+{
+    if (!ExisteCfg())
+        return GravaCfgPadrao(f);
+    preenche(f);
+    return {};
+}
+
+bool ExisteCfg()
+{
+    qsizetype total = 0;
+    for (const Configuracao& c : Catalogo())
+        if (QLatin1String(c.chave) != QLatin1String("tsCFGASMINHHM"))
+            total += ModuleCFGFile::LeCfg(c.chave).trimmed().size();
+    return total != 0;
+}
+
+} // namespace TS_Cfg

@@ -1,0 +1,55 @@
+#pragma once
+#include "model/ResultadoArquivo.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The 19 design settings and their way between the settings window and the settings file.
+namespace TS_Cfg {
+
+struct Limites {
+    int codigo;
+    double minimo;
+    double maximo;
+    const char* abaixo; // first message line, below the minimum
+    const char* acima;  // first message line, above the maximum
+};
+
+struct Configuracao {
+    const char* chave; // the control's name and the file's key
+    const char* legenda;
+    const char* unidade;
+    QStringList itens; // a list's items; empty for a box
+    const char* mascara;
+    const char* formato; // a box's display format
+    double padrao;       // factory value (a list's: its index)
+    const Limites* limites;
+
+    bool Lista() const { return !itens.isEmpty(); }
+};
+
+// In table order: every routine visits the settings in this order.
+const std::vector<Configuracao>& Catalogo();
+const Configuracao* Procura(const QString& chave);
+
+// The second message line of a limit: "Limite Mínimo Permitido [ 0,01 ]".
+QString LinhaDoLimite(bool minimo, double limite);
+
+// The settings window as these routines see it: texts of boxes, indexes of lists, by key.
+class FormularioCfg {
+public:
+    virtual ~FormularioCfg() = default;
+    virtual QString Texto(const QString& chave) const = 0;
+    virtual void DefineTexto(const QString& chave, const QString& texto) = 0;
+    virtual int Indice(const QString& chave) const = 0;
+    virtual void DefineIndice(const QString& chave, int indice) = 0;
+};
+
+// Each returns the first failure to write the file; what came before it stays written.
+ResultadoArquivo GravaCfgPadrao(FormularioCfg& formulario);
+ResultadoArquivo GravaCfgFormulario(FormularioCfg& formulario);
+ResultadoArquivo LeCfgFormulario(FormularioCfg& formulario);
+bool ExisteCfg();
+
+} // namespace TS_Cfg

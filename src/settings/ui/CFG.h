@@ -1,0 +1,74 @@
+#pragma once
+#include "platform/ui/Janelas.h"
+#include "settings/TS_Cfg.h"
+
+#include <QWidget>
+
+class BotaoImagem;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLineEdit;
+
+// The settings window: its boxes and lists are the live design settings.
+class CFG : public QWidget, public Carregavel, public TS_Cfg::FormularioCfg {
+    Q_OBJECT
+public:
+    CFG();
+
+    QLineEdit* tsCFGESPMULT;
+    QLineEdit* tsCFGESPMAXAS;
+    QLineEdit* tsCFGESPMINAS;
+    QLineEdit* tsCFGALTMIN;
+    QLineEdit* tsCFGSECASMIN;
+    QLineEdit* tsCFGFATSECMIN;
+    QComboBox* tsCFGASMINHHM;
+    QLineEdit* tsCFGBASVIGDES;
+    QLineEdit* tsCFGINCLMAX;
+    QLineEdit* tsCFGESPELINI;
+    QLineEdit* tsCFGESPELFIN;
+    QComboBox* tsCFGTIPOACO;
+    QLineEdit* tsCFGACOMIN;
+    QComboBox* tsCFGBITOUNID;
+    QLineEdit* tsCFGCONCFCK;
+    QLineEdit* tsCFGCONCPESESP;
+    QLineEdit* tsCFGMAJCARGAS;
+    QLineEdit* tsCFGCONCMIN;
+    QLineEdit* tsCFGCOBMIN;
+
+    BotaoImagem* buttoncfgcancel;
+    BotaoImagem* buttoncfgset;
+    BotaoImagem* buttoncfgrecall;
+    BotaoImagem* buttoncfgsave;
+
+    void Form_Load() override;
+    void Form_Unload() override;
+
+    void ButtonCFGSet_Click();
+    void ButtonCFGRecall_Click();
+    void ButtonCFGSave_Click();
+    void buttoncfgcancel_Click();
+
+    QString Texto(const QString& chave) const override;
+    void DefineTexto(const QString& chave, const QString& texto) override;
+    int Indice(const QString& chave) const override;
+    void DefineIndice(const QString& chave, int indice) override;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void mouseMoveEvent(QMouseEvent* evento) override;
+
+private:
+    QGroupBox* moldura(const char* nome, const char* legenda);
+    QLineEdit* caixa(QGridLayout* grade, const char* chave);
+    QComboBox* lista(QGridLayout* grade, const char* chave);
+    BotaoImagem* botao(const char* nome, const char* dica, bool avante);
+    // The click of Confirm, Recall or Cancel when not armed.
+    void recusa();
+    void avisa(const ResultadoArquivo& resultado);
+};
+
+namespace Module_FUNCOES {
+// From the settings window, loading it when needed.
+void AplicaConfiguracao();
+} // namespace Module_FUNCOES

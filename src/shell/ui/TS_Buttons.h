@@ -1,0 +1,19 @@
+#pragma once
+
+class BotaoImagem;
+
+// The output switches and the shared image-button handlers.
+namespace TS_Buttons {
+
+void HabilitaSaidas();
+void DesabilitaSaidas();
+void LiberaSalvar();
+void BloqueiaSalvar();
+
+// Hover arms a button in "WAIT": forward to "NEXT", else to "BACK".
+void BotaoNavegacaoMouseMove(BotaoImagem* botao, bool avante);
+// An armed button shows a border while pressed.
+void BotaoNavegacaoMouseDown(BotaoImagem* botao);
+void BotaoNavegacaoMouseUp(BotaoImagem* botao);
+
+} // namespace TS_Buttons

@@ -1,0 +1,181 @@
+#include "comum/Ambiente.h"
+#include "model/ModuleVAR.h"
+#include "settings/ModuleCFGFile.h"
+#include "settings/Module_FUNCOES.h"
+#include "settings/TS_Cfg.h"
+#include "shell/NumberBox.h"
+
+#include <QFile>
+#include <QHash>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The settings window as the routines see it.
+struct Formulario : TS_Cfg::FormularioCfg {
+    QHash<QString, QString> textos;
+    QHash<QString, int> indices;
+    QString Texto(const QString& c) const override { return textos.value(c); }
+    void DefineTexto(const QString& c, const QString& t) override { textos[c] = t; }
+    int Indice(const QString& c) const override { return indices.value(c, -1); }
+    void DefineIndice(const QString& c, int i) override { indices[c] = i; }
+};
+
+QStringList linhasDoArquivo()
+{
+    QFile f(ModuleCFGFile::CaminhoCfg());
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList l = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    l.removeLast();
+    return l;
+}
+
+void escreve(const QStringList& linhas)
+{
+    QFile f(ModuleCFGFile::CaminhoCfg());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(linhas.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+}
+
+TEST(CatalogoCfg, PrimeiraPartidaGravaOsValoresDeFabrica)
+{
+    ComLocale l(LocaleVirgula());
+    Formulario f;
+    EXPECT_FALSE(TS_Cfg::ExisteCfg());
+    EXPECT_EQ(TS_Cfg::LeCfgFormulario(f).Numero, 0);
+    const QStringList esperado = {
+        "tsCFGESPMULT", "2,5", "tsCFGESPMAXAS", "30", "tsCFGESPMINAS", "7,5", "tsCFGALTMIN", "8",
+        "tsCFGSECASMIN", "0,15", "tsCFGFATSECMIN", "6", "tsCFGASMINHHM", "1", "tsCFGBASVIGDES", "15",
+        "tsCFGINCLMAX", "10", "tsCFGESPELINI", "10", "tsCFGESPELFIN", "30", "tsCFGTIPOACO", "0",
+        "tsCFGACOMIN", "1,15", "tsCFGBITOUNID", "0", "tsCFGCONCFCK", "150", "tsCFGCONCPESESP", "2,5",
+        "tsCFGMAJCARGAS", "1,4", "tsCFGCONCMIN", "1,4", "tsCFGCOBMIN", "1,5"};
+    EXPECT_EQ(linhasDoArquivo(), esperado);
+    EXPECT_EQ(f.textos.value("tsCFGCOBMIN"), QStringLiteral("1,5"));
+    EXPECT_EQ(f.textos.value("tsCFGSECASMIN"), QStringLiteral("0,15"));
+    EXPECT_EQ(f.textos.value("tsCFGESPMAXAS"), QStringLiteral("30"));
+    EXPECT_EQ(f.indices.value("tsCFGASMINHHM"), 1);
+    EXPECT_EQ(f.indices.value("tsCFGTIPOACO"), 0);
+
+    Module_FUNCOES::AplicaConfiguracao(f);
+    const TParametrosCalculo& p = ParametrosCalculo;
+    EXPECT_FLOAT_EQ(p.PesoEspecifico, 2500);
+    EXPECT_FLOAT_EQ(p.Fyk, 5000);
+    EXPECT_FLOAT_EQ(p.GamaS, 1.15f);
+    EXPECT_FLOAT_EQ(p.Fck, 150);
+    EXPECT_FLOAT_EQ(p.GamaC, 1.4f);
+    EXPECT_FLOAT_EQ(p.GamaF, 1.4f);
+    EXPECT_FLOAT_EQ(p.Cobertura, 1.5f);
+    EXPECT_FLOAT_EQ(p.FatorSecaoMin, 0.06f);
+    EXPECT_FLOAT_EQ(p.AlturaMin, 8);
+    EXPECT_FLOAT_EQ(p.TaxaAsMin, 0.15f);
+    EXPECT_FLOAT_EQ(p.EspMultiplo, 2.5f);
+    EXPECT_FLOAT_EQ(p.EspMaximo, 30);
+    EXPECT_FLOAT_EQ(p.EspMinimo, 7.5f);
+    EXPECT_TRUE(p.AsMinHm);
+    EXPECT_TRUE(p.BitolaMm);
+    EXPECT_TRUE(p.AcoCA50);
+}
+
+TEST(CatalogoCfg, PontoOuVirgulaNoArquivoLeemIgual)
+{
+    for (const QLocale& locale : {LocaleVirgula(), LocalePonto()}) {
+        ComLocale l(locale);
+        const QString sep = locale.decimalPoint();
+        for (const char* valor : {"7.5", "7,5", "7.56", "7,56"}) {
+            SCOPED_TRACE(std::string(valor) + " " + locale.name().toStdString());
+            escreve({"tsCFGESPMINAS", valor, "tsCFGCONCPESESP", "2.5"});
+            Formulario f;
+            TS_Cfg::LeCfgFormulario(f);
+            const QString esperado = QString(valor).startsWith(QStringLiteral("7.56"))
+                    || QString(valor).startsWith(QStringLiteral("7,56"))
+                ? QStringLiteral("7") + sep + QStringLiteral("6")
+                : QStringLiteral("7") + sep + QStringLiteral("5");
+            EXPECT_EQ(f.textos.value("tsCFGESPMINAS"), esperado);
+            Module_FUNCOES::AplicaConfiguracao(f);
+            EXPECT_FLOAT_EQ(ParametrosCalculo.PesoEspecifico, 2500);
+        }
+    }
+}
+
+TEST(CatalogoCfg, ArquivoDanificadoTomaOsValoresDeFabrica)
+{
+    ComLocale l(LocaleVirgula());
+    // Text in a number, a list index outside its list, a zero factor, half the keys missing.
+    escreve({"tsCFGESPMULT", "abc", "tsCFGESPMAXAS", "25", "tsCFGTIPOACO", "7", "tsCFGACOMIN", "0",
+             "tsCFGFATSECMIN", "", "tsCFGCONCFCK", "200", "tsCFGBITOUNID", "1", "tsCFGMAJCARGAS", "1,5",
+             "tsCFGALTMIN", "300"});
+    const QStringList antes = linhasDoArquivo();
+    Formulario f;
+    EXPECT_EQ(TS_Cfg::LeCfgFormulario(f).Numero, 0);
+    EXPECT_EQ(linhasDoArquivo(), antes); // nothing written
+    EXPECT_EQ(f.textos.value("tsCFGESPMULT"), QStringLiteral("2,5"));
+    EXPECT_EQ(f.textos.value("tsCFGESPMAXAS"), QStringLiteral("25"));
+    EXPECT_EQ(f.indices.value("tsCFGTIPOACO"), 0);
+    EXPECT_EQ(f.textos.value("tsCFGACOMIN"), QStringLiteral("1,15"));
+    EXPECT_EQ(f.textos.value("tsCFGFATSECMIN"), QStringLiteral("6"));
+    EXPECT_EQ(f.textos.value("tsCFGCONCFCK"), QStringLiteral("200"));
+    EXPECT_EQ(f.indices.value("tsCFGBITOUNID"), 1);
+    EXPECT_EQ(f.textos.value("tsCFGALTMIN"), QStringLiteral("8"));
+    EXPECT_EQ(f.textos.value("tsCFGCOBMIN"), QStringLiteral("1,5")); // missing
+    EXPECT_EQ(f.textos.value("tsCFGBASVIGDES"), QStringLiteral("15"));
+    EXPECT_EQ(f.indices.value("tsCFGASMINHHM"), 1);
+    Module_FUNCOES::AplicaConfiguracao(f);
+    EXPECT_FLOAT_EQ(ParametrosCalculo.GamaS, 1.15f);
+    EXPECT_FLOAT_EQ(ParametrosCalculo.FatorSecaoMin, 0.06f);
+    EXPECT_FLOAT_EQ(ParametrosCalculo.EspMultiplo, 2.5f);
+    EXPECT_FLOAT_EQ(ParametrosCalculo.Fyk, 5000);
+}
+
+TEST(CatalogoCfg, SoAListaAsminNaoContaComoArquivoComConfiguracao)
+{
+    escreve({"NameCAD", "AutoCAD", "tsCFGASMINHHM", "0", "tsCFGESPMULT", "   "});
+    EXPECT_FALSE(TS_Cfg::ExisteCfg());
+    Formulario f;
+    TS_Cfg::LeCfgFormulario(f);
+    EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("tsCFGASMINHHM")), QStringLiteral("1"));
+    EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("NameCAD")), QStringLiteral("AutoCAD"));
+    EXPECT_EQ(linhasDoArquivo().size(), 4 + 2 * 18);
+}
+
+TEST(CatalogoCfg, SalvarGravaOQueAsCaixasTemNoFormatoDeCadaUma)
+{
+    ComLocale l(LocaleVirgula());
+    Formulario f;
+    TS_Cfg::LeCfgFormulario(f);
+    f.textos["tsCFGESPMAXAS"] = QStringLiteral("30,0");
+    f.textos["tsCFGESPMINAS"] = QStringLiteral("7,56");
+    f.textos["tsCFGCONCFCK"] = QStringLiteral("20"); // below its limit: Save writes it all the same
+    f.indices["tsCFGTIPOACO"] = 1;
+    EXPECT_EQ(TS_Cfg::GravaCfgFormulario(f).Numero, 0);
+    EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("tsCFGESPMAXAS")), QStringLiteral("30"));
+    EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("tsCFGESPMINAS")), QStringLiteral("7,6"));
+    EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("tsCFGCONCFCK")), QStringLiteral("20"));
+    EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("tsCFGTIPOACO")), QStringLiteral("1"));
+    EXPECT_EQ(f.textos.value("tsCFGESPMAXAS"), QStringLiteral("30"));
+    EXPECT_EQ(f.textos.value("tsCFGESPMINAS"), QStringLiteral("7,6"));
+}
+
+TEST(CatalogoCfg, ParametrosDasListas)
+{
+    struct Caso {
+        int asmin, bitola, aco;
+        bool asMinHm, bitolaMm, ca50;
+        float fyk;
+    };
+    const Caso casos[] = {
+        {1, 0, 0, true, true, true, 5000},
+        {0, 1, 1, false, false, false, 6000},
+        {-1, -1, -1, true, false, false, 6000}, // nothing chosen
+    };
+    for (const Caso& c : casos) {
+        Formulario f;
+        f.indices = {{"tsCFGASMINHHM", c.asmin}, {"tsCFGBITOUNID", c.bitola}, {"tsCFGTIPOACO", c.aco}};
+        Module_FUNCOES::AplicaConfiguracao(f);
+        EXPECT_EQ(ParametrosCalculo.AsMinHm, c.asMinHm);
+        EXPECT_EQ(ParametrosCalculo.BitolaMm, c.bitolaMm);
+        EXPECT_EQ(ParametrosCalculo.AcoCA50, c.ca50);
+        EXPECT_FLOAT_EQ(ParametrosCalculo.Fyk, c.fyk);
+    }
+}
+
+} // namespace
