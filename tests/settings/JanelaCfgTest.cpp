@@ -1,0 +1,246 @@
+#include "comum/Ambiente.h"
+#include "comum/MensagensRoteiro.h"
+#include "geometry/ui/ESTGEOMET.h"
+#include "model/ModuleVAR.h"
+#include "platform/DiretorioPrograma.h"
+#include "settings/ModuleCFGFile.h"
+#include "settings/ui/CFG.h"
+#include "settings/ui/VerificaCfg.h"
+#include "shell/NumberBox.h"
+#include "shell/ui/BotaoImagem.h"
+#include "shell/ui/MDIMAIN.h"
+#include "shell/ui/TS_Buttons.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window as after start-up, with the settings window shown and active.
+CFG* abreCfg()
+{
+    MDIMAIN* m = Janela<MDIMAIN>();
+    m->show();
+    QApplication::setActiveWindow(m);
+    m->buttontoolcfgClick();
+    return Janela<CFG>();
+}
+
+// Brings the button to an armed word as the mouse would.
+void arma(BotaoImagem* b)
+{
+    QTest::mouseMove(b);
+    EstadoBotao(b, QStringLiteral("WAIT"));
+    EstadoBotao(b, b->objectName() == QLatin1String("buttoncfgcancel") ? QStringLiteral("BACK")
+                                                                       : QStringLiteral("NEXT"));
+}
+
+void digitaNaCaixa(CFG* cfg, const char* chave, const QString& texto)
+{
+    auto* caixa = cfg->findChild<QLineEdit*>(chave);
+    caixa->setFocus();
+    caixa->setText(texto);
+}
+
+TEST(JanelaCfg, LimitesDasCaixasComAsDuasLinhasDaMensagem)
+{
+    struct Caso {
+        const char* chave;
+        int codigo;
+        const char* abaixo;  // a value below the minimum
+        const char* linhaAbaixo;
+        const char* minimo; // "," stands for the locale's separator
+        const char* acima;
+        const char* linhaAcima;
+        const char* maximo;
+    };
+    const Caso casos[] = {
+        {"tsCFGESPMULT", 28, "0,9", "Multiplicidade de As abaixo do", "1", "100", "Multiplicidade de As acima do", "99,9"},
+        {"tsCFGESPMAXAS", 29, "0,5", "Espaçamento Máximo de As abaixo do", "1", "99,95", "Espaçamento Máximo de As acima do", "99,9"},
+        {"tsCFGESPMINAS", 30, "", "Espaçamento Mínimo de As abaixo do", "1", "120", "Espaçamento Mínimo de As acima do", "99,9"},
+        {"tsCFGALTMIN", 31, "4", "Altura Mínima da Laje abaixo do", "5", "100", "Altura Mínima da Laje acima do", "99"},
+        {"tsCFGSECASMIN", 32, "0", "Percentual abaixo do", "0,01", "2", "Percentual acima do", "1"},
+        {"tsCFGFATSECMIN", 33, "5,99", "Fator para obtenção da seção mínima abaixo do", "6", "15,01", "Fator para obtenção da seção mínima acima do", "15"},
+        {"tsCFGINCLMAX", 34, "0", "Inclinação Máxima para Rampas abaixo do", "1", "90", "Inclinação Máxima para Rampas acima do", "89"},
+        {"tsCFGESPELINI", 35, "4", "Tamanho Inicial do Espelho da Escada abaixo do", "5", "100", "Tamanho Inicial do Espelho da Escada acima do", "99"},
+        {"tsCFGESPELFIN", 36, "9", "Tamanho Final do Espelho da Escada abaixo do", "10", "100", "Tamanho Final do Espelho da Escada acima do", "99"},
+        {"tsCFGACOMIN", 37, "0,99", "Coeficiente de Minoração da Resistência do Aço abaixo do", "1", "10", "Coeficente de Minoração da Resistência do Aço acima do", "9,99"},
+        {"tsCFGCONCFCK", 38, "", "fck abaixo do", "50", "1000", "fck acima do", "999"},
+        {"tsCFGCONCPESESP", 39, "0,5", "Peso Específico do Concreto abaixo do", "1", "10", "Peso Específico do Concreto acima do", "9,99"},
+        {"tsCFGMAJCARGAS", 40, "0", "Coeficiente de Majoração das Cargas abaixo do", "1", "10", "Coeficiente de Majoração das Cargas acima do", "9,99"},
+        {"tsCFGCONCMIN", 41, "0,994", "Coeficiente de Minoração da Resistência do Concreto abaixo do", "1", "10", "Coeficiente de Minoração da Resistência do Concreto acima do", "9,99"},
+        {"tsCFGCOBMIN", 42, "0,9", "Cobertura Mínima abaixo do", "1", "10", "Cobertura Mínima acima do", "9,9"},
+    };
+    for (const QLocale& locale : {LocaleVirgula(), LocalePonto()}) {
+        ComLocale l(locale);
+        const QString sep = locale.decimalPoint();
+        auto local = [&sep](const char* t) { return QString::fromUtf8(t).replace(u',', sep); };
+        CFG* cfg = abreCfg();
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(locale.name().toStdString() + " " + c.chave);
+            auto* caixa = cfg->findChild<QLineEdit*>(c.chave);
+            struct Valor {
+                QString texto;
+                int codigo;
+                QString mensagem;
+            };
+            const Valor valores[] = {
+                {local(c.abaixo), c.codigo,
+                 QString::fromUtf8(c.linhaAbaixo) + "\rLimite Mínimo Permitido [ " + local(c.minimo) + " ]"},
+                {local(c.acima), c.codigo,
+                 QString::fromUtf8(c.linhaAcima) + "\rLimite Máximo Permitido [ " + local(c.maximo) + " ]"},
+                {local(c.minimo), 0, ""},
+                {local(c.maximo), 0, ""},
+            };
+            for (const Valor& v : valores) {
+                SCOPED_TRACE(v.texto.toStdString());
+                digitaNaCaixa(cfg, c.chave, v.texto);
+                const ResultadoValidacao r = TS_Buttons::VerificaCfg();
+                EXPECT_EQ(r.Codigo, v.codigo);
+                EXPECT_EQ(r.Mensagem, v.mensagem);
+                EXPECT_EQ(r.Controle.data(), v.codigo ? caixa : nullptr);
+                EXPECT_EQ(caixa->palette().color(QPalette::Text) == QColor(255, 0, 0), v.codigo != 0);
+                const QString palavra = v.codigo ? QStringLiteral("STOP") : QStringLiteral("WAIT");
+                EXPECT_EQ(cfg->buttoncfgsave->EstadoBotaoImagem, palavra);
+                EXPECT_EQ(cfg->buttoncfgset->EstadoBotaoImagem, palavra);
+            }
+        }
+        Janelas::DescarregaTodas();
+    }
+}
+
+TEST(JanelaCfg, SemLimitesOuInativaNaoVerifica)
+{
+    CFG* cfg = abreCfg();
+    digitaNaCaixa(cfg, "tsCFGCONCFCK", QStringLiteral("10"));
+    EXPECT_EQ(cfg->buttoncfgset->EstadoBotaoImagem, QStringLiteral("STOP"));
+    // Another box that passes frees Save and Confirm; the first one stays red.
+    digitaNaCaixa(cfg, "tsCFGCOBMIN", QStringLiteral("2"));
+    EXPECT_EQ(cfg->buttoncfgset->EstadoBotaoImagem, QStringLiteral("WAIT"));
+    EXPECT_EQ(cfg->tsCFGCONCFCK->palette().color(QPalette::Text), QColor(255, 0, 0));
+    // The beam width has no check at all.
+    digitaNaCaixa(cfg, "tsCFGCONCFCK", QStringLiteral("11"));
+    digitaNaCaixa(cfg, "tsCFGBASVIGDES", QStringLiteral("0"));
+    EXPECT_EQ(cfg->buttoncfgset->EstadoBotaoImagem, QStringLiteral("STOP"));
+    cfg->tsCFGBASVIGDES->setFocus();
+    EXPECT_EQ(TS_Buttons::VerificaCfg().Codigo, 0);
+    EXPECT_EQ(cfg->buttoncfgset->EstadoBotaoImagem, QStringLiteral("WAIT"));
+    // Hidden, the window checks nothing.
+    Janela<MDIMAIN>()->OcultaFilha(cfg);
+    digitaNaCaixa(cfg, "tsCFGCOBMIN", QStringLiteral("0"));
+    EXPECT_EQ(TS_Buttons::VerificaCfg().Codigo, 0);
+    EXPECT_NE(cfg->tsCFGCOBMIN->palette().color(QPalette::Text), QColor(255, 0, 0));
+}
+
+TEST(JanelaCfg, ConfirmarAplicaSemGravar)
+{
+    ComLocale l(LocaleVirgula());
+    CFG* cfg = abreCfg();
+    const QStringList arquivo = ModuleCFGFile::LeLinhasCfg(QString()).linhas;
+    cfg->tsCFGTIPOACO->setCurrentIndex(1);
+    digitaNaCaixa(cfg, "tsCFGALTMIN", QStringLiteral("12"));
+    digitaNaCaixa(cfg, "tsCFGESPELINI", QStringLiteral("17"));
+    arma(cfg->buttoncfgset);
+    cfg->ButtonCFGSet_Click();
+    EXPECT_FLOAT_EQ(ParametrosCalculo.Fyk, 6000);
+    EXPECT_FALSE(ParametrosCalculo.AcoCA50);
+    EXPECT_FLOAT_EQ(ParametrosCalculo.AlturaMin, 12);
+    EXPECT_FALSE(Janela<MDIMAIN>()->FilhaMostrada(cfg));
+    EXPECT_TRUE(Carregada<CFG>());
+    EXPECT_EQ(Janela<ESTGEOMET>()->tsGEOH->text(), QStringLiteral("12"));
+    EXPECT_EQ(Janela<ESTGEOMET>()->tsGEOEI->text(), QStringLiteral("17"));
+    EXPECT_EQ(ModuleCFGFile::LeLinhasCfg(QString()).linhas, arquivo);
+}
+
+TEST(JanelaCfg, SalvarGravaSemAplicar)
+{
+    ComLocale l(LocaleVirgula());
+    CFG* cfg = abreCfg();
+    const float fck = ParametrosCalculo.Fck;
+    digitaNaCaixa(cfg, "tsCFGCONCFCK", QStringLiteral("250"));
+    arma(cfg->buttoncfgsave);
+    cfg->ButtonCFGSave_Click();
+    EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("tsCFGCONCFCK")), QStringLiteral("250"));
+    EXPECT_FLOAT_EQ(ParametrosCalculo.Fck, fck);
+    EXPECT_TRUE(Janela<MDIMAIN>()->FilhaMostrada(cfg));
+}
+
+TEST(JanelaCfg, RestaurarGravaEMostraOsValoresDeFabrica)
+{
+    ComLocale l(LocaleVirgula());
+    CFG* cfg = abreCfg();
+    digitaNaCaixa(cfg, "tsCFGCOBMIN", QStringLiteral("3"));
+    arma(cfg->buttoncfgsave);
+    cfg->ButtonCFGSave_Click();
+    ASSERT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("tsCFGCOBMIN")), QStringLiteral("3"));
+    arma(cfg->buttoncfgrecall);
+    cfg->ButtonCFGRecall_Click();
+    EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("tsCFGCOBMIN")), QStringLiteral("1,5"));
+    EXPECT_EQ(cfg->tsCFGCOBMIN->text(), QStringLiteral("1,5"));
+}
+
+TEST(JanelaCfg, CancelarDescartaEAReferenciaAntigaFicaVazia)
+{
+    CFG* cfg = abreCfg();
+    QPointer<QLineEdit> antiga = cfg->tsCFGCONCFCK;
+    digitaNaCaixa(cfg, "tsCFGCONCFCK", QStringLiteral("300"));
+    arma(cfg->buttoncfgset);
+    cfg->ButtonCFGSet_Click(); // confirmed, not saved
+    Janela<MDIMAIN>()->buttontoolcfgClick();
+    arma(cfg->buttoncfgcancel);
+    cfg->buttoncfgcancel_Click();
+    EXPECT_FALSE(Carregada<CFG>());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(antiga.isNull());
+    Janela<MDIMAIN>()->buttontoolcfgClick();
+    EXPECT_EQ(Janela<CFG>()->tsCFGCONCFCK->text(), QStringLiteral("150"));
+    EXPECT_FLOAT_EQ(ParametrosCalculo.Fck, 300);
+}
+
+TEST(JanelaCfg, CliqueSemArmarAvisaDaCaixaForaDoLimite)
+{
+    CFG* cfg = abreCfg();
+    digitaNaCaixa(cfg, "tsCFGCONCFCK", QStringLiteral("20"));
+    QTest::mouseMove(cfg->buttoncfgset); // in "STOP": not armed
+    cfg->ButtonCFGSet_Click();
+    EXPECT_EQ(Roteiro().beeps, 1);
+    ASSERT_EQ(Roteiro().caixas.size(), 1u);
+    EXPECT_EQ(Roteiro().caixas[0].titulo, QStringLiteral("ATENÇÃO!"));
+    EXPECT_EQ(Roteiro().caixas[0].texto, QStringLiteral("fck abaixo do\rLimite Mínimo Permitido [ 50 ]"));
+    EXPECT_TRUE(Janela<MDIMAIN>()->FilhaMostrada(cfg));
+    // Save unarmed: nothing at all.
+    cfg->ButtonCFGSave_Click();
+    EXPECT_EQ(Roteiro().beeps, 1);
+}
+
+TEST(JanelaCfg, FalhaAoGravarEAvisada)
+{
+    CFG* cfg = abreCfg();
+    DefineDiretorioPrograma(QStringLiteral("/proc"));
+    arma(cfg->buttoncfgsave);
+    cfg->ButtonCFGSave_Click();
+    ASSERT_EQ(Roteiro().caixas.size(), 1u);
+    EXPECT_EQ(Roteiro().caixas[0].icone, Mensagens::Icone::Critico);
+    EXPECT_TRUE(Roteiro().caixas[0].texto.startsWith(
+        QStringLiteral("Não foi possível gravar o arquivo de configuração /proc/Tessarindo.cfg.")));
+}
+
+TEST(JanelaCfg, RetornoAoRepousoAoPassarPeloFundo)
+{
+    CFG* cfg = abreCfg();
+    EXPECT_TRUE(cfg->buttoncfgset->EstadoBotaoImagem.isEmpty());
+    TS_Buttons::EstadoBotoesCfg();
+    for (BotaoImagem* b : {cfg->buttoncfgrecall, cfg->buttoncfgsave, cfg->buttoncfgcancel, cfg->buttoncfgset})
+        EXPECT_EQ(b->EstadoBotaoImagem, QStringLiteral("WAIT"));
+    TS_Buttons::BotaoNavegacaoMouseMove(cfg->buttoncfgcancel, false);
+    EXPECT_EQ(cfg->buttoncfgcancel->EstadoBotaoImagem, QStringLiteral("BACK"));
+    EstadoBotao(cfg->buttoncfgsave, QStringLiteral("STOP"));
+    TS_Buttons::EstadoBotoesCfg();
+    EXPECT_EQ(cfg->buttoncfgcancel->EstadoBotaoImagem, QStringLiteral("WAIT"));
+    EXPECT_EQ(cfg->buttoncfgsave->EstadoBotaoImagem, QStringLiteral("STOP"));
+}
+
+} // namespace
