@@ -9,21 +9,21 @@ struct TModeloEscada {
 // The design settings as the calculation uses them.
 struct TParametrosCalculo {
     float PesoEspecifico = 0; // kgf/m³
-    float Fyk = 0;            // kgf/cm²
+    float Fyk = 0; // kgf/cm²
     float GamaS = 0;
     bool AcoCA50 = false;
     float Fck = 0; // kgf/cm²
     float GamaC = 0;
     float GamaF = 0;
     bool BitolaMm = false;
-    float Cobertura = 0;     // cm
+    float Cobertura = 0; // cm
     float FatorSecaoMin = 0; // fraction
-    float AlturaMin = 0;     // cm
+    float AlturaMin = 0; // cm
     bool AsMinHm = false;
-    float TaxaAsMin = 0;   // percent of the section
+    float TaxaAsMin = 0; // percent of the section
     float EspMultiplo = 0; // cm
-    float EspMaximo = 0;   // cm
-    float EspMinimo = 0;   // cm
+    float EspMaximo = 0; // cm
+    float EspMinimo = 0; // cm
 };
 
 extern TModeloEscada ModeloEscada;

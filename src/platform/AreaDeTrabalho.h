@@ -2,6 +2,7 @@
 #include "platform/Servico.h"
 
 #include <QString>
+
 #include <vector>
 
 // The desktop's top-level windows.

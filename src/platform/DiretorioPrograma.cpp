@@ -8,7 +8,7 @@ QString& definido()
     static QString pasta;
     return pasta;
 }
-}
+} // namespace
 
 QString DiretorioPrograma()
 {

@@ -1,10 +1,10 @@
 #pragma once
 #include <QtGlobal>
+
 #include <memory>
 
 // A platform service with one instance in use: the real one in the program, a stand-in in tests.
-template <class T>
-class Servico {
+template <class T> class Servico {
 public:
     virtual ~Servico() = default;
 

@@ -78,7 +78,7 @@ ResultadoArquivo GravaCfg(const QString& chave, const QString& valor)
             return {};
     }
     return {qint16(arquivo.error() == QFileDevice::NoError ? QFileDevice::WriteError : arquivo.error()),
-            arquivo.errorString(), CaminhoCfg()};
+        arquivo.errorString(), CaminhoCfg()};
 }
 
 } // namespace ModuleCFGFile

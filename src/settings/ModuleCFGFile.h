@@ -14,7 +14,7 @@ struct LinhasCfg {
     bool existe = false;
     QStringList linhas;
     int primeira = -1; // index of the first line matching the key, -1 when none
-    int ultima = -1;   // index of the last one
+    int ultima = -1; // index of the last one
 };
 LinhasCfg LeLinhasCfg(const QString& chave);
 

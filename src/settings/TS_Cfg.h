@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <vector>
 
 // The 19 design settings and their way between the settings window and the settings file.
@@ -13,7 +14,7 @@ struct Limites {
     double minimo;
     double maximo;
     const char* abaixo; // first message line, below the minimum
-    const char* acima;  // first message line, above the maximum
+    const char* acima; // first message line, above the maximum
 };
 
 struct Configuracao {
@@ -23,7 +24,7 @@ struct Configuracao {
     QStringList itens; // a list's items; empty for a box
     const char* mascara;
     const char* formato; // a box's display format
-    double padrao;       // factory value (a list's: its index)
+    double padrao; // factory value (a list's: its index)
     const Limites* limites;
 
     bool Lista() const { return !itens.isEmpty(); }

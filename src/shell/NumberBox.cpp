@@ -286,8 +286,8 @@ int FiltraTeclaNumerica(const QString& mascara, int tecla, CaixaNumerica& caixa,
     const bool aposSeparador = c == pT;
     const bool saiInteiro = ((c == 1 || c == 2) && iT == 1 && pT > 0) || (iT == 1 && dT == 0);
     const bool saiDecimal = c == pT + 1 && dT == 1;
-    const bool backspaceEspecial = backspace
-        && ((aposSeparador && iT + dT > iM) || (!aposSeparador && saiInteiro) || saiDecimal);
+    const bool backspaceEspecial
+        = backspace && ((aposSeparador && iT + dT > iM) || (!aposSeparador && saiInteiro) || saiDecimal);
 
     const bool separadorRecusado = teclaSeparador && pM == 0;
     if (nula || separadorRecusado || !cabe || rejeitada || backspaceEspecial) {

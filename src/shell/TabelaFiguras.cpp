@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QStringList>
+
 #include <array>
 
 namespace TabelaFiguras {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+
 #include <vector>
 
 // A list control as the window search fills it: items with a text and a number each.

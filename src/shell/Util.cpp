@@ -13,10 +13,8 @@ void AbreDocumento(const QString& caminho)
     if (Sistema::Atual().AbreDocumento(caminho))
         return;
     Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
-                               QStringLiteral("O arquivo ") + caminho + QStringLiteral(" não pode ser aberto.")
-                                   + QChar(13)
-                                   + QStringLiteral("Verifique se existe algum aplicativo associado à extensão: ")
-                                   + caminho.right(4));
+        QStringLiteral("O arquivo ") + caminho + QStringLiteral(" não pode ser aberto.") + QChar(13)
+            + QStringLiteral("Verifique se existe algum aplicativo associado à extensão: ") + caminho.right(4));
 }
 
 QString SubstituiMid(QString texto, const QString& procurado, const QString& substituto, int modo)
@@ -49,8 +47,7 @@ void Espera(int segundos)
     QElapsedTimer relogio;
     relogio.start();
     const qint64 fim = qint64(segundos) * 1000;
-    while (relogio.elapsed() < fim) {
-    }
+    while (relogio.elapsed() < fim) { }
 }
 
 QString TrocaTexto(const QString& novo, const QString& procurado, const QString& texto, bool todas, bool exato)

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -42,7 +43,7 @@ class Ambiente : public testing::EmptyTestEventListener {
         pasta.reset();
     }
 };
-}
+} // namespace
 
 void InstalaAmbienteDeTestes()
 {

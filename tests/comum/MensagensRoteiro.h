@@ -3,6 +3,7 @@
 #include "platform/Sistema.h"
 
 #include <QStringList>
+
 #include <deque>
 #include <vector>
 

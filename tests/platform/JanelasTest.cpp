@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+
 #include <gtest/gtest.h>
 
 namespace {

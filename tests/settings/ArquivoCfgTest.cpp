@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -47,19 +48,19 @@ TEST(ArquivoCfg, LeituraEGravacao)
         QString lidoDepois;
     };
     const Caso casos[] = {
-        {"chave existente troca só a linha seguinte", Linhas{"A", "1", "B", "2", "C", "3"}, "B", "2", "9",
-         {"A", "1", "B", "9", "C", "3"}, "9"},
-        {"chave nova vai para o fim", Linhas{"A", "1"}, "D", "", "4", {"A", "1", "D", "4"}, "4"},
-        {"brancos à direita da chave contam como a chave", Linhas{"B  ", "2"}, "B", "2", "5", {"B  ", "5"}, "5"},
-        {"brancos à esquerda não", Linhas{" B", "2"}, "B", "", "5", {" B", "2", "B", "5"}, "5"},
-        {"maiúsculas e minúsculas diferem", Linhas{"b", "2"}, "B", "", "5", {"b", "2", "B", "5"}, "5"},
-        {"chave repetida: lida na primeira, gravada na última", Linhas{"K", "1", "X", "2", "K", "3"}, "K", "1", "9",
-         {"K", "1", "X", "2", "K", "9"}, "1"},
-        {"arquivo vazio", Linhas{}, "A", "", "1", {"A", "1"}, "1"},
+        {"chave existente troca só a linha seguinte", Linhas {"A", "1", "B", "2", "C", "3"}, "B", "2", "9",
+            {"A", "1", "B", "9", "C", "3"}, "9"},
+        {"chave nova vai para o fim", Linhas {"A", "1"}, "D", "", "4", {"A", "1", "D", "4"}, "4"},
+        {"brancos à direita da chave contam como a chave", Linhas {"B  ", "2"}, "B", "2", "5", {"B  ", "5"}, "5"},
+        {"brancos à esquerda não", Linhas {" B", "2"}, "B", "", "5", {" B", "2", "B", "5"}, "5"},
+        {"maiúsculas e minúsculas diferem", Linhas {"b", "2"}, "B", "", "5", {"b", "2", "B", "5"}, "5"},
+        {"chave repetida: lida na primeira, gravada na última", Linhas {"K", "1", "X", "2", "K", "3"}, "K", "1", "9",
+            {"K", "1", "X", "2", "K", "9"}, "1"},
+        {"arquivo vazio", Linhas {}, "A", "", "1", {"A", "1"}, "1"},
         {"sem arquivo", std::nullopt, "A", "", "1", {"A", "1"}, "1"},
-        {"último par", Linhas{"A", "1", "C", "3"}, "C", "3", "7", {"A", "1", "C", "7"}, "7"},
-        {"valor com brancos volta como está", Linhas{"A", "  5 "}, "A", "  5 ", "6", {"A", "6"}, "6"},
-        {"chave na última linha, sem valor", Linhas{"A", "1", "B"}, "B", "", "2", {"A", "1", "B", "2"}, "2"},
+        {"último par", Linhas {"A", "1", "C", "3"}, "C", "3", "7", {"A", "1", "C", "7"}, "7"},
+        {"valor com brancos volta como está", Linhas {"A", "  5 "}, "A", "  5 ", "6", {"A", "6"}, "6"},
+        {"chave na última linha, sem valor", Linhas {"A", "1", "B"}, "B", "", "2", {"A", "1", "B", "2"}, "2"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -114,7 +115,7 @@ TEST(ArquivoCfg, GravacaoQueFalhaPreservaOArquivoAnterior)
         const ResultadoArquivo r = ModuleCFGFile::GravaCfg(QStringLiteral("A"), QStringLiteral("9"));
         return r.Numero != 0 && !r.Descricao.isEmpty() && r.Arquivo == ModuleCFGFile::CaminhoCfg();
     }));
-    EXPECT_EQ(le(), (Linhas{"A", "1", "B", "2"}));
+    EXPECT_EQ(le(), (Linhas {"A", "1", "B", "2"}));
 }
 
 } // namespace

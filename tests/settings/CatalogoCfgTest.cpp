@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QHash>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,12 +44,11 @@ TEST(CatalogoCfg, PrimeiraPartidaGravaOsValoresDeFabrica)
     Formulario f;
     EXPECT_FALSE(TS_Cfg::ExisteCfg());
     EXPECT_EQ(TS_Cfg::LeCfgFormulario(f).Numero, 0);
-    const QStringList esperado = {
-        "tsCFGESPMULT", "2,5", "tsCFGESPMAXAS", "30", "tsCFGESPMINAS", "7,5", "tsCFGALTMIN", "8",
-        "tsCFGSECASMIN", "0,15", "tsCFGFATSECMIN", "6", "tsCFGASMINHHM", "1", "tsCFGBASVIGDES", "15",
-        "tsCFGINCLMAX", "10", "tsCFGESPELINI", "10", "tsCFGESPELFIN", "30", "tsCFGTIPOACO", "0",
-        "tsCFGACOMIN", "1,15", "tsCFGBITOUNID", "0", "tsCFGCONCFCK", "150", "tsCFGCONCPESESP", "2,5",
-        "tsCFGMAJCARGAS", "1,4", "tsCFGCONCMIN", "1,4", "tsCFGCOBMIN", "1,5"};
+    const QStringList esperado = {"tsCFGESPMULT", "2,5", "tsCFGESPMAXAS", "30", "tsCFGESPMINAS", "7,5", "tsCFGALTMIN",
+        "8", "tsCFGSECASMIN", "0,15", "tsCFGFATSECMIN", "6", "tsCFGASMINHHM", "1", "tsCFGBASVIGDES", "15",
+        "tsCFGINCLMAX", "10", "tsCFGESPELINI", "10", "tsCFGESPELFIN", "30", "tsCFGTIPOACO", "0", "tsCFGACOMIN", "1,15",
+        "tsCFGBITOUNID", "0", "tsCFGCONCFCK", "150", "tsCFGCONCPESESP", "2,5", "tsCFGMAJCARGAS", "1,4", "tsCFGCONCMIN",
+        "1,4", "tsCFGCOBMIN", "1,5"};
     EXPECT_EQ(linhasDoArquivo(), esperado);
     EXPECT_EQ(f.textos.value("tsCFGCOBMIN"), QStringLiteral("1,5"));
     EXPECT_EQ(f.textos.value("tsCFGSECASMIN"), QStringLiteral("0,15"));
@@ -86,8 +86,8 @@ TEST(CatalogoCfg, PontoOuVirgulaNoArquivoLeemIgual)
             escreve({"tsCFGESPMINAS", valor, "tsCFGCONCPESESP", "2.5"});
             Formulario f;
             TS_Cfg::LeCfgFormulario(f);
-            const QString esperado = QString(valor).startsWith(QStringLiteral("7.56"))
-                    || QString(valor).startsWith(QStringLiteral("7,56"))
+            const QString esperado
+                = QString(valor).startsWith(QStringLiteral("7.56")) || QString(valor).startsWith(QStringLiteral("7,56"))
                 ? QStringLiteral("7") + sep + QStringLiteral("6")
                 : QStringLiteral("7") + sep + QStringLiteral("5");
             EXPECT_EQ(f.textos.value("tsCFGESPMINAS"), esperado);
@@ -101,9 +101,8 @@ TEST(CatalogoCfg, ArquivoDanificadoTomaOsValoresDeFabrica)
 {
     ComLocale l(LocaleVirgula());
     // Text in a number, a list index outside its list, a zero factor, half the keys missing.
-    escreve({"tsCFGESPMULT", "abc", "tsCFGESPMAXAS", "25", "tsCFGTIPOACO", "7", "tsCFGACOMIN", "0",
-             "tsCFGFATSECMIN", "", "tsCFGCONCFCK", "200", "tsCFGBITOUNID", "1", "tsCFGMAJCARGAS", "1,5",
-             "tsCFGALTMIN", "300"});
+    escreve({"tsCFGESPMULT", "abc", "tsCFGESPMAXAS", "25", "tsCFGTIPOACO", "7", "tsCFGACOMIN", "0", "tsCFGFATSECMIN",
+        "", "tsCFGCONCFCK", "200", "tsCFGBITOUNID", "1", "tsCFGMAJCARGAS", "1,5", "tsCFGALTMIN", "300"});
     const QStringList antes = linhasDoArquivo();
     Formulario f;
     EXPECT_EQ(TS_Cfg::LeCfgFormulario(f).Numero, 0);
@@ -163,8 +162,7 @@ TEST(CatalogoCfg, ParametrosDasListas)
         float fyk;
     };
     const Caso casos[] = {
-        {1, 0, 0, true, true, true, 5000},
-        {0, 1, 1, false, false, false, 6000},
+        {1, 0, 0, true, true, true, 5000}, {0, 1, 1, false, false, false, 6000},
         {-1, -1, -1, true, false, false, 6000}, // nothing chosen
     };
     for (const Caso& c : casos) {

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,8 +35,8 @@ void arma(BotaoImagem* b)
 {
     QTest::mouseMove(b);
     EstadoBotao(b, QStringLiteral("WAIT"));
-    EstadoBotao(b, b->objectName() == QLatin1String("buttoncfgcancel") ? QStringLiteral("BACK")
-                                                                       : QStringLiteral("NEXT"));
+    EstadoBotao(
+        b, b->objectName() == QLatin1String("buttoncfgcancel") ? QStringLiteral("BACK") : QStringLiteral("NEXT"));
 }
 
 void digitaNaCaixa(CFG* cfg, const char* chave, const QString& texto)
@@ -50,7 +51,7 @@ TEST(JanelaCfg, LimitesDasCaixasComAsDuasLinhasDaMensagem)
     struct Caso {
         const char* chave;
         int codigo;
-        const char* abaixo;  // a value below the minimum
+        const char* abaixo; // a value below the minimum
         const char* linhaAbaixo;
         const char* minimo; // "," stands for the locale's separator
         const char* acima;
@@ -58,20 +59,31 @@ TEST(JanelaCfg, LimitesDasCaixasComAsDuasLinhasDaMensagem)
         const char* maximo;
     };
     const Caso casos[] = {
-        {"tsCFGESPMULT", 28, "0,9", "Multiplicidade de As abaixo do", "1", "100", "Multiplicidade de As acima do", "99,9"},
-        {"tsCFGESPMAXAS", 29, "0,5", "Espaçamento Máximo de As abaixo do", "1", "99,95", "Espaçamento Máximo de As acima do", "99,9"},
-        {"tsCFGESPMINAS", 30, "", "Espaçamento Mínimo de As abaixo do", "1", "120", "Espaçamento Mínimo de As acima do", "99,9"},
+        {"tsCFGESPMULT", 28, "0,9", "Multiplicidade de As abaixo do", "1", "100", "Multiplicidade de As acima do",
+            "99,9"},
+        {"tsCFGESPMAXAS", 29, "0,5", "Espaçamento Máximo de As abaixo do", "1", "99,95",
+            "Espaçamento Máximo de As acima do", "99,9"},
+        {"tsCFGESPMINAS", 30, "", "Espaçamento Mínimo de As abaixo do", "1", "120", "Espaçamento Mínimo de As acima do",
+            "99,9"},
         {"tsCFGALTMIN", 31, "4", "Altura Mínima da Laje abaixo do", "5", "100", "Altura Mínima da Laje acima do", "99"},
         {"tsCFGSECASMIN", 32, "0", "Percentual abaixo do", "0,01", "2", "Percentual acima do", "1"},
-        {"tsCFGFATSECMIN", 33, "5,99", "Fator para obtenção da seção mínima abaixo do", "6", "15,01", "Fator para obtenção da seção mínima acima do", "15"},
-        {"tsCFGINCLMAX", 34, "0", "Inclinação Máxima para Rampas abaixo do", "1", "90", "Inclinação Máxima para Rampas acima do", "89"},
-        {"tsCFGESPELINI", 35, "4", "Tamanho Inicial do Espelho da Escada abaixo do", "5", "100", "Tamanho Inicial do Espelho da Escada acima do", "99"},
-        {"tsCFGESPELFIN", 36, "9", "Tamanho Final do Espelho da Escada abaixo do", "10", "100", "Tamanho Final do Espelho da Escada acima do", "99"},
-        {"tsCFGACOMIN", 37, "0,99", "Coeficiente de Minoração da Resistência do Aço abaixo do", "1", "10", "Coeficente de Minoração da Resistência do Aço acima do", "9,99"},
+        {"tsCFGFATSECMIN", 33, "5,99", "Fator para obtenção da seção mínima abaixo do", "6", "15,01",
+            "Fator para obtenção da seção mínima acima do", "15"},
+        {"tsCFGINCLMAX", 34, "0", "Inclinação Máxima para Rampas abaixo do", "1", "90",
+            "Inclinação Máxima para Rampas acima do", "89"},
+        {"tsCFGESPELINI", 35, "4", "Tamanho Inicial do Espelho da Escada abaixo do", "5", "100",
+            "Tamanho Inicial do Espelho da Escada acima do", "99"},
+        {"tsCFGESPELFIN", 36, "9", "Tamanho Final do Espelho da Escada abaixo do", "10", "100",
+            "Tamanho Final do Espelho da Escada acima do", "99"},
+        {"tsCFGACOMIN", 37, "0,99", "Coeficiente de Minoração da Resistência do Aço abaixo do", "1", "10",
+            "Coeficente de Minoração da Resistência do Aço acima do", "9,99"},
         {"tsCFGCONCFCK", 38, "", "fck abaixo do", "50", "1000", "fck acima do", "999"},
-        {"tsCFGCONCPESESP", 39, "0,5", "Peso Específico do Concreto abaixo do", "1", "10", "Peso Específico do Concreto acima do", "9,99"},
-        {"tsCFGMAJCARGAS", 40, "0", "Coeficiente de Majoração das Cargas abaixo do", "1", "10", "Coeficiente de Majoração das Cargas acima do", "9,99"},
-        {"tsCFGCONCMIN", 41, "0,994", "Coeficiente de Minoração da Resistência do Concreto abaixo do", "1", "10", "Coeficiente de Minoração da Resistência do Concreto acima do", "9,99"},
+        {"tsCFGCONCPESESP", 39, "0,5", "Peso Específico do Concreto abaixo do", "1", "10",
+            "Peso Específico do Concreto acima do", "9,99"},
+        {"tsCFGMAJCARGAS", 40, "0", "Coeficiente de Majoração das Cargas abaixo do", "1", "10",
+            "Coeficiente de Majoração das Cargas acima do", "9,99"},
+        {"tsCFGCONCMIN", 41, "0,994", "Coeficiente de Minoração da Resistência do Concreto abaixo do", "1", "10",
+            "Coeficiente de Minoração da Resistência do Concreto acima do", "9,99"},
         {"tsCFGCOBMIN", 42, "0,9", "Cobertura Mínima abaixo do", "1", "10", "Cobertura Mínima acima do", "9,9"},
     };
     for (const QLocale& locale : {LocaleVirgula(), LocalePonto()}) {
@@ -89,9 +101,9 @@ TEST(JanelaCfg, LimitesDasCaixasComAsDuasLinhasDaMensagem)
             };
             const Valor valores[] = {
                 {local(c.abaixo), c.codigo,
-                 QString::fromUtf8(c.linhaAbaixo) + "\rLimite Mínimo Permitido [ " + local(c.minimo) + " ]"},
+                    QString::fromUtf8(c.linhaAbaixo) + "\rLimite Mínimo Permitido [ " + local(c.minimo) + " ]"},
                 {local(c.acima), c.codigo,
-                 QString::fromUtf8(c.linhaAcima) + "\rLimite Máximo Permitido [ " + local(c.maximo) + " ]"},
+                    QString::fromUtf8(c.linhaAcima) + "\rLimite Máximo Permitido [ " + local(c.maximo) + " ]"},
                 {local(c.minimo), 0, ""},
                 {local(c.maximo), 0, ""},
             };

@@ -1,9 +1,11 @@
-#include "shell/TabelaFiguras.h"
 #include "shell/ui/BotaoImagem.h"
+
+#include "shell/TabelaFiguras.h"
 #include "shell/ui/FigurasBotao.h"
 
 #include <QTest>
 #include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,7 +49,7 @@ TEST(BotaoImagem, EstadoBotao_PalavrasEFiguras)
         {"ButtonResPrint", "WAIT", "STOP", "STOP", "ImgPrtStop", true},
         {"buttontoolprint", "WAIT", "NEXT", "NEXT", "ImgPrintNext", true},
         {"ButtonRevest", "WAIT", "waIt", "WAIT", "ImgArrowsWait", true},
-        {"buttontoolhelp", "NEXT", "NEXT", "NEXT", "imghelpnext", true},  // an armed button is not armed again
+        {"buttontoolhelp", "NEXT", "NEXT", "NEXT", "imghelpnext", true}, // an armed button is not armed again
         {"buttontoolnew", "WAIT", "", "", "", false},
     };
     for (const Caso& c : casos) {
@@ -64,11 +66,11 @@ TEST(BotaoImagem, EstadoBotao_PalavrasEFiguras)
 
 TEST(BotaoImagem, TodaFiguraDaTabelaEstaDesenhada)
 {
-    const QStringList nomes = {"buttonconceptoobrig", "buttonobrigtoconcep", "buttoncargastogeo", "buttongeotocargas",
-                               "buttonrestocargas", "buttoncargastoresult", "buttonresplot", "buttonresprint",
-                               "buttontoolnew", "buttontoolopen", "buttontoolsave", "buttontoolcalc", "buttontoolcfg",
-                               "buttontoolleg", "buttontoolprint", "buttontoolcadexe", "buttontoolconcept",
-                               "buttontoolgeo", "buttontoolcarg", "buttontoolres", "buttontoolhelp", "outro"};
+    const QStringList nomes
+        = {"buttonconceptoobrig", "buttonobrigtoconcep", "buttoncargastogeo", "buttongeotocargas", "buttonrestocargas",
+            "buttoncargastoresult", "buttonresplot", "buttonresprint", "buttontoolnew", "buttontoolopen",
+            "buttontoolsave", "buttontoolcalc", "buttontoolcfg", "buttontoolleg", "buttontoolprint", "buttontoolcadexe",
+            "buttontoolconcept", "buttontoolgeo", "buttontoolcarg", "buttontoolres", "buttontoolhelp", "outro"};
     for (const QString& nome : nomes)
         for (const char* palavra : {"WAIT", "NEXT", "BACK", "STOP"}) {
             const QString figura = TabelaFiguras::Figura(nome, palavra);

@@ -1,13 +1,15 @@
-#include "comum/Ambiente.h"
 #include "shell/NumberBox.h"
+
+#include "comum/Ambiente.h"
 #include "shell/ui/FiltroNumerico.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -201,11 +203,11 @@ TEST(NumberBox, CodigosDevolvidos)
     caixa.c = 1;
     int tecla = '.';
     NumberBox::NumeroKeyPress(QStringLiteral("99,99"), tecla, caixa);
-    EXPECT_EQ(tecla, int(','));                    // the separator key arrives as the locale's
+    EXPECT_EQ(tecla, int(',')); // the separator key arrives as the locale's
     EXPECT_EQ(NumberBox::TeclaDeleteNumerica(QStringLiteral("99,99"), 37, caixa, false), 37); // not Delete
     caixa.c = 0;
     EXPECT_EQ(NumberBox::TeclaDeleteNumerica(QStringLiteral("99,99"), 46, caixa, false), 46); // the box deletes
-    EXPECT_EQ(NumberBox::FiltraTeclaNumerica(QStringLiteral("99,99"), 0, caixa, false), 0);   // null key
+    EXPECT_EQ(NumberBox::FiltraTeclaNumerica(QStringLiteral("99,99"), 0, caixa, false), 0); // null key
     // Keep zero: deleting the last integer digit leaves "0".
     caixa.t = QStringLiteral("5");
     caixa.c = 1;
@@ -238,8 +240,8 @@ TEST(NumberBox, ValorNumerico_ArredondaMeiosParaLongeDoZero)
         {"1E-05", "0.00000", 0.00001},
         {",5", "0.0", 0.5},
         {" 2,5 ", "0.0", 2.5},
-        {"2.5", "", 3},     // an empty format is "0"
-        {"2.5", "x", 3},    // so is one other character
+        {"2.5", "", 3}, // an empty format is "0"
+        {"2.5", "x", 3}, // so is one other character
         {"2.5", "0.", 3},
         // Not numbers: 0, never an exception.
         {"abc", "0.00", 0},
@@ -276,7 +278,7 @@ TEST(NumberBox, SeparadoresDoLocale)
         QLocale locale;
         QString separador;
     };
-    for (const Caso& caso : {Caso{LocaleVirgula(), ","}, Caso{LocalePonto(), "."}}) {
+    for (const Caso& caso : {Caso {LocaleVirgula(), ","}, Caso {LocalePonto(), "."}}) {
         ComLocale l(caso.locale);
         EXPECT_EQ(NumberBox::DetectaSeparadorDecimal(), caso.separador);
         EXPECT_EQ(NumberBox::SeparadorDecimal(), caso.separador);
@@ -290,9 +292,8 @@ TEST(NumberBox, AnalisaMascaraESeparadorDoValor)
         QString mascara;
         int p, i, d;
     };
-    for (const CasoMascara& c : {CasoMascara{"99,99", 3, 2, 2}, CasoMascara{"999", 0, 3, 0},
-                                 CasoMascara{"9.9", 2, 1, 1}, CasoMascara{"9.9,9", 4, 3, 1},
-                                 CasoMascara{"", 0, 0, 0}}) {
+    for (const CasoMascara& c : {CasoMascara {"99,99", 3, 2, 2}, CasoMascara {"999", 0, 3, 0},
+             CasoMascara {"9.9", 2, 1, 1}, CasoMascara {"9.9,9", 4, 3, 1}, CasoMascara {"", 0, 0, 0}}) {
         SCOPED_TRACE(c.mascara.toStdString());
         const InfoMascara m = NumberBox::AnalisaMascara(c.mascara);
         EXPECT_EQ(m.PosicaoSeparador, c.p);
@@ -303,9 +304,8 @@ TEST(NumberBox, AnalisaMascaraESeparadorDoValor)
         QString valor;
         QString separador;
     };
-    for (const CasoValor& c : {CasoValor{"2.5", "."}, CasoValor{"2,5", ","}, CasoValor{"-5", ","},
-                               CasoValor{"", ""}, CasoValor{"1E-05", ","}, CasoValor{"1.5E-05", "."},
-                               CasoValor{"12a", "a"}}) {
+    for (const CasoValor& c : {CasoValor {"2.5", "."}, CasoValor {"2,5", ","}, CasoValor {"-5", ","},
+             CasoValor {"", ""}, CasoValor {"1E-05", ","}, CasoValor {"1.5E-05", "."}, CasoValor {"12a", "a"}}) {
         SCOPED_TRACE(c.valor.toStdString());
         EXPECT_EQ(NumberBox::SeparadorDoValor(c.valor), c.separador);
     }
@@ -319,13 +319,11 @@ TEST(NumberBox, SubstituiTexto_PrimeiraOuTodasSempreTermina)
         QString esperado;
     };
     const Caso casos[] = {
-        {".", ",", "1,5,6", false, true, "1.5,6"},
-        {"x", "A", "banana", false, true, "banana"},
-        {"x", "A", "banana", false, false, "bxnana"},
-        {".", ",", "1,5,6", true, true, "1.5.6"},
-        {"a", "aa", "aaaa", true, true, "a"},         // repeated until none is left
+        {".", ",", "1,5,6", false, true, "1.5,6"}, {"x", "A", "banana", false, true, "banana"},
+        {"x", "A", "banana", false, false, "bxnana"}, {".", ",", "1,5,6", true, true, "1.5.6"},
+        {"a", "aa", "aaaa", true, true, "a"}, // repeated until none is left
         {"aa", "a", "banana", true, true, "baanaanaa"}, // the new text holds the sought one: ends
-        {"x", "", "abc", true, true, "abc"},          // nothing sought: ends
+        {"x", "", "abc", true, true, "abc"}, // nothing sought: ends
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE((c.novo + "/" + c.procurado + "/" + c.texto).toStdString());

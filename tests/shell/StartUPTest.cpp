@@ -1,3 +1,5 @@
+#include "shell/ui/StartUP.h"
+
 #include "comum/Ambiente.h"
 #include "comum/MensagensRoteiro.h"
 #include "geometry/ui/FormPicture.h"
@@ -11,7 +13,6 @@
 #include "shell/NumberBox.h"
 #include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
-#include "shell/ui/StartUP.h"
 #include "shell/ui/frmSplash.h"
 
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,9 +47,9 @@ TEST(StartUP, ContinuarAbreAJanelaPrincipalNormalEmRepouso)
 {
     responde([](frmSplash* a) {
         EXPECT_EQ(a->Text1->toPlainText(),
-                  QStringLiteral("Ressaltamos aqui a importância de estudar\no Help do programa antes de sua "
-                                 "utilização.\nPrincipalmente  na  maneira  de  integrar  o\nTessarindo a plataformas "
-                                 "CAD.\n\nPressione  o  Botão  abaixo para acessar  o \nHelp do Tessarindo.\n"));
+            QStringLiteral("Ressaltamos aqui a importância de estudar\no Help do programa antes de sua "
+                           "utilização.\nPrincipalmente  na  maneira  de  integrar  o\nTessarindo a plataformas "
+                           "CAD.\n\nPressione  o  Botão  abaixo para acessar  o \nHelp do Tessarindo.\n"));
         EXPECT_EQ(a->Command1->text(), QStringLiteral("Continuar..."));
         EXPECT_EQ(a->Command2->text(), QStringLiteral("Ler o Help ..."));
         QTest::mouseClick(a->Command1, Qt::LeftButton);
@@ -60,14 +62,14 @@ TEST(StartUP, ContinuarAbreAJanelaPrincipalNormalEmRepouso)
     EXPECT_TRUE(m->isVisible());
     EXPECT_FALSE(m->windowState() & Qt::WindowMinimized);
     EXPECT_EQ(m->windowTitle(), QStringLiteral("Tessarindo - Software para Projeto de Escadas em Concreto Armado"));
-    for (BotaoImagem* b : {m->buttontoolnew, m->buttontoolopen, m->buttontoolcalc, m->buttontoolcfg,
-                           m->buttontoolleg, m->buttontoolhelp})
+    for (BotaoImagem* b :
+        {m->buttontoolnew, m->buttontoolopen, m->buttontoolcalc, m->buttontoolcfg, m->buttontoolleg, m->buttontoolhelp})
         EXPECT_EQ(b->EstadoBotaoImagem, QStringLiteral("WAIT")) << b->objectName().toStdString();
     for (BotaoImagem* b : {m->buttontoolconcept, m->buttontoolgeo, m->buttontoolcarg, m->buttontoolres,
-                           m->buttontoolsave, m->buttontoolprint, m->buttontoolcadexe})
+             m->buttontoolsave, m->buttontoolprint, m->buttontoolcadexe})
         EXPECT_EQ(b->EstadoBotaoImagem, QStringLiteral("STOP")) << b->objectName().toStdString();
-    EXPECT_FALSE(m->SAVEPRJ->isEnabled() || m->SAVEASPRJ->isEnabled() || m->PRINTPRJ->isEnabled()
-                 || m->DETAIL->isEnabled());
+    EXPECT_FALSE(
+        m->SAVEPRJ->isEnabled() || m->SAVEASPRJ->isEnabled() || m->PRINTPRJ->isEnabled() || m->DETAIL->isEnabled());
     // Hidden: the concept window with the default code, the settings window with the factory values.
     EXPECT_EQ(ModeloEscada.CodigoConcepcao, QStringLiteral("020"));
     EXPECT_FALSE(m->FilhaMostrada(Janela<ESTCONCEP>()));
@@ -90,7 +92,7 @@ TEST(StartUP, LerOHelpAbreAAjudaEMinimiza)
     QFile(ajuda()).open(QIODevice::WriteOnly);
     responde([](frmSplash* a) { QTest::mouseClick(a->Command2, Qt::LeftButton); });
     StartUP::SubMain();
-    EXPECT_EQ(SistemaDoTeste().abertos, QStringList{ajuda()});
+    EXPECT_EQ(SistemaDoTeste().abertos, QStringList {ajuda()});
     EXPECT_FALSE(frmSplash::MDIStartupPos);
     EXPECT_TRUE(Janela<MDIMAIN>()->windowState() & Qt::WindowMinimized);
     EXPECT_TRUE(Roteiro().caixas.empty());

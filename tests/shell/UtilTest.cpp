@@ -1,18 +1,18 @@
+#include "shell/Util.h"
+
 #include "comum/Ambiente.h"
 #include "comum/MensagensRoteiro.h"
-#include "platform/AreaDeTrabalho.h"
 #include "platform/AreaDeTrabalho.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/ui/SistemaQt.h"
 #include "shell/TaskBar_Module.h"
-#include "shell/Util.h"
 
-#include <QCoreApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,9 +26,10 @@ TEST(Util, AbreDocumentoInexistenteMostraAMensagem)
     const MensagensRoteiro::Caixa& caixa = Roteiro().caixas[0];
     EXPECT_EQ(caixa.icone, Mensagens::Icone::Critico);
     EXPECT_EQ(caixa.titulo, QStringLiteral("ATENÇÃO!"));
-    EXPECT_EQ(caixa.texto, QStringLiteral("O arquivo ") + caminho
-                               + QStringLiteral(" não pode ser aberto.\rVerifique se existe algum aplicativo "
-                                                "associado à extensão: .htm"));
+    EXPECT_EQ(caixa.texto,
+        QStringLiteral("O arquivo ") + caminho
+            + QStringLiteral(" não pode ser aberto.\rVerifique se existe algum aplicativo "
+                             "associado à extensão: .htm"));
 }
 
 TEST(Util, AbreDocumentoExistenteNaoAvisa)
@@ -39,7 +40,7 @@ TEST(Util, AbreDocumentoExistenteNaoAvisa)
     f.close();
     Util::AbreDocumento(caminho);
     EXPECT_TRUE(Roteiro().caixas.empty());
-    EXPECT_EQ(SistemaDoTeste().abertos, QStringList{caminho});
+    EXPECT_EQ(SistemaDoTeste().abertos, QStringList {caminho});
 }
 
 TEST(Util, SubstituiMid_SobrescreveSemMudarOTamanho)
@@ -54,10 +55,10 @@ TEST(Util, SubstituiMid_SobrescreveSemMudarOTamanho)
         {"12,5", ",", ".", Util::PrimeiraOcorrencia, "12.5"},
         {"1,2,3", ",", ".", Util::PrimeiraOcorrencia, "1.2,3"},
         {"125", ",", ".", Util::PrimeiraOcorrencia, "125"},
-        {"abcdef", "cde", "X", Util::PrimeiraOcorrencia, "abXdef"},  // only as many as the replacement has
-        {"abcd", "cd", "XYZ", Util::PrimeiraOcorrencia, "abXY"},      // cut at the end of the text
-        {"1,2", ",", ".", 5, "1,2"},                                   // another mode: unchanged
-        {"abab", "ab", "a", Util::TodasOcorrencias, "abab"},           // would repeat forever: ends
+        {"abcdef", "cde", "X", Util::PrimeiraOcorrencia, "abXdef"}, // only as many as the replacement has
+        {"abcd", "cd", "XYZ", Util::PrimeiraOcorrencia, "abXY"}, // cut at the end of the text
+        {"1,2", ",", ".", 5, "1,2"}, // another mode: unchanged
+        {"abab", "ab", "a", Util::TodasOcorrencias, "abab"}, // would repeat forever: ends
         {"aaa", "a", "aa", Util::TodasOcorrencias, "aaa"},
         {"x,y", "", ".", Util::TodasOcorrencias, "x,y"},
     };

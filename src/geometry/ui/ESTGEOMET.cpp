@@ -1,7 +1,11 @@
 #include "geometry/ui/ESTGEOMET.h"
 
+#include "model/ModuleVAR.h"
+#include "model/ui/FormResultados.h"
+#include "outputs/ui/JanelaResultados.h"
 #include "settings/ui/CFG.h"
 #include "shell/NumberBox.h"
+#include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
 
 #include <QFormLayout>
@@ -26,4 +30,16 @@ void ESTGEOMET::Form_Load()
     CFG* cfg = Janela<CFG>();
     tsGEOH->setText(NumberBox::TextoDoNumero(NumberBox::ValorNumerico(cfg->tsCFGALTMIN->text(), "0")));
     tsGEOEI->setText(NumberBox::TextoDoNumero(NumberBox::ValorNumerico(cfg->tsCFGESPELINI->text(), "0")));
+}
+
+void ESTGEOMET::Form_Activate()
+{
+    EstadoBotao(Janela<MDIMAIN>()->buttontoolgeo, QStringLiteral("WAIT"));
+}
+
+void ESTGEOMET::Form_Unload()
+{
+    EstadoBotao(Janela<MDIMAIN>()->buttontoolgeo, QStringLiteral("STOP"));
+    // The loads step closes with it, and the results of the concept in force with that.
+    Janelas::Descarrega(FormResultadosCarregada(ModeloEscada.CodigoConcepcao));
 }

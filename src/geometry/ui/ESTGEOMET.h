@@ -13,4 +13,6 @@ public:
     QLineEdit* tsGEOH;
     QLineEdit* tsGEOEI;
     void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
 };

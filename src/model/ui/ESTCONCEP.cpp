@@ -1,6 +1,8 @@
 #include "model/ui/ESTCONCEP.h"
 
+#include "geometry/ui/ESTGEOMET.h"
 #include "model/ModuleVAR.h"
+#include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
 
 ESTCONCEP::ESTCONCEP()
@@ -16,4 +18,15 @@ void ESTCONCEP::Form_Load()
     Janela<MDIMAIN>()->AdicionaFilha(this);
     if (ModeloEscada.CodigoConcepcao.isEmpty())
         ModeloEscada.CodigoConcepcao = QStringLiteral("020");
+}
+
+void ESTCONCEP::Form_Activate()
+{
+    EstadoBotao(Janela<MDIMAIN>()->buttontoolconcept, QStringLiteral("WAIT"));
+}
+
+void ESTCONCEP::Form_Unload()
+{
+    EstadoBotao(Janela<MDIMAIN>()->buttontoolconcept, QStringLiteral("STOP"));
+    Descarrega<ESTGEOMET>();
 }

@@ -9,4 +9,6 @@ class ESTCONCEP : public QWidget, public Carregavel {
 public:
     ESTCONCEP();
     void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
 };

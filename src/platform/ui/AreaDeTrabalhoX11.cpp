@@ -24,8 +24,8 @@ QString titulo(Display* d, Window w)
     unsigned long n = 0, resto = 0;
     unsigned char* dados = nullptr;
     QString t;
-    if (XGetWindowProperty(d, w, nomeNet, 0, 1024, False, utf8, &tipo, &formato, &n, &resto, &dados) == Success
-        && dados && n > 0)
+    if (XGetWindowProperty(d, w, nomeNet, 0, 1024, False, utf8, &tipo, &formato, &n, &resto, &dados) == Success && dados
+        && n > 0)
         t = QString::fromUtf8(reinterpret_cast<char*>(dados), int(n));
     if (dados)
         XFree(dados);
@@ -60,7 +60,7 @@ bool procuraTitulo(Display* d, Window w, int profundidade, AreaDeTrabalho::Janel
     }
     return achou;
 }
-}
+} // namespace
 
 std::vector<AreaDeTrabalho::Janela> AreaDeTrabalhoX11::JanelasDeTopo()
 {
@@ -74,7 +74,7 @@ std::vector<AreaDeTrabalho::Janela> AreaDeTrabalhoX11::JanelasDeTopo()
         return janelas;
     // The tree lists the root's children bottom to top.
     for (unsigned int i = n; i-- > 0;) {
-        Janela j{quint64(filhos[i]), QString()};
+        Janela j {quint64(filhos[i]), QString()};
         procuraTitulo(d, filhos[i], 2, j);
         janelas.push_back(j);
     }

@@ -1,6 +1,7 @@
 #include "platform/ui/Janelas.h"
 
 #include <QMdiSubWindow>
+
 #include <unordered_map>
 
 namespace Janelas {
@@ -12,7 +13,7 @@ std::unordered_map<std::type_index, QPointer<QWidget>>& registros()
 }
 
 const char* const Saindo = "tessarindo_saindo";
-}
+} // namespace
 
 QPointer<QWidget>& Registro(std::type_index classe)
 {

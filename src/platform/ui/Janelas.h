@@ -1,6 +1,7 @@
 #pragma once
 #include <QPointer>
 #include <QWidget>
+
 #include <type_traits>
 #include <typeindex>
 
@@ -9,9 +10,11 @@ class Carregavel {
 public:
     virtual ~Carregavel() = default;
     // Right after the window is created, hidden.
-    virtual void Form_Load() {}
+    virtual void Form_Load() { }
     // When the window is unloaded, before it is destroyed.
-    virtual void Form_Unload() {}
+    virtual void Form_Unload() { }
+    // When the window becomes the active child of the main window.
+    virtual void Form_Activate() { }
 };
 
 // The loaded windows: reaching a window loads it, hidden; unloading runs its unload
@@ -26,8 +29,7 @@ void DescarregaTodas();
 
 } // namespace Janelas
 
-template <class T>
-T* Janela()
+template <class T> T* Janela()
 {
     QPointer<QWidget>& registro = Janelas::Registro(typeid(T));
     if (!registro) {
@@ -39,14 +41,12 @@ T* Janela()
     return static_cast<T*>(registro.data());
 }
 
-template <class T>
-bool Carregada()
+template <class T> bool Carregada()
 {
     return !Janelas::Registro(typeid(T)).isNull();
 }
 
-template <class T>
-void Descarrega()
+template <class T> void Descarrega()
 {
     Janelas::Descarrega(Janelas::Registro(typeid(T)));
 }

@@ -7,11 +7,16 @@ namespace {
 QMessageBox::Icon icone(Mensagens::Icone i)
 {
     switch (i) {
-    case Mensagens::Icone::Critico: return QMessageBox::Critical;
-    case Mensagens::Icone::Informacao: return QMessageBox::Information;
-    case Mensagens::Icone::Exclamacao: return QMessageBox::Warning;
-    case Mensagens::Icone::Pergunta: return QMessageBox::Question;
-    case Mensagens::Icone::Nenhum: break;
+    case Mensagens::Icone::Critico:
+        return QMessageBox::Critical;
+    case Mensagens::Icone::Informacao:
+        return QMessageBox::Information;
+    case Mensagens::Icone::Exclamacao:
+        return QMessageBox::Warning;
+    case Mensagens::Icone::Pergunta:
+        return QMessageBox::Question;
+    case Mensagens::Icone::Nenhum:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -27,7 +32,7 @@ int executa(Mensagens::Icone i, const QString& titulo, const QString& texto, QMe
     QMessageBox caixa(icone(i), titulo, linhas(texto), botoes, QApplication::activeWindow());
     return caixa.exec();
 }
-}
+} // namespace
 
 void MensagensQt::Mostra(Icone i, const QString& titulo, const QString& texto)
 {

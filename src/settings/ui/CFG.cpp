@@ -2,8 +2,8 @@
 
 #include "geometry/ui/ESTGEOMET.h"
 #include "platform/Mensagens.h"
-#include "settings/Module_FUNCOES.h"
 #include "settings/ModuleCFGFile.h"
+#include "settings/Module_FUNCOES.h"
 #include "settings/ui/VerificaCfg.h"
 #include "shell/NumberBox.h"
 #include "shell/ui/BotaoImagem.h"
@@ -30,7 +30,7 @@ QGridLayout* grade(QGroupBox* moldura)
     g->setColumnStretch(0, 1);
     return g;
 }
-}
+} // namespace
 
 CFG::CFG()
 {
@@ -238,8 +238,8 @@ void CFG::avisa(const ResultadoArquivo& r)
 {
     if (r.Numero != 0)
         Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
-                                   QStringLiteral("Não foi possível gravar o arquivo de configuração ") + r.Arquivo
-                                       + QStringLiteral(".") + QChar(13) + r.Descricao);
+            QStringLiteral("Não foi possível gravar o arquivo de configuração ") + r.Arquivo + QStringLiteral(".")
+                + QChar(13) + r.Descricao);
 }
 
 QString CFG::Texto(const QString& chave) const

@@ -25,7 +25,7 @@ void corDoTexto(QLineEdit* caixa, const QColor& cor)
     p.setColor(QPalette::Text, cor);
     caixa->setPalette(p);
 }
-}
+} // namespace
 
 ResultadoValidacao VerificaCfg()
 {
@@ -53,9 +53,9 @@ ResultadoValidacao VerificaCfg()
     corDoTexto(caixa, QColor(255, 0, 0));
     const bool abaixo = v < l.minimo;
     return {l.codigo,
-            QString::fromUtf8(abaixo ? l.abaixo : l.acima) + QChar(13)
-                + TS_Cfg::LinhaDoLimite(abaixo, abaixo ? l.minimo : l.maximo),
-            caixa};
+        QString::fromUtf8(abaixo ? l.abaixo : l.acima) + QChar(13)
+            + TS_Cfg::LinhaDoLimite(abaixo, abaixo ? l.minimo : l.maximo),
+        caixa};
 }
 
 void EstadoBotoesCfg()

@@ -281,7 +281,7 @@ void Calculadora(QPainter& p, Modo m)
     Bisel(p, 4, 1, 15, 18);
     Caixa(p, 6, 3, 13, 6, Cinza, ligada ? Verde : VerdeEscuro);
     if (ligada)
-        for (int x : { 8, 11 }) {
+        for (int x : {8, 11}) {
             Linha(p, x, 4, x + 1, 4, Preto);
             Linha(p, x + 1, 4, x + 1, 5, Preto);
         }
@@ -347,7 +347,7 @@ void Legenda(QPainter& p, Modo m)
     } else {
         FormaColorida(p, Preto, fatia);
     }
-    const Cor marcas[] = { Vermelho, Azul, AmareloEscuro };
+    const Cor marcas[] = {Vermelho, Azul, AmareloEscuro};
     for (int i = 0; i < 3; ++i) {
         const int y = 12 + 2 * i;
         Retangulo(p, 4, y, 5, y, marcas[i]);
@@ -431,7 +431,7 @@ void Balanca(QPainter& p, Modo m)
 
 void Igual(QPainter& p, Modo m)
 {
-    for (int y : { 4, 11 }) {
+    for (int y : {4, 11}) {
         Caixa(p, 2, y, 17, y + 4, Preto, Armado(m) ? Azul : AzulEscuro);
         if (Armado(m))
             Linha(p, 3, y + 1, 16, y + 1, Ciano);
@@ -462,7 +462,7 @@ void Ajuda(QPainter& p, Modo m)
     }
     Forma(p, Preto, Branco, [](double x, double y) {
         const double ex = (x - 10) / 9.2, ey = (y - 8) / 6.8;
-        return ex * ex + ey * ey <= 1 || NoTriangulo(x, y, { 4, 12 }, { 9, 14 }, { 2, 19.5 });
+        return ex * ex + ey * ey <= 1 || NoTriangulo(x, y, {4, 12}, {9, 14}, {2, 19.5});
     });
     Interrogacao(p, 7, 4, 1, Azul);
 }
@@ -483,9 +483,7 @@ void Setas(QPainter& p, Modo m)
     case Modo::Avanca:
     case Modo::Volta: {
         auto bandeira = [](QPainter& q) {
-            Forma(q, Preto, Vermelho, [](double x, double y) {
-                return NoTriangulo(x, y, { 7, 2 }, { 7, 12 }, { 18, 7 });
-            });
+            Forma(q, Preto, Vermelho, [](double x, double y) { return NoTriangulo(x, y, {7, 2}, {7, 12}, {18, 7}); });
             Retangulo(q, 5, 2, 5, 18, Preto);
             Retangulo(q, 6, 2, 6, 18, Cinza);
             Retangulo(q, 3, 18, 8, 18, Preto);
@@ -513,27 +511,27 @@ struct Conjunto {
 };
 
 const Conjunto Conjuntos[] = {
-    { "imgnewwait", "imgnewnext", nullptr, "imgnewstop", Novo, false },
-    { "imgopenwait", "imgopennext", nullptr, "imgopenstop", Pasta, false },
-    { "imgsavewait", "imgsavenext", nullptr, "imgsavestop", Disquete, false },
-    { "imgcalcwait", "imgcalcnext", nullptr, "imgcalcstop", Calculadora, false },
-    { "imgcfgwait", "imgcfgnext", nullptr, "imgcfgstop", Engrenagens, false },
-    { "imglegendawait", "imglegendanext", nullptr, "imglegendastop", Legenda, false },
-    { "ImgPrintWait", "ImgPrintNext", nullptr, "ImgPrintStop", Impressora, false },
-    { "imgcadexewait", "imgcadexenext", nullptr, "imgcadexestop", Esquadro, false },
-    { "imgconceptwait", "imgconceptnext", nullptr, "imgconceptstop", Rampa, false },
-    { "imggeowait", "imggeonext", nullptr, "imggeostop", Compasso, false },
-    { "imgcargwait", "imgcargnext", nullptr, "imgcargstop", Balanca, false },
-    { "imgreswait", "imgresnext", nullptr, "imgresstop", Igual, false },
-    { "imghelpwait", "imghelpnext", nullptr, "imghelpstop", Ajuda, false },
-    { "ImgGeometNextWait", "ImgGeometNextOk", nullptr, "ImgGeometNextStop", CompassoAvante, true },
-    { "ImgGeometBackWait", nullptr, "ImgGeometBackOk", "ImgGeometBackStop", CompassoRe, true },
-    { "ImgConcepBackWait", nullptr, "ImgConcepBackOk", "ImgConcepBackStop", RampaDescendo, true },
-    { "ImgCargasWait", "ImgCargasNext", "ImgCargasBack", "ImgCargasStop", Balanca, true },
-    { "ImgResultWait", "ImgResultNext", nullptr, "ImgResultStop", Igual, true },
-    { "ImgCadWait", "ImgCadNext", nullptr, "ImgCadStop", Esquadro, true },
-    { "ImgPrtWait", "ImgPrtNext", nullptr, "ImgPrtStop", Impressora, true },
-    { "ImgArrowsWait", "ImgArrowsNext", "ImgArrowsBack", "ImgArrowsStop", Setas, true },
+    {"imgnewwait", "imgnewnext", nullptr, "imgnewstop", Novo, false},
+    {"imgopenwait", "imgopennext", nullptr, "imgopenstop", Pasta, false},
+    {"imgsavewait", "imgsavenext", nullptr, "imgsavestop", Disquete, false},
+    {"imgcalcwait", "imgcalcnext", nullptr, "imgcalcstop", Calculadora, false},
+    {"imgcfgwait", "imgcfgnext", nullptr, "imgcfgstop", Engrenagens, false},
+    {"imglegendawait", "imglegendanext", nullptr, "imglegendastop", Legenda, false},
+    {"ImgPrintWait", "ImgPrintNext", nullptr, "ImgPrintStop", Impressora, false},
+    {"imgcadexewait", "imgcadexenext", nullptr, "imgcadexestop", Esquadro, false},
+    {"imgconceptwait", "imgconceptnext", nullptr, "imgconceptstop", Rampa, false},
+    {"imggeowait", "imggeonext", nullptr, "imggeostop", Compasso, false},
+    {"imgcargwait", "imgcargnext", nullptr, "imgcargstop", Balanca, false},
+    {"imgreswait", "imgresnext", nullptr, "imgresstop", Igual, false},
+    {"imghelpwait", "imghelpnext", nullptr, "imghelpstop", Ajuda, false},
+    {"ImgGeometNextWait", "ImgGeometNextOk", nullptr, "ImgGeometNextStop", CompassoAvante, true},
+    {"ImgGeometBackWait", nullptr, "ImgGeometBackOk", "ImgGeometBackStop", CompassoRe, true},
+    {"ImgConcepBackWait", nullptr, "ImgConcepBackOk", "ImgConcepBackStop", RampaDescendo, true},
+    {"ImgCargasWait", "ImgCargasNext", "ImgCargasBack", "ImgCargasStop", Balanca, true},
+    {"ImgResultWait", "ImgResultNext", nullptr, "ImgResultStop", Igual, true},
+    {"ImgCadWait", "ImgCadNext", nullptr, "ImgCadStop", Esquadro, true},
+    {"ImgPrtWait", "ImgPrtNext", nullptr, "ImgPrtStop", Impressora, true},
+    {"ImgArrowsWait", "ImgArrowsNext", "ImgArrowsBack", "ImgArrowsStop", Setas, true},
 };
 
 // Disabled look: by brightness, every colour becomes dark grey, light grey or white.
@@ -586,8 +584,8 @@ QPixmap Figura(const QString& nome)
     if (const auto it = cache.constFind(nome); it != cache.constEnd())
         return it.value();
     for (const Conjunto& c : Conjuntos) {
-        const std::pair<const char*, Modo> variantes[] = { { c.espera, Modo::Espera }, { c.avanca, Modo::Avanca },
-            { c.volta, Modo::Volta }, { c.parada, Modo::Parada } };
+        const std::pair<const char*, Modo> variantes[]
+            = {{c.espera, Modo::Espera}, {c.avanca, Modo::Avanca}, {c.volta, Modo::Volta}, {c.parada, Modo::Parada}};
         for (const auto& [n, modo] : variantes)
             if (n && nome == QLatin1String(n))
                 return cache[nome] = Desenha(c, modo);
@@ -599,7 +597,7 @@ QStringList Nomes()
 {
     QStringList nomes;
     for (const Conjunto& c : Conjuntos)
-        for (const char* n : { c.espera, c.avanca, c.volta, c.parada })
+        for (const char* n : {c.espera, c.avanca, c.volta, c.parada})
             if (n)
                 nomes << QString::fromLatin1(n);
     return nomes;

@@ -32,7 +32,7 @@ int codigoDaTecla(const QKeyEvent* e)
     const QString t = e->text();
     return t.size() == 1 && t[0].unicode() >= 32 && t[0].unicode() != 127 ? t[0].unicode() : 0;
 }
-}
+} // namespace
 
 FiltroNumerico::FiltroNumerico(const QString& mascaraTecla, const QString& mascaraDelete, QObject* pai)
     : QObject(pai)

@@ -1,12 +1,18 @@
 #include "shell/ui/MDIMAIN.h"
 
+#include "geometry/ui/ESTGEOMET.h"
+#include "model/ModuleVAR.h"
+#include "model/TS_OBJ.h"
+#include "model/ui/ESTCONCEP.h"
+#include "model/ui/FormResultados.h"
+#include "outputs/ui/DadosCAD.h"
+#include "outputs/ui/JanelaResultados.h"
+#include "outputs/ui/Relatorio.h"
 #include "platform/DiretorioPrograma.h"
 #include "settings/ui/CFG.h"
 #include "shell/Util.h"
 #include "shell/ui/BotaoImagem.h"
-#include "model/ui/ESTCONCEP.h"
 #include "shell/ui/StartUP.h"
-#include "settings/ui/VerificaCfg.h"
 #include "shell/ui/TS_Buttons.h"
 #include "shell/ui/frmSplash.h"
 
@@ -16,6 +22,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QVBoxLayout>
 
 namespace {
@@ -33,7 +41,7 @@ protected:
         Janelas::Descarrega(widget());
     }
 };
-}
+} // namespace
 
 MDIMAIN::MDIMAIN()
     : pictoolbarmdi(new QWidget)
@@ -62,21 +70,27 @@ MDIMAIN::MDIMAIN()
     buttontoolhelp = botaoDaBarra("buttontoolhelp", 7200, "Ajuda");
     // Design-time words.
     for (BotaoImagem* b : {buttontoolconcept, buttontoolgeo, buttontoolcarg, buttontoolres, buttontoolsave,
-                           buttontoolprint, buttontoolcadexe})
+             buttontoolprint, buttontoolcadexe})
         b->EstadoBotaoImagem = QStringLiteral("STOP");
 
-    connect(buttontoolcfg, &BotaoImagem::Click, this, [this] {
-        if (buttontoolcfg->EstadoBotaoImagem != QLatin1String("STOP"))
-            buttontoolcfgClick();
-    });
-    connect(buttontoolhelp, &BotaoImagem::Click, this, [this] {
-        if (buttontoolhelp->EstadoBotaoImagem != QLatin1String("STOP"))
-            buttontoolhelpClick();
-    });
+    aoClicar(buttontoolnew, false, [this] { buttontoolnewClick(); });
+    aoClicar(buttontoolcalc, false, [this] { buttontoolcalcClick(); });
+    aoClicar(buttontoolcfg, false, [this] { buttontoolcfgClick(); });
+    aoClicar(buttontoolprint, true, [] { ImprimeRelatorio(); });
+    aoClicar(buttontoolcadexe, true, [this] { buttontoolcadexeclick(); });
+    aoClicar(buttontoolconcept, false, [this] { buttontoolconceptClick(); });
+    aoClicar(buttontoolgeo, false, [this] { buttontoolgeoClick(); });
+    aoClicar(buttontoolcarg, false, [this] { buttontoolcargClick(); });
+    aoClicar(buttontoolres, false, [this] { mostraResultados(); });
+    aoClicar(buttontoolhelp, false, [this] { buttontoolhelpClick(); });
 
     area->setObjectName(QStringLiteral("MDIArea"));
     area->viewport()->setMouseTracking(true);
     area->viewport()->installEventFilter(this);
+    connect(area, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* m) {
+        if (auto* c = m ? dynamic_cast<Carregavel*>(m->widget()) : nullptr)
+            c->Form_Activate();
+    });
 
     auto* centro = new QWidget;
     auto* coluna = new QVBoxLayout(centro);
@@ -143,11 +157,20 @@ void MDIMAIN::montaMenus()
     SAVEPRJ->setEnabled(false);
     SAVEASPRJ->setEnabled(false);
     PRINTPRJ->setEnabled(false);
+    connect(NEWPRJ, &QAction::triggered, this, &MDIMAIN::buttontoolnewClick);
+    connect(PRINTPRJ, &QAction::triggered, this, [this] {
+        CalcConsumo(ModeloEscada.CodigoConcepcao);
+        ImprimeRelatorio();
+    });
+    connect(PRINTCFG, &QAction::triggered, this, &MDIMAIN::configuraImpressora);
 
     QMenu* config = menuBar()->addMenu(QStringLiteral("&Configurações"));
     config->setObjectName(QStringLiteral("CONFIG"));
     FINDCAD = item(config, "FINDCAD", "&Localizar Plataforma CAD");
     CALCCFG = item(config, "CALCCFG", "&Configurações de Cálculo");
+    connect(FINDCAD, &QAction::triggered, this, [] {
+        // Not built yet: the CAD platform choice comes with the CAD link.
+    });
     connect(CALCCFG, &QAction::triggered, this, &MDIMAIN::buttontoolcfgClick);
 
     QMenu* ferramentas = menuBar()->addMenu(QStringLiteral("&Ferramentas"));
@@ -155,10 +178,14 @@ void MDIMAIN::montaMenus()
     CALC = item(ferramentas, "CALC", "&Calculadora");
     DETAIL = item(ferramentas, "DETAIL", "&Detalhamento");
     DETAIL->setEnabled(false);
+    connect(CALC, &QAction::triggered, this, &MDIMAIN::buttontoolcalcClick);
+    connect(DETAIL, &QAction::triggered, this, &MDIMAIN::buttontoolcadexeclick);
 
-    QMenu* janelas = menuBar()->addMenu(QStringLiteral("&Janelas"));
+    janelas = menuBar()->addMenu(QStringLiteral("&Janelas"));
     janelas->setObjectName(QStringLiteral("Windows"));
     WindowCascade = item(janelas, "WindowCascade", "&Em Cascata");
+    connect(WindowCascade, &QAction::triggered, this, &MDIMAIN::cascata);
+    connect(janelas, &QMenu::aboutToShow, this, &MDIMAIN::listaJanelas);
 
     QMenu* ajuda = menuBar()->addMenu(QStringLiteral("&Help"));
     ajuda->setObjectName(QStringLiteral("HELPMAIN"));
@@ -214,22 +241,111 @@ bool MDIMAIN::eventFilter(QObject* objeto, QEvent* evento)
 void MDIMAIN::pictoolbarmdiMouseMove()
 {
     for (BotaoImagem* b : {buttontoolnew, buttontoolopen, buttontoolsave, buttontoolprint, buttontoolcalc,
-                           buttontoolleg, buttontoolconcept, buttontoolgeo, buttontoolcarg, buttontoolres,
-                           buttontoolcfg, buttontoolhelp, buttontoolcadexe})
-        EstadoBotao(b, b->EstadoBotaoImagem != QLatin1String("STOP") ? QStringLiteral("WAIT")
-                                                                     : QStringLiteral("STOP"));
+             buttontoolleg, buttontoolconcept, buttontoolgeo, buttontoolcarg, buttontoolres, buttontoolcfg,
+             buttontoolhelp, buttontoolcadexe})
+        EstadoBotao(b, b->EstadoBotaoImagem != QLatin1String("STOP") ? QStringLiteral("WAIT") : QStringLiteral("STOP"));
 }
 
 void MDIMAIN::MDIForm_MouseMove()
 {
     pictoolbarmdiMouseMove();
-    TS_Buttons::EstadoBotoesCfg();
+    TS_Buttons::RestauraBotoesResultado();
     unsetCursor();
+}
+
+void MDIMAIN::aoClicar(BotaoImagem* botao, bool soArmado, std::function<void()> acao)
+{
+    connect(botao, &BotaoImagem::Click, this, [botao, soArmado, acao] {
+        const QString& palavra = botao->EstadoBotaoImagem;
+        if (soArmado ? palavra == QLatin1String("NEXT") : palavra != QLatin1String("STOP"))
+            acao();
+    });
+}
+
+void MDIMAIN::buttontoolnewClick()
+{
+    Descarrega<ESTCONCEP>();
+    MostraFilha(Janela<ESTCONCEP>());
+    TS_OBJ::DefineGeometria = true;
+    TS_Buttons::DesabilitaSaidas();
+}
+
+void MDIMAIN::buttontoolcalcClick()
+{
+    // Not built yet: the calculator.
 }
 
 void MDIMAIN::buttontoolcfgClick()
 {
     MostraFilha(Janela<CFG>());
+}
+
+void MDIMAIN::buttontoolconceptClick()
+{
+    TrazAFrente(Janela<ESTCONCEP>());
+}
+
+void MDIMAIN::buttontoolgeoClick()
+{
+    TrazAFrente(Janela<ESTGEOMET>());
+}
+
+void MDIMAIN::buttontoolcargClick()
+{
+    // Not built yet: the geometry gate and the loads step.
+}
+
+void MDIMAIN::buttontoolcadexeclick()
+{
+    GeraDadosCAD(QDir(DiretorioPrograma()).filePath(QStringLiteral("ts_det.ent")));
+}
+
+void MDIMAIN::CalcConsumo(const QString&)
+{
+    // Not built yet: the material quantities.
+}
+
+void MDIMAIN::mostraResultados()
+{
+    TrazAFrente(FormResultados(ModeloEscada.CodigoConcepcao));
+}
+
+void MDIMAIN::configuraImpressora()
+{
+    // Cancel and a machine without printers alike end here without a word.
+    QPrinter impressora;
+    QPrintDialog dialogo(&impressora, this);
+    dialogo.exec();
+}
+
+void MDIMAIN::cascata()
+{
+    // The step windows to the front in step order, the results last, then the cascade.
+    QWidget* passos[] = {Carregada<ESTCONCEP>() ? Janela<ESTCONCEP>() : nullptr,
+        Carregada<ESTGEOMET>() ? Janela<ESTGEOMET>() : nullptr, FormResultadosCarregada(ModeloEscada.CodigoConcepcao)};
+    for (QWidget* j : passos)
+        TrazAFrente(j);
+    area->cascadeSubWindows();
+}
+
+void MDIMAIN::listaJanelas()
+{
+    // Below the cascade: the shown child windows, the active one ticked.
+    for (QAction* a : janelas->actions())
+        if (a != WindowCascade)
+            janelas->removeAction(a), a->deleteLater();
+    bool primeira = true;
+    for (QMdiSubWindow* m : area->subWindowList()) {
+        if (m->isHidden())
+            continue;
+        if (primeira)
+            janelas->addSeparator();
+        primeira = false;
+        QAction* a = janelas->addAction(m->windowTitle());
+        a->setCheckable(true);
+        a->setChecked(m == area->currentSubWindow());
+        connect(a, &QAction::triggered, this, [this, m] { area->setActiveSubWindow(m); });
+    }
 }
 
 void MDIMAIN::buttontoolhelpClick()
@@ -247,13 +363,16 @@ void MDIMAIN::AdicionaFilha(QWidget* janela)
     auto* m = new Moldura;
     // A fixed size: no maximise.
     m->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                      | Qt::WindowCloseButtonHint);
+        | Qt::WindowCloseButtonHint);
     m->setWidget(janela);
     m->setWindowTitle(janela->windowTitle());
     connect(janela, &QWidget::windowTitleChanged, m, &QWidget::setWindowTitle);
+    QMdiSubWindow* ativa = area->activeSubWindow();
     area->addSubWindow(m);
     m->hide();
     m->move(0, 0);
+    // Loaded hidden: the window in use stays the active one.
+    area->setActiveSubWindow(ativa);
     // The first child sets the size of all the others.
     if (PRUM_LARGURAFORM == 0)
         m->adjustSize();
@@ -264,16 +383,35 @@ void MDIMAIN::AdicionaFilha(QWidget* janela)
 void MDIMAIN::MostraFilha(QWidget* janela)
 {
     if (QMdiSubWindow* m = moldura(janela)) {
+        // The area may hold a hidden window as its active one: shown, it becomes active for real.
+        if (m->isHidden() && area->activeSubWindow() == m)
+            area->setActiveSubWindow(nullptr);
         m->show();
         m->raise();
         area->setActiveSubWindow(m);
     }
 }
 
+void MDIMAIN::TrazAFrente(QWidget* janela)
+{
+    if (FilhaMostrada(janela))
+        MostraFilha(janela);
+}
+
 void MDIMAIN::OcultaFilha(QWidget* janela)
 {
-    if (QMdiSubWindow* m = moldura(janela))
-        m->hide();
+    QMdiSubWindow* m = moldura(janela);
+    if (!m)
+        return;
+    m->hide();
+    if (area->activeSubWindow() != m)
+        return;
+    // The shown window on top takes over; with none, no child is active.
+    const QList<QMdiSubWindow*> pilha = area->subWindowList(QMdiArea::StackingOrder);
+    for (auto i = pilha.rbegin(); i != pilha.rend(); ++i)
+        if (*i != m && !(*i)->isHidden())
+            return area->setActiveSubWindow(*i);
+    area->setActiveSubWindow(nullptr);
 }
 
 bool MDIMAIN::FilhaMostrada(const QWidget* janela) const
@@ -292,4 +430,6 @@ void MDIMAIN::ChildResize(QWidget* janela)
 {
     if (QMdiSubWindow* m = moldura(janela))
         m->setFixedSize(int(PRUM_LARGURAFORM) / Twips, int(PRUM_ALTURAFORM) / Twips);
+    if (WindowCascade->isChecked())
+        area->cascadeSubWindows();
 }

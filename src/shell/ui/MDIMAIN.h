@@ -3,6 +3,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class BotaoImagem;
 class QAction;
 class QMdiArea;
@@ -56,6 +58,8 @@ public:
     void AdicionaFilha(QWidget* janela);
     // Shows the child, in front and active.
     void MostraFilha(QWidget* janela);
+    // A shown child comes to the front; a hidden one stays hidden.
+    void TrazAFrente(QWidget* janela);
     void OcultaFilha(QWidget* janela);
     // Whether the child is shown (its own flag, whatever the main window does).
     bool FilhaMostrada(const QWidget* janela) const;
@@ -65,8 +69,15 @@ public:
 
     void pictoolbarmdiMouseMove();
     void MDIForm_MouseMove();
+    void buttontoolnewClick();
+    void buttontoolcalcClick();
     void buttontoolcfgClick();
+    void buttontoolconceptClick();
+    void buttontoolgeoClick();
+    void buttontoolcargClick();
     void buttontoolhelpClick();
+    void buttontoolcadexeclick();
+    void CalcConsumo(const QString& codigo);
 
     void Form_Load() override;
     void Form_Unload() override;
@@ -77,7 +88,14 @@ protected:
 
 private:
     QMdiArea* area;
+    QMenu* janelas;
     BotaoImagem* botaoDaBarra(const char* nome, int esquerda, const char* dica);
+    // The click of a toolbar button acts when its word passes the button's test.
+    void aoClicar(BotaoImagem* botao, bool soArmado, std::function<void()> acao);
     void montaMenus();
+    void listaJanelas();
+    void cascata();
+    void configuraImpressora();
+    void mostraResultados();
     QMdiSubWindow* moldura(const QWidget* janela) const;
 };

@@ -1,10 +1,18 @@
 #include "shell/ui/TS_Buttons.h"
 
 #include "model/ModuleVAR.h"
+#include "model/TS_OBJ.h"
+#include "model/ui/FormResultados.h"
+#include "outputs/ui/DadosCAD.h"
+#include "outputs/ui/JanelaResultados.h"
+#include "outputs/ui/Relatorio.h"
+#include "platform/DiretorioPrograma.h"
 #include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
 
 #include <QAction>
+#include <QDir>
+#include <QTabWidget>
 
 namespace TS_Buttons {
 namespace {
@@ -13,7 +21,30 @@ bool armado(const BotaoImagem* b)
     const QString palavra = b->EstadoBotaoImagem.toUpper();
     return palavra == QLatin1String("NEXT") || palavra == QLatin1String("BACK");
 }
+
+bool parado(const BotaoImagem* b)
+{
+    const QString palavra = b->EstadoBotaoImagem.toUpper();
+    return palavra == QLatin1String("STOP") || palavra == QLatin1String("DIE");
 }
+
+// The print and CAD buttons of the results window already loaded for the concept.
+void botoesDoResultado(const QString& palavra)
+{
+    if (JanelaResultados* r = FormResultadosCarregada(ModeloEscada.CodigoConcepcao)) {
+        EstadoBotao(r->ButtonResPrint, palavra);
+        EstadoBotao(r->ButtonResPlot, palavra);
+    }
+}
+
+// The quantities tab: the one after the rows' tabs, when the window has it.
+void abaConsumo(JanelaResultados* r, bool habilitada)
+{
+    const int aba = TS_OBJ::NumeroLances(ModeloEscada.CodigoConcepcao);
+    if (r && aba < r->SSTabRes->count())
+        r->SSTabRes->setTabEnabled(aba, habilitada);
+}
+} // namespace
 
 void HabilitaSaidas()
 {
@@ -21,8 +52,10 @@ void HabilitaSaidas()
     MDIMAIN* m = Janela<MDIMAIN>();
     EstadoBotao(m->buttontoolcadexe, QStringLiteral("WAIT"));
     EstadoBotao(m->buttontoolprint, QStringLiteral("WAIT"));
+    botoesDoResultado(QStringLiteral("WAIT"));
     m->PRINTPRJ->setEnabled(true);
     m->DETAIL->setEnabled(true);
+    abaConsumo(FormResultadosCarregada(ModeloEscada.CodigoConcepcao), true);
 }
 
 void DesabilitaSaidas()
@@ -33,8 +66,10 @@ void DesabilitaSaidas()
     MDIMAIN* m = Janela<MDIMAIN>();
     EstadoBotao(m->buttontoolcadexe, QStringLiteral("STOP"));
     EstadoBotao(m->buttontoolprint, QStringLiteral("STOP"));
+    botoesDoResultado(QStringLiteral("STOP"));
     m->PRINTPRJ->setEnabled(false);
     m->DETAIL->setEnabled(false);
+    abaConsumo(FormResultados(ModeloEscada.CodigoConcepcao), false);
 }
 
 void LiberaSalvar()
@@ -69,6 +104,31 @@ void BotaoNavegacaoMouseUp(BotaoImagem* botao)
 {
     if (armado(botao))
         botao->DefineBorda(false);
+}
+
+void BotaoImprimirClick(BotaoImagem* botao)
+{
+    if (botao->EstadoBotaoImagem.toUpper() == QLatin1String("NEXT"))
+        ImprimeRelatorio();
+}
+
+void BotaoDetalhamentoClick(BotaoImagem* botao)
+{
+    if (botao->EstadoBotaoImagem.toUpper() == QLatin1String("NEXT"))
+        GeraDadosCAD(QDir(DiretorioPrograma()).filePath(QStringLiteral("ts_det.ent")));
+}
+
+void RestauraBotoesResultado()
+{
+    MDIMAIN* m = Janela<MDIMAIN>();
+    QWidget* ativa = m->FilhaAtiva();
+    if (!ativa || ativa != FormResultadosCarregada(ModeloEscada.CodigoConcepcao))
+        return;
+    EstadoBotao(m->buttontoolres, QStringLiteral("WAIT"));
+    auto* r = static_cast<JanelaResultados*>(ativa);
+    for (BotaoImagem* b : {r->ButtonResToCargas, r->ButtonResPrint, r->ButtonResPlot})
+        if (!parado(b))
+            EstadoBotao(b, QStringLiteral("WAIT"));
 }
 
 } // namespace TS_Buttons

@@ -15,5 +15,9 @@ void BotaoNavegacaoMouseMove(BotaoImagem* botao, bool avante);
 // An armed button shows a border while pressed.
 void BotaoNavegacaoMouseDown(BotaoImagem* botao);
 void BotaoNavegacaoMouseUp(BotaoImagem* botao);
+void BotaoImprimirClick(BotaoImagem* botao);
+void BotaoDetalhamentoClick(BotaoImagem* botao);
+// The results window's hover reset.
+void RestauraBotoesResultado();
 
 } // namespace TS_Buttons

@@ -47,7 +47,8 @@ frmSplash::frmSplash()
                                        "Pressione  o  Botão  abaixo para acessar  o \n"
                                        "Help do Tessarindo.\n"));
     Text1->setFixedHeight(Text1->fontMetrics().lineSpacing() * 8 + 12);
-    Text1->setMinimumWidth(Text1->fontMetrics().horizontalAdvance(QStringLiteral("o Help do programa antes de sua utilização.")) + 40);
+    Text1->setMinimumWidth(
+        Text1->fontMetrics().horizontalAdvance(QStringLiteral("o Help do programa antes de sua utilização.")) + 40);
 
     Command2->setObjectName(QStringLiteral("Command2"));
     Command1->setObjectName(QStringLiteral("Command1"));

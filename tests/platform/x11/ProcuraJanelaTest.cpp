@@ -3,6 +3,7 @@
 
 #include <QTest>
 #include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>

@@ -1,0 +1,5 @@
+#pragma once
+#include "model/ResultadoArquivo.h"
+
+// Writes the CAD exchange file and starts the drawing.
+ResultadoArquivo GeraDadosCAD(const QString& caminho);

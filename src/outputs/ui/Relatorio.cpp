@@ -1,0 +1,6 @@
+#include "outputs/ui/Relatorio.h"
+
+void ImprimeRelatorio()
+{
+    // Not built yet: the report comes with the outputs.
+}

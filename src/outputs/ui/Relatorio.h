@@ -1,0 +1,4 @@
+#pragma once
+
+// The report of the current concept.
+void ImprimeRelatorio();
