@@ -4,6 +4,10 @@
 // The stair being designed, as far as it is known so far.
 struct TModeloEscada {
     QString CodigoConcepcao;
+    // The code's digits: type, plan shape, variant.
+    QString TIP1;
+    QString TIP2;
+    QString TIP3;
 };
 
 // The design settings as the calculation uses them.

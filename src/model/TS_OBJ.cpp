@@ -1,5 +1,10 @@
 #include "model/TS_OBJ.h"
 
+#include "model/ModuleVAR.h"
+#include "model/TS_Files.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStringList>
 
 namespace TS_OBJ {
@@ -73,6 +78,92 @@ QString NomeFormResultados(const QString& codigo)
         = {"00", "01", "02", "03", "10", "11", "12", "13", "20", "21", "30", "31", "32", "40", "41", "50", "51", "52"};
     const QString e = esquema(codigo);
     return esquemas.contains(e) ? QStringLiteral("ESTx") + e : QString();
+}
+
+namespace {
+ResultadoArquivo falha(qint16 numero, const QString& texto, const QString& arquivo)
+{
+    return {numero, texto, arquivo};
+}
+} // namespace
+
+ResultadoArquivo GravaCampo(const QSqlDatabase& banco, const QString& tabela, const QString& campo,
+    const QVariant& valor, const QString& lance, const QVariant& subRegistro)
+{
+    if (!banco.isValid())
+        return falha(91, QStringLiteral("O banco de dados do projeto não está aberto."), QString());
+    const QString arquivo = banco.databaseName();
+    if (!banco.isOpen())
+        return falha(91, QStringLiteral("O banco de dados do projeto não está aberto."), arquivo);
+    // Table and field names come only from the schema: the engineer's text is always a bound value.
+    const TS_Files::Tabela* t = TS_Files::ProcuraTabela(tabela);
+    if (!t)
+        return falha(3078, QStringLiteral("Tabela inexistente: ") + tabela, arquivo);
+    if (!TS_Files::ProcuraCampo(*t, campo))
+        return falha(3265, QStringLiteral("Campo inexistente: ") + campo, arquivo);
+
+    QStringList chaves = {QStringLiteral("tsESTCOD")};
+    QVariantList valores = {ModeloEscada.CodigoConcepcao};
+    if (t->chave.size() > 1) {
+        bool ok = false;
+        const qint16 n = lance.toShort(&ok);
+        if (!ok)
+            return falha(3075, QStringLiteral("Número de lance inválido: ") + lance, arquivo);
+        chaves << QStringLiteral("tsLANCOD");
+        valores << n;
+    }
+    if (t->chave.size() > 2) {
+        bool ok = false;
+        const qint16 n = subRegistro.toString().toShort(&ok);
+        if (!ok)
+            return falha(3075, QStringLiteral("Número de registro inválido: ") + subRegistro.toString(), arquivo);
+        chaves << QString::fromLatin1(t->chave[2]);
+        valores << n;
+    }
+    QStringList condicoes;
+    for (const QString& c : chaves)
+        condicoes << c + QStringLiteral(" = ?");
+    const QString onde = condicoes.join(QStringLiteral(" AND "));
+    const QString nome = QString::fromLatin1(t->nome);
+
+    QSqlQuery q(banco);
+    auto executa = [&q](const QVariantList& argumentos) {
+        for (const QVariant& a : argumentos)
+            q.addBindValue(a);
+        return q.exec();
+    };
+    bool ok = q.prepare(QStringLiteral("SELECT COUNT(*) FROM ") + nome + QStringLiteral(" WHERE ") + onde)
+        && executa(valores) && q.next();
+    if (ok) {
+        const bool existe = q.value(0).toInt() > 0;
+        const bool chave = campo == nome + QStringLiteral("COD");
+        if (!existe) {
+            QStringList colunas = chaves;
+            QVariantList argumentos = valores;
+            if (!chave) {
+                colunas << campo;
+                argumentos << valor;
+            }
+            ok = q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(nome, colunas.join(QStringLiteral(", ")),
+                                   QStringList(colunas.size(), QStringLiteral("?")).join(QStringLiteral(", "))))
+                && executa(argumentos);
+        } else if (!chave) {
+            QVariantList argumentos = {valor};
+            argumentos += valores;
+            ok = q.prepare(QStringLiteral("UPDATE ") + nome + QStringLiteral(" SET ") + campo
+                     + QStringLiteral(" = ? WHERE ") + onde)
+                && executa(argumentos);
+        }
+    }
+    if (ok)
+        return {0, QString(), arquivo};
+    const QSqlError e = q.lastError();
+    bool numerico = false;
+    qint16 n = qint16(e.nativeErrorCode().toInt(&numerico));
+    if (!numerico || n == 0)
+        n = qint16(QSqlError::UnknownError);
+    return {n, e.text(), arquivo};
 }
 
 } // namespace TS_OBJ

@@ -1,5 +1,9 @@
 #pragma once
+#include "model/ResultadoArquivo.h"
+
+#include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 
 // Rules derived from the concept code, and the state shared by the workflow.
 namespace TS_OBJ {
@@ -14,5 +18,11 @@ qint16 NumeroIdsReaMom(const QString& codigo, qint16 linha);
 qint16 NumeroPosicoesArmadura(const QString& codigo, qint16 linha);
 // The name of the results window of the code ("ESTx20"); empty when the code has no scheme.
 QString NomeFormResultados(const QString& codigo);
+
+// Writes one field of the project database in the row of the current concept code (and of the
+// flight and sub-record for the per-flight tables), adding the row when missing. A call naming the
+// table's own key field only makes sure the row exists. Never raises; failures come in the record.
+ResultadoArquivo GravaCampo(const QSqlDatabase& banco, const QString& tabela, const QString& campo,
+    const QVariant& valor, const QString& lance, const QVariant& subRegistro);
 
 } // namespace TS_OBJ

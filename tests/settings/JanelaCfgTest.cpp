@@ -1,5 +1,6 @@
 #include "comum/Ambiente.h"
 #include "comum/MensagensRoteiro.h"
+#include "comum/Principal.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "model/ModuleVAR.h"
 #include "platform/DiretorioPrograma.h"
@@ -23,10 +24,7 @@ namespace {
 // The main window as after start-up, with the settings window shown and active.
 CFG* abreCfg()
 {
-    MDIMAIN* m = Janela<MDIMAIN>();
-    m->show();
-    QApplication::setActiveWindow(m);
-    m->buttontoolcfgClick();
+    Principal()->buttontoolcfgClick();
     return Janela<CFG>();
 }
 

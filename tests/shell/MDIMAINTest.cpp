@@ -2,6 +2,7 @@
 
 #include "comum/Ambiente.h"
 #include "comum/MensagensRoteiro.h"
+#include "comum/Principal.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "model/ModuleVAR.h"
 #include "model/ui/ESTCONCEP.h"
@@ -27,16 +28,6 @@
 
 namespace {
 
-// The main window at idle, as after start-up with "Continuar...".
-MDIMAIN* principal()
-{
-    frmSplash::MDIStartupPos = true;
-    MDIMAIN* m = Janela<MDIMAIN>();
-    m->show();
-    QApplication::setActiveWindow(m);
-    return m;
-}
-
 void passa(QWidget* w)
 {
     QMouseEvent e(
@@ -49,7 +40,7 @@ const QString WAIT = QStringLiteral("WAIT"), NEXT = QStringLiteral("NEXT"), STOP
 
 TEST(MDIMAIN, EmRepousoSoOsBotoesVivosAtendem)
 {
-    MDIMAIN* m = principal();
+    MDIMAIN* m = Principal();
     QFile(QDir(DiretorioPrograma()).filePath("Tessarindo.htm")).open(QIODevice::WriteOnly);
     // Not armed, these act in any state but "STOP".
     QTest::mouseClick(m->buttontoolhelp, Qt::LeftButton);
@@ -69,7 +60,7 @@ TEST(MDIMAIN, EmRepousoSoOsBotoesVivosAtendem)
 
 TEST(MDIMAIN, PassarArmaPressionarMostraBordaEOFundoDesarma)
 {
-    MDIMAIN* m = principal();
+    MDIMAIN* m = Principal();
     EXPECT_EQ(m->cursor().shape(), Qt::WaitCursor);
     passa(m->buttontoolnew);
     EXPECT_EQ(m->buttontoolnew->EstadoBotaoImagem, NEXT);
@@ -103,7 +94,7 @@ TEST(MDIMAIN, PassarArmaPressionarMostraBordaEOFundoDesarma)
 
 TEST(MDIMAIN, ImprimirSoSoltaABordaArmado)
 {
-    MDIMAIN* m = principal();
+    MDIMAIN* m = Principal();
     EstadoBotao(m->buttontoolprint, WAIT);
     passa(m->buttontoolprint);
     QTest::mousePress(m->buttontoolprint, Qt::LeftButton);
@@ -115,7 +106,7 @@ TEST(MDIMAIN, ImprimirSoSoltaABordaArmado)
 
 TEST(MDIMAIN, FormResultadosDaUmaJanelaPorEsquema)
 {
-    principal();
+    Principal();
     JanelaResultados* r = FormResultados(QStringLiteral("020"));
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(FormResultados(QStringLiteral("020")), r);
@@ -129,7 +120,7 @@ TEST(MDIMAIN, FormResultadosDaUmaJanelaPorEsquema)
 
 TEST(MDIMAIN, ChavesDeSaidas)
 {
-    MDIMAIN* m = principal();
+    MDIMAIN* m = Principal();
     ModeloEscada.CodigoConcepcao = QStringLiteral("020");
     TS_Buttons::DesabilitaSaidas();
     ASSERT_NE(FormResultadosCarregada(QStringLiteral("020")), nullptr);
@@ -157,7 +148,7 @@ TEST(MDIMAIN, ChavesDeSaidas)
 
 TEST(MDIMAIN, JanelaDeResultadosAtivaRestauraSeusBotoes)
 {
-    MDIMAIN* m = principal();
+    MDIMAIN* m = Principal();
     ModeloEscada.CodigoConcepcao = QStringLiteral("020");
     JanelaResultados* r = FormResultados(QStringLiteral("020"));
     EstadoBotao(r->ButtonResPrint, STOP);
@@ -182,7 +173,7 @@ TEST(MDIMAIN, JanelaDeResultadosAtivaRestauraSeusBotoes)
 
 TEST(MDIMAIN, TamanhoFixoECascataNaOrdemDosPassos)
 {
-    MDIMAIN* m = principal();
+    MDIMAIN* m = Principal();
     ModeloEscada.CodigoConcepcao = QStringLiteral("020");
     JanelaResultados* r = FormResultados(QStringLiteral("020"));
     m->MostraFilha(r);
@@ -206,7 +197,7 @@ TEST(MDIMAIN, TamanhoFixoECascataNaOrdemDosPassos)
 
 TEST(MDIMAIN, ListaDeJanelasMarcaAAtiva)
 {
-    MDIMAIN* m = principal();
+    MDIMAIN* m = Principal();
     m->buttontoolnewClick();
     m->buttontoolcfgClick();
     QMenu* janelas = m->findChild<QMenu*>(QStringLiteral("Windows"));
@@ -225,7 +216,7 @@ TEST(MDIMAIN, ListaDeJanelasMarcaAAtiva)
 
 TEST(MDIMAIN, NovoFechaAsJanelasSeguintes)
 {
-    MDIMAIN* m = principal();
+    MDIMAIN* m = Principal();
     ModeloEscada.CodigoConcepcao = QStringLiteral("020");
     m->buttontoolnewClick();
     m->MostraFilha(Janela<ESTGEOMET>());
@@ -241,7 +232,7 @@ TEST(MDIMAIN, NovoFechaAsJanelasSeguintes)
 
 TEST(MDIMAIN, CamposDaJanelaGenericaPorEsquema)
 {
-    principal();
+    Principal();
     JanelaResultados* r = FormResultados(QStringLiteral("052"));
     ASSERT_EQ(r->SSTabRes->count(), 4);
     EXPECT_EQ(r->SSTabRes->tabText(1), QStringLiteral("Patamar"));

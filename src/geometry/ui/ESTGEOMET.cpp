@@ -10,18 +10,28 @@
 
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QRadioButton>
 
 ESTGEOMET::ESTGEOMET()
-    : tsGEOH(new QLineEdit)
+    : tsGEOLVT(new QLineEdit)
+    , tsGEOH(new QLineEdit)
     , tsGEOEI(new QLineEdit)
+    , tsGEOSL(new QLineEdit)
+    , tsGEODEFDEG(new QRadioButton(QStringLiteral("Define dados dos degraus da escada")))
 {
     setObjectName(QStringLiteral("ESTGEOMET"));
     setWindowTitle(QStringLiteral("Projeto Geométrico"));
+    tsGEOLVT->setObjectName(QStringLiteral("tsGEOLVT"));
+    tsGEOSL->setObjectName(QStringLiteral("tsGEOSL"));
+    tsGEODEFDEG->setObjectName(QStringLiteral("tsGEODEFDEG"));
     tsGEOH->setObjectName(QStringLiteral("tsGEOH"));
     tsGEOEI->setObjectName(QStringLiteral("tsGEOEI"));
     auto* linhas = new QFormLayout(this);
+    linhas->addRow(QStringLiteral("Desnível Total ( Lvt )"), tsGEOLVT);
+    linhas->addRow(QStringLiteral("Separação entre os Lances ( SL )  ="), tsGEOSL);
     linhas->addRow(QStringLiteral("Espessura Inicial da Laje ( h )"), tsGEOH);
     linhas->addRow(QStringLiteral("Tamanho Inicial do Espelho (e)     ="), tsGEOEI);
+    linhas->addRow(tsGEODEFDEG);
 }
 
 void ESTGEOMET::Form_Load()

@@ -2,16 +2,20 @@
 
 #include "geometry/ui/ESTGEOMET.h"
 #include "model/ModuleVAR.h"
+#include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/ESTCONCEP.h"
+#include "model/ui/ESTLEGENDA.h"
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/DadosCAD.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "outputs/ui/Relatorio.h"
 #include "platform/DiretorioPrograma.h"
+#include "platform/Mensagens.h"
 #include "settings/ui/CFG.h"
 #include "shell/Util.h"
 #include "shell/ui/BotaoImagem.h"
+#include "shell/ui/Calculadora.h"
 #include "shell/ui/StartUP.h"
 #include "shell/ui/TS_Buttons.h"
 #include "shell/ui/frmSplash.h"
@@ -74,6 +78,7 @@ MDIMAIN::MDIMAIN()
         b->EstadoBotaoImagem = QStringLiteral("STOP");
 
     aoClicar(buttontoolnew, false, [this] { buttontoolnewClick(); });
+    aoClicar(buttontoolleg, true, [this] { MostraFilha(Janela<ESTLEGENDA>()); });
     aoClicar(buttontoolcalc, false, [this] { buttontoolcalcClick(); });
     aoClicar(buttontoolcfg, false, [this] { buttontoolcfgClick(); });
     aoClicar(buttontoolprint, true, [] { ImprimeRelatorio(); });
@@ -249,6 +254,8 @@ void MDIMAIN::pictoolbarmdiMouseMove()
 void MDIMAIN::MDIForm_MouseMove()
 {
     pictoolbarmdiMouseMove();
+    if (Carregada<ESTCONCEP>())
+        Janela<ESTCONCEP>()->ESTCONCEPMouseMove();
     TS_Buttons::RestauraBotoesResultado();
     unsetCursor();
 }
@@ -264,15 +271,25 @@ void MDIMAIN::aoClicar(BotaoImagem* botao, bool soArmado, std::function<void()> 
 
 void MDIMAIN::buttontoolnewClick()
 {
+    Descarrega<ESTLEGENDA>();
     Descarrega<ESTCONCEP>();
     MostraFilha(Janela<ESTCONCEP>());
     TS_OBJ::DefineGeometria = true;
     TS_Buttons::DesabilitaSaidas();
+    // A fresh file every time: the database of an earlier New is closed first.
+    TS_Files::FechaBancoProjeto();
+    ResultadoArquivo r = TS_Files::CriaBancoProjeto(QDir(DiretorioPrograma()).filePath(QStringLiteral("new.dts")));
+    if (r.Numero == 0)
+        r = TS_Files::AbreBancoProjeto(r.Arquivo);
+    if (r.Numero != 0)
+        Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
+            QStringLiteral("Não foi possível criar o banco de dados do projeto ") + r.Arquivo + QStringLiteral(".")
+                + QChar(13) + r.Descricao);
 }
 
 void MDIMAIN::buttontoolcalcClick()
 {
-    // Not built yet: the calculator.
+    Janela<Calculadora>()->Mostra();
 }
 
 void MDIMAIN::buttontoolcfgClick()
@@ -358,7 +375,7 @@ QMdiSubWindow* MDIMAIN::moldura(const QWidget* janela) const
     return janela ? qobject_cast<QMdiSubWindow*>(janela->parentWidget()) : nullptr;
 }
 
-void MDIMAIN::AdicionaFilha(QWidget* janela)
+void MDIMAIN::AdicionaFilha(QWidget* janela, bool passo)
 {
     auto* m = new Moldura;
     // A fixed size: no maximise.
@@ -373,8 +390,8 @@ void MDIMAIN::AdicionaFilha(QWidget* janela)
     m->move(0, 0);
     // Loaded hidden: the window in use stays the active one.
     area->setActiveSubWindow(ativa);
-    // The first child sets the size of all the others.
-    if (PRUM_LARGURAFORM == 0)
+    // The first child sets the size of all the other step windows.
+    if (!passo || PRUM_LARGURAFORM == 0)
         m->adjustSize();
     else
         ChildResize(janela);

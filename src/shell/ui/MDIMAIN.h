@@ -54,8 +54,8 @@ public:
 
     QMdiArea* Area() const { return area; }
 
-    // Child windows: each lives in a fixed-size frame of the main window's area.
-    void AdicionaFilha(QWidget* janela);
+    // Child windows: each lives in a frame of the main window's area, a step window at the fixed child size.
+    void AdicionaFilha(QWidget* janela, bool passo = true);
     // Shows the child, in front and active.
     void MostraFilha(QWidget* janela);
     // A shown child comes to the front; a hidden one stays hidden.

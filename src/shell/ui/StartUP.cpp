@@ -1,13 +1,14 @@
 #include "shell/ui/StartUP.h"
 
-#include "geometry/ui/ESTGEOMET.h"
 #include "geometry/ui/FormPicture.h"
+#include "model/TS_Files.h"
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/PicArt.h"
 #include "outputs/ui/FormPicAs.h"
 #include "platform/ui/Janelas.h"
 #include "settings/ui/CFG.h"
 #include "shell/NumberBox.h"
+#include "shell/ui/Calculadora.h"
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/frmSplash.h"
 
@@ -33,11 +34,12 @@ void Finaliza()
     Descarrega<MDIMAIN>();
     Descarrega<CFG>();
     Descarrega<ESTCONCEP>();
-    Descarrega<ESTGEOMET>();
+    Descarrega<Calculadora>();
     Descarrega<FormPicAs>();
     Descarrega<FormPicture>();
     Descarrega<frmSplash>();
     Descarrega<PicArt>();
+    TS_Files::FechaBancoProjeto();
     for (const QString& nome : QSqlDatabase::connectionNames()) {
         QSqlDatabase::database(nome, false).close();
         QSqlDatabase::removeDatabase(nome);

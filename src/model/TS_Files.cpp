@@ -1,0 +1,253 @@
+#include "model/TS_Files.h"
+
+#include "shell/Util.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace TS_Files {
+
+QSqlDatabase BancoProjeto;
+
+namespace {
+
+const char* const ConexaoProjeto = "BancoProjeto";
+const char* const ConexaoCriacao = "CriaBancoProjeto";
+
+Campo texto(const char* nome, int tamanho, bool zero)
+{
+    return {nome, Campo::Texto, tamanho, zero};
+}
+Campo numero(const char* nome, Campo::Tipo tipo)
+{
+    return {nome, tipo, 0, false};
+}
+
+// Texts created without a size hold what the engine's default text field holds.
+constexpr int TextoPadrao = 255;
+
+std::vector<Campo> camposEST()
+{
+    std::vector<Campo> c = {
+        texto("tsESTCOD", TextoPadrao, false),
+        numero("tsESTGeoDataDef", Campo::Logico),
+        numero("tsESTLVT", Campo::Simples),
+        numero("tsESTLX", Campo::Simples),
+        numero("tsESTH", Campo::Simples),
+        numero("tsESTE", Campo::Simples),
+        numero("tsESTNDP", Campo::Inteiro),
+        numero("tsESTSL", Campo::Simples),
+        numero("tsESTJ", Campo::Simples),
+        numero("tsESTK", Campo::Simples),
+        numero("tsESTL", Campo::Simples),
+        texto("tsESTJDESC", 20, true),
+        texto("tsESTKDESC", 20, true),
+        texto("tsESTLDESC", 20, true),
+        numero("tsESTIC", Campo::Simples),
+        numero("tsESTJC", Campo::Simples),
+        numero("tsESTKC", Campo::Simples),
+        numero("tsESTLC", Campo::Simples),
+    };
+    // The settings, never written.
+    const std::pair<const char*, Campo::Tipo> ajustes[] = {
+        {"tsESTESPMULT", Campo::Simples},
+        {"tsESTESPMAXAS", Campo::Simples},
+        {"tsESTESPMINAS", Campo::Simples},
+        {"tsESTALTMIN", Campo::Inteiro},
+        {"tsESTSECASMIN", Campo::Simples},
+        {"tsESTFATSECMIN", Campo::Simples},
+        {"tsESTASMINHHM", Campo::Inteiro},
+        {"tsESTBASVIGDES", Campo::Inteiro},
+        {"tsESTINCLMAX", Campo::Inteiro},
+        {"tsESTESPELINI", Campo::Inteiro},
+        {"tsESTESPELFIN", Campo::Inteiro},
+        {"tsESTTIPOACO", Campo::Inteiro},
+        {"tsESTACOMIN", Campo::Simples},
+        {"tsESTBITOUNID", Campo::Inteiro},
+        {"tsESTCONCFCK", Campo::Inteiro},
+        {"tsESTCONCPESESP", Campo::Simples},
+        {"tsESTMAJCARGAS", Campo::Simples},
+        {"tsESTCONCMIN", Campo::Simples},
+        {"tsESTCOBMIN", Campo::Simples},
+    };
+    for (const auto& [nome, tipo] : ajustes)
+        c.push_back(numero(nome, tipo));
+    for (const char* nome : {"tsESTPROJ", "tsESTCLI", "tsESTEND", "tsESTRESP", "tsESTOBS"})
+        c.push_back(texto(nome, TextoPadrao, true));
+    return c;
+}
+
+QString definicao(const Campo& c)
+{
+    const QString n = QString::fromLatin1(c.nome);
+    switch (c.tipo) {
+    case Campo::Logico:
+        return n + " BOOLEAN CHECK (" + n + " IS NULL OR " + n + " IN (0, -1))";
+    case Campo::Inteiro:
+        return n + " SMALLINT CHECK (" + n + " IS NULL OR (typeof(" + n + ") = 'integer' AND " + n
+            + " BETWEEN -32768 AND 32767))";
+    case Campo::Simples:
+        return n + " REAL CHECK (" + n + " IS NULL OR typeof(" + n + ") IN ('real', 'integer'))";
+    case Campo::Texto: {
+        QString d = n + QStringLiteral(" TEXT(%1) CHECK (").arg(c.tamanho) + n + QStringLiteral(" IS NULL OR (length(")
+            + n + QStringLiteral(") <= %1").arg(c.tamanho);
+        if (!c.comprimentoZero)
+            d += " AND " + n + " <> ''";
+        return d + "))";
+    }
+    }
+    return n;
+}
+
+// The relations: the key of the parent row, cascading.
+struct Relacao {
+    const char* nome;
+    const char* tabela;
+    const char* estrangeira;
+    QStringList campos;
+};
+const Relacao Relacoes[] = {
+    {"ESTxLAN", "tsEST", "tsLAN", {"tsESTCOD"}},
+    {"LANxREAMOM", "tsLAN", "tsREAMOM", {"tsESTCOD", "tsLANCOD"}},
+    {"LANxARM", "tsLAN", "tsARM", {"tsESTCOD", "tsLANCOD"}},
+};
+
+QString criaTabela(const Tabela& t)
+{
+    QStringList partes;
+    for (const Campo& c : t.campos) {
+        QString d = definicao(c);
+        for (const char* k : t.chave)
+            if (QLatin1String(k) == QLatin1String(c.nome))
+                d += " NOT NULL";
+        partes << d;
+    }
+    QStringList chave;
+    for (const char* k : t.chave)
+        chave << QString::fromLatin1(k);
+    partes << QStringLiteral("CONSTRAINT %1x PRIMARY KEY (%2)").arg(t.nome, chave.join(", "));
+    for (const Relacao& r : Relacoes)
+        if (QLatin1String(r.estrangeira) == QLatin1String(t.nome))
+            partes << QStringLiteral("CONSTRAINT %1 FOREIGN KEY (%2) REFERENCES %3 (%2) ON UPDATE CASCADE ON DELETE "
+                                     "CASCADE")
+                          .arg(r.nome, r.campos.join(", "), r.tabela);
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(t.nome, partes.join(", "));
+}
+
+ResultadoArquivo erroSql(const QSqlError& e, const QString& arquivo)
+{
+    bool ok = false;
+    qint16 n = qint16(e.nativeErrorCode().toInt(&ok));
+    if (!ok || n == 0)
+        n = qint16(e.type() == QSqlError::NoError ? QSqlError::UnknownError : e.type());
+    return {n, e.text(), arquivo};
+}
+
+} // namespace
+
+const std::vector<Tabela>& Esquema()
+{
+    static const std::vector<Tabela> e = {
+        {"tsEST", camposEST(), {"tsESTCOD"}},
+        {"tsLAN",
+            {texto("tsESTCOD", TextoPadrao, false), numero("tsLANCOD", Campo::Inteiro),
+                numero("tsLANLY", Campo::Simples), numero("tsLANE", Campo::Simples), numero("tsLANS", Campo::Simples),
+                numero("tsLANN", Campo::Simples)},
+            {"tsESTCOD", "tsLANCOD"}},
+        {"tsREAMOM",
+            {texto("tsESTCOD", TextoPadrao, false), numero("tsLANCOD", Campo::Inteiro),
+                numero("tsREAMOMCOD", Campo::Inteiro), texto("tsREAMOMID", TextoPadrao, true)},
+            {"tsESTCOD", "tsLANCOD", "tsREAMOMCOD"}},
+        {"tsARM",
+            {texto("tsESTCOD", TextoPadrao, false), numero("tsLANCOD", Campo::Inteiro),
+                numero("tsARMCOD", Campo::Inteiro), texto("tsARMN", TextoPadrao, true),
+                numero("tsARMNB", Campo::Inteiro), numero("tsARMESP", Campo::Simples)},
+            {"tsESTCOD", "tsLANCOD", "tsARMCOD"}},
+    };
+    return e;
+}
+
+const Tabela* ProcuraTabela(const QString& nome)
+{
+    for (const Tabela& t : Esquema())
+        if (nome.compare(QLatin1String(t.nome), Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
+const Campo* ProcuraCampo(const Tabela& tabela, const QString& nome)
+{
+    for (const Campo& c : tabela.campos)
+        if (nome == QLatin1String(c.nome))
+            return &c;
+    return nullptr;
+}
+
+ResultadoArquivo CriaBancoProjeto(const QString& caminho)
+{
+    ResultadoArquivo r {0, QString(), caminho};
+    const QFileInfo info(caminho);
+    if (info.isFile() && info.fileName() == Util::NomeArquivo(caminho)) {
+        QFile antigo(caminho);
+        if (!antigo.remove())
+            return {qint16(antigo.error()), antigo.errorString(), caminho};
+    }
+    if (QFileInfo::exists(caminho))
+        return {qint16(QFileDevice::OpenError), QStringLiteral("O arquivo já existe."), caminho};
+    {
+        QSqlDatabase banco = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(ConexaoCriacao));
+        banco.setDatabaseName(caminho);
+        if (!banco.open()) {
+            r = erroSql(banco.lastError(), caminho);
+        } else {
+            QSqlQuery q(banco);
+            banco.transaction();
+            for (const Tabela& t : Esquema())
+                if (!q.exec(criaTabela(t))) {
+                    r = erroSql(q.lastError(), caminho);
+                    break;
+                }
+            if (r.Numero == 0 && !banco.commit())
+                r = erroSql(banco.lastError(), caminho);
+            banco.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QLatin1String(ConexaoCriacao));
+    // Nothing half built stays behind.
+    if (r.Numero != 0)
+        QFile::remove(caminho);
+    return r;
+}
+
+ResultadoArquivo AbreBancoProjeto(const QString& caminho)
+{
+    FechaBancoProjeto();
+    QSqlDatabase banco = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(ConexaoProjeto));
+    banco.setDatabaseName(caminho);
+    ResultadoArquivo r {0, QString(), caminho};
+    if (!banco.open())
+        r = erroSql(banco.lastError(), caminho);
+    else if (QSqlQuery q(banco); !q.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
+        r = erroSql(q.lastError(), caminho);
+    if (r.Numero != 0) {
+        banco = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QLatin1String(ConexaoProjeto));
+        return r;
+    }
+    BancoProjeto = banco;
+    return r;
+}
+
+void FechaBancoProjeto()
+{
+    if (!BancoProjeto.isValid())
+        return;
+    BancoProjeto.close();
+    BancoProjeto = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QLatin1String(ConexaoProjeto));
+}
+
+} // namespace TS_Files

@@ -1,0 +1,40 @@
+#pragma once
+#include "model/ResultadoArquivo.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <vector>
+
+// The project database "new.dts": its tables, its creation and the one open copy.
+namespace TS_Files {
+
+struct Campo {
+    const char* nome;
+    enum Tipo { Logico, Inteiro, Simples, Texto } tipo;
+    int tamanho; // texts: the most characters
+    bool comprimentoZero; // texts: whether an empty text may be stored
+};
+
+struct Tabela {
+    const char* nome;
+    std::vector<Campo> campos; // in creation order
+    std::vector<const char*> chave;
+};
+
+// The four tables in creation order: tsEST, tsLAN, tsREAMOM, tsARM.
+const std::vector<Tabela>& Esquema();
+const Tabela* ProcuraTabela(const QString& nome); // letter case ignored
+const Campo* ProcuraCampo(const Tabela& tabela, const QString& nome); // exact
+
+// Creates an empty project database at the path, closed again. On any failure nothing is left there.
+ResultadoArquivo CriaBancoProjeto(const QString& caminho);
+// Opens the database at the path as BancoProjeto, relations enforced.
+ResultadoArquivo AbreBancoProjeto(const QString& caminho);
+// Closes BancoProjeto, if any.
+void FechaBancoProjeto();
+
+// The open project database; not valid until a New has opened one.
+extern QSqlDatabase BancoProjeto;
+
+} // namespace TS_Files

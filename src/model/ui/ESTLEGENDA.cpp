@@ -1,0 +1,113 @@
+#include "model/ui/ESTLEGENDA.h"
+
+#include "model/TS_Files.h"
+#include "model/TS_OBJ.h"
+#include "shell/ui/MDIMAIN.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int Twips = 15;
+
+QGroupBox* moldura(QWidget* pai, const char* nome, const char* legenda, int topo, int altura)
+{
+    auto* f = new QGroupBox(QString::fromUtf8(legenda), pai);
+    f->setObjectName(QString::fromLatin1(nome));
+    f->setGeometry(120 / Twips, topo / Twips, 3855 / Twips, altura / Twips);
+    return f;
+}
+
+// Tooltip colours, as the boxes of a title block.
+void coresDeDica(QWidget* caixa)
+{
+    QPalette p = caixa->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::ToolTipBase));
+    p.setColor(QPalette::Text, p.color(QPalette::ToolTipText));
+    caixa->setPalette(p);
+}
+
+QLineEdit* linha(QGroupBox* f, const char* nome, const char* texto, int topo)
+{
+    auto* c = new QLineEdit(QString::fromUtf8(texto), f);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setGeometry(120 / Twips, topo / Twips, 3615 / Twips, 285 / Twips + 4);
+    coresDeDica(c);
+    // Beyond the limit the text keeps its first characters, wherever the new one was typed.
+    QObject::connect(c, &QLineEdit::textChanged, c, [c](const QString& t) {
+        if (t.size() > ESTLEGENDA::LimiteLinha)
+            c->setText(t.left(ESTLEGENDA::LimiteLinha));
+    });
+    return c;
+}
+} // namespace
+
+ESTLEGENDA::ESTLEGENDA()
+{
+    setObjectName(QStringLiteral("ESTLEGENDA"));
+    setWindowTitle(QStringLiteral("Legenda do Projeto"));
+    setFixedSize(4050 / Twips, 5235 / Twips);
+
+    // First in the focus chain: the window opens on OK.
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(2640 / Twips, 4800 / Twips, 1335 / Twips, 375 / Twips);
+    connect(Command1, &QPushButton::clicked, this, &ESTLEGENDA::Command1_Click);
+
+    tsESTPROJ = linha(moldura(this, "Frame1", "Nome do Projeto", 120, 615), "tsESTPROJ", "Projeto de Escada", 225);
+    tsESTCLI = linha(moldura(this, "Frame2", "Cliente", 840, 615), "tsESTCLI", "Cliente", 240);
+    tsESTEND = linha(moldura(this, "Frame3", "Endereço da Obra", 1560, 615), "tsESTEND", "-", 240);
+    tsESTRESP = linha(moldura(this, "Frame4", "Responsável", 2280, 615), "tsESTRESP", "-", 240);
+    QGroupBox* f5 = moldura(this, "Frame5", "Observações", 3000, 1695);
+    tsESTOBS = new QPlainTextEdit(QStringLiteral("Sem observações."), f5);
+    tsESTOBS->setObjectName(QStringLiteral("tsESTOBS"));
+    tsESTOBS->setGeometry(120 / Twips, 240 / Twips, 3615 / Twips, 1335 / Twips);
+    tsESTOBS->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    coresDeDica(tsESTOBS);
+    connect(tsESTOBS, &QPlainTextEdit::textChanged, this, [this] {
+        const QString guardado = Observacoes();
+        if (guardado.size() <= LimiteObservacoes)
+            return;
+        QString cortado = guardado.left(LimiteObservacoes);
+        if (cortado.endsWith(u'\r'))
+            cortado.chop(1);
+        tsESTOBS->setPlainText(cortado.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        tsESTOBS->moveCursor(QTextCursor::End);
+    });
+
+    // From OK through the boxes, top to bottom.
+    setTabOrder(Command1, tsESTPROJ);
+    setTabOrder(tsESTPROJ, tsESTCLI);
+    setTabOrder(tsESTCLI, tsESTEND);
+    setTabOrder(tsESTEND, tsESTRESP);
+    setTabOrder(tsESTRESP, tsESTOBS);
+}
+
+void ESTLEGENDA::Form_Load()
+{
+    Janela<MDIMAIN>()->AdicionaFilha(this, false);
+}
+
+QString ESTLEGENDA::Observacoes() const
+{
+    return tsESTOBS->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+}
+
+void ESTLEGENDA::Command1_Click()
+{
+    const std::pair<const char*, QString> campos[] = {
+        {"tsESTPROJ", tsESTPROJ->text()},
+        {"tsESTCLI", tsESTCLI->text()},
+        {"tsESTEND", tsESTEND->text()},
+        {"tsESTRESP", tsESTRESP->text()},
+        {"tsESTOBS", Observacoes()},
+    };
+    for (const auto& [campo, texto] : campos)
+        TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"), QString::fromLatin1(campo), texto,
+            QStringLiteral("0"), QStringLiteral("0"));
+    Janela<MDIMAIN>()->OcultaFilha(this);
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/ui/Janelas.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// The project's title block: five texts stored in the project database on OK.
+class ESTLEGENDA : public QWidget, public Carregavel {
+    Q_OBJECT
+public:
+    ESTLEGENDA();
+
+    QLineEdit* tsESTPROJ;
+    QLineEdit* tsESTCLI;
+    QLineEdit* tsESTEND;
+    QLineEdit* tsESTRESP;
+    QPlainTextEdit* tsESTOBS;
+    QPushButton* Command1;
+
+    void Form_Load() override;
+    void Command1_Click();
+    // The remarks as stored: line breaks as carriage return and line feed.
+    QString Observacoes() const;
+
+    static constexpr int LimiteLinha = 55;
+    static constexpr int LimiteObservacoes = 165;
+};

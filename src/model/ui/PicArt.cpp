@@ -1,0 +1,615 @@
+#include "PicArt.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Palette.
+const QColor Fundo(255, 255, 255);
+const QColor Traco(43, 47, 51);
+const QColor TracoFino(96, 102, 110);
+const QColor Concreto(220, 224, 228);
+const QColor ConcretoPatamar(198, 204, 210);
+const QColor RampaBaixo(238, 240, 242);
+const QColor RampaAlto(182, 189, 197);
+const QColor ConcretoAtras(236, 238, 241);
+const QColor TracoAtras(140, 146, 153);
+const QColor CorViga(30, 34, 39);
+const QColor CorArmadura(168, 52, 42);
+const QColor CorRotulo(120, 126, 134);
+const QColor CorDivisa(218, 222, 227);
+
+// Model dimensions, metres.
+constexpr double Largura = 1.20; // flight width
+constexpr double Piso = 0.28; // tread
+constexpr double Espelho = 0.175; // riser
+constexpr double Laje = 0.12; // slab thickness in the profile
+constexpr double DeclividadeRampa = 0.30; // rise per run of a ramp in the profile
+constexpr double Ponta = 0.45; // floor slab drawn before and after the flights in the profile
+
+// Picture layout, pixels.
+const QRectF CaixaPlanta(10, 22, 314, 212);
+const QRectF CaixaPerfil(342, 22, 208, 212);
+constexpr double Divisa = 333;
+constexpr double EspessuraViga = 7;
+constexpr double FaixaEngaste = 9;
+
+constexpr double Pi = 3.14159265358979323846;
+
+enum class Armacao { Nenhuma, Longitudinal, Transversal, Cruz, Balanco };
+
+struct Lance {
+    QRectF area; // plan, metres, y pointing north
+    QPointF sobe; // unit vector of the way up
+};
+
+struct Apoio {
+    char letra;
+    QLineF eixo; // plan, metres
+    double rotulo = 0.5; // where along the line its name goes
+};
+
+// Plan and profile of one shape, with every support line its variants may use.
+struct Forma {
+    QString texto;
+    std::vector<Lance> lances;
+    std::vector<QRectF> patamares;
+    std::vector<Apoio> apoios;
+    QPolygonF percurso; // walking line, from the foot of the first flight
+    QString perfil; // developed profile: L flight, P landing, R turn back behind the landing
+};
+
+struct Concepcao {
+    int forma;
+    int variante;
+    const char* texto;
+    const char* vigas; // support lines of the shape, in numbering order
+    Armacao armacao;
+};
+
+const char* const TextosForma[] = {
+    "com Lance Único sem Patamar",
+    "com Lance Único e Patamar",
+    "em L",
+    "em U",
+    "em O",
+    "com Lances Adjacentes",
+};
+
+const Concepcao Concepcoes[] = {
+    {0, 0, "Armada Longitudinalmente", "ab", Armacao::Longitudinal},
+    {0, 1, "Armada Transversalmente", "cd", Armacao::Transversal},
+    {0, 2, "Armada em Cruz", "abcd", Armacao::Cruz},
+    {0, 3, "Armada em Balanço", "d", Armacao::Balanco},
+    {1, 0, "Armada Longitudinalmente", "ab", Armacao::Longitudinal},
+    {1, 1, "Armada Transversalmente", "cd", Armacao::Transversal},
+    {1, 2, "Armada em Cruz", "aecd", Armacao::Cruz},
+    {1, 3, "Armada em Balanço", "d", Armacao::Balanco},
+    {2, 0, "com 4 (quatro) vigas de apoio", "anof", Armacao::Nenhuma},
+    {2, 1, "com 3 (três) vigas de apoio", "aof", Armacao::Nenhuma},
+    {3, 0, "com 5 (cinco) vigas de apoio", "aonlf", Armacao::Nenhuma},
+    {3, 1, "com 4 (quatro) vigas de apoio", "aolf", Armacao::Nenhuma},
+    {3, 2, "com 3 (três) vigas de apoio", "anf", Armacao::Nenhuma},
+    {4, 0, "com 6 (seis) vigas de apoio", "aonlsf", Armacao::Nenhuma},
+    {4, 1, "com 4 (quatro) vigas de apoio", "aolf", Armacao::Nenhuma},
+    {5, 0, "com 5 (cinco) vigas de apoio", "aonlf", Armacao::Nenhuma},
+    {5, 1, "com 3 (três) vigas de apoio", "anf", Armacao::Nenhuma},
+    {5, 2, "com 2 (duas) vigas de apoio", "af", Armacao::Nenhuma},
+};
+
+const QPointF Norte(0, 1), Leste(1, 0), Sul(0, -1), Oeste(-1, 0);
+
+QRectF Ret(double x0, double y0, double x1, double y1)
+{
+    return QRectF(QPointF(x0, y0), QPointF(x1, y1));
+}
+
+QLineF Horizontal(double x0, double x1, double y)
+{
+    return QLineF(x0, y, x1, y);
+}
+
+QLineF Vertical(double x, double y0, double y1)
+{
+    return QLineF(x, y0, x, y1);
+}
+
+// Support line letters: a foot of the first flight, f head of the last one, n o l s the
+// north, west, east and south edges of the landings, b c d e the edges of a single flight.
+Forma Geometria(int forma)
+{
+    constexpr double B = Largura;
+    Forma g;
+    g.texto = QString::fromUtf8(TextosForma[forma]);
+    switch (forma) {
+    case 0: {
+        const double L = 10 * Piso;
+        g.lances = {{Ret(0, 0, L, B), Leste}};
+        g.apoios = {
+            {'a', Vertical(0, 0, B)}, {'b', Vertical(L, 0, B)}, {'c', Horizontal(0, L, 0)}, {'d', Horizontal(0, L, B)}};
+        g.percurso = {QPointF(0.14, B / 2), QPointF(L - 0.06, B / 2)};
+        g.perfil = QStringLiteral("L");
+        break;
+    }
+    case 1: {
+        const double L = 10 * Piso, T = L + B;
+        g.lances = {{Ret(0, 0, L, B), Leste}};
+        g.patamares = {Ret(L, 0, T, B)};
+        g.apoios = {{'a', Vertical(0, 0, B)}, {'b', Vertical(T, 0, B)}, {'c', Horizontal(0, T, 0)},
+            {'d', Horizontal(0, T, B)}, {'e', Vertical(L, 0, B), 0.8}};
+        g.percurso = {QPointF(0.14, B / 2), QPointF(L + B / 2, B / 2)};
+        g.perfil = QStringLiteral("LP");
+        break;
+    }
+    case 2: {
+        const double L = 8 * Piso;
+        g.lances = {{Ret(0, 0, B, L), Norte}, {Ret(B, L, B + L, L + B), Leste}};
+        g.patamares = {Ret(0, L, B, L + B)};
+        g.apoios = {{'a', Horizontal(0, B, 0)}, {'n', Horizontal(0, B, L + B)}, {'o', Vertical(0, L, L + B)},
+            {'f', Vertical(B + L, L, L + B)}};
+        g.percurso = {QPointF(B / 2, 0.14), QPointF(B / 2, L + B / 2), QPointF(B + L - 0.06, L + B / 2)};
+        g.perfil = QStringLiteral("LPL");
+        break;
+    }
+    case 3: {
+        const double L = 8 * Piso, M = 5 * Piso, T = 2 * B + M;
+        g.lances = {{Ret(0, 0, B, L), Norte}, {Ret(B, L, B + M, L + B), Leste}, {Ret(B + M, 0, T, L), Sul}};
+        g.patamares = {Ret(0, L, B, L + B), Ret(B + M, L, T, L + B)};
+        g.apoios = {{'a', Horizontal(0, B, 0)}, {'n', Horizontal(0, T, L + B)}, {'o', Vertical(0, L, L + B)},
+            {'l', Vertical(T, L, L + B)}, {'f', Horizontal(B + M, T, 0)}};
+        g.percurso = {
+            QPointF(B / 2, 0.14), QPointF(B / 2, L + B / 2), QPointF(T - B / 2, L + B / 2), QPointF(T - B / 2, 0.06)};
+        g.perfil = QStringLiteral("LPLPL");
+        break;
+    }
+    case 4: {
+        const double M = 5 * Piso, T = 2 * B + M;
+        g.lances = {{Ret(0, B, B, B + M), Norte}, {Ret(B, B + M, B + M, T), Leste}, {Ret(B + M, B, T, B + M), Sul},
+            {Ret(B, 0, B + M, B), Oeste}};
+        g.patamares = {Ret(0, B + M, B, T), Ret(B + M, B + M, T, T), Ret(B + M, 0, T, B), Ret(0, 0, B, B)};
+        g.apoios = {{'a', Horizontal(0, B, B), 0.35}, {'n', Horizontal(0, T, T)}, {'o', Vertical(0, B + M, T)},
+            {'l', Vertical(T, 0, T)}, {'s', Horizontal(B + M, T, 0)}, {'f', Vertical(B, 0, B), 0.3}};
+        g.percurso = {QPointF(B / 2, B + 0.14), QPointF(B / 2, T - B / 2), QPointF(T - B / 2, T - B / 2),
+            QPointF(T - B / 2, B / 2), QPointF(B + 0.06, B / 2)};
+        g.perfil = QStringLiteral("LPLPLPL");
+        break;
+    }
+    default: {
+        const double L = 8 * Piso, S = 0.30, T = 2 * B + S;
+        g.lances = {{Ret(0, 0, B, L), Norte}, {Ret(B + S, 0, T, L), Sul}};
+        g.patamares = {Ret(0, L, T, L + B)};
+        g.apoios = {{'a', Horizontal(0, B, 0)}, {'n', Horizontal(0, T, L + B)}, {'o', Vertical(0, L, L + B)},
+            {'l', Vertical(T, L, L + B)}, {'f', Horizontal(B + S, T, 0)}};
+        g.percurso = {
+            QPointF(B / 2, 0.14), QPointF(B / 2, L + B / 2), QPointF(T - B / 2, L + B / 2), QPointF(T - B / 2, 0.06)};
+        g.perfil = QStringLiteral("LPRL");
+        break;
+    }
+    }
+    return g;
+}
+
+const Concepcao* Procura(int numero)
+{
+    if (numero < 0 || numero / 100 > 1)
+        return nullptr;
+    const int forma = numero / 10 % 10, variante = numero % 10;
+    for (const Concepcao& c : Concepcoes)
+        if (c.forma == forma && c.variante == variante)
+            return &c;
+    return nullptr;
+}
+
+QFont Fonte(int pixels, bool negrito = false)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(pixels);
+    f.setBold(negrito);
+    return f;
+}
+
+// ---- helpers in pixels ----
+
+QPointF Unitario(QPointF v)
+{
+    const double n = std::hypot(v.x(), v.y());
+    return n > 0 ? v / n : v;
+}
+
+void Ponteira(QPainter& p, QPointF ponta, QPointF direcao, const QColor& cor, double comprimento = 7)
+{
+    const QPointF d = Unitario(direcao), n(-d.y(), d.x());
+    const QPointF base = ponta - d * comprimento;
+    p.setPen(Qt::NoPen);
+    p.setBrush(cor);
+    p.drawPolygon(QPolygonF({ponta, base + n * comprimento * 0.4, base - n * comprimento * 0.4}));
+}
+
+void SetaDupla(QPainter& p, QPointF de, QPointF para, const QColor& cor, double espessura)
+{
+    const QPointF d = Unitario(para - de);
+    p.setPen(QPen(cor, espessura, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(de + d * 4, para - d * 4);
+    Ponteira(p, para, d, cor);
+    Ponteira(p, de, -d, cor);
+}
+
+void TextoComFundo(QPainter& p, QPointF centro, const QString& texto, const QFont& fonte, const QColor& cor)
+{
+    const QFontMetricsF m(fonte);
+    QRectF r(0, 0, m.horizontalAdvance(texto) + 4, m.height());
+    r.moveCenter(centro);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Fundo);
+    p.drawRect(r);
+    p.setFont(fonte);
+    p.setPen(cor);
+    p.drawText(r, Qt::AlignCenter, texto);
+}
+
+// Plan metres to picture pixels, y turned down.
+struct Mapa {
+    double k = 1, x0 = 0, y0 = 0;
+    QPointF operator()(QPointF m) const { return {x0 + m.x() * k, y0 - m.y() * k}; }
+    QRectF operator()(const QRectF& m) const
+    {
+        return QRectF((*this)(m.topLeft()), (*this)(m.bottomRight())).normalized();
+    }
+    QLineF operator()(const QLineF& m) const { return QLineF((*this)(m.p1()), (*this)(m.p2())); }
+};
+
+Mapa Ajusta(const QRectF& mundo, const QRectF& caixa, double kMaximo)
+{
+    Mapa m;
+    m.k = std::min({caixa.width() / mundo.width(), caixa.height() / mundo.height(), kMaximo});
+    m.x0 = caixa.center().x() - mundo.center().x() * m.k;
+    m.y0 = caixa.center().y() + mundo.center().y() * m.k;
+    return m;
+}
+
+// ---- plan ----
+
+void DesenhaLance(QPainter& p, const Mapa& m, const Lance& lance, bool rampa)
+{
+    const QRectF r = m(lance.area);
+    const QPointF sobe(lance.sobe.x(), -lance.sobe.y()); // in pixels
+    const bool aoLongoDeX = sobe.x() != 0;
+    const double comprimento = aoLongoDeX ? r.width() : r.height();
+    const QPointF pe = sobe.x() > 0 ? r.topLeft()
+        : sobe.x() < 0              ? r.topRight()
+        : sobe.y() > 0              ? r.topLeft()
+                                    : r.bottomLeft();
+    if (rampa) {
+        QLinearGradient gradiente(pe, pe + sobe * comprimento);
+        gradiente.setColorAt(0, RampaBaixo);
+        gradiente.setColorAt(1, RampaAlto);
+        p.fillRect(r, gradiente);
+    } else {
+        p.fillRect(r, Concreto);
+        const int degraus = int(std::lround(comprimento / (m.k * Piso)));
+        p.setPen(QPen(TracoFino, 0.9));
+        for (int i = 1; i < degraus; ++i) {
+            const double t = comprimento * i / degraus;
+            if (aoLongoDeX) {
+                const double x = pe.x() + sobe.x() * t;
+                p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
+            } else {
+                const double y = pe.y() + sobe.y() * t;
+                p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+            }
+        }
+    }
+    p.setPen(QPen(Traco, 1.3));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r);
+}
+
+void DesenhaPatamar(QPainter& p, const Mapa& m, const QRectF& patamar)
+{
+    p.setPen(QPen(Traco, 1.3));
+    p.setBrush(ConcretoPatamar);
+    p.drawRect(m(patamar));
+}
+
+// A support beam on a slab edge; the fixed edge of a cantilever gets a hatched wall behind it.
+void DesenhaViga(QPainter& p, const QLineF& eixo, QPointF fora, double rotulo, int numero, bool engaste)
+{
+    double afastamento = EspessuraViga / 2 + 9;
+    if (engaste) {
+        const QPointF a = eixo.p1() + fora * (EspessuraViga / 2), b = eixo.p2() + fora * (EspessuraViga / 2);
+        const QPointF c = b + fora * FaixaEngaste, d = a + fora * FaixaEngaste;
+        QPainterPath faixa;
+        faixa.addPolygon(QPolygonF({a, b, c, d}));
+        p.save();
+        p.setClipPath(faixa);
+        p.setPen(QPen(Traco, 0.9));
+        const QPointF ao = Unitario(eixo.p2() - eixo.p1());
+        const QPointF passo = ao * 5, diagonal = (fora + ao) * (FaixaEngaste + 2);
+        const int n = int(eixo.length() / 5) + 4;
+        for (int i = -2; i < n; ++i)
+            p.drawLine(a + passo * i, a + passo * i + diagonal);
+        p.restore();
+        p.setPen(QPen(Traco, 1.1));
+        p.drawLine(d, c);
+        afastamento += FaixaEngaste;
+    }
+    p.setPen(QPen(Fundo, EspessuraViga + 3, Qt::SolidLine, Qt::SquareCap));
+    p.drawLine(eixo);
+    p.setPen(QPen(CorViga, EspessuraViga, Qt::SolidLine, Qt::SquareCap));
+    p.drawLine(eixo);
+    const QFont fonte = Fonte(10, true);
+    const QString nome = QStringLiteral("V%1").arg(numero);
+    const QFontMetricsF metricas(fonte);
+    QRectF r(0, 0, metricas.horizontalAdvance(nome) + 2, metricas.height());
+    const bool deLado = std::abs(fora.x()) > 0.5;
+    r.moveCenter(eixo.pointAt(rotulo) + fora * (afastamento + (deLado ? r.width() / 2 - 4 : 0)));
+    p.setFont(fonte);
+    p.setPen(CorViga);
+    p.drawText(r, Qt::AlignCenter, nome);
+}
+
+void DesenhaPercurso(QPainter& p, const QPolygonF& percurso)
+{
+    p.setPen(QPen(Traco, 1.1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(percurso);
+    const QPointF ultimo = percurso.back(), penultimo = percurso[percurso.size() - 2];
+    Ponteira(p, ultimo, ultimo - penultimo, Traco, 8);
+    p.setPen(QPen(Traco, 1.1));
+    p.setBrush(Fundo);
+    p.drawEllipse(percurso.front(), 3, 3);
+    const QPointF ida = Unitario(percurso[1] - percurso[0]);
+    TextoComFundo(p, percurso.front() + ida * 18, QStringLiteral("sobe"), Fonte(9), Traco);
+}
+
+// Main bar direction of a single flight: double arrows along the span(s).
+void DesenhaArmacao(QPainter& p, const Mapa& m, const Forma& g, Armacao armacao)
+{
+    const QRectF lance = g.lances.front().area;
+    QRectF vao = lance;
+    for (const QRectF& patamar : g.patamares)
+        vao = vao.united(patamar);
+    const double folga = 0.12;
+    const auto longitudinal = [&](const QRectF& r) {
+        const double y = r.top() + r.height() * 0.24;
+        SetaDupla(p, m(QPointF(r.left() + folga, y)), m(QPointF(r.right() - folga, y)), CorArmadura, 1.8);
+    };
+    const auto transversal = [&]() {
+        const double x = lance.left() + lance.width() * 0.72;
+        SetaDupla(p, m(QPointF(x, lance.top() + folga)), m(QPointF(x, lance.bottom() - folga)), CorArmadura, 1.8);
+    };
+    switch (armacao) {
+    case Armacao::Longitudinal:
+        longitudinal(vao);
+        break;
+    case Armacao::Transversal:
+    case Armacao::Balanco:
+        transversal();
+        break;
+    case Armacao::Cruz:
+        longitudinal(lance);
+        transversal();
+        break;
+    case Armacao::Nenhuma:
+        break;
+    }
+}
+
+void DesenhaPlanta(QPainter& p, const Forma& g, const Concepcao& c, bool rampa)
+{
+    QRectF mundo;
+    for (const Lance& l : g.lances)
+        mundo = mundo.united(l.area);
+    for (const QRectF& r : g.patamares)
+        mundo = mundo.united(r);
+    const Mapa m = Ajusta(mundo, CaixaPlanta.adjusted(28, 22, -28, -22), 80);
+    const QPointF centro = m(mundo.center());
+
+    for (const QRectF& r : g.patamares)
+        DesenhaPatamar(p, m, r);
+    for (const Lance& l : g.lances)
+        DesenhaLance(p, m, l, rampa);
+    DesenhaArmacao(p, m, g, c.armacao);
+
+    int numero = 0;
+    for (const char* letra = c.vigas; *letra; ++letra) {
+        const auto apoio
+            = std::find_if(g.apoios.begin(), g.apoios.end(), [&](const Apoio& a) { return a.letra == *letra; });
+        if (apoio == g.apoios.end())
+            continue;
+        const QLineF eixo = m(apoio->eixo);
+        QPointF fora = Unitario(QPointF(-(eixo.dy()), eixo.dx()));
+        const QPointF meio = eixo.center() - centro;
+        if (fora.x() * meio.x() + fora.y() * meio.y() < 0)
+            fora = -fora;
+        DesenhaViga(p, eixo, fora, apoio->rotulo, ++numero, c.armacao == Armacao::Balanco);
+    }
+
+    QPolygonF percurso;
+    for (const QPointF& ponto : g.percurso)
+        percurso << m(ponto);
+    DesenhaPercurso(p, percurso);
+}
+
+// ---- profile ----
+
+struct PecaPerfil {
+    QPolygonF contorno; // metres, y up
+    bool atras = false;
+};
+
+double Declividade(bool rampa)
+{
+    return rampa ? DeclividadeRampa : Espelho / Piso;
+}
+
+// Height of the slab underside above the foot of a flight, at the foot.
+double FundoNoPe(bool rampa)
+{
+    const double inclinacao = Declividade(rampa);
+    const double espessuraVertical = Laje * std::sqrt(1 + inclinacao * inclinacao);
+    return rampa ? -espessuraVertical : Espelho - espessuraVertical; // a stair's underside runs parallel to the nosings
+}
+
+// A flight rising from (x, y) in the sense s (+1 right, -1 left) over `degraus` treads.
+// Returns the outline and leaves (x, y) at its head.
+QPolygonF PerfilLance(double& x, double& y, int s, int degraus, bool rampa)
+{
+    const double inclinacao = Declividade(rampa);
+    QPolygonF forma {QPointF(0, 0)};
+    double corrida, subida;
+    if (rampa) {
+        corrida = degraus * Piso;
+        subida = corrida * inclinacao;
+        forma << QPointF(corrida, subida);
+    } else {
+        corrida = (degraus - 1) * Piso;
+        subida = degraus * Espelho;
+        for (int i = 0; i < degraus; ++i) {
+            forma << QPointF(i * Piso, (i + 1) * Espelho);
+            if (i + 1 < degraus)
+                forma << QPointF((i + 1) * Piso, (i + 1) * Espelho);
+        }
+    }
+    // The underside runs down to the floor slab underside and up to the head slab underside.
+    const double fundo = FundoNoPe(rampa);
+    const double pe = (-Laje - fundo) / inclinacao, cabeca = (subida - Laje - fundo) / inclinacao;
+    forma << QPointF(cabeca, subida - Laje) << QPointF(pe, -Laje);
+    if (pe > 0)
+        forma << QPointF(0, -Laje);
+    for (QPointF& ponto : forma)
+        ponto = QPointF(x + s * ponto.x(), y + ponto.y());
+    x += s * corrida;
+    y += subida;
+    return forma;
+}
+
+QPolygonF LajePlana(double x0, double x1, double y)
+{
+    return QPolygonF(QRectF(QPointF(std::min(x0, x1), y - Laje), QPointF(std::max(x0, x1), y)));
+}
+
+void DesenhaPerfil(QPainter& p, const Forma& g, bool rampa)
+{
+    std::vector<PecaPerfil> pecas;
+    double x = 0, y = 0, inicioPatamar = 0;
+    int s = 1;
+    bool atras = false;
+    std::size_t lance = 0;
+    pecas.push_back({LajePlana(-Ponta, 0, 0), false});
+    QChar ultima;
+    for (const QChar passo : g.perfil) {
+        if (passo == u'L') {
+            const QRectF a = g.lances[lance].area;
+            const bool aoLongoDeX = g.lances[lance].sobe.x() != 0;
+            ++lance;
+            const int degraus = int(std::lround((aoLongoDeX ? a.width() : a.height()) / Piso));
+            pecas.push_back({PerfilLance(x, y, s, degraus, rampa), atras});
+        } else if (passo == u'P') {
+            inicioPatamar = x;
+            pecas.push_back({LajePlana(x, x + s * Largura, y), atras});
+            x += s * Largura;
+        } else if (passo == u'R') {
+            x = inicioPatamar;
+            s = -s;
+            atras = true;
+        }
+        ultima = passo;
+    }
+    if (ultima == u'L')
+        pecas.push_back({LajePlana(x, x + s * Ponta, y), atras});
+
+    QRectF mundo;
+    for (const PecaPerfil& peca : pecas)
+        mundo = mundo.united(peca.contorno.boundingRect());
+    const Mapa m = Ajusta(mundo, CaixaPerfil.adjusted(8, 16, -8, -16), 70);
+
+    for (const bool planoDeTras : {true, false}) {
+        QPainterPath uniao;
+        for (const PecaPerfil& peca : pecas) {
+            if (peca.atras != planoDeTras)
+                continue;
+            QPolygonF pixels;
+            for (const QPointF& ponto : peca.contorno)
+                pixels << m(ponto);
+            QPainterPath caminho;
+            caminho.addPolygon(pixels);
+            caminho.closeSubpath();
+            uniao = uniao.united(caminho);
+        }
+        if (uniao.isEmpty())
+            continue;
+        p.setPen(QPen(planoDeTras ? TracoAtras : Traco, 1.3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(planoDeTras ? ConcretoAtras : (rampa ? RampaAlto.lighter(112) : Concreto));
+        p.drawPath(uniao.simplified());
+    }
+
+    // Inclination of the first flight, under its foot.
+    const double inclinacao = Declividade(rampa);
+    const QPointF vertice = m(QPointF((-Laje - FundoNoPe(rampa)) / inclinacao, -Laje));
+    const double raio = 28;
+    const double angulo = std::atan(inclinacao);
+    const double alcance = std::max(raio + 9, 17 / std::tan(angulo)); // room for the label inside the wedge
+    p.setPen(QPen(TracoFino, 0.9, Qt::DashLine));
+    p.drawLine(vertice, vertice + QPointF(alcance + 10, 0));
+    p.setPen(QPen(TracoFino, 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(vertice - QPointF(raio, raio), QSizeF(2 * raio, 2 * raio)), 0, int(angulo * 180 / Pi * 16));
+    p.setFont(Fonte(11));
+    p.setPen(Traco);
+    const QPointF rotulo = vertice + QPointF(std::cos(angulo / 2), -std::sin(angulo / 2)) * alcance;
+    p.drawText(QRectF(rotulo - QPointF(8, 8), QSizeF(16, 16)), Qt::AlignCenter, QStringLiteral("α"));
+}
+
+QPixmap Desenha(int numero, const Concepcao& c)
+{
+    const bool rampa = numero >= 100;
+    const Forma g = Geometria(c.forma);
+
+    QPixmap figura(PicArt::Tamanho);
+    figura.fill(Fundo);
+    QPainter p(&figura);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    p.setFont(Fonte(9, true));
+    p.setPen(CorRotulo);
+    p.drawText(QPointF(CaixaPlanta.left(), 14), QStringLiteral("PLANTA"));
+    p.drawText(QPointF(CaixaPerfil.left(), 14), QStringLiteral("PERFIL"));
+    p.setPen(QPen(CorDivisa, 1));
+    p.drawLine(QPointF(Divisa, 8), QPointF(Divisa, 234));
+    p.drawLine(QPointF(8, 238), QPointF(552, 238));
+
+    DesenhaPlanta(p, g, c, rampa);
+    DesenhaPerfil(p, g, rampa);
+
+    QString legenda = (rampa ? QStringLiteral("Rampa ") : QStringLiteral("Escada ")) + g.texto;
+    legenda += (c.forma < 2 ? QStringLiteral(" - ") : QStringLiteral(" ")) + QString::fromUtf8(c.texto);
+    p.setFont(Fonte(11));
+    p.setPen(Traco);
+    p.drawText(QRectF(12, 240, 536, 18), Qt::AlignLeft | Qt::AlignVCenter, legenda);
+    return figura;
+}
+
+} // namespace
+
+QPixmap PicArt::Pic(int numero) const
+{
+    const Concepcao* c = Procura(numero);
+    if (!c)
+        return QPixmap();
+    auto achada = figuras.constFind(numero);
+    if (achada == figuras.constEnd())
+        achada = figuras.insert(numero, Desenha(numero, *c));
+    return *achada;
+}

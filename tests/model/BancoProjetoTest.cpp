@@ -1,0 +1,219 @@
+#include "model/ModuleVAR.h"
+#include "model/TS_Files.h"
+#include "model/TS_OBJ.h"
+#include "platform/DiretorioPrograma.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString caminho()
+{
+    return QDir(DiretorioPrograma()).filePath(QStringLiteral("new.dts"));
+}
+
+// A fresh project database, open, with the concept code "020".
+class BancoProjeto : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ModeloEscada.CodigoConcepcao = QStringLiteral("020");
+        ASSERT_EQ(TS_Files::CriaBancoProjeto(caminho()).Numero, 0);
+        ASSERT_EQ(TS_Files::AbreBancoProjeto(caminho()).Numero, 0);
+    }
+    void TearDown() override { TS_Files::FechaBancoProjeto(); }
+
+    QStringList coluna(const QString& sql, int i = 0)
+    {
+        QStringList r;
+        QSqlQuery q(TS_Files::BancoProjeto);
+        EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+        while (q.next())
+            r << q.value(i).toString();
+        return r;
+    }
+    bool executa(const QString& sql)
+    {
+        QSqlQuery q(TS_Files::BancoProjeto);
+        return q.exec(sql);
+    }
+    ResultadoArquivo grava(const QString& tabela, const QString& campo, const QVariant& valor,
+        const QString& lance = "0", const QVariant& sub = "0")
+    {
+        return TS_OBJ::GravaCampo(TS_Files::BancoProjeto, tabela, campo, valor, lance, sub);
+    }
+};
+
+TEST_F(BancoProjeto, TabelasCamposChavesERelacoes)
+{
+    EXPECT_EQ(coluna("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"),
+        (QStringList {"tsEST", "tsLAN", "tsREAMOM", "tsARM"}));
+    const QStringList est = coluna("PRAGMA table_info(tsEST)", 1);
+    ASSERT_EQ(est.size(), 42);
+    EXPECT_EQ(est.mid(0, 18),
+        (QStringList {"tsESTCOD", "tsESTGeoDataDef", "tsESTLVT", "tsESTLX", "tsESTH", "tsESTE", "tsESTNDP", "tsESTSL",
+            "tsESTJ", "tsESTK", "tsESTL", "tsESTJDESC", "tsESTKDESC", "tsESTLDESC", "tsESTIC", "tsESTJC", "tsESTKC",
+            "tsESTLC"}));
+    EXPECT_EQ(est[18], QStringLiteral("tsESTESPMULT"));
+    EXPECT_EQ(est[36], QStringLiteral("tsESTCOBMIN"));
+    EXPECT_EQ(est.mid(37), (QStringList {"tsESTPROJ", "tsESTCLI", "tsESTEND", "tsESTRESP", "tsESTOBS"}));
+    EXPECT_EQ(coluna("PRAGMA table_info(tsEST)", 2).mid(0, 7),
+        (QStringList {"TEXT(255)", "BOOLEAN", "REAL", "REAL", "REAL", "REAL", "SMALLINT"}));
+    EXPECT_EQ(coluna("PRAGMA table_info(tsARM)", 1),
+        (QStringList {"tsESTCOD", "tsLANCOD", "tsARMCOD", "tsARMN", "tsARMNB", "tsARMESP"}));
+    EXPECT_EQ(coluna("PRAGMA table_info(tsREAMOM)", 5), (QStringList {"1", "2", "3", "0"})); // key order
+    EXPECT_EQ(coluna("PRAGMA table_info(tsLAN)", 1),
+        (QStringList {"tsESTCOD", "tsLANCOD", "tsLANLY", "tsLANE", "tsLANS", "tsLANN"}));
+    for (const char* t : {"tsEST", "tsLAN", "tsREAMOM", "tsARM"})
+        EXPECT_TRUE(coluna(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'").arg(t))
+                        .value(0)
+                        .contains(QStringLiteral("CONSTRAINT %1x PRIMARY KEY").arg(t)))
+            << t;
+    struct Relacao {
+        const char* tabela;
+        const char* nome;
+        QStringList campos;
+        const char* pai;
+    };
+    for (const Relacao& r : {Relacao {"tsLAN", "ESTxLAN", {"tsESTCOD"}, "tsEST"},
+             Relacao {"tsREAMOM", "LANxREAMOM", {"tsESTCOD", "tsLANCOD"}, "tsLAN"},
+             Relacao {"tsARM", "LANxARM", {"tsESTCOD", "tsLANCOD"}, "tsLAN"}}) {
+        const QString lista = QStringLiteral("PRAGMA foreign_key_list(%1)").arg(r.tabela);
+        EXPECT_EQ(coluna(lista, 2), QStringList(r.campos.size(), r.pai)) << r.nome;
+        EXPECT_EQ(coluna(lista, 3), r.campos) << r.nome;
+        EXPECT_EQ(coluna(lista, 4), r.campos) << r.nome;
+        EXPECT_EQ(coluna(lista, 5), QStringList(r.campos.size(), "CASCADE")) << r.nome;
+        EXPECT_EQ(coluna(lista, 6), QStringList(r.campos.size(), "CASCADE")) << r.nome;
+        EXPECT_TRUE(coluna(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'").arg(r.tabela))
+                        .value(0)
+                        .contains(QStringLiteral("CONSTRAINT %1 FOREIGN KEY").arg(r.nome)));
+    }
+}
+
+TEST_F(BancoProjeto, RegrasDoEsquema)
+{
+    EXPECT_FALSE(executa("INSERT INTO tsEST (tsESTCOD) VALUES ('')")); // empty code
+    EXPECT_FALSE(executa("INSERT INTO tsEST (tsESTCOD) VALUES (NULL)"));
+    EXPECT_FALSE(executa("INSERT INTO tsLAN (tsESTCOD, tsLANCOD) VALUES ('020', 1)")); // orphan
+    EXPECT_TRUE(executa("INSERT INTO tsEST (tsESTCOD, tsESTJDESC, tsESTOBS) VALUES ('020', '', '')"));
+    EXPECT_FALSE(executa("UPDATE tsEST SET tsESTJDESC = '123456789012345678901'")); // 21 characters
+    EXPECT_TRUE(executa("INSERT INTO tsLAN (tsESTCOD, tsLANCOD) VALUES ('020', 1)"));
+    EXPECT_FALSE(executa("INSERT INTO tsARM (tsESTCOD, tsLANCOD, tsARMCOD) VALUES ('020', 2, 1)")); // orphan
+    EXPECT_TRUE(executa("INSERT INTO tsARM (tsESTCOD, tsLANCOD, tsARMCOD, tsARMN) VALUES ('020', 1, 1, '')"));
+    EXPECT_TRUE(executa("INSERT INTO tsREAMOM (tsESTCOD, tsLANCOD, tsREAMOMCOD, tsREAMOMID) VALUES ('020', 1, 1, '')"));
+    EXPECT_FALSE(executa("UPDATE tsARM SET tsARMNB = 'muitas'"));
+    EXPECT_FALSE(executa("UPDATE tsARM SET tsARMESP = 'x'"));
+    // Deleting a concept takes its rows with it.
+    EXPECT_TRUE(executa("DELETE FROM tsEST"));
+    EXPECT_EQ(coluna("SELECT COUNT(*) FROM tsARM"), QStringList {"0"});
+}
+
+TEST_F(BancoProjeto, GravaCampoAcrescentaOuEdita)
+{
+    EXPECT_EQ(grava("tsEST", "tsESTLVT", 2.8f).Numero, 0);
+    EXPECT_EQ(coluna("SELECT tsESTCOD, tsESTLVT, tsESTLX IS NULL FROM tsEST", 0), QStringList {"020"});
+    EXPECT_EQ(coluna("SELECT tsESTLX IS NULL, tsESTH IS NULL FROM tsEST", 0), QStringList {"1"});
+    EXPECT_FLOAT_EQ(coluna("SELECT tsESTLVT FROM tsEST").value(0).toFloat(), 2.8f);
+    EXPECT_EQ(grava("tsEST", "tsESTLVT", 3.1).Numero, 0);
+    EXPECT_EQ(coluna("SELECT tsESTLVT FROM tsEST"), QStringList {"3.1"});
+    // The key field only makes sure the row is there.
+    EXPECT_EQ(grava("tsEST", "tsESTCOD", "999").Numero, 0);
+    EXPECT_EQ(coluna("SELECT tsESTCOD, tsESTLVT FROM tsEST"), QStringList {"020"});
+    EXPECT_EQ(grava("TSest", "tsESTCOD", "020").Numero, 0); // any letter case for the table
+    EXPECT_EQ(grava("tsLAN", "tsLANCOD", 0, "3").Numero, 0);
+    EXPECT_EQ(coluna("SELECT tsLANCOD, tsLANLY IS NULL FROM tsLAN"), QStringList {"3"});
+    EXPECT_EQ(grava("tsARM", "tsARMNB", 12.0, "3", "2").Numero, 0);
+    EXPECT_EQ(grava("tsARM", "tsARMESP", 12.5, "3", QStringLiteral("2")).Numero, 0);
+    EXPECT_EQ(coluna("SELECT tsLANCOD || '/' || tsARMCOD || '/' || tsARMNB || '/' || tsARMESP FROM tsARM"),
+        QStringList {"3/2/12/12.5"});
+    // Another concept: its own rows, the old ones untouched.
+    ModeloEscada.CodigoConcepcao = QStringLiteral("120");
+    EXPECT_EQ(grava("tsEST", "tsESTLVT", 1.5).Numero, 0);
+    EXPECT_EQ(coluna("SELECT tsESTCOD || '=' || tsESTLVT FROM tsEST ORDER BY tsESTCOD"),
+        (QStringList {"020=3.1", "120=1.5"}));
+}
+
+TEST_F(BancoProjeto, TextosDoEngenheiroSaoGravadosComoDigitados)
+{
+    const QString texto = QStringLiteral("d'Ávila [x]; DROP TABLE tsEST; --\"");
+    EXPECT_EQ(grava("tsEST", "tsESTPROJ", texto).Numero, 0);
+    EXPECT_EQ(coluna("SELECT tsESTPROJ FROM tsEST"), QStringList {texto});
+    EXPECT_EQ(grava("tsEST", "tsESTCLI", QString("")).Numero, 0);
+    EXPECT_EQ(coluna("SELECT tsESTCLI FROM tsEST"), QStringList {""});
+}
+
+TEST_F(BancoProjeto, FalhasNaoGravamNada)
+{
+    struct Caso {
+        const char* nome;
+        QString tabela, campo;
+        QVariant valor;
+        QString lance;
+        QVariant sub;
+    };
+    const Caso casos[] = {
+        {"tabela desconhecida", "tsXYZ", "tsESTLVT", 1.0, "0", "0"},
+        {"tabela com colchete", "tsEST] --", "tsESTLVT", 1.0, "0", "0"},
+        {"campo desconhecido", "tsEST", "tsESTNADA", 1.0, "0", "0"},
+        {"campo com outra grafia", "tsEST", "TSESTLVT", 1.0, "0", "0"},
+        {"lance que não é número", "tsLAN", "tsLANLY", 1.0, "1 OR 1=1", "0"},
+        {"sub-registro que não é número", "tsARM", "tsARMN", "1", "1", "x"},
+        {"valor que o campo não aceita", "tsEST", "tsESTLVT", "abc", "0", "0"},
+        {"linha sem a linha do lance", "tsARM", "tsARMN", "1", "1", "1"},
+        {"lance sem a linha da concepção", "tsLAN", "tsLANLY", 2.0, "1", "0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const ResultadoArquivo r
+            = TS_OBJ::GravaCampo(TS_Files::BancoProjeto, c.tabela, c.campo, c.valor, c.lance, c.sub);
+        EXPECT_NE(r.Numero, 0);
+        EXPECT_FALSE(r.Descricao.isEmpty());
+        EXPECT_EQ(r.Arquivo, caminho());
+        for (const char* t : {"tsEST", "tsLAN", "tsREAMOM", "tsARM"})
+            EXPECT_EQ(coluna(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)), QStringList {"0"}) << t;
+    }
+}
+
+TEST(GravaCampo, SemBancoAbertoDevolveOErro)
+{
+    const ResultadoArquivo r
+        = TS_OBJ::GravaCampo(QSqlDatabase(), QStringLiteral("tsEST"), QStringLiteral("tsESTLVT"), 1.0, "0", "0");
+    EXPECT_NE(r.Numero, 0);
+    EXPECT_TRUE(r.Arquivo.isEmpty());
+}
+
+TEST(CriaBancoProjeto, SubstituiOArquivoAnteriorEFalhaSemDeixarNada)
+{
+    ModeloEscada.CodigoConcepcao = QStringLiteral("020");
+    ASSERT_EQ(TS_Files::CriaBancoProjeto(caminho()).Numero, 0);
+    ASSERT_EQ(TS_Files::AbreBancoProjeto(caminho()).Numero, 0);
+    TS_OBJ::GravaCampo(TS_Files::BancoProjeto, "tsEST", "tsESTLVT", 1.0, "0", "0");
+    TS_Files::FechaBancoProjeto();
+    const ResultadoArquivo r = TS_Files::CriaBancoProjeto(caminho());
+    EXPECT_EQ(r.Numero, 0);
+    EXPECT_TRUE(r.Descricao.isEmpty());
+    EXPECT_EQ(r.Arquivo, caminho());
+    ASSERT_EQ(TS_Files::AbreBancoProjeto(caminho()).Numero, 0);
+    QSqlQuery q(TS_Files::BancoProjeto);
+    ASSERT_TRUE(q.exec("SELECT COUNT(*) FROM tsEST") && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+    TS_Files::FechaBancoProjeto();
+
+    const ResultadoArquivo falha = TS_Files::CriaBancoProjeto(QStringLiteral("/proc/new.dts"));
+    EXPECT_NE(falha.Numero, 0);
+    EXPECT_FALSE(falha.Descricao.isEmpty());
+    EXPECT_EQ(falha.Arquivo, QStringLiteral("/proc/new.dts"));
+    // A folder in the way: refused, and the folder stays.
+    QDir(DiretorioPrograma()).mkdir(QStringLiteral("outro.dts"));
+    const QString pasta = QDir(DiretorioPrograma()).filePath(QStringLiteral("outro.dts"));
+    EXPECT_NE(TS_Files::CriaBancoProjeto(pasta).Numero, 0);
+    EXPECT_TRUE(QFileInfo(pasta).isDir());
+}
+
+} // namespace

@@ -1,0 +1,201 @@
+#include "comum/Ambiente.h"
+#include "comum/MensagensRoteiro.h"
+#include "comum/Principal.h"
+#include "geometry/ui/ESTGEOMET.h"
+#include "model/ModuleVAR.h"
+#include "model/TS_Files.h"
+#include "model/ui/ESTCONCEP.h"
+#include "model/ui/ESTLEGENDA.h"
+#include "model/ui/PicArt.h"
+#include "platform/DiretorioPrograma.h"
+#include "shell/ui/BotaoImagem.h"
+#include "shell/ui/MDIMAIN.h"
+#include "shell/ui/frmSplash.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList consulta(const QString& sql)
+{
+    QStringList r;
+    QSqlQuery q(TS_Files::BancoProjeto);
+    EXPECT_TRUE(q.exec(sql));
+    while (q.next())
+        r << q.value(0).toString();
+    return r;
+}
+
+QString codigoDasListas(ESTCONCEP* c)
+{
+    return QString::number(c->tsCONESTTIP1->currentIndex()) + QString::number(c->tsCONESTTIP2->currentIndex())
+        + QString::number(c->tsCONESTTIP3->currentIndex());
+}
+
+bool mesmaFigura(const QPixmap& a, const QPixmap& b)
+{
+    return a.toImage() == b.toImage();
+}
+
+TEST(ESTCONCEP, PrimeiraPartidaMostraO020ComSuaFigura)
+{
+    Principal()->buttontoolnewClick();
+    ESTCONCEP* c = Janela<ESTCONCEP>();
+    EXPECT_EQ(c->tsCONESTTIP1->currentText(), QStringLiteral("Escada"));
+    EXPECT_EQ(c->tsCONESTTIP2->currentText(), QStringLiteral("em L"));
+    EXPECT_EQ(c->tsCONESTTIP3->currentText(), QStringLiteral("com 4 (quatro) vigas de apoio"));
+    EXPECT_TRUE(mesmaFigura(c->Image1->pixmap(), Janela<PicArt>()->Pic(20)));
+    c->tsCONESTTIP2->setCurrentIndex(3);
+    EXPECT_EQ(c->tsCONESTTIP3->count(), 3);
+    EXPECT_EQ(c->tsCONESTTIP3->currentIndex(), 0);
+    EXPECT_TRUE(mesmaFigura(c->Image1->pixmap(), Janela<PicArt>()->Pic(30)));
+    c->tsCONESTTIP1->setCurrentIndex(1);
+    EXPECT_TRUE(mesmaFigura(c->Image1->pixmap(), Janela<PicArt>()->Pic(130)));
+}
+
+TEST(ESTCONCEP, AFiguraPercorreOAnelDasConcepcoes)
+{
+    Principal();
+    ESTCONCEP* c = Janela<ESTCONCEP>();
+    struct Caso {
+        const char* antes;
+        Qt::MouseButton botao;
+        const char* depois;
+    };
+    const Caso casos[] = {
+        {"152", Qt::LeftButton, "000"},
+        {"000", Qt::RightButton, "152"},
+        {"020", Qt::RightButton, "013"},
+        {"013", Qt::LeftButton, "020"},
+        {"021", Qt::LeftButton, "030"},
+        {"052", Qt::LeftButton, "100"},
+        {"100", Qt::RightButton, "052"},
+        {"032", Qt::MiddleButton, "040"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.antes);
+        const QString antes = QString::fromLatin1(caso.antes);
+        c->tsCONESTTIP1->setCurrentIndex(antes.mid(0, 1).toInt());
+        c->tsCONESTTIP2->setCurrentIndex(antes.mid(1, 1).toInt());
+        c->tsCONESTTIP3->setCurrentIndex(antes.mid(2, 1).toInt());
+        ASSERT_EQ(codigoDasListas(c), antes);
+        QTest::mouseClick(c->Image1, caso.botao);
+        EXPECT_EQ(codigoDasListas(c), QString::fromLatin1(caso.depois));
+        EXPECT_TRUE(mesmaFigura(c->Image1->pixmap(), Janela<PicArt>()->Pic(codigoDasListas(c).toInt())));
+    }
+    // The whole ring: 36 steps forward come back to the start.
+    QStringList vistos;
+    for (int i = 0; i < 36; ++i) {
+        QTest::mouseClick(c->Image1, Qt::LeftButton);
+        vistos << codigoDasListas(c);
+    }
+    vistos.removeDuplicates();
+    EXPECT_EQ(vistos.size(), 36);
+}
+
+TEST(ESTCONCEP, EnterAplicaEmRepousoECliqueSoArmado)
+{
+    MDIMAIN* m = Principal();
+    m->buttontoolnewClick();
+    ESTCONCEP* c = Janela<ESTCONCEP>();
+    ASSERT_EQ(c->ButtonConcepToObrig->EstadoBotaoImagem, QStringLiteral("WAIT"));
+    // A click at rest does nothing; a press at rest beeps.
+    QTest::mouseClick(c->ButtonConcepToObrig, Qt::LeftButton);
+    EXPECT_FALSE(Carregada<ESTGEOMET>() && m->FilhaMostrada(Janela<ESTGEOMET>()));
+    EXPECT_EQ(Roteiro().beeps, 1);
+    // Enter in a list applies the ramp concept 100: no step data for ramps.
+    c->tsCONESTTIP1->setCurrentIndex(1);
+    c->tsCONESTTIP2->setCurrentIndex(0);
+    QTest::keyClick(c->tsCONESTTIP3, Qt::Key_Return);
+    EXPECT_EQ(ModeloEscada.CodigoConcepcao, QStringLiteral("100"));
+    EXPECT_EQ(ModeloEscada.TIP1, QStringLiteral("1"));
+    ESTGEOMET* g = Janela<ESTGEOMET>();
+    EXPECT_TRUE(m->FilhaMostrada(g));
+    EXPECT_FALSE(g->tsGEODEFDEG->isEnabled());
+    EXPECT_EQ(g->tsGEOSL->text(), QStringLiteral("0"));
+    // Armed, a click applies 052: a stair, step data allowed.
+    m->MostraFilha(c);
+    c->tsCONESTTIP1->setCurrentIndex(0);
+    c->tsCONESTTIP2->setCurrentIndex(5);
+    c->tsCONESTTIP3->setCurrentIndex(2);
+    QTest::mouseMove(c->ButtonConcepToObrig);
+    EstadoBotao(c->ButtonConcepToObrig, QStringLiteral("NEXT"));
+    QTest::mouseClick(c->ButtonConcepToObrig, Qt::LeftButton);
+    EXPECT_EQ(ModeloEscada.CodigoConcepcao, QStringLiteral("052"));
+    EXPECT_TRUE(Janela<ESTGEOMET>()->tsGEODEFDEG->isEnabled());
+    // Applied twice: one row per code.
+    c->ButtonConcepToObrigClick();
+    EXPECT_EQ(consulta("SELECT tsESTCOD FROM tsEST ORDER BY tsESTCOD"), (QStringList {"052", "100"}));
+    // New reopens on the concept last applied.
+    m->buttontoolnewClick();
+    EXPECT_EQ(codigoDasListas(Janela<ESTCONCEP>()), QStringLiteral("052"));
+}
+
+TEST(NovoProjeto, SegundoNovoDaUmBancoVazio)
+{
+    MDIMAIN* m = Principal();
+    m->buttontoolnewClick();
+    Janela<ESTCONCEP>()->ButtonConcepToObrigClick();
+    EXPECT_EQ(consulta("SELECT COUNT(*) FROM tsEST"), QStringList {"1"});
+    m->buttontoolnewClick();
+    ASSERT_TRUE(TS_Files::BancoProjeto.isOpen());
+    EXPECT_EQ(consulta("SELECT COUNT(*) FROM tsEST"), QStringList {"0"});
+    EXPECT_TRUE(Roteiro().caixas.empty());
+}
+
+TEST(NovoProjeto, PastaSemPermissaoAvisaSemQuebrar)
+{
+    MDIMAIN* m = Principal();
+    DefineDiretorioPrograma(QStringLiteral("/proc"));
+    m->buttontoolnewClick();
+    ASSERT_EQ(Roteiro().caixas.size(), 1u);
+    EXPECT_EQ(Roteiro().caixas[0].titulo, QStringLiteral("ATENÇÃO!"));
+    EXPECT_EQ(Roteiro().caixas[0].icone, Mensagens::Icone::Critico);
+    EXPECT_TRUE(Roteiro().caixas[0].texto.contains(QStringLiteral("/proc/new.dts")));
+    EXPECT_FALSE(TS_Files::BancoProjeto.isValid());
+    // The workflow goes on: the title block's OK stores nothing and says nothing.
+    m->MostraFilha(Janela<ESTLEGENDA>());
+    Janela<ESTLEGENDA>()->Command1_Click();
+    EXPECT_EQ(Roteiro().caixas.size(), 1u);
+}
+
+TEST(ESTLEGENDA, LimitesEGravacaoNoOK)
+{
+    MDIMAIN* m = Principal();
+    m->buttontoolnewClick();
+    ESTLEGENDA* l = Janela<ESTLEGENDA>();
+    m->MostraFilha(l);
+    EXPECT_EQ(l->focusWidget(), l->Command1);
+    // A 56th character typed in the middle: the last one goes.
+    l->tsESTCLI->setText(QString(55, u'a'));
+    l->tsESTCLI->setCursorPosition(10);
+    QTest::keyClick(l->tsESTCLI, 'b');
+    EXPECT_EQ(l->tsESTCLI->text(), QString(10, u'a') + "b" + QString(44, u'a'));
+    l->tsESTOBS->setPlainText(QString(200, u'x'));
+    EXPECT_EQ(l->tsESTOBS->toPlainText(), QString(165, u'x'));
+    // A line break counts as two.
+    l->tsESTOBS->setPlainText(QString(80, u'x') + "\n" + QString(90, u'y'));
+    EXPECT_EQ(l->Observacoes(), QString(80, u'x') + "\r\n" + QString(83, u'y'));
+    l->tsESTPROJ->setText(QStringLiteral("Edifício d'Ávila [bloco A]"));
+    l->Command1_Click();
+    EXPECT_FALSE(m->FilhaMostrada(l));
+    EXPECT_TRUE(Carregada<ESTLEGENDA>());
+    EXPECT_EQ(consulta("SELECT tsESTPROJ || '|' || tsESTCLI || '|' || tsESTEND || '|' || tsESTRESP FROM tsEST"),
+        QStringList {"Edifício d'Ávila [bloco A]|" + QString(10, u'a') + "b" + QString(44, u'a') + "|-|-"});
+    EXPECT_EQ(consulta("SELECT tsESTOBS FROM tsEST"), QStringList {l->Observacoes()});
+    // Its own size, not the step windows'.
+    EXPECT_EQ(l->size(), QSize(270, 349));
+}
+
+} // namespace
