@@ -8,6 +8,8 @@ struct TModeloEscada {
     QString TIP1;
     QString TIP2;
     QString TIP3;
+    float NDP = 0; // landing steps, 0 to 2
+    float H = 0; // slab thickness
 };
 
 // The design settings as the calculation uses them.

@@ -255,6 +255,12 @@ QString TextoDoNumero(double valor)
     return t.replace(Ponto, SeparadorDecimal());
 }
 
+QString TextoDoNumero(float valor)
+{
+    QString t = QString::number(double(valor), 'g', 7);
+    return t.replace(Ponto, SeparadorDecimal());
+}
+
 int FiltraTeclaNumerica(const QString& mascara, int tecla, CaixaNumerica& caixa, bool manterZero)
 {
     const QString sep = SeparadorDecimal();

@@ -47,6 +47,8 @@ double ValorNumerico(double valor, double formato);
 bool TextoNumerico(const QString& valor);
 // The plain text of a number: up to 15 significant digits, the locale's separator, no trailing zeros.
 QString TextoDoNumero(double valor);
+// The same for a single-precision number: up to 7 significant digits.
+QString TextoDoNumero(float valor);
 
 int FiltraTeclaNumerica(const QString& mascara, int tecla, CaixaNumerica& caixa, bool manterZero);
 void NumeroKeyPress(const QString& mascara, int& tecla, CaixaNumerica& caixa);

@@ -175,9 +175,9 @@ TEST(MDIMAIN, TamanhoFixoECascataNaOrdemDosPassos)
 {
     MDIMAIN* m = Principal();
     ModeloEscada.CodigoConcepcao = QStringLiteral("020");
+    m->MostraFilha(Janela<ESTGEOMET>());
     JanelaResultados* r = FormResultados(QStringLiteral("020"));
     m->MostraFilha(r);
-    m->MostraFilha(Janela<ESTGEOMET>());
     m->MostraFilha(Janela<ESTCONCEP>());
     m->buttontoolcfgClick();
     const QSize tamanho = Janela<ESTCONCEP>()->parentWidget()->size();

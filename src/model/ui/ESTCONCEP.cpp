@@ -5,7 +5,10 @@
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/Associacoes.h"
+#include "model/ui/DisposicaoGeometria.h"
+#include "model/ui/FormResultados.h"
 #include "model/ui/PicArt.h"
+#include "outputs/ui/JanelaResultados.h"
 #include "platform/Mensagens.h"
 #include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
@@ -194,12 +197,21 @@ void ESTCONCEP::Image1_MouseUp(Qt::MouseButton botao)
 
 void ESTCONCEP::tsSETEST()
 {
-    // Only the code for now: the description and the geometry layout come with the geometry window.
+    Descarrega<ESTGEOMET>();
+    Janelas::Descarrega(FormResultadosCarregada(ModeloEscada.CodigoConcepcao));
     TModeloEscada& m = ModeloEscada;
     m.TIP1 = QString::number(tsCONESTTIP1->currentIndex());
     m.TIP2 = QString::number(tsCONESTTIP2->currentIndex());
     m.TIP3 = QString::number(tsCONESTTIP3->currentIndex());
     m.CodigoConcepcao = m.TIP1 + m.TIP2 + m.TIP3;
+    static const char* const formas[] = {" com Lance Único sem Patamar", " com Lance Único e Patamar", " em L", " em U",
+        " em O", " com Lances Adjacentes"};
+    const int forma = m.TIP2.toInt();
+    TS_TIPO_TEXTO = tsCONESTTIP1->itemText(m.TIP1.toInt());
+    if (forma >= 0 && forma <= 5)
+        TS_TIPO_TEXTO += QString::fromUtf8(formas[forma]);
+    TS_TIPO_TEXTO += QStringLiteral(" ") + tsCONESTTIP3->itemText(m.TIP3.toInt());
+    DispoeGeometria(Janela<ESTGEOMET>());
 }
 
 void ESTCONCEP::ButtonConcepToObrigClick()

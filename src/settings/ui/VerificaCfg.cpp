@@ -4,9 +4,9 @@
 #include "settings/ui/CFG.h"
 #include "shell/NumberBox.h"
 #include "shell/ui/BotaoImagem.h"
+#include "shell/ui/CorDoTexto.h"
 #include "shell/ui/MDIMAIN.h"
 
-#include <QApplication>
 #include <QLineEdit>
 
 namespace TS_Buttons {
@@ -19,12 +19,6 @@ CFG* cfgAtiva()
     return Janela<MDIMAIN>()->FilhaAtiva() == cfg ? cfg : nullptr;
 }
 
-void corDoTexto(QLineEdit* caixa, const QColor& cor)
-{
-    QPalette p = caixa->palette();
-    p.setColor(QPalette::Text, cor);
-    caixa->setPalette(p);
-}
 } // namespace
 
 ResultadoValidacao VerificaCfg()
@@ -45,12 +39,12 @@ ResultadoValidacao VerificaCfg()
     const TS_Cfg::Limites& l = *c->limites;
     const double v = NumberBox::ValorNumerico(caixa->text(), c->formato);
     if (v >= l.minimo && v <= l.maximo) {
-        corDoTexto(caixa, QApplication::palette(caixa).color(QPalette::Text));
+        MarcaCaixa(caixa, false);
         EstadoBotao(cfg->buttoncfgsave, QStringLiteral("WAIT"));
         EstadoBotao(cfg->buttoncfgset, QStringLiteral("WAIT"));
         return {};
     }
-    corDoTexto(caixa, QColor(255, 0, 0));
+    MarcaCaixa(caixa, true);
     const bool abaixo = v < l.minimo;
     return {l.codigo,
         QString::fromUtf8(abaixo ? l.abaixo : l.acima) + QChar(13)

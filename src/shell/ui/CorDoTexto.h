@@ -1,0 +1,7 @@
+#pragma once
+
+class QWidget;
+
+// A box that failed its check shows its text in pure red; one that passed, in the window-text colour.
+void MarcaCaixa(QWidget* caixa, bool falhou);
+bool CaixaMarcada(const QWidget* caixa);
