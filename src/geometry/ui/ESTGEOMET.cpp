@@ -232,16 +232,16 @@ void ESTGEOMET::montaCompl()
     auto* Frame3 = new QFrame(f);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     Frame3->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Frame3->setGeometry(6, 20, 293, 118);
+    Frame3->setGeometry(6, 18, 293, 130);
     tsGEODEFGEO = new QRadioButton(QStringLiteral("Define dados da geometria da estrutura"), Frame3);
     tsGEODEFGEO->setObjectName(QStringLiteral("tsGEODEFGEO"));
     tsGEODEFGEO->move(4, 2);
     tsGEODEFGEO->adjustSize();
-    rotulo(Frame3, "Label69", QStringLiteral("Comprimento ( Lh )"), 110, 20);
+    rotulo(Frame3, "Label69", QStringLiteral("Comprimento ( Lh )"), 110, 18);
     const char* titulosGeo[] = {"", "Label8", "Label9", "Label10", "Label11"};
     const char* unidadesGeo[] = {"", "Label12", "Label13", "Label14", "Label15"};
     for (int k = 1; k <= 4; ++k) {
-        const int y = 20 + k * 22;
+        const int y = 18 + k * 22;
         rotulo(Frame3, titulosGeo[k], lance(k), 30, y);
         tsGEODEFGEOLY[k] = caixa(Frame3, n("tsGEODEFGEOLY", k), 120, y, 56);
         rotulo(Frame3, unidadesGeo[k], QStringLiteral("m"), 180, y);
@@ -252,7 +252,7 @@ void ESTGEOMET::montaCompl()
     auto* Frame4 = new QFrame(f);
     Frame4->setObjectName(QStringLiteral("Frame4"));
     Frame4->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Frame4->setGeometry(6, 142, 293, 140);
+    Frame4->setGeometry(6, 152, 293, 128);
     tsGEODEFDEG = new QRadioButton(QStringLiteral("Define dados dos degraus da escada"), Frame4);
     tsGEODEFDEG->setObjectName(QStringLiteral("tsGEODEFDEG"));
     tsGEODEFDEG->move(4, 2);
@@ -260,22 +260,22 @@ void ESTGEOMET::montaCompl()
     const char* colunas[] = {"", "Label76", "Label75", "Label70", "Label62"};
     const char* cmE[] = {"", "Label50", "Label49", "Label48", "Label19"};
     const char* cmS[] = {"", "Label47", "Label33", "Label28", "Label18"};
-    rotulo(Frame4, "Label61", QStringLiteral(" e"), 4, 44);
-    rotulo(Frame4, "Label60", QStringLiteral(" s"), 4, 70);
-    rotulo(Frame4, "Label59", QStringLiteral(" n"), 4, 96);
+    rotulo(Frame4, "Label61", QStringLiteral(" e"), 4, 42);
+    rotulo(Frame4, "Label60", QStringLiteral(" s"), 4, 66);
+    rotulo(Frame4, "Label59", QStringLiteral(" n"), 4, 90);
     for (int k = 1; k <= 4; ++k) {
         const int x = 24 + (k - 1) * 66;
         rotulo(Frame4, colunas[k], lance(k), x, 22);
-        tsGEODEFDEGE[k] = caixa(Frame4, n("tsGEODEFDEGE", k), x, 44, 40);
-        rotulo(Frame4, cmE[k], QStringLiteral("cm"), x + 42, 44);
-        tsGEODEFDEGS[k] = caixa(Frame4, n("tsGEODEFDEGS", k), x, 70, 40);
-        rotulo(Frame4, cmS[k], QStringLiteral("cm"), x + 42, 70);
-        tsGEODEFDEGN[k] = caixa(Frame4, n("tsGEODEFDEGN", k), x, 96, 40);
+        tsGEODEFDEGE[k] = caixa(Frame4, n("tsGEODEFDEGE", k), x, 42, 40);
+        rotulo(Frame4, cmE[k], QStringLiteral("cm"), x + 42, 42);
+        tsGEODEFDEGS[k] = caixa(Frame4, n("tsGEODEFDEGS", k), x, 66, 40);
+        rotulo(Frame4, cmS[k], QStringLiteral("cm"), x + 42, 66);
+        tsGEODEFDEGN[k] = caixa(Frame4, n("tsGEODEFDEGN", k), x, 90, 40);
         caixaComplementar(tsGEODEFDEGE[k], true, QStringLiteral("99,99"));
         caixaComplementar(tsGEODEFDEGS[k], true, QStringLiteral("99,99"));
         caixaComplementar(tsGEODEFDEGN[k], true, QStringLiteral("99"));
         if (k < 4)
-            tsGEODEFDEGNDP[k] = visor(Frame4, n("tsGEODEFDEGNDP", k), x + 42, 96, 18);
+            tsGEODEFDEGNDP[k] = visor(Frame4, n("tsGEODEFDEGNDP", k), x + 42, 90, 18);
     }
     // In the keyboard order: the option, the lengths, then flight by flight riser, tread and steps.
     QWidget* anterior = tsGEODEFGEO;
