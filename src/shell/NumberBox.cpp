@@ -133,11 +133,11 @@ double valorDoTexto(const QString& valor, int decimais)
     return leTexto(valor, decimais, resultado) ? resultado : 0.0;
 }
 
-double valorDoNumero(double valor, int decimais)
+// The number's text with the significant digits of its precision, as the locale would write it.
+double valorDoNumero(double valor, int digitos, int decimais)
 {
     double resultado = 0.0;
-    // The number's text with up to 15 significant digits, as the locale would write it.
-    return arredondaTexto(QString::number(valor, 'g', 15), Ponto, decimais, resultado) ? resultado : 0.0;
+    return arredondaTexto(QString::number(valor, 'g', digitos), Ponto, decimais, resultado) ? resultado : 0.0;
 }
 
 QString formatoDeDecimais(int decimais)
@@ -225,7 +225,17 @@ double ValorNumerico(const QString& valor, int decimais)
 
 double ValorNumerico(double valor, const QString& formato)
 {
-    return valorDoNumero(valor, decimaisDoFormato(formato));
+    return valorDoNumero(valor, 15, decimaisDoFormato(formato));
+}
+
+double ValorNumerico(float valor, const QString& formato)
+{
+    return valorDoNumero(double(valor), 7, decimaisDoFormato(formato));
+}
+
+double ValorNumerico(float valor, int decimais)
+{
+    return ValorNumerico(valor, formatoDeDecimais(decimais));
 }
 
 double ValorNumerico(double valor, int decimais)

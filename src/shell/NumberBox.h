@@ -39,6 +39,9 @@ double ValorNumerico(const QString& valor, const QString& formato);
 double ValorNumerico(const QString& valor, int decimais);
 double ValorNumerico(double valor, const QString& formato);
 double ValorNumerico(double valor, int decimais);
+// A single-precision number is read from its own text, 7 significant digits.
+double ValorNumerico(float valor, const QString& formato);
+double ValorNumerico(float valor, int decimais);
 // A number as format stands for its own text: 0.01 is "0.01".
 double ValorNumerico(const QString& valor, double formato);
 double ValorNumerico(double valor, double formato);

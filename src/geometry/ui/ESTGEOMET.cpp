@@ -1,5 +1,6 @@
 #include "geometry/ui/ESTGEOMET.h"
 
+#include "geometry/ModuleCALC_GEOMETRIA.h"
 #include "geometry/ui/FigurasGeometria.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
@@ -75,6 +76,11 @@ QString lance(int k)
 void fechaResultados()
 {
     Janelas::Descarrega(FormResultadosCarregada(ModeloEscada.CodigoConcepcao));
+}
+
+double valor(const QLineEdit* caixa, const char* formato)
+{
+    return NumberBox::ValorNumerico(caixa->text(), QString::fromLatin1(formato));
 }
 
 void grava(const char* campo, double valor)
@@ -667,24 +673,123 @@ bool ESTGEOMET::DadosOK()
     return true;
 }
 
-void ESTGEOMET::CalculaGeometria()
+bool ESTGEOMET::recusaValores()
 {
-    // Not built yet: the flight geometry solver.
+    Mensagens::Atual().Simples(QStringLiteral("Tessarindo"), QStringLiteral("Valores Inválidos !!!"));
+    MostraPainel(FrameObrig);
+    return false;
 }
 
-void ESTGEOMET::CalculaCaixa()
+bool ESTGEOMET::CalculaGeometria()
 {
-    // Not built yet: the geometry from step data.
+    const double ly[5] = {0, valor(tsGEODEFGEOLY[1], "0.00"), valor(tsGEODEFGEOLY[2], "0.00"),
+        valor(tsGEODEFGEOLY[3], "0.00"), valor(tsGEODEFGEOLY[4], "0.00")};
+    ModuleCALC_GEOMETRIA::PreparaModelo(valor(tsGEOLVT, "0.00"), valor(tsGEOH, "0"), valor(tsGEOLX, "0.00"), ly);
+    const ModuleCALC_GEOMETRIA::Espelhos espelhos {valor(tsGEOEI, "0.00"), valor(Janela<CFG>()->tsCFGESPELFIN, "0")};
+    if (!ModuleCALC_GEOMETRIA::CalculaLances(espelhos))
+        return recusaValores();
+    ModuleCALC_GEOMETRIA::TextosLance t[5];
+    for (int i = 1; i <= 4; ++i)
+        t[i] = ModuleCALC_GEOMETRIA::TextosPainel(i);
+    // Written group by group, flights 1 to 4 in each.
+    const std::pair<QLineEdit**, QString ModuleCALC_GEOMETRIA::TextosLance::*> grupos[] = {
+        {tsGEOCALLV, &ModuleCALC_GEOMETRIA::TextosLance::LV},
+        {tsGEOCALLH, &ModuleCALC_GEOMETRIA::TextosLance::LH},
+        {tsGEOCALLP, &ModuleCALC_GEOMETRIA::TextosLance::LP},
+        {tsGEOCALHM, &ModuleCALC_GEOMETRIA::TextosLance::HM},
+        {tsGEOCALALFA, &ModuleCALC_GEOMETRIA::TextosLance::ALFA},
+        {tsGEOCALE, &ModuleCALC_GEOMETRIA::TextosLance::E},
+        {tsGEOCALS, &ModuleCALC_GEOMETRIA::TextosLance::S},
+        {tsGEOCALN, &ModuleCALC_GEOMETRIA::TextosLance::N},
+    };
+    for (const auto& [caixas, campo] : grupos)
+        for (int i = 1; i <= 4; ++i)
+            caixas[i]->setText(t[i].*campo);
+    for (int k = 1; k <= 3; ++k)
+        tsGEOCALNDP[k]->setText(ModuleCALC_GEOMETRIA::TextoDegrausPatamar());
+    MostraPainel(FrameGeo);
+    return true;
+}
+
+bool ESTGEOMET::CalculaCaixa()
+{
+    TModeloEscada& m = ModeloEscada;
+    const int n = TS_OBJ::NumeroLances(m.CodigoConcepcao);
+    int lances = 1;
+    bool patamares = false;
+    if (n == 4 || n == 2) {
+        lances = n;
+        patamares = true;
+    } else if (n == 3) {
+        lances = m.CodigoConcepcao.toInt() < 50 ? 3 : 2;
+        patamares = true;
+    }
+    bool ok = true;
+    auto escreve = [](QLineEdit* caixa, double v) { caixa->setText(NumberBox::TextoDoNumero(v)); };
+    for (int i = 1; i <= lances; ++i) {
+        escreve(tsGEOCALE[i], valor(tsGEODEFDEGE[i], "0.00"));
+        escreve(tsGEOCALS[i], valor(tsGEODEFDEGS[i], "0.00"));
+        escreve(tsGEOCALN[i], valor(tsGEODEFDEGN[i], "0"));
+        if (patamares && i <= 3)
+            escreve(tsGEOCALNDP[i], valor(tsGEODEFDEGNDP[i], "0"));
+        const double E = valor(tsGEODEFDEGE[i], "0.00"), S = valor(tsGEODEFDEGS[i], "0.00");
+        const double N = valor(tsGEODEFDEGN[i], "0");
+        escreve(tsGEOCALLV[i], NumberBox::ValorNumerico(N * E / 100, "0.00"));
+        escreve(tsGEOCALLH[i], NumberBox::ValorNumerico((N - 1) * (S / 100), "0.00"));
+        escreve(tsGEOCALLP[i], valor(tsGEOLX, "0.00"));
+        ModuleCALC_GEOMETRIA::CalculaAlturaMedia(
+            float(valor(tsGEODEFDEGE[i], "0.00")), float(valor(tsGEODEFDEGS[i], "0.00")), m.H, m.HM[i]);
+        escreve(tsGEOCALHM[i], NumberBox::ValorNumerico(m.HM[i], "0.00"));
+        if (!ModuleCALC_GEOMETRIA::CalculaInclinacao(float(valor(tsGEOCALLV[i], "0.00")),
+                float(valor(tsGEOCALLH[i], "0.00")), 1, float(valor(tsGEOCALE[i], "0.00")), m.ALFA[i],
+                tsGEODEFDEG->isChecked()))
+            ok = recusaValores();
+        escreve(tsGEOCALALFA[i], NumberBox::ValorNumerico(m.ALFA[i], "0.00"));
+    }
+    return ok;
+}
+
+// The riser of the first flight, as shown.
+float ESTGEOMET::espelhoMostrado() const
+{
+    return float(valor(tsGEOCALE[1], "0.00"));
 }
 
 void ESTGEOMET::Command1_Click()
 {
-    // Not built yet: the riser stepping.
+    fechaResultados();
+    int contador = 1;
+    const float r0 = espelhoMostrado();
+    Command2->setEnabled(true);
+    while (espelhoMostrado() == r0 && contador < 20) {
+        if (valor(tsGEOEI, "0") < 2)
+            tsGEOEI->setText(QStringLiteral("2"));
+        tsGEOEI->setText(NumberBox::TextoDoNumero(valor(tsGEOEI, "0") - 1));
+        CalculaGeometria();
+        ++contador;
+    }
+    if (valor(tsGEOEI, "0") <= 2)
+        Command1->setEnabled(false);
+    TS_Buttons::VerificaGeometriaCalculada();
 }
 
 void ESTGEOMET::Command2_Click()
 {
-    // Not built yet: the riser stepping.
+    fechaResultados();
+    int contador = 1;
+    const float r0 = espelhoMostrado();
+    Command1->setEnabled(true);
+    while (espelhoMostrado() == r0 && contador < 20) {
+        if (valor(tsGEOEI, "0") >= valor(tsGEOLVT, "0.00") * 100)
+            tsGEOEI->setText(NumberBox::TextoDoNumero(valor(tsGEOLVT, "0.00") * 100));
+        tsGEOEI->setText(NumberBox::TextoDoNumero(valor(tsGEOEI, "0") + 1));
+        CalculaGeometria();
+        ++contador;
+    }
+    if (float(valor(tsGEOEI, "0") / 100) >= ModeloEscada.LV[1]
+        || float(valor(tsGEOCALE[1], "0.00") / 100) >= ModuleCALC_GEOMETRIA::EspelhoMaximo)
+        Command2->setEnabled(false);
+    TS_Buttons::VerificaGeometriaCalculada();
 }
 
 bool ESTGEOMET::eventFilter(QObject* objeto, QEvent* evento)

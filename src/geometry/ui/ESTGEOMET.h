@@ -76,8 +76,9 @@ public:
     void Command1_Click();
     void Command2_Click();
     void ESTGEOMETMouseMove();
-    void CalculaGeometria();
-    void CalculaCaixa();
+    // False when the data were refused ("Valores Inválidos !!!").
+    bool CalculaGeometria();
+    bool CalculaCaixa();
     bool DadosOK();
     bool DadosOK_Orelha_1();
 
@@ -107,5 +108,6 @@ private:
     void navegacao(BotaoImagem* botao, bool avante, bool bipaNaoArmado);
     void resetaPainel(QGroupBox* painel, BotaoImagem* volta, BotaoImagem* avanca);
     void caixaComplementar(QLineEdit* caixa, bool degraus, const QString& mascara);
-    void aoClicarEmPlanta();
+    bool recusaValores();
+    float espelhoMostrado() const;
 };

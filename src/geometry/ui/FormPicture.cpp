@@ -1,31 +1,21 @@
 #include "FormPicture.h"
 
+#include "shell/ui/Desenho.h"
+
 #include <QFont>
-#include <QFontMetricsF>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
 
-// Palette, as in the concept pictures.
-const QColor Fundo(255, 255, 255);
-const QColor Traco(43, 47, 51);
-const QColor TracoFino(96, 102, 110);
-const QColor Concreto(220, 224, 228);
-const QColor ConcretoPatamar(198, 204, 210);
-const QColor RampaBaixo(238, 240, 242);
-const QColor RampaAlto(182, 189, 197);
-const QColor ConcretoPiso(236, 238, 241);
-const QColor TracoPiso(140, 146, 153);
-const QColor CorCota(38, 88, 138);
+using namespace Desenho;
 
-constexpr double Pi = 3.14159265358979323846;
+const QColor CorCota(38, 88, 138);
 
 // ---- the pictures ----
 
@@ -64,62 +54,9 @@ const Entrada Entradas[] = {
 
 // ---- drawing helpers, pixels ----
 
-QFont Fonte(int pixels, bool italico = false)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(pixels);
-    f.setItalic(italico);
-    return f;
-}
-
 QFont FonteCota()
 {
-    return Fonte(11, true);
-}
-
-QPointF Unitario(QPointF v)
-{
-    const double n = std::hypot(v.x(), v.y());
-    return n > 0 ? v / n : v;
-}
-
-double Escalar(QPointF a, QPointF b)
-{
-    return a.x() * b.x() + a.y() * b.y();
-}
-
-void Ponteira(QPainter& p, QPointF ponta, QPointF direcao, const QColor& cor, double comprimento = 8)
-{
-    const QPointF d = Unitario(direcao), n(-d.y(), d.x());
-    const QPointF base = ponta - d * comprimento;
-    p.setPen(Qt::NoPen);
-    p.setBrush(cor);
-    p.drawPolygon(QPolygonF({ponta, base + n * comprimento * 0.4, base - n * comprimento * 0.4}));
-}
-
-QSizeF TamanhoTexto(const QString& texto, const QFont& fonte)
-{
-    const QFontMetricsF m(fonte);
-    return QSizeF(m.horizontalAdvance(texto) + 4, m.height());
-}
-
-// Text centred on a point over a white patch, turned by `angulo` degrees.
-void Rotulo(QPainter& p, QPointF centro, const QString& texto, const QFont& fonte, const QColor& cor, double angulo = 0,
-    const QColor& fundo = Fundo)
-{
-    const QSizeF t = TamanhoTexto(texto, fonte);
-    const QRectF r(-t.width() / 2, -t.height() / 2, t.width(), t.height());
-    p.save();
-    p.translate(centro);
-    p.rotate(angulo);
-    p.setPen(Qt::NoPen);
-    p.setBrush(fundo);
-    p.drawRoundedRect(r, 2, 2);
-    p.setFont(fonte);
-    p.setPen(cor);
-    p.drawText(r, Qt::AlignCenter, texto);
-    p.restore();
+    return Fonte(11, Estilo::Italico);
 }
 
 enum class Posicao { NaLinha, AoLado };
@@ -198,23 +135,11 @@ double Inclinacao(const Perfil& f)
 // a ramp) at the slab thickness, from `apoio` below the foot up to the underside of the slab at its head.
 QPolygonF LancePerfil(double x, double y, double apoio, const Perfil& f)
 {
-    QPolygonF forma {QPointF(0, 0)};
-    if (f.espelhos) {
-        const double piso = f.corrida / (f.espelhos - 1), espelho = f.subida / f.espelhos;
-        for (int i = 0; i < f.espelhos; ++i) {
-            forma << QPointF(i * piso, (i + 1) * espelho);
-            if (i + 1 < f.espelhos)
-                forma << QPointF((i + 1) * piso, (i + 1) * espelho);
-        }
-    } else {
-        forma << QPointF(f.corrida, f.subida);
-    }
     const double m = Inclinacao(f);
     const double abaixo = f.espessura * std::sqrt(1 + m * m);
-    const double pe = (abaixo - apoio) / m, cabeca = (f.subida - f.laje + abaixo) / m;
-    forma << QPointF(cabeca, f.subida - f.laje) << QPointF(pe, -apoio);
-    if (pe > 0)
-        forma << QPointF(0, -apoio);
+    const QPolygonF topo = f.espelhos ? Degraus(f.espelhos, f.corrida / (f.espelhos - 1), f.subida / f.espelhos)
+                                      : QPolygonF({QPointF(0, 0), QPointF(f.corrida, f.subida)});
+    QPolygonF forma = FechaLance(topo, m, -abaixo, apoio, f.laje);
     forma.translate(x, y);
     return forma;
 }
@@ -229,30 +154,18 @@ void DesenhaPerfil(QPainter& p, const Perfil& f)
     const double largura = FormPicture::Tamanho.width();
     const double x0 = CotaEsquerda + EntreCotas + 8 + PisoAntes;
     const double y0 = (FormPicture::Tamanho.height() + 2 * f.subida - AbaixoDoPiso) / 2;
-    const auto tela = [&](double x, double y) { return QPointF(x0 + x, y0 - y); };
+    const Mapa tela {1, x0, y0};
 
     const double inicio2 = f.corrida + f.patamar, fim2 = 2 * f.corrida + f.patamar;
     // The floors run out of the picture on the right.
-    const QPolygonF pecas[] = {
+    const std::vector<QPolygonF> pecas = {
         Laje(-PisoAntes, largura - x0 + 2, 0, f.laje),
         LancePerfil(0, 0, 0, f),
         Laje(f.corrida, inicio2, f.subida, f.laje),
         LancePerfil(inicio2, f.subida, f.laje, f),
         Laje(fim2, largura - x0 + 2, 2 * f.subida, f.laje),
     };
-    QPainterPath uniao;
-    for (const QPolygonF& peca : pecas) {
-        QPolygonF pixels;
-        for (const QPointF& ponto : peca)
-            pixels << tela(ponto.x(), ponto.y());
-        QPainterPath caminho;
-        caminho.addPolygon(pixels);
-        caminho.closeSubpath();
-        uniao = uniao.united(caminho);
-    }
-    p.setPen(QPen(Traco, 1.3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.setBrush(f.espelhos ? Concreto : RampaAlto.lighter(112));
-    p.drawPath(uniao.simplified());
+    DesenhaCorte(p, tela, pecas, Traco, CorDoCorte(!f.espelhos));
 
     const double m = Inclinacao(f), alfa = std::atan(m);
     const double abaixo = f.espessura * std::sqrt(1 + m * m);
@@ -285,27 +198,12 @@ void DesenhaPerfil(QPainter& p, const Perfil& f)
     // Inclination where the soffit meets the floor.
     const QPointF vertice = tela(abaixo / m, 0);
     const double raio = 30;
-    p.setPen(QPen(CorCota, 1.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(vertice - QPointF(raio, raio), QSizeF(2 * raio, 2 * raio)), 0, int(alfa * 180 / Pi * 16));
-    const QPointF rotulo = vertice + QPointF(std::cos(alfa / 2), -std::sin(alfa / 2)) * (raio + 9);
-    p.setFont(Fonte(12, true));
-    p.setPen(CorCota);
-    p.drawText(QRectF(rotulo - QPointF(8, 8), QSizeF(16, 16)), Qt::AlignCenter, QStringLiteral("α"));
+    DesenhaAlfa(p, vertice, alfa, raio, raio + 9, CorCota, Fonte(12, Estilo::Italico), CorCota);
 }
 
 // ---- plan ----
 
-constexpr double Largura = 1.20; // flight width, metres
-constexpr double Piso = 0.28; // tread
 constexpr double Separacao = 0.50; // between adjacent flights
-
-const QPointF Norte(0, 1), Leste(1, 0), Sul(0, -1), Oeste(-1, 0);
-
-struct Lance {
-    QRectF area; // metres, y north
-    QPointF sobe; // unit vector of the way up
-};
 
 struct Patamar {
     QRectF area;
@@ -326,11 +224,6 @@ struct Forma {
     std::vector<CotaPlanta> cotas;
     QPolygonF percurso; // walking line, from the foot of the first flight
 };
-
-QRectF Ret(double x0, double y0, double x1, double y1)
-{
-    return QRectF(QPointF(x0, y0), QPointF(x1, y1));
-}
 
 // Every flight but the only one and the last of the L, U and O shapes is measured with its landing.
 Forma Geometria(int forma)
@@ -370,8 +263,7 @@ Forma Geometria(int forma)
         g.cotas = {{{0, 0}, {B, 0}, Sul, 1, "Lx"}, {{0, 0}, {0, L + B}, Oeste, 1, "Lh1"},
             {{0, L + B}, {B, L + B}, Norte, 1, "Lp"}, {{B, L + B}, {T, L + B}, Norte, 1, "Lh2"},
             {{T, L}, {T, 0}, Leste, 1, "Lh3"}};
-        g.percurso = {
-            QPointF(B / 2, 0.14), QPointF(B / 2, L + B / 2), QPointF(T - B / 2, L + B / 2), QPointF(T - B / 2, 0.06)};
+        g.percurso = PercursoEmU(B, L, T);
         break;
     }
     case 4: {
@@ -394,24 +286,12 @@ Forma Geometria(int forma)
         g.cotas
             = {{{0, 0}, {B, 0}, Sul, 1, "Lx"}, {{B, 0}, {B + S, 0}, Sul, 1, "SL"}, {{0, L}, {0, L + B}, Oeste, 1, "Lp"},
                 {{0, 0}, {0, L + B}, Oeste, 2, "Lh1"}, {{T, L + B}, {T, 0}, Leste, 1, "Lh2"}};
-        g.percurso = {
-            QPointF(B / 2, 0.14), QPointF(B / 2, L + B / 2), QPointF(T - B / 2, L + B / 2), QPointF(T - B / 2, 0.06)};
+        g.percurso = PercursoEmU(B, L, T);
         break;
     }
     }
     return g;
 }
-
-// Plan metres to picture pixels, y turned down.
-struct Mapa {
-    double k = 1, x0 = 0, y0 = 0;
-    QPointF operator()(QPointF m) const { return {x0 + m.x() * k, y0 - m.y() * k}; }
-    QRectF operator()(const QRectF& m) const
-    {
-        return QRectF((*this)(m.topLeft()), (*this)(m.bottomRight())).normalized();
-    }
-    static QPointF Direcao(QPointF m) { return {m.x(), -m.y()}; }
-};
 
 constexpr double PrimeiraCota = 14; // pixels from the outline to the first dimension line
 constexpr double EntreFilas = 18;
@@ -430,38 +310,6 @@ double Margem(const Forma& g, QPointF lado)
     return PrimeiraCota + (filas - 1) * EntreFilas + meio + 6;
 }
 
-void DesenhaLance(QPainter& p, const Mapa& m, const Lance& lance, bool rampa)
-{
-    const QRectF r = m(lance.area);
-    const QPointF sobe = Mapa::Direcao(lance.sobe);
-    const bool aoLongoDeX = sobe.x() != 0;
-    const double comprimento = aoLongoDeX ? r.width() : r.height();
-    const QPointF pe = sobe.x() > 0 ? r.topLeft()
-        : sobe.x() < 0              ? r.topRight()
-        : sobe.y() > 0              ? r.topLeft()
-                                    : r.bottomLeft();
-    if (rampa) {
-        QLinearGradient gradiente(pe, pe + sobe * comprimento);
-        gradiente.setColorAt(0, RampaBaixo);
-        gradiente.setColorAt(1, RampaAlto);
-        p.fillRect(r, gradiente);
-    } else {
-        p.fillRect(r, Concreto);
-        const int degraus = int(std::lround(comprimento / (m.k * Piso)));
-        p.setPen(QPen(TracoFino, 0.9));
-        for (int i = 1; i < degraus; ++i) {
-            const QPointF q = pe + sobe * (comprimento * i / degraus);
-            if (aoLongoDeX)
-                p.drawLine(QPointF(q.x(), r.top()), QPointF(q.x(), r.bottom()));
-            else
-                p.drawLine(QPointF(r.left(), q.y()), QPointF(r.right(), q.y()));
-        }
-    }
-    p.setPen(QPen(Traco, 1.3));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(r);
-}
-
 // Steps turning inside a corner landing: lines fanning out of the inner corner.
 void DesenhaDegrausNoPatamar(QPainter& p, const Mapa& m, const Patamar& patamar, const Forma& g, int degraus)
 {
@@ -475,7 +323,7 @@ void DesenhaDegrausNoPatamar(QPainter& p, const Mapa& m, const Patamar& patamar,
     const QPointF canto(b.x() > 0 || a.x() < 0 ? r.right() : r.left(), b.y() > 0 || a.y() < 0 ? r.bottom() : r.top());
     p.setPen(QPen(Traco, 1.0));
     for (int i = 1; i <= degraus; ++i) {
-        const double t = Pi / 2 * i / (degraus + 1);
+        const double t = std::numbers::pi / 2 * i / (degraus + 1);
         const QPointF d = -b * std::cos(t) + a * std::sin(t);
         double alcance = 1e9;
         if (std::abs(d.x()) > 1e-9)
@@ -484,20 +332,6 @@ void DesenhaDegrausNoPatamar(QPainter& p, const Mapa& m, const Patamar& patamar,
             alcance = std::min(alcance, (d.y() > 0 ? r.bottom() - canto.y() : r.top() - canto.y()) / d.y());
         p.drawLine(m(canto), m(canto + d * alcance));
     }
-}
-
-void DesenhaPercurso(QPainter& p, const QPolygonF& percurso)
-{
-    p.setPen(QPen(Traco, 1.1));
-    p.setBrush(Qt::NoBrush);
-    p.drawPolyline(percurso);
-    const QPointF ultimo = percurso.back(), penultimo = percurso[percurso.size() - 2];
-    Ponteira(p, ultimo, ultimo - penultimo, Traco);
-    p.setPen(QPen(Traco, 1.1));
-    p.setBrush(Fundo);
-    p.drawEllipse(percurso.front(), 3, 3);
-    const QPointF ida = Unitario(percurso[1] - percurso[0]);
-    Rotulo(p, percurso.front() + ida * 18, QStringLiteral("sobe"), Fonte(9), Traco);
 }
 
 void DesenhaPlanta(QPainter& p, const Forma& g, bool rampa, int degrausPatamar)
@@ -509,31 +343,22 @@ void DesenhaPlanta(QPainter& p, const Forma& g, bool rampa, int degrausPatamar)
         mundo = mundo.united(pt.area);
 
     const double oeste = Margem(g, Oeste), sul = Margem(g, Sul), leste = Margem(g, Leste), norte = Margem(g, Norte);
-    const QSizeF tela = FormPicture::Tamanho;
-    Mapa m;
-    m.k = std::min(
-        (tela.width() - oeste - leste - 8) / mundo.width(), (tela.height() - sul - norte - 8) / mundo.height());
-    m.x0 = (tela.width() + oeste - leste) / 2 - mundo.center().x() * m.k;
-    m.y0 = (tela.height() - sul + norte) / 2 + mundo.center().y() * m.k;
+    const QRectF tela(QPointF(0, 0), FormPicture::Tamanho);
+    const Mapa m = Ajusta(mundo, tela.adjusted(oeste + 4, norte + 4, -leste - 4, -sul - 4));
 
-    p.setPen(QPen(TracoPiso, 1.0, Qt::DashLine));
-    p.setBrush(ConcretoPiso);
+    p.setPen(QPen(TracoAtras, 1.0, Qt::DashLine));
+    p.setBrush(ConcretoAtras);
     for (const QRectF& piso : g.pisos)
         p.drawRect(m(piso));
     for (const Patamar& patamar : g.patamares) {
-        p.setPen(QPen(Traco, 1.3));
-        p.setBrush(ConcretoPatamar);
-        p.drawRect(m(patamar.area));
+        DesenhaPatamar(p, m, patamar.area);
         if (!rampa)
             DesenhaDegrausNoPatamar(p, m, patamar, g, degrausPatamar);
     }
     for (const Lance& l : g.lances)
         DesenhaLance(p, m, l, rampa);
 
-    QPolygonF percurso;
-    for (const QPointF& ponto : g.percurso)
-        percurso << m(ponto);
-    DesenhaPercurso(p, percurso);
+    DesenhaPercurso(p, m(g.percurso));
 
     // Flight names, along the outer edge of each flight, clear of the walking line.
     const QColor fundoNome(255, 255, 255, 215);
@@ -559,16 +384,12 @@ void DesenhaPlanta(QPainter& p, const Forma& g, bool rampa, int degrausPatamar)
 
 QPixmap Desenha(const Entrada& e)
 {
-    QPixmap figura(FormPicture::Tamanho);
-    figura.fill(Fundo);
-    QPainter p(&figura);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    if (e.vista == Vista::Perfil)
-        DesenhaPerfil(p, e.rampa ? PerfilRampa : PerfilEscada);
-    else
-        DesenhaPlanta(p, Geometria(e.forma), e.rampa, e.degrausPatamar);
-    return figura;
+    return Pinta(FormPicture::Tamanho, [&](QPainter& p) {
+        if (e.vista == Vista::Perfil)
+            DesenhaPerfil(p, e.rampa ? PerfilRampa : PerfilEscada);
+        else
+            DesenhaPlanta(p, Geometria(e.forma), e.rampa, e.degrausPatamar);
+    });
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #include "PicArt.h"
 
+#include "shell/ui/Desenho.h"
+
 #include <QFont>
 #include <QFontMetricsF>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -13,24 +14,15 @@
 
 namespace {
 
-// Palette.
-const QColor Fundo(255, 255, 255);
-const QColor Traco(43, 47, 51);
-const QColor TracoFino(96, 102, 110);
-const QColor Concreto(220, 224, 228);
-const QColor ConcretoPatamar(198, 204, 210);
-const QColor RampaBaixo(238, 240, 242);
-const QColor RampaAlto(182, 189, 197);
-const QColor ConcretoAtras(236, 238, 241);
-const QColor TracoAtras(140, 146, 153);
+using namespace Desenho;
+
+// Palette, beside the shared one.
 const QColor CorViga(30, 34, 39);
 const QColor CorArmadura(168, 52, 42);
 const QColor CorRotulo(120, 126, 134);
 const QColor CorDivisa(218, 222, 227);
 
-// Model dimensions, metres.
-constexpr double Largura = 1.20; // flight width
-constexpr double Piso = 0.28; // tread
+// Model dimensions, metres, beside the shared ones.
 constexpr double Espelho = 0.175; // riser
 constexpr double Laje = 0.12; // slab thickness in the profile
 constexpr double DeclividadeRampa = 0.30; // rise per run of a ramp in the profile
@@ -43,14 +35,7 @@ constexpr double Divisa = 333;
 constexpr double EspessuraViga = 7;
 constexpr double FaixaEngaste = 9;
 
-constexpr double Pi = 3.14159265358979323846;
-
 enum class Armacao { Nenhuma, Longitudinal, Transversal, Cruz, Balanco };
-
-struct Lance {
-    QRectF area; // plan, metres, y pointing north
-    QPointF sobe; // unit vector of the way up
-};
 
 struct Apoio {
     char letra;
@@ -106,13 +91,6 @@ const Concepcao Concepcoes[] = {
     {5, 2, "com 2 (duas) vigas de apoio", "af", Armacao::Nenhuma},
 };
 
-const QPointF Norte(0, 1), Leste(1, 0), Sul(0, -1), Oeste(-1, 0);
-
-QRectF Ret(double x0, double y0, double x1, double y1)
-{
-    return QRectF(QPointF(x0, y0), QPointF(x1, y1));
-}
-
 QLineF Horizontal(double x0, double x1, double y)
 {
     return QLineF(x0, y, x1, y);
@@ -121,6 +99,17 @@ QLineF Horizontal(double x0, double x1, double y)
 QLineF Vertical(double x, double y0, double y1)
 {
     return QLineF(x, y0, x, y1);
+}
+
+// Support lines and walking line of a shape with its first flight up at the west and its last one down at the
+// east, `meio` apart.
+void ApoiosEmU(Forma& g, double L, double meio)
+{
+    constexpr double B = Largura;
+    const double T = 2 * B + meio;
+    g.apoios = {{'a', Horizontal(0, B, 0)}, {'n', Horizontal(0, T, L + B)}, {'o', Vertical(0, L, L + B)},
+        {'l', Vertical(T, L, L + B)}, {'f', Horizontal(B + meio, T, 0)}};
+    g.percurso = PercursoEmU(B, L, T);
 }
 
 // Support line letters: a foot of the first flight, f head of the last one, n o l s the
@@ -164,10 +153,7 @@ Forma Geometria(int forma)
         const double L = 8 * Piso, M = 5 * Piso, T = 2 * B + M;
         g.lances = {{Ret(0, 0, B, L), Norte}, {Ret(B, L, B + M, L + B), Leste}, {Ret(B + M, 0, T, L), Sul}};
         g.patamares = {Ret(0, L, B, L + B), Ret(B + M, L, T, L + B)};
-        g.apoios = {{'a', Horizontal(0, B, 0)}, {'n', Horizontal(0, T, L + B)}, {'o', Vertical(0, L, L + B)},
-            {'l', Vertical(T, L, L + B)}, {'f', Horizontal(B + M, T, 0)}};
-        g.percurso = {
-            QPointF(B / 2, 0.14), QPointF(B / 2, L + B / 2), QPointF(T - B / 2, L + B / 2), QPointF(T - B / 2, 0.06)};
+        ApoiosEmU(g, L, M);
         g.perfil = QStringLiteral("LPLPL");
         break;
     }
@@ -187,10 +173,7 @@ Forma Geometria(int forma)
         const double L = 8 * Piso, S = 0.30, T = 2 * B + S;
         g.lances = {{Ret(0, 0, B, L), Norte}, {Ret(B + S, 0, T, L), Sul}};
         g.patamares = {Ret(0, L, T, L + B)};
-        g.apoios = {{'a', Horizontal(0, B, 0)}, {'n', Horizontal(0, T, L + B)}, {'o', Vertical(0, L, L + B)},
-            {'l', Vertical(T, L, L + B)}, {'f', Horizontal(B + S, T, 0)}};
-        g.percurso = {
-            QPointF(B / 2, 0.14), QPointF(B / 2, L + B / 2), QPointF(T - B / 2, L + B / 2), QPointF(T - B / 2, 0.06)};
+        ApoiosEmU(g, L, S);
         g.perfil = QStringLiteral("LPRL");
         break;
     }
@@ -209,117 +192,18 @@ const Concepcao* Procura(int numero)
     return nullptr;
 }
 
-QFont Fonte(int pixels, bool negrito = false)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(pixels);
-    f.setBold(negrito);
-    return f;
-}
-
 // ---- helpers in pixels ----
-
-QPointF Unitario(QPointF v)
-{
-    const double n = std::hypot(v.x(), v.y());
-    return n > 0 ? v / n : v;
-}
-
-void Ponteira(QPainter& p, QPointF ponta, QPointF direcao, const QColor& cor, double comprimento = 7)
-{
-    const QPointF d = Unitario(direcao), n(-d.y(), d.x());
-    const QPointF base = ponta - d * comprimento;
-    p.setPen(Qt::NoPen);
-    p.setBrush(cor);
-    p.drawPolygon(QPolygonF({ponta, base + n * comprimento * 0.4, base - n * comprimento * 0.4}));
-}
 
 void SetaDupla(QPainter& p, QPointF de, QPointF para, const QColor& cor, double espessura)
 {
     const QPointF d = Unitario(para - de);
     p.setPen(QPen(cor, espessura, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(de + d * 4, para - d * 4);
-    Ponteira(p, para, d, cor);
-    Ponteira(p, de, -d, cor);
-}
-
-void TextoComFundo(QPainter& p, QPointF centro, const QString& texto, const QFont& fonte, const QColor& cor)
-{
-    const QFontMetricsF m(fonte);
-    QRectF r(0, 0, m.horizontalAdvance(texto) + 4, m.height());
-    r.moveCenter(centro);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Fundo);
-    p.drawRect(r);
-    p.setFont(fonte);
-    p.setPen(cor);
-    p.drawText(r, Qt::AlignCenter, texto);
-}
-
-// Plan metres to picture pixels, y turned down.
-struct Mapa {
-    double k = 1, x0 = 0, y0 = 0;
-    QPointF operator()(QPointF m) const { return {x0 + m.x() * k, y0 - m.y() * k}; }
-    QRectF operator()(const QRectF& m) const
-    {
-        return QRectF((*this)(m.topLeft()), (*this)(m.bottomRight())).normalized();
-    }
-    QLineF operator()(const QLineF& m) const { return QLineF((*this)(m.p1()), (*this)(m.p2())); }
-};
-
-Mapa Ajusta(const QRectF& mundo, const QRectF& caixa, double kMaximo)
-{
-    Mapa m;
-    m.k = std::min({caixa.width() / mundo.width(), caixa.height() / mundo.height(), kMaximo});
-    m.x0 = caixa.center().x() - mundo.center().x() * m.k;
-    m.y0 = caixa.center().y() + mundo.center().y() * m.k;
-    return m;
+    Ponteira(p, para, d, cor, 7);
+    Ponteira(p, de, -d, cor, 7);
 }
 
 // ---- plan ----
-
-void DesenhaLance(QPainter& p, const Mapa& m, const Lance& lance, bool rampa)
-{
-    const QRectF r = m(lance.area);
-    const QPointF sobe(lance.sobe.x(), -lance.sobe.y()); // in pixels
-    const bool aoLongoDeX = sobe.x() != 0;
-    const double comprimento = aoLongoDeX ? r.width() : r.height();
-    const QPointF pe = sobe.x() > 0 ? r.topLeft()
-        : sobe.x() < 0              ? r.topRight()
-        : sobe.y() > 0              ? r.topLeft()
-                                    : r.bottomLeft();
-    if (rampa) {
-        QLinearGradient gradiente(pe, pe + sobe * comprimento);
-        gradiente.setColorAt(0, RampaBaixo);
-        gradiente.setColorAt(1, RampaAlto);
-        p.fillRect(r, gradiente);
-    } else {
-        p.fillRect(r, Concreto);
-        const int degraus = int(std::lround(comprimento / (m.k * Piso)));
-        p.setPen(QPen(TracoFino, 0.9));
-        for (int i = 1; i < degraus; ++i) {
-            const double t = comprimento * i / degraus;
-            if (aoLongoDeX) {
-                const double x = pe.x() + sobe.x() * t;
-                p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
-            } else {
-                const double y = pe.y() + sobe.y() * t;
-                p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
-            }
-        }
-    }
-    p.setPen(QPen(Traco, 1.3));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(r);
-}
-
-void DesenhaPatamar(QPainter& p, const Mapa& m, const QRectF& patamar)
-{
-    p.setPen(QPen(Traco, 1.3));
-    p.setBrush(ConcretoPatamar);
-    p.drawRect(m(patamar));
-}
 
 // A support beam on a slab edge; the fixed edge of a cantilever gets a hatched wall behind it.
 void DesenhaViga(QPainter& p, const QLineF& eixo, QPointF fora, double rotulo, int numero, bool engaste)
@@ -347,7 +231,7 @@ void DesenhaViga(QPainter& p, const QLineF& eixo, QPointF fora, double rotulo, i
     p.drawLine(eixo);
     p.setPen(QPen(CorViga, EspessuraViga, Qt::SolidLine, Qt::SquareCap));
     p.drawLine(eixo);
-    const QFont fonte = Fonte(10, true);
+    const QFont fonte = Fonte(10, Estilo::Negrito);
     const QString nome = QStringLiteral("V%1").arg(numero);
     const QFontMetricsF metricas(fonte);
     QRectF r(0, 0, metricas.horizontalAdvance(nome) + 2, metricas.height());
@@ -356,20 +240,6 @@ void DesenhaViga(QPainter& p, const QLineF& eixo, QPointF fora, double rotulo, i
     p.setFont(fonte);
     p.setPen(CorViga);
     p.drawText(r, Qt::AlignCenter, nome);
-}
-
-void DesenhaPercurso(QPainter& p, const QPolygonF& percurso)
-{
-    p.setPen(QPen(Traco, 1.1));
-    p.setBrush(Qt::NoBrush);
-    p.drawPolyline(percurso);
-    const QPointF ultimo = percurso.back(), penultimo = percurso[percurso.size() - 2];
-    Ponteira(p, ultimo, ultimo - penultimo, Traco, 8);
-    p.setPen(QPen(Traco, 1.1));
-    p.setBrush(Fundo);
-    p.drawEllipse(percurso.front(), 3, 3);
-    const QPointF ida = Unitario(percurso[1] - percurso[0]);
-    TextoComFundo(p, percurso.front() + ida * 18, QStringLiteral("sobe"), Fonte(9), Traco);
 }
 
 // Main bar direction of a single flight: double arrows along the span(s).
@@ -430,15 +300,12 @@ void DesenhaPlanta(QPainter& p, const Forma& g, const Concepcao& c, bool rampa)
         const QLineF eixo = m(apoio->eixo);
         QPointF fora = Unitario(QPointF(-(eixo.dy()), eixo.dx()));
         const QPointF meio = eixo.center() - centro;
-        if (fora.x() * meio.x() + fora.y() * meio.y() < 0)
+        if (Escalar(fora, meio) < 0)
             fora = -fora;
         DesenhaViga(p, eixo, fora, apoio->rotulo, ++numero, c.armacao == Armacao::Balanco);
     }
 
-    QPolygonF percurso;
-    for (const QPointF& ponto : g.percurso)
-        percurso << m(ponto);
-    DesenhaPercurso(p, percurso);
+    DesenhaPercurso(p, m(g.percurso));
 }
 
 // ---- profile ----
@@ -465,32 +332,16 @@ double FundoNoPe(bool rampa)
 // Returns the outline and leaves (x, y) at its head.
 QPolygonF PerfilLance(double& x, double& y, int s, int degraus, bool rampa)
 {
-    const double inclinacao = Declividade(rampa);
-    QPolygonF forma {QPointF(0, 0)};
-    double corrida, subida;
-    if (rampa) {
-        corrida = degraus * Piso;
-        subida = corrida * inclinacao;
-        forma << QPointF(corrida, subida);
-    } else {
-        corrida = (degraus - 1) * Piso;
-        subida = degraus * Espelho;
-        for (int i = 0; i < degraus; ++i) {
-            forma << QPointF(i * Piso, (i + 1) * Espelho);
-            if (i + 1 < degraus)
-                forma << QPointF((i + 1) * Piso, (i + 1) * Espelho);
-        }
-    }
+    const double inclinacao = Declividade(rampa), corrida = degraus * Piso;
+    const QPolygonF topo
+        = rampa ? QPolygonF({QPointF(0, 0), QPointF(corrida, corrida * inclinacao)}) : Degraus(degraus, Piso, Espelho);
+    const QPointF cabeca = topo.back();
     // The underside runs down to the floor slab underside and up to the head slab underside.
-    const double fundo = FundoNoPe(rampa);
-    const double pe = (-Laje - fundo) / inclinacao, cabeca = (subida - Laje - fundo) / inclinacao;
-    forma << QPointF(cabeca, subida - Laje) << QPointF(pe, -Laje);
-    if (pe > 0)
-        forma << QPointF(0, -Laje);
+    QPolygonF forma = FechaLance(topo, inclinacao, FundoNoPe(rampa), Laje, Laje);
     for (QPointF& ponto : forma)
         ponto = QPointF(x + s * ponto.x(), y + ponto.y());
-    x += s * corrida;
-    y += subida;
+    x += s * cabeca.x();
+    y += cabeca.y();
     return forma;
 }
 
@@ -535,23 +386,11 @@ void DesenhaPerfil(QPainter& p, const Forma& g, bool rampa)
     const Mapa m = Ajusta(mundo, CaixaPerfil.adjusted(8, 16, -8, -16), 70);
 
     for (const bool planoDeTras : {true, false}) {
-        QPainterPath uniao;
-        for (const PecaPerfil& peca : pecas) {
-            if (peca.atras != planoDeTras)
-                continue;
-            QPolygonF pixels;
-            for (const QPointF& ponto : peca.contorno)
-                pixels << m(ponto);
-            QPainterPath caminho;
-            caminho.addPolygon(pixels);
-            caminho.closeSubpath();
-            uniao = uniao.united(caminho);
-        }
-        if (uniao.isEmpty())
-            continue;
-        p.setPen(QPen(planoDeTras ? TracoAtras : Traco, 1.3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        p.setBrush(planoDeTras ? ConcretoAtras : (rampa ? RampaAlto.lighter(112) : Concreto));
-        p.drawPath(uniao.simplified());
+        std::vector<QPolygonF> plano;
+        for (const PecaPerfil& peca : pecas)
+            if (peca.atras == planoDeTras)
+                plano.push_back(peca.contorno);
+        DesenhaCorte(p, m, plano, planoDeTras ? TracoAtras : Traco, planoDeTras ? ConcretoAtras : CorDoCorte(rampa));
     }
 
     // Inclination of the first flight, under its foot.
@@ -562,27 +401,15 @@ void DesenhaPerfil(QPainter& p, const Forma& g, bool rampa)
     const double alcance = std::max(raio + 9, 17 / std::tan(angulo)); // room for the label inside the wedge
     p.setPen(QPen(TracoFino, 0.9, Qt::DashLine));
     p.drawLine(vertice, vertice + QPointF(alcance + 10, 0));
-    p.setPen(QPen(TracoFino, 1.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(vertice - QPointF(raio, raio), QSizeF(2 * raio, 2 * raio)), 0, int(angulo * 180 / Pi * 16));
-    p.setFont(Fonte(11));
-    p.setPen(Traco);
-    const QPointF rotulo = vertice + QPointF(std::cos(angulo / 2), -std::sin(angulo / 2)) * alcance;
-    p.drawText(QRectF(rotulo - QPointF(8, 8), QSizeF(16, 16)), Qt::AlignCenter, QStringLiteral("α"));
+    DesenhaAlfa(p, vertice, angulo, raio, alcance, TracoFino, Fonte(11), Traco);
 }
 
-QPixmap Desenha(int numero, const Concepcao& c)
+void Desenha(QPainter& p, int numero, const Concepcao& c)
 {
     const bool rampa = numero >= 100;
     const Forma g = Geometria(c.forma);
 
-    QPixmap figura(PicArt::Tamanho);
-    figura.fill(Fundo);
-    QPainter p(&figura);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-
-    p.setFont(Fonte(9, true));
+    p.setFont(Fonte(9, Estilo::Negrito));
     p.setPen(CorRotulo);
     p.drawText(QPointF(CaixaPlanta.left(), 14), QStringLiteral("PLANTA"));
     p.drawText(QPointF(CaixaPerfil.left(), 14), QStringLiteral("PERFIL"));
@@ -598,7 +425,6 @@ QPixmap Desenha(int numero, const Concepcao& c)
     p.setFont(Fonte(11));
     p.setPen(Traco);
     p.drawText(QRectF(12, 240, 536, 18), Qt::AlignLeft | Qt::AlignVCenter, legenda);
-    return figura;
 }
 
 } // namespace
@@ -610,6 +436,6 @@ QPixmap PicArt::Pic(int numero) const
         return QPixmap();
     auto achada = figuras.constFind(numero);
     if (achada == figuras.constEnd())
-        achada = figuras.insert(numero, Desenha(numero, *c));
+        achada = figuras.insert(numero, Desenho::Pinta(Tamanho, [&](QPainter& p) { Desenha(p, numero, *c); }));
     return *achada;
 }

@@ -51,7 +51,7 @@ ResultadoValidacao falha(QLineEdit* caixa, int codigo, const QString& mensagem)
 double elevacao(ESTGEOMET* g, int i, int n)
 {
     const float E = float(valor(g->tsGEODEFDEGE[i], "0.00"));
-    const float P = i < n ? float(NumberBox::ValorNumerico(double(ModeloEscada.NDP * E), 2)) : 0.0f;
+    const float P = i < n ? float(NumberBox::ValorNumerico(ModeloEscada.NDP * E, 2)) : 0.0f;
     return NumberBox::ValorNumerico(valor(g->tsGEODEFDEGE[i], "0.00") * valor(g->tsGEODEFDEGN[i], "0") + P, "0");
 }
 
@@ -154,7 +154,7 @@ ResultadoValidacao degraus(ESTGEOMET* g, int n)
 
 void escreveDegrausPatamar(QLineEdit* const caixas[4])
 {
-    const QString ndp = NumberBox::TextoDoNumero(NumberBox::ValorNumerico(double(ModeloEscada.NDP), "0"));
+    const QString ndp = NumberBox::TextoDoNumero(NumberBox::ValorNumerico(ModeloEscada.NDP, "0"));
     for (int k = 1; k <= 3; ++k)
         caixas[k]->setText(ndp);
 }
@@ -307,8 +307,9 @@ void AplicaDadosComplementares()
 {
     ESTGEOMET* g = Janela<ESTGEOMET>();
     const int n = lancesComDados();
-    ModeloEscada.H = ParametrosCalculo.AlturaMin;
-    const QString ndp = NumberBox::TextoDoNumero(NumberBox::ValorNumerico(double(ModeloEscada.NDP), "0"));
+    // The mean thickness of the step data follows the slab thickness shown, as for plan lengths.
+    ModeloEscada.H = float(valor(g->tsGEOH, "0"));
+    const QString ndp = NumberBox::TextoDoNumero(NumberBox::ValorNumerico(ModeloEscada.NDP, "0"));
     g->tsGEOCALNDP[1]->setText(ndp);
     for (int k = 2; k <= 3; ++k)
         if (!g->tsGEOCALNDP[k]->isHidden())
@@ -317,7 +318,8 @@ void AplicaDadosComplementares()
     if (g->tsGEODEFGEO->isChecked()) {
         g->Command1->show();
         g->Command2->show();
-        g->CalculaGeometria();
+        if (!g->CalculaGeometria())
+            return;
         for (int i = 1; i <= n; ++i) {
             g->tsGEODEFDEGE[i]->setText(texto(g->tsGEOCALE[i], "0.00"));
             g->tsGEODEFDEGS[i]->setText(texto(g->tsGEOCALS[i], "0.00"));
@@ -326,7 +328,8 @@ void AplicaDadosComplementares()
     } else {
         g->Command1->hide();
         g->Command2->hide();
-        g->CalculaCaixa();
+        if (!g->CalculaCaixa())
+            return;
         // The plan-length geometry takes the width off again where a landing ends the flight.
         const int esquema = ModeloEscada.CodigoConcepcao.right(2).toInt();
         const bool todos = (esquema >= 10 && esquema <= 13) || (esquema >= 50 && esquema <= 52);
