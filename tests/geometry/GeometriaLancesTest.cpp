@@ -77,8 +77,9 @@ TEST(GeometriaLances, ExemplosResolvidos)
         const QStringList obtido = linha(c.lance).split(QStringLiteral(" | "));
         const QStringList esperado = QString::fromUtf8(c.esperado).split(QStringLiteral(" | "));
         for (int k = 0; k < esperado.size(); ++k) {
-            if (esperado[k] != QLatin1String("*"))
+            if (esperado[k] != QLatin1String("*")) {
                 EXPECT_EQ(obtido[k].toStdString(), esperado[k].toStdString()) << "campo " << k;
+            }
         }
     }
     resolve({"020", {3.00, 2.00}, 2.80, 1.20, 10, 17, 30, 1});
