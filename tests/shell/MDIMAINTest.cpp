@@ -5,6 +5,7 @@
 #include "comum/Principal.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "model/ModuleVAR.h"
+#include "model/ui/Associacoes.h"
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
@@ -122,6 +123,7 @@ TEST(MDIMAIN, ChavesDeSaidas)
 {
     MDIMAIN* m = Principal();
     ModeloEscada.CodigoConcepcao = QStringLiteral("020");
+    TS_OBJ::AssociaControlesResultado(QStringLiteral("020"));
     TS_Buttons::DesabilitaSaidas();
     ASSERT_NE(FormResultadosCarregada(QStringLiteral("020")), nullptr);
     JanelaResultados* r = FormResultados(QStringLiteral("020"));
@@ -151,6 +153,7 @@ TEST(MDIMAIN, JanelaDeResultadosAtivaRestauraSeusBotoes)
     MDIMAIN* m = Principal();
     ModeloEscada.CodigoConcepcao = QStringLiteral("020");
     JanelaResultados* r = FormResultados(QStringLiteral("020"));
+    TS_OBJ::AssociaControlesResultado(QStringLiteral("020"));
     EstadoBotao(r->ButtonResPrint, STOP);
     m->MostraFilha(r);
     EXPECT_EQ(m->buttontoolres->EstadoBotaoImagem, WAIT); // from "STOP", on activation

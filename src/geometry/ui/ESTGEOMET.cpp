@@ -332,7 +332,7 @@ void ESTGEOMET::montaGeo()
             ->setAlignment(Qt::AlignCenter);
 
     // The bars behind the rows, two shades in turn.
-    const int linhaPasso = 445 / Twips / 1;
+    const int linhaPasso = 26;
     for (int b = 0; b < 8; ++b) {
         LabelBG[b] = new QLabel(f);
         LabelBG[b]->setObjectName(QStringLiteral("LabelBG"));
@@ -388,8 +388,8 @@ void ESTGEOMET::montaGeo()
     Command1->setArrowType(Qt::UpArrow);
     Command2->setToolTip(QStringLiteral("Diminui o número de degraus"));
     Command1->setToolTip(QStringLiteral("Aumenta o número de degraus"));
-    Command2->setGeometry(2, 3 * linhaPasso - 4, 13, 13);
-    Command1->setGeometry(16, 3 * linhaPasso - 4, 13, 13);
+    Command2->setGeometry(1, 3 * linhaPasso - 2, 12, 12);
+    Command1->setGeometry(14, 3 * linhaPasso - 2, 12, 12);
     connect(Command1, &QToolButton::clicked, this, &ESTGEOMET::Command1_Click);
     connect(Command2, &QToolButton::clicked, this, &ESTGEOMET::Command2_Click);
 

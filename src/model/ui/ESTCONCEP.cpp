@@ -224,7 +224,7 @@ void ESTCONCEP::ButtonConcepToObrigClick()
     geo->tsGEODEFDEG->setEnabled(ModeloEscada.TIP1 == QLatin1String("0"));
     TS_OBJ::AssociaControlesDados(ModeloEscada.CodigoConcepcao);
     TS_OBJ::AssociaControlesResultado(ModeloEscada.CodigoConcepcao);
-    geo->tsGEOSL->setText(QStringLiteral("0"));
+    TS_OBJ::ControlesDados.GEOSL->setText(QStringLiteral("0"));
     TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"), QStringLiteral("tsESTCOD"),
         ModeloEscada.CodigoConcepcao, QStringLiteral("0"), QStringLiteral("0"));
 }

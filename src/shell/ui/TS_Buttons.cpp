@@ -2,6 +2,7 @@
 
 #include "model/ModuleVAR.h"
 #include "model/TS_OBJ.h"
+#include "model/ui/Associacoes.h"
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/DadosCAD.h"
 #include "outputs/ui/JanelaResultados.h"
@@ -28,13 +29,12 @@ bool parado(const BotaoImagem* b)
     return palavra == QLatin1String("STOP") || palavra == QLatin1String("DIE");
 }
 
-// The print and CAD buttons of the results window already loaded for the concept.
+// The print and CAD buttons of the results window, each when bound.
 void botoesDoResultado(const QString& palavra)
 {
-    if (JanelaResultados* r = FormResultadosCarregada(ModeloEscada.CodigoConcepcao)) {
-        EstadoBotao(r->ButtonResPrint, palavra);
-        EstadoBotao(r->ButtonResPlot, palavra);
-    }
+    for (int i : {2, 3})
+        if (BotaoImagem* b = TS_OBJ::ControlesResultado.BotoesResultado[i])
+            EstadoBotao(b, palavra);
 }
 
 // The quantities tab: the one after the rows' tabs, when the window has it.
@@ -125,9 +125,8 @@ void RestauraBotoesResultado()
     if (!ativa || ativa != FormResultadosCarregada(ModeloEscada.CodigoConcepcao))
         return;
     EstadoBotao(m->buttontoolres, QStringLiteral("WAIT"));
-    auto* r = static_cast<JanelaResultados*>(ativa);
-    for (BotaoImagem* b : {r->ButtonResToCargas, r->ButtonResPrint, r->ButtonResPlot})
-        if (!parado(b))
+    for (int i = 1; i <= 3; ++i)
+        if (BotaoImagem* b = TS_OBJ::ControlesResultado.BotoesResultado[i]; b && !parado(b))
             EstadoBotao(b, QStringLiteral("WAIT"));
 }
 
