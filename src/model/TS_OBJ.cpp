@@ -10,6 +10,7 @@
 namespace TS_OBJ {
 
 bool DefineGeometria = false;
+TCarregamentos Carregamentos;
 
 namespace {
 QString esquema(const QString& codigo)

@@ -11,6 +11,12 @@ namespace TS_OBJ {
 // True when the complementary data give the plan lengths of the flights, false for step data.
 extern bool DefineGeometria;
 
+// The descriptions of the loads chosen in the loads database.
+struct TCarregamentos {
+    QString JDESC, KDESC, LDESC;
+};
+extern TCarregamentos Carregamentos;
+
 // The flights of a concept code (the results rows for adjacent flights); 0 for no concept.
 qint16 NumeroLances(const QString& codigo);
 qint16 NumeroValoresReaMom(const QString& codigo, qint16 linha);

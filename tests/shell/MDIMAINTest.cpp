@@ -222,7 +222,7 @@ TEST(MDIMAIN, NovoFechaAsJanelasSeguintes)
     MDIMAIN* m = Principal();
     ModeloEscada.CodigoConcepcao = QStringLiteral("020");
     m->buttontoolnewClick();
-    m->MostraFilha(Janela<ESTGEOMET>());
+    Janela<ESTCONCEP>()->ButtonConcepToObrigClick();
     m->MostraFilha(FormResultados(QStringLiteral("020")));
     m->buttontoolnewClick();
     EXPECT_FALSE(Carregada<ESTGEOMET>());

@@ -2,6 +2,7 @@
 
 #include "geometry/ModuleCALC_GEOMETRIA.h"
 #include "geometry/ui/FigurasGeometria.h"
+#include "loads/ui/ESTCARGAS.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
@@ -509,8 +510,7 @@ void ESTGEOMET::Form_Activate()
 void ESTGEOMET::Form_Unload()
 {
     EstadoBotao(Janela<MDIMAIN>()->buttontoolgeo, STOP);
-    // The loads step closes with it, and the results of the concept in force with that.
-    fechaResultados();
+    Descarrega<ESTCARGAS>();
 }
 
 void ESTGEOMET::MostraPainel(QGroupBox* painel)

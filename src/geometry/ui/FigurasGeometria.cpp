@@ -1,7 +1,9 @@
 #include "geometry/ui/FigurasGeometria.h"
 
+#include "geometry/DiagramaCargas.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "geometry/ui/FormPicture.h"
+#include "loads/ui/ESTCARGAS.h"
 
 #include <QLabel>
 
@@ -29,4 +31,19 @@ void MostraFigurasGeometria(const QString& codigo, int degrausPatamar)
     if (coluna < 0 || coluna > 3)
         return;
     geo->ImgPlanta->setPixmap(figuras->Figura(QString::fromLatin1(planta[forma][coluna])));
+}
+
+void MostraDiagramaCargas(float j, float k, float L)
+{
+    ESTCARGAS* w = Janela<ESTCARGAS>();
+    const FaixasCargas f = DiagramaCargas(j, k, L);
+    const std::pair<const std::optional<QString>&, std::pair<QWidget*, QLabel*>> faixas[]
+        = {{f.baixa, {w->piccgalow, w->lblcgalow}}, {f.media, {w->piccgamid, w->lblcgamid}},
+            {f.alta, {w->piccgatop, w->lblcgatop}}};
+    for (const auto& [texto, bloco] : faixas) {
+        bloco.first->setVisible(texto.has_value());
+        // A hidden band keeps its old caption.
+        if (texto)
+            bloco.second->setText(*texto);
+    }
 }

@@ -1,6 +1,7 @@
 #include "model/ui/Associacoes.h"
 
 #include "geometry/ui/ESTGEOMET.h"
+#include "loads/ui/ESTCARGAS.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/ESTLEGENDA.h"
@@ -75,6 +76,16 @@ void AssociaControlesDados(const QString& codigo)
     c.GEOH = g->tsGEOH;
     c.GEOEI = g->tsGEOEI;
     c.GEOSL = g->tsGEOSL;
+    ESTCARGAS* cargas = Janela<ESTCARGAS>();
+    c.CGAI = cargas->tsCGAI;
+    c.CGAJ = cargas->tsCGAJ;
+    c.CGAK = cargas->tsCGAK;
+    c.CGAL = cargas->tsCGAL;
+    c.CGAIC = cargas->tsCGAIC;
+    c.CGAJC = cargas->tsCGAJC;
+    c.CGAKC = cargas->tsCGAKC;
+    c.CGALC = cargas->tsCGALC;
+    c.CGACT = cargas->tsCGACT;
     CFG* cfg = Janela<CFG>();
     c.CFGESPMULT = cfg->tsCFGESPMULT;
     c.CFGESPMAXAS = cfg->tsCFGESPMAXAS;

@@ -1,6 +1,7 @@
 #include "model/ui/ESTCONCEP.h"
 
 #include "geometry/ui/ESTGEOMET.h"
+#include "loads/ui/ESTCARGAS.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
@@ -198,6 +199,7 @@ void ESTCONCEP::Image1_MouseUp(Qt::MouseButton botao)
 void ESTCONCEP::tsSETEST()
 {
     Descarrega<ESTGEOMET>();
+    Descarrega<ESTCARGAS>();
     Janelas::Descarrega(FormResultadosCarregada(ModeloEscada.CodigoConcepcao));
     TModeloEscada& m = ModeloEscada;
     m.TIP1 = QString::number(tsCONESTTIP1->currentIndex());

@@ -1,15 +1,20 @@
 #include "shell/ui/ChecagensGeometria.h"
 
 #include "geometry/ui/ESTGEOMET.h"
+#include "geometry/ui/FigurasGeometria.h"
+#include "loads/PesoProprio.h"
+#include "loads/ui/ESTCARGAS.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
+#include "model/ui/LeGeometria.h"
 #include "platform/Mensagens.h"
 #include "settings/ui/CFG.h"
 #include "shell/NumberBox.h"
 #include "shell/Util.h"
 #include "shell/ui/BotaoImagem.h"
 #include "shell/ui/CorDoTexto.h"
+#include "shell/ui/MDIMAIN.h"
 #include "shell/ui/TS_Buttons.h"
 
 #include <QGroupBox>
@@ -356,7 +361,15 @@ bool VerificaGeometria()
 
 void MostraCargas()
 {
-    // Not built yet: the loads window.
+    LeGeometria();
+    TModeloEscada& m = ModeloEscada;
+    m.EspessuraPatamar = m.NDP > 0 ? m.HM[1] : m.H;
+    CalculaPesoProprio();
+    ESTCARGAS* w = Janela<ESTCARGAS>();
+    w->tsCGAI->setText(NumberBox::TextoDoNumero(NumberBox::ValorNumerico(m.PesoProprio, "0.00")));
+    MostraDiagramaCargas(
+        float(valor(w->tsCGAJ, "0.00")), float(valor(w->tsCGAK, "0.00")), float(valor(w->tsCGAL, "0.00")));
+    Janela<MDIMAIN>()->MostraFilha(w);
 }
 
 } // namespace TS_Buttons

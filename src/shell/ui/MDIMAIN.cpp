@@ -1,6 +1,7 @@
 #include "shell/ui/MDIMAIN.h"
 
 #include "geometry/ui/ESTGEOMET.h"
+#include "loads/ui/ESTCARGAS.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
@@ -13,15 +14,20 @@
 #include "platform/DiretorioPrograma.h"
 #include "platform/Mensagens.h"
 #include "settings/ui/CFG.h"
+#include "shell/NumberBox.h"
 #include "shell/Util.h"
 #include "shell/ui/BotaoImagem.h"
 #include "shell/ui/Calculadora.h"
+#include "shell/ui/CalculoEstrutura.h"
+#include "shell/ui/ChecagensGeometria.h"
 #include "shell/ui/StartUP.h"
 #include "shell/ui/TS_Buttons.h"
 #include "shell/ui/frmSplash.h"
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -256,6 +262,14 @@ void MDIMAIN::MDIForm_MouseMove()
     pictoolbarmdiMouseMove();
     if (Carregada<ESTCONCEP>())
         Janela<ESTCONCEP>()->ESTCONCEPMouseMove();
+    if (Carregada<ESTGEOMET>()) {
+        ESTGEOMET* g = Janela<ESTGEOMET>();
+        g->FrameObrigMouseMove();
+        g->FrameComplMouseMove();
+        g->FrameGeoMouseMove();
+    }
+    if (Carregada<ESTCARGAS>())
+        Janela<ESTCARGAS>()->ESTCARGASMouseMove();
     TS_Buttons::RestauraBotoesResultado();
     unsetCursor();
 }
@@ -309,7 +323,40 @@ void MDIMAIN::buttontoolgeoClick()
 
 void MDIMAIN::buttontoolcargClick()
 {
-    // Not built yet: the geometry gate and the loads step.
+    // The geometry gate: the first failing step shows its panel alone.
+    ESTGEOMET* g = Janela<ESTGEOMET>();
+    const std::pair<std::function<bool()>, QGroupBox*> passos[] = {
+        {TS_Buttons::ObrigParaCompl, g->FrameObrig},
+        {TS_Buttons::ComplParaGeo, g->FrameCompl},
+        {TS_Buttons::VerificaGeometria, g->FrameGeo},
+    };
+    for (const auto& [passo, painel] : passos)
+        if (!passo()) {
+            TrazAFrente(g);
+            g->MostraPainel(painel);
+            return;
+        }
+    TS_Buttons::MostraCargas();
+    ESTCARGAS* w = Janela<ESTCARGAS>();
+    w->ESTCARGASMouseMove();
+    const struct {
+        QGroupBox* moldura;
+        const char* legenda;
+        QLineEdit* caixa;
+        const QString& descricao;
+    } linhas[] = {
+        {w->FrameJ, "( j ) Revestimento", w->tsCGAJ, TS_OBJ::Carregamentos.JDESC},
+        {w->FrameK, "( k ) Sobrecargas", w->tsCGAK, TS_OBJ::Carregamentos.KDESC},
+        {w->FrameL, "( L ) Ações Variáveis", w->tsCGAL, TS_OBJ::Carregamentos.LDESC},
+    };
+    for (const auto& l : linhas) {
+        QString legenda = QString::fromUtf8(l.legenda);
+        if (NumberBox::ValorNumerico(l.caixa->text(), QStringLiteral("0.00")) > 0)
+            legenda += QStringLiteral(": ") + l.descricao;
+        l.moldura->setTitle(legenda);
+    }
+    EstadoBotao(buttontoolcarg, QStringLiteral("WAIT"));
+    TS_Buttons::VerificaCarregamentos();
 }
 
 void MDIMAIN::buttontoolcadexeclick()

@@ -1,0 +1,342 @@
+#include "loads/ui/ESTCARGAS.h"
+
+#include "geometry/ui/ESTGEOMET.h"
+#include "geometry/ui/FigurasGeometria.h"
+#include "model/ModuleVAR.h"
+#include "model/TS_Files.h"
+#include "model/TS_OBJ.h"
+#include "model/ui/ESTCONCEP.h"
+#include "model/ui/FormResultados.h"
+#include "outputs/ui/JanelaResultados.h"
+#include "platform/Mensagens.h"
+#include "shell/NumberBox.h"
+#include "shell/ui/BotaoImagem.h"
+#include "shell/ui/CalculoEstrutura.h"
+#include "shell/ui/FiltroNumerico.h"
+#include "shell/ui/MDIMAIN.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+const QString STOP = QStringLiteral("STOP"), WAIT = QStringLiteral("WAIT");
+
+void fechaResultados()
+{
+    if (!ModeloEscada.CodigoConcepcao.isEmpty())
+        Janelas::Descarrega(FormResultadosCarregada(ModeloEscada.CodigoConcepcao));
+}
+
+QLineEdit* caixa(QWidget* pai, const char* nome, const char* texto, int x, int largura, bool travada)
+{
+    auto* c = new QLineEdit(QString::fromLatin1(texto), pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setGeometry(x, 18, largura, 20);
+    c->setAlignment(Qt::AlignRight);
+    if (travada) {
+        // Written by the program only: grey and bold.
+        c->setReadOnly(true);
+        c->setFocusPolicy(Qt::NoFocus);
+        QPalette p = c->palette();
+        p.setColor(QPalette::Base, p.color(QPalette::Button));
+        c->setPalette(p);
+        QFont f = c->font();
+        f.setBold(true);
+        c->setFont(f);
+    }
+    return c;
+}
+
+// A block of the load diagram: a layer of load on the slab, its label across the top.
+QWidget* bloco(
+    QWidget* pai, const char* nome, const char* nomeRotulo, const char* rotulo, const QColor& cor, QLabel*& legenda)
+{
+    auto* b = new QFrame(pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setFrameStyle(QFrame::Box | QFrame::Plain);
+    b->resize(220, 44);
+    b->setAutoFillBackground(true);
+    QPalette p = b->palette();
+    p.setColor(QPalette::Window, cor);
+    b->setPalette(p);
+    legenda = new QLabel(QString::fromUtf8(rotulo), b);
+    legenda->setObjectName(QString::fromLatin1(nomeRotulo));
+    legenda->setGeometry(4, 2, 212, 18);
+    legenda->setAlignment(Qt::AlignCenter);
+    return b;
+}
+
+// The base of the diagram: the slab the loads stand on, between its supports.
+QPixmap base()
+{
+    QPixmap figura(240, 44);
+    figura.fill(Qt::transparent);
+    QPainter p(&figura);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.2));
+    p.setBrush(QColor(0xC8, 0xC8, 0xC8));
+    p.drawRect(QRectF(10, 4, 220, 14));
+    for (double x : {10.0, 230.0}) {
+        QPainterPath apoio;
+        apoio.moveTo(x, 18);
+        apoio.lineTo(x - 9, 34);
+        apoio.lineTo(x + 9, 34);
+        apoio.closeSubpath();
+        p.drawPath(apoio);
+        for (int i = 0; i < 4; ++i)
+            p.drawLine(QPointF(x - 9 + i * 5, 40), QPointF(x - 5 + i * 5, 34));
+    }
+    return figura;
+}
+} // namespace
+
+ESTCARGAS::ESTCARGAS()
+{
+    setObjectName(QStringLiteral("ESTCARGAS"));
+    setWindowTitle(QStringLiteral("Definição dos Carregamentos"));
+    setFixedSize(9435 / 15, 5040 / 15);
+    setMouseTracking(true);
+    QFont fonte = font();
+    fonte.setPointSize(8);
+    setFont(fonte);
+
+    FrameCargas = new QGroupBox(QStringLiteral("Combinação dos Carregamentos"), this);
+    FrameCargas->setObjectName(QStringLiteral("FrameCargas"));
+    FrameCargas->setGeometry(8, 8, 320, 321);
+    FrameCargas->setMouseTracking(true);
+    FrameCargas->installEventFilter(this);
+
+    FrameI = linha("FrameI", "( i ) Peso Próprio", 20, tsCGAIC, tsCGAI, "tsCGAIC", "tsCGAI", nullptr, nullptr);
+    FrameJ = linha(
+        "FrameJ", "( j ) Revestimento", 70, tsCGAJC, tsCGAJ, "tsCGAJC", "tsCGAJ", &ButtonRevest, "ButtonRevest");
+    FrameK = linha(
+        "FrameK", "( k ) Sobrecargas", 120, tsCGAKC, tsCGAK, "tsCGAKC", "tsCGAK", &ButtonSobrec, "ButtonSobrec");
+    FrameL = linha(
+        "FrameL", "( L ) Ações Variáveis", 170, tsCGALC, tsCGAL, "tsCGALC", "tsCGAL", &ButtonAcoesV, "ButtonAçõesV");
+    FrameCT = new QGroupBox(QStringLiteral("Carregamento Total"), FrameCargas);
+    FrameCT->setObjectName(QStringLiteral("FrameCT"));
+    FrameCT->setGeometry(8, 222, 304, 46);
+    tsCGACT = caixa(FrameCT, "tsCGACT", "", 66, 80, true);
+    (new QLabel(QStringLiteral("kgf/m²"), FrameCT))->setGeometry(150, 20, 50, 18);
+
+    ButtonCargasToGeo = new BotaoImagem(QStringLiteral("ButtonCargasToGeo"), FrameCargas);
+    ButtonCargasToResult = new BotaoImagem(QStringLiteral("ButtonCargasToResult"), FrameCargas);
+    ButtonCargasToGeo->move(8, FrameCargas->height() - 32);
+    ButtonCargasToResult->move(FrameCargas->width() - 32, FrameCargas->height() - 32);
+    botao(ButtonCargasToGeo, false);
+    for (BotaoImagem* b : {ButtonCargasToResult, ButtonRevest, ButtonSobrec, ButtonAcoesV})
+        botao(b, true);
+
+    // The typed loads.
+    for (QLineEdit* c : {tsCGAJ, tsCGAK, tsCGAL})
+        FiltroNumerico::Instala(c, QStringLiteral("999,99"), QStringLiteral("999,99"));
+    for (QLineEdit* c : {tsCGAIC, tsCGAJC, tsCGAKC, tsCGALC})
+        FiltroNumerico::Instala(c, QStringLiteral("9,99"), QStringLiteral("9,99"));
+    connect(tsCGAI, &QLineEdit::textChanged, this, [] {
+        fechaResultados();
+        AtualizaCargas();
+    });
+    connect(tsCGAJ, &QLineEdit::textChanged, this,
+        [this] { cargaDigitada(FrameJ, "Revestimento", TS_OBJ::Carregamentos.JDESC, "tsESTJDESC"); });
+    connect(tsCGAK, &QLineEdit::textChanged, this,
+        [this] { cargaDigitada(FrameK, "Sobrecargas", TS_OBJ::Carregamentos.KDESC, "tsESTKDESC"); });
+    connect(tsCGAL, &QLineEdit::textChanged, this,
+        [this] { cargaDigitada(FrameL, "Ações Variáveis", TS_OBJ::Carregamentos.LDESC, "tsESTLDESC"); });
+    for (QLineEdit* c : {tsCGAIC, tsCGAJC, tsCGAKC, tsCGALC})
+        connect(c, &QLineEdit::textChanged, this, [this] {
+            // Only the engineer's edits in this window count.
+            QWidget* ativa = Janela<MDIMAIN>()->FilhaAtiva();
+            QWidget* foco = ativa ? ativa->focusWidget() : nullptr;
+            if (!foco || !isAncestorOf(foco))
+                return;
+            fechaResultados();
+            AtualizaCargas();
+        });
+
+    connect(ButtonRevest, &BotaoImagem::Click, this, [this] {
+        if (ButtonRevest->EstadoBotaoImagem == QLatin1String("NEXT"))
+            LoadfrmDataGrid(QStringLiteral("Revestimento"));
+        else
+            Mensagens::Atual().Beep();
+    });
+    connect(ButtonSobrec, &BotaoImagem::Click, this, [this] {
+        if (ButtonSobrec->EstadoBotaoImagem == QLatin1String("NEXT"))
+            LoadfrmDataGrid(QStringLiteral("Sobrecargas"));
+        else
+            Mensagens::Atual().Beep();
+    });
+    connect(ButtonAcoesV, &BotaoImagem::Click, this, [this] {
+        if (ButtonAcoesV->EstadoBotaoImagem == QLatin1String("NEXT"))
+            LoadfrmDataGrid(QStringLiteral("Ações Variáveis"));
+        else
+            Mensagens::Atual().Beep();
+    });
+    connect(ButtonCargasToGeo, &BotaoImagem::Click, this, [this] {
+        if (ButtonCargasToGeo->EstadoBotaoImagem != QLatin1String("BACK"))
+            return Mensagens::Atual().Beep();
+        ESTGEOMET* g = Janela<ESTGEOMET>();
+        Janela<MDIMAIN>()->TrazAFrente(g);
+        g->MostraPainel(g->FrameGeo);
+    });
+    connect(ButtonCargasToResult, &BotaoImagem::Click, this, [] { TS_Buttons::CalculaEstrutura(); });
+    montaDiagrama();
+}
+
+QGroupBox* ESTCARGAS::linha(const char* nome, const char* legenda, int topo, QLineEdit*& coeficiente, QLineEdit*& carga,
+    const char* nomeCoeficiente, const char* nomeCarga, BotaoImagem** banco, const char* nomeBotao)
+{
+    auto* f = new QGroupBox(QString::fromUtf8(legenda), FrameCargas);
+    f->setObjectName(QString::fromLatin1(nome));
+    f->setGeometry(8, topo, 304, 46);
+    coeficiente = caixa(f, nomeCoeficiente, "1", 8, 40, false);
+    (new QLabel(QStringLiteral("x"), f))->setGeometry(52, 20, 10, 18);
+    carga = caixa(f, nomeCarga, "", 66, 80, banco == nullptr);
+    (new QLabel(QStringLiteral("kgf/m²"), f))->setGeometry(150, 20, 50, 18);
+    if (banco) {
+        *banco = new BotaoImagem(QString::fromUtf8(nomeBotao), f);
+        (*banco)->move(270, 16);
+    }
+    return f;
+}
+
+void ESTCARGAS::botao(BotaoImagem* b, bool avante)
+{
+    const QString armado = avante ? QStringLiteral("NEXT") : QStringLiteral("BACK");
+    connect(b, &BotaoImagem::MouseMove, this, [b, armado] {
+        if (b->EstadoBotaoImagem == QLatin1String("WAIT"))
+            EstadoBotao(b, armado);
+    });
+    connect(b, &BotaoImagem::MouseDown, this, [b, armado] {
+        if (b->EstadoBotaoImagem == armado)
+            b->DefineBorda(true);
+    });
+    connect(b, &BotaoImagem::MouseUp, this, [b, armado] {
+        if (b->EstadoBotaoImagem == armado)
+            b->DefineBorda(false);
+    });
+}
+
+void ESTCARGAS::montaDiagrama()
+{
+    PicCarg = new QWidget(this);
+    PicCarg->setObjectName(QStringLiteral("PicCarg"));
+    PicCarg->setGeometry(336, 16, 285, 313);
+    PicCarg->setAutoFillBackground(true);
+    QPalette p = PicCarg->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    PicCarg->setPalette(p);
+    PicCarg->setMouseTracking(true);
+    PicCarg->installEventFilter(this);
+    piccgatop = bloco(PicCarg, "piccgatop", "lblcgatop", "top", QColor(0xD8, 0xE4, 0xC8), lblcgatop);
+    piccgamid = bloco(PicCarg, "piccgamid", "lblcgamid", "mid", QColor(0xC8, 0xD8, 0xE8), lblcgamid);
+    piccgalow = bloco(PicCarg, "piccgalow", "lblcgalow", "low", QColor(0xE8, 0xDC, 0xC0), lblcgalow);
+    piccgafix = bloco(PicCarg, "piccgafix", "lblcgafix", "Peso Próprio", QColor(0xC8, 0xC8, 0xC8), lblcgafix);
+    Image1 = new QLabel(PicCarg);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(base());
+    Image1->resize(Image1->pixmap().size());
+    // Stacked from the bottom up, centred.
+    const int W = PicCarg->width(), H = PicCarg->height();
+    Image1->move((W - Image1->width()) / 2, H - Image1->height());
+    const std::pair<QWidget*, double> topos[]
+        = {{piccgatop, 0.05}, {piccgamid, 0.2}, {piccgalow, 0.35}, {piccgafix, 0.5}};
+    for (const auto& [b, fracao] : topos)
+        b->move((W - b->width()) / 2, int(fracao * H));
+}
+
+void ESTCARGAS::cargaDigitada(QGroupBox* moldura, const char* legenda, QString& descricao, const char* campo)
+{
+    if (Janela<MDIMAIN>()->FilhaAtiva() != this)
+        return;
+    fechaResultados();
+    AtualizaCargas();
+    moldura->setTitle(QString::fromUtf8(legenda));
+    descricao.clear();
+    TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"), QString::fromLatin1(campo), QString(""),
+        QStringLiteral("0"), QStringLiteral("0"));
+}
+
+void ESTCARGAS::Form_Load()
+{
+    Janela<MDIMAIN>()->AdicionaFilha(this);
+    setWindowTitle(QStringLiteral("Definição dos Carregamentos de ") + Janela<ESTCONCEP>()->TS_TIPO_TEXTO);
+    EstadoBotao(ButtonCargasToResult, WAIT);
+}
+
+void ESTCARGAS::Form_Activate()
+{
+    if (Janela<MDIMAIN>()->FilhaAtiva() == this)
+        Janela<MDIMAIN>()->buttontoolcargClick();
+}
+
+void ESTCARGAS::Form_Unload()
+{
+    EstadoBotao(Janela<MDIMAIN>()->buttontoolcarg, STOP);
+    fechaResultados();
+}
+
+void ESTCARGAS::ESTCARGASMouseMove()
+{
+    MDIMAIN* m = Janela<MDIMAIN>();
+    if (!m->FilhaMostrada(this) || m->FilhaAtiva() != this)
+        return;
+    for (BotaoImagem* b : {ButtonCargasToResult, ButtonCargasToGeo, ButtonRevest, ButtonSobrec, ButtonAcoesV})
+        if (b->EstadoBotaoImagem != STOP && b->EstadoBotaoImagem != QLatin1String("DIE"))
+            EstadoBotao(b, WAIT);
+}
+
+void ESTCARGAS::mouseMoveEvent(QMouseEvent*)
+{
+    ESTCARGASMouseMove();
+}
+
+bool ESTCARGAS::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::MouseMove && (objeto == FrameCargas || objeto == PicCarg))
+        ESTCARGASMouseMove();
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void ESTCARGAS::LoadfrmDataGrid(const QString&)
+{
+    // Not built yet: the loads database editor.
+}
+
+void AtualizaCargas()
+{
+    ESTCARGAS* w = Janela<ESTCARGAS>();
+    double carga[5] = {}, coeficiente[5] = {};
+    auto valor = [](const QLineEdit* c) { return NumberBox::ValorNumerico(c->text(), QStringLiteral("0.00")); };
+    auto grava = [](const char* campo, double v) {
+        TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"), QString::fromLatin1(campo), v,
+            QStringLiteral("0"), QStringLiteral("0"));
+    };
+    if (const double v = valor(w->tsCGAI); v != 0)
+        carga[1] = v;
+    if (const double v = valor(w->tsCGAJ); v != 0)
+        carga[2] = v, grava("tsESTJ", v);
+    if (const double v = valor(w->tsCGAK); v != 0)
+        carga[3] = v, grava("tsESTK", v);
+    // A typed 0 counts here: the variable actions are stored whenever the box holds anything.
+    if (!w->tsCGAL->text().isEmpty())
+        carga[4] = valor(w->tsCGAL), grava("tsESTL", carga[4]);
+    const std::pair<QLineEdit*, const char*> coeficientes[]
+        = {{w->tsCGAIC, "tsESTIC"}, {w->tsCGAJC, "tsESTJC"}, {w->tsCGAKC, "tsESTKC"}, {w->tsCGALC, "tsESTLC"}};
+    for (int n = 1; n <= 4; ++n)
+        if (const double v = valor(coeficientes[n - 1].first); v != 0)
+            coeficiente[n] = v, grava(coeficientes[n - 1].second, v);
+    double CT = 0;
+    for (int n = 1; n <= 4; ++n)
+        if (coeficiente[n] != 0 && carga[n] != 0)
+            CT += coeficiente[n] * carga[n];
+    w->tsCGACT->setText(NumberBox::TextoDoNumero(NumberBox::ValorNumerico(CT, QStringLiteral("0.00"))));
+    w->lblcgafix->setText(
+        QStringLiteral("i = ") + NumberBox::TextoDoNumero(coeficiente[1] * carga[1]) + QStringLiteral(" Kgf/m²"));
+    MostraDiagramaCargas(
+        float(coeficiente[2] * carga[2]), float(coeficiente[3] * carga[3]), float(coeficiente[4] * carga[4]));
+    TS_Buttons::VerificaCarregamentos();
+}

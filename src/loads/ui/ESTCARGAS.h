@@ -1,0 +1,69 @@
+#pragma once
+#include "platform/ui/Janelas.h"
+
+#include <QWidget>
+
+class BotaoImagem;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+// The loads window: self weight, floor finish, live load and variable actions with their
+// coefficients, the total load and the load diagram.
+class ESTCARGAS : public QWidget, public Carregavel {
+    Q_OBJECT
+public:
+    ESTCARGAS();
+
+    QGroupBox* FrameCargas;
+    QGroupBox* FrameI;
+    QGroupBox* FrameJ;
+    QGroupBox* FrameK;
+    QGroupBox* FrameL;
+    QGroupBox* FrameCT;
+    QLineEdit* tsCGAI;
+    QLineEdit* tsCGAJ;
+    QLineEdit* tsCGAK;
+    QLineEdit* tsCGAL;
+    QLineEdit* tsCGAIC;
+    QLineEdit* tsCGAJC;
+    QLineEdit* tsCGAKC;
+    QLineEdit* tsCGALC;
+    QLineEdit* tsCGACT;
+    BotaoImagem* ButtonRevest;
+    BotaoImagem* ButtonSobrec;
+    BotaoImagem* ButtonAcoesV;
+    BotaoImagem* ButtonCargasToGeo;
+    BotaoImagem* ButtonCargasToResult;
+    QWidget* PicCarg;
+    QWidget* piccgatop;
+    QWidget* piccgamid;
+    QWidget* piccgalow;
+    QWidget* piccgafix;
+    QLabel* lblcgatop;
+    QLabel* lblcgamid;
+    QLabel* lblcgalow;
+    QLabel* lblcgafix;
+    QLabel* Image1;
+
+    void ESTCARGASMouseMove();
+    void LoadfrmDataGrid(const QString& tabela);
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void mouseMoveEvent(QMouseEvent* evento) override;
+
+private:
+    QGroupBox* linha(const char* nome, const char* legenda, int topo, QLineEdit*& coeficiente, QLineEdit*& carga,
+        const char* nomeCoeficiente, const char* nomeCarga, BotaoImagem** banco, const char* nomeBotao);
+    void montaDiagrama();
+    void botao(BotaoImagem* b, bool avante);
+    void cargaDigitada(QGroupBox* moldura, const char* legenda, QString& descricao, const char* campo);
+};
+
+// The load totals: stores the inputs, forms the total, refreshes the diagram and checks the loads.
+void AtualizaCargas();

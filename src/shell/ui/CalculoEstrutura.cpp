@@ -1,0 +1,65 @@
+#include "shell/ui/CalculoEstrutura.h"
+
+#include "loads/ui/ESTCARGAS.h"
+#include "model/ModuleVAR.h"
+#include "model/ui/FormResultados.h"
+#include "outputs/ui/JanelaResultados.h"
+#include "platform/Mensagens.h"
+#include "shell/NumberBox.h"
+#include "shell/ui/BotaoImagem.h"
+#include "shell/ui/TS_Buttons.h"
+
+#include <QLineEdit>
+
+namespace TS_Buttons {
+
+ResultadoValidacao VerificaCarregamentos()
+{
+    ESTCARGAS* w = Janela<ESTCARGAS>();
+    const struct {
+        QLineEdit* caixa;
+        int codigo;
+        QString mensagem;
+        QLineEdit* controle;
+    } verificacoes[] = {
+        {w->tsCGAIC, 23, QStringLiteral("O Coeficiente de Peso Próprio deve ser não nulo."), w->tsCGAIC},
+        {w->tsCGAJC, 24, QStringLiteral("O Coeficiente de Revestimento deve ser não nulo."), w->tsCGAJC},
+        {w->tsCGAKC, 25, QStringLiteral("O Coeficiente de Sobrecargas deve ser não nulo."), w->tsCGAKC},
+        {w->tsCGALC, 26, QStringLiteral("O Coeficiente de Ações Variáveis deve ser não nulo."), w->tsCGALC},
+        {w->tsCGACT, 27,
+            QStringLiteral("Carregamento Total Inválido.") + QChar(13)
+                + QStringLiteral("Redefina a Distribuição dos Carregamentos."),
+            w->tsCGAIC},
+    };
+    ResultadoValidacao r;
+    for (const auto& v : verificacoes)
+        if (NumberBox::ValorNumerico(v.caixa->text(), QStringLiteral("0.00")) == 0) {
+            r = {v.codigo, v.mensagem, v.controle};
+            break;
+        }
+    if (r.Codigo != 0) {
+        EstadoBotao(w->ButtonCargasToResult, QStringLiteral("STOP"));
+        BloqueiaSalvar();
+    } else {
+        EstadoBotao(w->ButtonCargasToResult, QStringLiteral("WAIT"));
+        LiberaSalvar();
+    }
+    return r;
+}
+
+bool CalculaEstrutura()
+{
+    Janelas::Descarrega(FormResultadosCarregada(ModeloEscada.CodigoConcepcao));
+    const ResultadoValidacao r = VerificaCarregamentos();
+    if (r.Codigo != 0) {
+        Mensagens::Atual().Beep();
+        Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"), r.Mensagem);
+        if (r.Controle)
+            r.Controle->setFocus();
+        return false;
+    }
+    // Not built yet: the wait window and the calculation itself.
+    return false;
+}
+
+} // namespace TS_Buttons
