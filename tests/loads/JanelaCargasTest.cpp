@@ -1,0 +1,168 @@
+#include "comum/Ambiente.h"
+#include "comum/MensagensRoteiro.h"
+#include "comum/Principal.h"
+#include "geometry/ui/ESTGEOMET.h"
+#include "loads/ui/ESTCARGAS.h"
+#include "model/ModuleVAR.h"
+#include "model/TS_Files.h"
+#include "model/TS_OBJ.h"
+#include "model/ui/ESTCONCEP.h"
+#include "model/ui/FormResultados.h"
+#include "outputs/ui/JanelaResultados.h"
+#include "shell/ui/BotaoImagem.h"
+#include "shell/ui/MDIMAIN.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The loads step of an L stair entered through the geometry, self weight as computed.
+ESTCARGAS* entraNasCargas()
+{
+    MDIMAIN* m = Principal();
+    m->buttontoolnewClick();
+    ESTCONCEP* c = Janela<ESTCONCEP>();
+    c->ButtonConcepToObrigClick();
+    ESTGEOMET* g = Janela<ESTGEOMET>();
+    g->tsGEOLVT->setText(QStringLiteral("2,8"));
+    g->tsGEOLX->setText(QStringLiteral("1,2"));
+    emit g->ButtonObrigToCompl->Click();
+    g->tsGEODEFGEOLY[1]->setText(QStringLiteral("3"));
+    g->tsGEODEFGEOLY[2]->setText(QStringLiteral("2"));
+    emit g->ButtonComplToGeo->Click();
+    emit g->ButtonGeoToCargas->Click();
+    return Janela<ESTCARGAS>();
+}
+
+QVariant campo(const char* nome)
+{
+    QSqlQuery q(TS_Files::BancoProjeto);
+    return q.exec(QStringLiteral("SELECT %1 FROM tsEST WHERE tsESTCOD = '020'").arg(nome)) && q.next() ? q.value(0)
+                                                                                                       : QVariant();
+}
+
+void digita(QLineEdit* caixa, const QString& texto)
+{
+    caixa->setFocus();
+    caixa->setText(texto);
+}
+
+TEST(JanelaCargas, TotaisERegistros)
+{
+    ComLocale l(LocaleVirgula());
+    ESTCARGAS* w = entraNasCargas();
+    ASSERT_EQ(Janela<MDIMAIN>()->FilhaAtiva(), w);
+    // As first shown: coefficients 1, the three loads empty.
+    w->tsCGAI->setText(QStringLiteral("375"));
+    EXPECT_EQ(w->tsCGACT->text(), QStringLiteral("375"));
+    EXPECT_EQ(w->lblcgafix->text(), QStringLiteral("i = 375 Kgf/m²"));
+    EXPECT_TRUE(w->piccgalow->isHidden() && w->piccgamid->isHidden() && w->piccgatop->isHidden());
+    EXPECT_EQ(w->ButtonCargasToResult->EstadoBotaoImagem, QStringLiteral("WAIT"));
+
+    digita(w->tsCGAJ, QStringLiteral("120"));
+    digita(w->tsCGAK, QStringLiteral("300"));
+    EXPECT_EQ(w->tsCGACT->text(), QStringLiteral("795"));
+    EXPECT_EQ(w->lblcgalow->text(), QStringLiteral("j = 120 Kgf/m²"));
+    EXPECT_EQ(w->lblcgamid->text(), QStringLiteral("k = 300 Kgf/m²"));
+    EXPECT_EQ(campo("tsESTJ").toDouble(), 120);
+    EXPECT_TRUE(campo("tsESTL").isNull());
+
+    // Self weight 300 with its coefficient 1,5 counts 450.
+    w->tsCGAI->setText(QStringLiteral("300"));
+    digita(w->tsCGAIC, QStringLiteral("1,5"));
+    EXPECT_EQ(w->lblcgafix->text(), QStringLiteral("i = 450 Kgf/m²"));
+    EXPECT_EQ(w->tsCGACT->text(), QStringLiteral("870"));
+    EXPECT_FLOAT_EQ(campo("tsESTIC").toFloat(), 1.5f);
+
+    // A zero coefficient drops its load, stops the arrow and is not stored.
+    digita(w->tsCGAKC, QStringLiteral("0"));
+    EXPECT_EQ(w->tsCGACT->text(), QStringLiteral("570"));
+    EXPECT_EQ(w->ButtonCargasToResult->EstadoBotaoImagem, QStringLiteral("STOP"));
+    EXPECT_FLOAT_EQ(campo("tsESTKC").toFloat(), 1);
+    digita(w->tsCGAKC, QStringLiteral("1"));
+
+    // A typed 0: stored for the variable actions, not for the floor finish.
+    digita(w->tsCGAL, QStringLiteral("0"));
+    EXPECT_EQ(campo("tsESTL").toDouble(), 0);
+    EXPECT_FALSE(campo("tsESTL").isNull());
+    digita(w->tsCGAJ, QStringLiteral("0"));
+    EXPECT_EQ(campo("tsESTJ").toDouble(), 120);
+
+    // 1,25 x 100,01 = 125,0125: the total is shown to two decimals.
+    digita(w->tsCGAJC, QStringLiteral("1,25"));
+    digita(w->tsCGAJ, QStringLiteral("100,01"));
+    EXPECT_EQ(w->tsCGACT->text(), QStringLiteral("875,01"));
+}
+
+TEST(JanelaCargas, CargaDigitadaApagaADescricao)
+{
+    ComLocale l(LocaleVirgula());
+    ESTCARGAS* w = entraNasCargas();
+    TS_OBJ::Carregamentos.JDESC = QStringLiteral("Granito 2 cm");
+    w->FrameJ->setTitle(QStringLiteral("( j ) Revestimento: Granito 2 cm"));
+    digita(w->tsCGAJ, QStringLiteral("50"));
+    EXPECT_EQ(w->FrameJ->title(), QStringLiteral("Revestimento"));
+    EXPECT_TRUE(TS_OBJ::Carregamentos.JDESC.isEmpty());
+    EXPECT_EQ(campo("tsESTJDESC").toString(), QString(""));
+    EXPECT_FALSE(campo("tsESTJDESC").isNull());
+    // Entering the step again writes the caption with the description.
+    TS_OBJ::Carregamentos.JDESC = QStringLiteral("Granito 2 cm");
+    Janela<MDIMAIN>()->buttontoolcargClick();
+    EXPECT_EQ(w->FrameJ->title(), QStringLiteral("( j ) Revestimento: Granito 2 cm"));
+    EXPECT_EQ(w->FrameK->title(), QStringLiteral("( k ) Sobrecargas"));
+}
+
+TEST(JanelaCargas, CoeficienteSoComOFocoNaJanela)
+{
+    ComLocale l(LocaleVirgula());
+    ESTCARGAS* w = entraNasCargas();
+    const QString total = w->tsCGACT->text();
+    // Written from code while another window has the focus: no new total.
+    Janela<MDIMAIN>()->MostraFilha(Janela<ESTGEOMET>());
+    w->tsCGAIC->setText(QStringLiteral("2"));
+    EXPECT_EQ(w->tsCGACT->text(), total);
+}
+
+TEST(JanelaCargas, SetasVoltaEResultados)
+{
+    ComLocale l(LocaleVirgula());
+    ESTCARGAS* w = entraNasCargas();
+    ESTGEOMET* g = Janela<ESTGEOMET>();
+    // Back at rest: a beep only; armed: the calculated panel alone.
+    EstadoBotao(w->ButtonCargasToGeo, QStringLiteral("WAIT"));
+    const int beeps = Roteiro().beeps;
+    emit w->ButtonCargasToGeo->Click();
+    EXPECT_EQ(Roteiro().beeps, beeps + 1);
+    g->MostraPainel(g->FrameObrig);
+    EstadoBotao(w->ButtonCargasToGeo, QStringLiteral("BACK"));
+    emit w->ButtonCargasToGeo->Click();
+    EXPECT_FALSE(g->FrameGeo->isHidden());
+    EXPECT_TRUE(g->FrameObrig->isHidden() && g->FrameCompl->isHidden());
+    // The results arrow runs the calculation in any state: its loads check speaks here.
+    Janela<MDIMAIN>()->MostraFilha(w);
+    digita(w->tsCGAJC, QStringLiteral("0"));
+    ASSERT_EQ(w->ButtonCargasToResult->EstadoBotaoImagem, QStringLiteral("STOP"));
+    emit w->ButtonCargasToResult->Click();
+    EXPECT_EQ(Roteiro().caixas.back().texto, QStringLiteral("O Coeficiente de Revestimento deve ser não nulo."));
+    EXPECT_EQ(w->focusWidget(), w->tsCGAJC);
+}
+
+TEST(JanelaCargas, FecharAJanelaParaOBotaoEFechaOsResultados)
+{
+    ComLocale l(LocaleVirgula());
+    ESTCARGAS* w = entraNasCargas();
+    MDIMAIN* m = Janela<MDIMAIN>();
+    m->MostraFilha(FormResultados(QStringLiteral("020")));
+    Janelas::Descarrega(w);
+    EXPECT_EQ(m->buttontoolcarg->EstadoBotaoImagem, QStringLiteral("STOP"));
+    EXPECT_EQ(FormResultadosCarregada(QStringLiteral("020")), nullptr);
+}
+
+} // namespace
