@@ -2,12 +2,14 @@
 
 #include "geometry/ui/ESTGEOMET.h"
 #include "geometry/ui/FigurasGeometria.h"
+#include "loads/ui/frmDataGrid.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
+#include "platform/DiretorioPrograma.h"
 #include "platform/Mensagens.h"
 #include "shell/NumberBox.h"
 #include "shell/ui/BotaoImagem.h"
@@ -15,6 +17,7 @@
 #include "shell/ui/FiltroNumerico.h"
 #include "shell/ui/MDIMAIN.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -301,9 +304,18 @@ bool ESTCARGAS::eventFilter(QObject* objeto, QEvent* evento)
     return QWidget::eventFilter(objeto, evento);
 }
 
-void ESTCARGAS::LoadfrmDataGrid(const QString&)
+void ESTCARGAS::LoadfrmDataGrid(const QString& tabela)
 {
-    // Not built yet: the loads database editor.
+    Descarrega<frmDataGrid>();
+    frmDataGrid* editor = Janela<frmDataGrid>();
+    editor->gsDatabaseName = QDir(DiretorioPrograma()).filePath(QStringLiteral("Cargas.mdb"));
+    editor->gsRecordSource = tabela;
+    if (!editor->AbreTabela())
+        return;
+    // Over the diagram.
+    editor->move(PicCarg->mapToGlobal(QPoint(0, 0)));
+    editor->raise();
+    editor->exec();
 }
 
 void AtualizaCargas()

@@ -534,19 +534,6 @@ const Conjunto Conjuntos[] = {
     {"ImgArrowsWait", "ImgArrowsNext", "ImgArrowsBack", "ImgArrowsStop", Setas, true},
 };
 
-// Disabled look: by brightness, every colour becomes dark grey, light grey or white.
-void Acinzenta(QImage& img)
-{
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QRgb c = img.pixel(x, y);
-            if (qAlpha(c) == 0)
-                continue;
-            const int g = qGray(c);
-            img.setPixel(x, y, g < 60 ? Cinza : g < 160 ? CinzaClaro : Branco);
-        }
-}
-
 void Moldura(QPainter& p)
 {
     Retangulo(p, 0, 0, Lado - 1, Lado - 1, CinzaClaro);
@@ -577,6 +564,18 @@ QPixmap Desenha(const Conjunto& c, Modo m)
 }
 
 } // namespace
+
+void Acinzenta(QImage& img)
+{
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            if (qAlpha(c) == 0)
+                continue;
+            const int g = qGray(c);
+            img.setPixel(x, y, g < 60 ? Cinza : g < 160 ? CinzaClaro : Branco);
+        }
+}
 
 QPixmap Figura(const QString& nome)
 {

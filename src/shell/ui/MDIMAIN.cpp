@@ -98,7 +98,8 @@ MDIMAIN::MDIMAIN()
     area->setObjectName(QStringLiteral("MDIArea"));
     area->viewport()->setMouseTracking(true);
     area->viewport()->installEventFilter(this);
-    connect(area, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* m) {
+    connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* m) {
+        ++ativacoes;
         if (auto* c = m ? dynamic_cast<Carregavel*>(m->widget()) : nullptr)
             c->Form_Activate();
     });
@@ -450,9 +451,12 @@ void MDIMAIN::MostraFilha(QWidget* janela)
         // The area may hold a hidden window as its active one: shown, it becomes active for real.
         if (m->isHidden() && area->activeSubWindow() == m)
             area->setActiveSubWindow(nullptr);
+        // Showing may activate it already, and its activation may hand the front to another window.
+        const int antes = ativacoes;
         m->show();
         m->raise();
-        area->setActiveSubWindow(m);
+        if (ativacoes == antes)
+            area->setActiveSubWindow(m);
     }
 }
 

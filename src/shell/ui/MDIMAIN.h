@@ -89,6 +89,7 @@ protected:
 private:
     QMdiArea* area;
     QMenu* janelas;
+    int ativacoes = 0;
     BotaoImagem* botaoDaBarra(const char* nome, int esquerda, const char* dica);
     // The click of a toolbar button acts when its word passes the button's test.
     void aoClicar(BotaoImagem* botao, bool soArmado, std::function<void()> acao);

@@ -1,6 +1,7 @@
 #include "shell/ui/StartUP.h"
 
 #include "geometry/ui/FormPicture.h"
+#include "loads/ui/frmDataGrid.h"
 #include "model/TS_Files.h"
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/PicArt.h"
@@ -37,6 +38,7 @@ void Finaliza()
     Descarrega<Calculadora>();
     Descarrega<FormPicAs>();
     Descarrega<FormPicture>();
+    Descarrega<frmDataGrid>();
     Descarrega<frmSplash>();
     Descarrega<PicArt>();
     TS_Files::FechaBancoProjeto();

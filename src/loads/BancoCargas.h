@@ -1,0 +1,47 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+
+#include <vector>
+
+// One table of the loads database "Cargas.mdb": descriptions and values in kgf/m², read whole,
+// addressed by their position in the order the file keeps them.
+class BancoCargas {
+public:
+    struct Registro {
+        qint64 linha; // the file's own row number
+        QString descricao;
+        double valor;
+    };
+    struct Erro {
+        int numero = 0;
+        QString texto;
+    };
+
+    // The three tables, the only names that reach the file.
+    static const QStringList& Tabelas();
+
+    BancoCargas();
+    ~BancoCargas();
+    BancoCargas(const BancoCargas&) = delete;
+    BancoCargas& operator=(const BancoCargas&) = delete;
+
+    // Opens the table; a missing file or table is an error, the file is never created.
+    Erro Abre(const QString& caminho, const QString& tabela);
+    Erro Requery();
+    int RecordCount() const { return int(registros.size()); }
+    const Registro& Item(int posicao) const { return registros.at(size_t(posicao)); }
+
+    // The position of the record with this description in upper case, letter case and accents alike; -1 for none.
+    int ProcuraDescricao(const QString& descricao) const;
+    Erro Adiciona(const QString& descricao, float valor);
+    Erro Altera(int posicao, const QString& descricao, float valor);
+    Erro Exclui(int posicao);
+
+private:
+    QSqlDatabase banco;
+    QString conexao;
+    QString tabela;
+    std::vector<Registro> registros;
+    Erro erroSql(const class QSqlError& e) const;
+};

@@ -1,0 +1,487 @@
+#include "loads/ui/frmDataGrid.h"
+
+#include "loads/ui/ESTCARGAS.h"
+#include "loads/ui/FigurasDataGrid.h"
+#include "model/ModuleVAR.h"
+#include "model/TS_Files.h"
+#include "model/TS_OBJ.h"
+#include "model/ui/Associacoes.h"
+#include "platform/Mensagens.h"
+#include "shell/NumberBox.h"
+#include "shell/ui/FiltroNumerico.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+// The window is laid out from its twips, a little larger so the grid can be read.
+int px(int twips)
+{
+    return twips * 8 / 75; // 1.6 pixels for every 15 twips
+}
+
+const char* const Arranjo = "arranjo";
+const char* const Estado = "EstadoBotaoDG";
+const char* const Pressao = "pressionado";
+} // namespace
+
+frmDataGrid::frmDataGrid()
+{
+    setObjectName(QStringLiteral("frmDataGrid"));
+    setModal(true);
+    auto* coluna = new QVBoxLayout(this);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    auto* menu = new QMenuBar(this);
+    auto item = [menu](const char* nome, const char* legenda) {
+        QAction* a = menu->addAction(QString::fromUtf8(legenda));
+        a->setObjectName(QString::fromLatin1(nome));
+        return a;
+    };
+    mNew = item("mNew", "&Novo");
+    mEdit = item("mEdit", "&Editar");
+    mDel = item("mDel", "E&xcluir");
+    mSave = item("mSave", "&Salvar");
+    mCancel = item("mCancel", "&Cancelar");
+    mSave->setEnabled(false);
+    mCancel->setEnabled(false);
+    coluna->setMenuBar(menu);
+
+    auto* corpo = new QWidget;
+    corpo->setFixedSize(px(3450), px(3165));
+    coluna->addWidget(corpo);
+    corpo->setMouseTracking(true);
+    corpo->installEventFilter(this);
+
+    DGBar = new QWidget(corpo);
+    DGBar->setObjectName(QStringLiteral("DGBar"));
+    DGBar->setGeometry(0, 0, px(3450), px(375));
+    DGBar->setMouseTracking(true);
+    DGBar->installEventFilter(this);
+    const char* nomes[] = {"DGNew", "DGEdit", "DGDel", "DGSave", "DGCancel"};
+    const char* arranjos[] = {"New", "Edit", "Del", "Save", "Cancel"};
+    const char* dicas[] = {"Novo", "Editar", "Excluir", "Salvar", "Cancelar"};
+    const int estados[] = {1, 1, 1, 3, 3};
+    QLabel** botoes[] = {&DGNew, &DGEdit, &DGDel, &DGSave, &DGCancel};
+    for (int i = 0; i < 5; ++i) {
+        auto* b = new QLabel(DGBar);
+        b->setObjectName(QString::fromLatin1(nomes[i]));
+        b->setProperty(Arranjo, QString::fromLatin1(arranjos[i]));
+        b->setGeometry(px(360 + 600 * i), px(60), px(240), px(240));
+        b->setAlignment(Qt::AlignCenter);
+        b->setToolTip(QString::fromLatin1(dicas[i]));
+        b->setMouseTracking(true);
+        b->installEventFilter(this);
+        *botoes[i] = b;
+        PicADM(b, estados[i]);
+    }
+
+    grdDataGrid = new QTableWidget(0, 2, corpo);
+    grdDataGrid->setObjectName(QStringLiteral("grdDataGrid"));
+    grdDataGrid->setGeometry(0, px(480), px(3450) - px(120) / 2, px(1335));
+    grdDataGrid->setHorizontalHeaderLabels({QStringLiteral("Descrição"), QStringLiteral("Valor")});
+    grdDataGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdDataGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdDataGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdDataGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    grdDataGrid->verticalHeader()->setDefaultSectionSize(20);
+    grdDataGrid->setMouseTracking(true);
+    grdDataGrid->viewport()->installEventFilter(this);
+    // Typed keys pass the value column's filter; nothing reaches the records.
+    grdDataGrid->setItemDelegateForColumn(1, new DelegadoNumerico(QStringLiteral("999,99"), QString(), grdDataGrid));
+
+    Label1 = new QLabel(QStringLiteral("Descrição"), corpo);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(px(120), px(1920));
+    Text1 = new QLineEdit(corpo);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(px(120), px(2280), px(1815) + px(500), 22);
+    Label2 = new QLabel(QStringLiteral("Valor"), corpo);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->move(px(2520), px(1920));
+    Text2 = new QLineEdit(corpo);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setGeometry(px(2520), px(2280), px(855), 22);
+    mostraCaixas(false);
+    auto* linha = new QFrame(corpo);
+    linha->setFrameShape(QFrame::HLine);
+    linha->setGeometry(0, px(2640), px(3450), 3);
+    Command1 = new QPushButton(QStringLiteral("&Ok"), corpo);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(px(120), px(2760), px(1770), px(375));
+    Command2 = new QPushButton(QStringLiteral("&Cancelar"), corpo);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(px(2160), px(2760), px(1215), px(375));
+
+    connect(Text1, &QLineEdit::textChanged, this, [this] {
+        if (Text1->text().isEmpty()) {
+            PicADM(DGSave, 3);
+            mSave->setEnabled(false);
+            return;
+        }
+        DescChange = true;
+        if (!Text2->text().isEmpty()) {
+            PicADM(DGSave, 1);
+            mSave->setEnabled(true);
+        }
+    });
+    connect(Text2, &QLineEdit::textChanged, this, [this] {
+        const bool ambas = !Text1->text().isEmpty() && !Text2->text().isEmpty();
+        PicADM(DGSave, ambas ? 1 : 3);
+        mSave->setEnabled(ambas);
+        if (ambas)
+            ValChange = true;
+    });
+    connect(mNew, &QAction::triggered, this, [this] {
+        if (EstadoBotaoDG(DGNew) != 3)
+            pressiona(DGNew, true);
+        incluir();
+    });
+    connect(mEdit, &QAction::triggered, this, [this] {
+        if (EstadoBotaoDG(DGEdit) != 3)
+            pressiona(DGEdit, true);
+        alterar();
+    });
+    connect(mDel, &QAction::triggered, this, [this] {
+        PosicaoGuardada = posicaoAtual();
+        excluir();
+    });
+    connect(mSave, &QAction::triggered, this, &frmDataGrid::salvar);
+    connect(mCancel, &QAction::triggered, this, &frmDataGrid::cancelar);
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        selecionar();
+        if (Carregada<ESTCARGAS>())
+            Janela<ESTCARGAS>()->raise();
+    });
+    connect(Command2, &QPushButton::clicked, this, [this] { close(); });
+}
+
+int frmDataGrid::EstadoBotaoDG(const QLabel* pic)
+{
+    return pic->property(Estado).toInt();
+}
+
+bool frmDataGrid::Pressionado(const QLabel* pic) const
+{
+    return pic->property(Pressao).toBool();
+}
+
+void frmDataGrid::pressiona(QLabel* pic, bool pressionado)
+{
+    pic->setProperty(Pressao, pressionado);
+    pic->setFrameStyle(pressionado ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+}
+
+void frmDataGrid::PicADM(QLabel* pic, int op)
+{
+    if (op == 2 && EstadoBotaoDG(pic) != 1)
+        return;
+    if (op == 0) {
+        pic->clear();
+        pic->hide();
+    } else {
+        pic->show();
+        pic->setPixmap(FiguraDataGrid(pic->property(Arranjo).toString(), op));
+    }
+    pic->setProperty(Estado, op);
+}
+
+void frmDataGrid::DGBarMouseMove()
+{
+    for (QLabel* b : {DGNew, DGEdit, DGDel, DGSave, DGCancel})
+        PicADM(b, EstadoBotaoDG(b) == 3 ? 3 : 1);
+}
+
+void frmDataGrid::menus(bool novo, bool editar, bool excluir, bool salvar, bool cancelar)
+{
+    mNew->setEnabled(novo);
+    mEdit->setEnabled(editar);
+    mDel->setEnabled(excluir);
+    mSave->setEnabled(salvar);
+    mCancel->setEnabled(cancelar);
+}
+
+void frmDataGrid::mostraCaixas(bool mostrar)
+{
+    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Text1), static_cast<QWidget*>(Label2),
+             static_cast<QWidget*>(Text2)})
+        w->setVisible(mostrar);
+}
+
+void frmDataGrid::preencheGrade()
+{
+    grdDataGrid->setRowCount(dados.RecordCount());
+    for (int i = 0; i < dados.RecordCount(); ++i) {
+        const BancoCargas::Registro& r = dados.Item(i);
+        grdDataGrid->setItem(i, 0, new QTableWidgetItem(r.descricao));
+        auto* valor = new QTableWidgetItem(NumberBox::TextoDoNumero(float(r.valor)));
+        valor->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grdDataGrid->setItem(i, 1, valor);
+    }
+    if (dados.RecordCount() > 0)
+        grdDataGrid->setCurrentCell(0, 0);
+}
+
+int frmDataGrid::posicaoAtual() const
+{
+    return qMax(0, grdDataGrid->currentRow());
+}
+
+bool frmDataGrid::AbreTabela()
+{
+    const BancoCargas::Erro e = dados.Abre(gsDatabaseName, gsRecordSource);
+    if (e.numero != 0) {
+        Mensagens::Atual().Simples(QStringLiteral("Tessarindo"),
+            QStringLiteral("Error:") + QString::number(e.numero) + QStringLiteral(" ") + e.texto);
+        Janelas::Descarrega(this);
+        return false;
+    }
+    preencheGrade();
+    if (dados.RecordCount() == 0) {
+        PicADM(DGDel, 3);
+        PicADM(DGEdit, 3);
+        mDel->setEnabled(false);
+        mEdit->setEnabled(false);
+    }
+    setWindowTitle(gsRecordSource);
+    return true;
+}
+
+void frmDataGrid::incluir()
+{
+    mostraCaixas(true);
+    Text1->clear();
+    Text2->clear();
+    PicADM(DGNew, 2);
+    PicADM(DGEdit, 3);
+    PicADM(DGDel, 3);
+    PicADM(DGCancel, 1);
+    mEdit->setEnabled(false);
+    mDel->setEnabled(false);
+    mCancel->setEnabled(true);
+    Command1->setEnabled(false);
+    Command2->setEnabled(false);
+    Text1->setFocus();
+    Add = true;
+}
+
+void frmDataGrid::alterar()
+{
+    mostraCaixas(true);
+    const BancoCargas::Registro& r = dados.Item(posicaoAtual());
+    Text1->setText(r.descricao);
+    Text2->setText(NumberBox::TextoDoNumero(float(r.valor)));
+    PicADM(DGNew, 3);
+    PicADM(DGDel, 3);
+    PicADM(DGEdit, 2);
+    PicADM(DGCancel, 1);
+    PicADM(DGSave, 1);
+    mNew->setEnabled(false);
+    mDel->setEnabled(false);
+    mSave->setEnabled(true);
+    mCancel->setEnabled(true);
+    Command1->setEnabled(false);
+    Command2->setEnabled(false);
+    Text1->setFocus();
+    grdDataGrid->setEnabled(false);
+    DescChange = ValChange = Add = false;
+}
+
+void frmDataGrid::recusa(const QString& mensagem)
+{
+    Mensagens::Atual().Simples(QStringLiteral("Tessarindo"), mensagem);
+    grdDataGrid->setEnabled(true);
+    cancelar();
+}
+
+void frmDataGrid::salvar()
+{
+    PosicaoGuardada = posicaoAtual();
+    const QString descricao = Text1->text().toUpper();
+    // A value that is no number is refused: nothing is stored.
+    if (!NumberBox::TextoNumerico(Text2->text()))
+        return recusa(QStringLiteral("O valor deve ser um número.Operação Cancelada."));
+    const float valor = float(NumberBox::ValorNumerico(Text2->text(), 15));
+    const int achado = dados.ProcuraDescricao(descricao);
+    if (!((!DescChange && ValChange) || achado < 0))
+        return recusa(QStringLiteral("Este registro já existe.Operação Cancelada."));
+    const BancoCargas::Erro e
+        = Add ? dados.Adiciona(descricao, valor) : dados.Altera(PosicaoGuardada, descricao, valor);
+    if (e.numero != 0)
+        return recusa(QStringLiteral("Error:") + QString::number(e.numero) + QStringLiteral(" ") + e.texto);
+    for (QLabel* b : {DGNew, DGSave, DGEdit})
+        pressiona(b, false);
+    menus(true, true, true, false, false);
+    PicADM(DGNew, 1);
+    PicADM(DGDel, 1);
+    PicADM(DGEdit, 1);
+    PicADM(DGCancel, 3);
+    PicADM(DGSave, 3);
+    Command1->setEnabled(true);
+    Command2->setEnabled(true);
+    mostraCaixas(false);
+    grdDataGrid->setEnabled(true);
+    dados.Requery();
+    preencheGrade();
+    PosicaoGuardada = posicaoAtual();
+}
+
+void frmDataGrid::cancelar()
+{
+    mostraCaixas(false);
+    const bool registros = dados.RecordCount() > 0;
+    PicADM(DGNew, 1);
+    PicADM(DGDel, registros ? 1 : 3);
+    PicADM(DGEdit, registros ? 1 : 3);
+    PicADM(DGCancel, 3);
+    PicADM(DGSave, 3);
+    menus(true, registros, registros, false, false);
+    for (QLabel* b : {DGNew, DGCancel, DGSave})
+        pressiona(b, false);
+    if (registros)
+        for (QLabel* b : {DGEdit, DGDel})
+            pressiona(b, false);
+    Command1->setEnabled(true);
+    Command2->setEnabled(true);
+    grdDataGrid->setEnabled(true);
+}
+
+void frmDataGrid::excluir()
+{
+    if (dados.RecordCount() == 0)
+        return;
+    pressiona(DGDel, false);
+    if (dados.Exclui(PosicaoGuardada).numero != 0)
+        return;
+    preencheGrade();
+    if (dados.RecordCount() > 0) {
+        grdDataGrid->setFocus();
+        return;
+    }
+    pressiona(DGDel, false);
+    pressiona(DGEdit, false);
+    // The state only: the pictures follow at the next repaint.
+    DGDel->setProperty(Estado, 3);
+    DGEdit->setProperty(Estado, 3);
+    mDel->setEnabled(false);
+    mEdit->setEnabled(false);
+}
+
+void frmDataGrid::cliqueNaBarra(QLabel* pic)
+{
+    const bool quente = EstadoBotaoDG(pic) == 2;
+    if (pic == DGNew || pic == DGEdit) {
+        if (EstadoBotaoDG(pic) != 3)
+            pressiona(pic, true);
+        if (quente)
+            pic == DGNew ? incluir() : alterar();
+    } else if (quente && pic == DGDel) {
+        if (Mensagens::Atual().Pergunta(
+                Mensagens::Icone::Pergunta, QStringLiteral("Tessarindo"), QStringLiteral("Cofirma exclusão ?"))
+            == Mensagens::Sim) {
+            PosicaoGuardada = posicaoAtual();
+            excluir();
+            pressiona(DGDel, false);
+        }
+    } else if (quente && pic == DGSave) {
+        salvar();
+        pressiona(DGSave, false);
+    } else if (quente && pic == DGCancel) {
+        cancelar();
+        pressiona(DGCancel, false);
+    }
+}
+
+void frmDataGrid::selecionar()
+{
+    TS_OBJ::AssociaControlesDados(ModeloEscada.CodigoConcepcao);
+    TS_OBJ::AssociaControlesResultado(ModeloEscada.CodigoConcepcao);
+    if (dados.RecordCount() == 0)
+        return (void)close();
+    const int posicao = posicaoAtual();
+    dados.Requery();
+    preencheGrade();
+    grdDataGrid->setCurrentCell(qMin(posicao, dados.RecordCount() - 1), 0);
+    const BancoCargas::Registro r = dados.Item(posicaoAtual());
+    const TControlesDados& c = TS_OBJ::ControlesDados;
+    ESTCARGAS* cargas = Janela<ESTCARGAS>();
+    struct Destino {
+        const char* tabela;
+        QLineEdit* caixa;
+        QString& descricao;
+        QGroupBox* moldura;
+        const char* legenda;
+        const char* campo;
+    };
+    const Destino destinos[] = {
+        {"Revestimento", c.CGAJ, TS_OBJ::Carregamentos.JDESC, cargas->FrameJ, "( j ) Revestimento: ", "tsESTJDESC"},
+        {"Sobrecargas", c.CGAK, TS_OBJ::Carregamentos.KDESC, cargas->FrameK, "( k ) Sobrecargas: ", "tsESTKDESC"},
+        {"Ações Variáveis", c.CGAL, TS_OBJ::Carregamentos.LDESC, cargas->FrameL,
+            "( L ) Ações Variáveis: ", "tsESTLDESC"},
+    };
+    for (const Destino& d : destinos) {
+        if (gsRecordSource != QString::fromUtf8(d.tabela) || !d.caixa)
+            continue;
+        // The value first: its change drops the old description, the new one is written after it.
+        d.caixa->setText(NumberBox::TextoDoNumero(NumberBox::ValorNumerico(float(r.valor), "0.00")));
+        d.descricao = r.descricao;
+        d.moldura->setTitle(QString::fromUtf8(d.legenda) + r.descricao.left(20));
+        TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"), QString::fromLatin1(d.campo),
+            r.descricao.left(20), QStringLiteral("0"), QStringLiteral("0"));
+    }
+    close();
+}
+
+bool frmDataGrid::eventFilter(QObject* objeto, QEvent* evento)
+{
+    auto* pic = qobject_cast<QLabel*>(objeto);
+    const bool botao = pic && pic->parentWidget() == DGBar;
+    switch (evento->type()) {
+    case QEvent::MouseMove:
+        if (botao)
+            PicADM(pic, 2);
+        else
+            DGBarMouseMove();
+        break;
+    case QEvent::MouseButtonPress:
+        if (botao && (pic == DGDel || pic == DGSave || pic == DGCancel) && EstadoBotaoDG(pic) != 3
+            && EstadoBotaoDG(pic) != 0)
+            pressiona(pic, true);
+        break;
+    case QEvent::MouseButtonRelease:
+        if (botao) {
+            if ((pic == DGDel || pic == DGSave || pic == DGCancel) && EstadoBotaoDG(pic) != 3
+                && EstadoBotaoDG(pic) != 0)
+                pressiona(pic, false);
+            cliqueNaBarra(pic);
+        }
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void frmDataGrid::closeEvent(QCloseEvent* evento)
+{
+    // Adding or editing with text typed: save or cancel first.
+    if ((Pressionado(DGNew) || Pressionado(DGEdit)) && (!Text1->text().isEmpty() || !Text2->text().isEmpty())) {
+        evento->ignore();
+        return;
+    }
+    evento->accept();
+    QDialog::closeEvent(evento);
+    Janelas::Descarrega(this);
+}
+
+void frmDataGrid::reject()
+{
+    close();
+}

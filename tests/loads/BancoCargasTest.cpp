@@ -1,0 +1,270 @@
+#include "loads/BancoCargas.h"
+
+#include "comum/Ambiente.h"
+#include "comum/MensagensRoteiro.h"
+#include "comum/Principal.h"
+#include "geometry/ui/ESTGEOMET.h"
+#include "loads/ui/ESTCARGAS.h"
+#include "loads/ui/frmDataGrid.h"
+#include "model/ModuleVAR.h"
+#include "model/TS_Files.h"
+#include "model/TS_OBJ.h"
+#include "model/ui/ESTCONCEP.h"
+#include "platform/DiretorioPrograma.h"
+#include "shell/ui/BotaoImagem.h"
+#include "shell/ui/MDIMAIN.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString caminhoCargas()
+{
+    return QDir(DiretorioPrograma()).filePath(QStringLiteral("Cargas.mdb"));
+}
+
+// A loads database of our own: the three tables, the rows given to the first.
+void criaCargas(const std::vector<std::pair<QString, double>>& revestimentos)
+{
+    {
+        QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("semente"));
+        b.setDatabaseName(caminhoCargas());
+        ASSERT_TRUE(b.open());
+        QSqlQuery q(b);
+        for (const char* t : {"Revestimento", "Sobrecargas", "Ações Variáveis"})
+            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE \"%1\" (\"Descrição\" TEXT(55), \"Valor\" REAL)")
+                                   .arg(QString::fromUtf8(t))));
+        b.transaction();
+        for (const auto& [d, v] : revestimentos) {
+            q.prepare(QStringLiteral("INSERT INTO \"Revestimento\" VALUES (?, ?)"));
+            q.addBindValue(d);
+            q.addBindValue(v);
+            ASSERT_TRUE(q.exec());
+        }
+        b.commit();
+        b.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("semente"));
+}
+
+TEST(BancoCargas, AbreSoOQueExisteELeTudo)
+{
+    BancoCargas dados;
+    EXPECT_NE(dados.Abre(caminhoCargas(), QStringLiteral("Revestimento")).numero, 0);
+    EXPECT_FALSE(QFile::exists(caminhoCargas())); // never created here
+    std::vector<std::pair<QString, double>> muitos;
+    for (int i = 0; i < 350; ++i)
+        muitos.push_back({QStringLiteral("REVESTIMENTO %1").arg(i), i});
+    criaCargas(muitos);
+    BancoCargas outro;
+    EXPECT_NE(outro.Abre(caminhoCargas(), QStringLiteral("Outra")).numero, 0);
+    BancoCargas todos;
+    ASSERT_EQ(todos.Abre(caminhoCargas(), QStringLiteral("Revestimento")).numero, 0);
+    EXPECT_EQ(todos.RecordCount(), 350);
+    EXPECT_EQ(todos.Item(349).descricao, QStringLiteral("REVESTIMENTO 349"));
+    BancoCargas vazia;
+    ASSERT_EQ(vazia.Abre(caminhoCargas(), QStringLiteral("Ações Variáveis")).numero, 0);
+    EXPECT_EQ(vazia.RecordCount(), 0);
+}
+
+TEST(BancoCargas, DescricoesIguaisEmQualquerCaixaEComApostrofo)
+{
+    criaCargas({{QStringLiteral("PISO CERÂMICO"), 80}});
+    BancoCargas dados;
+    ASSERT_EQ(dados.Abre(caminhoCargas(), QStringLiteral("Revestimento")).numero, 0);
+    EXPECT_EQ(dados.ProcuraDescricao(QStringLiteral("piso cerâmico")), 0);
+    EXPECT_EQ(dados.ProcuraDescricao(QStringLiteral("piso ceramico")), -1);
+    EXPECT_EQ(dados.Adiciona(QStringLiteral("PISO D'ÁGUA [X]"), 12.5f).numero, 0);
+    dados.Requery();
+    EXPECT_EQ(dados.ProcuraDescricao(QStringLiteral("piso d'água [x]")), 1);
+    EXPECT_EQ(dados.Item(1).descricao, QStringLiteral("PISO D'ÁGUA [X]"));
+    EXPECT_EQ(dados.Exclui(0).numero, 0);
+    dados.Requery();
+    EXPECT_EQ(dados.RecordCount(), 1);
+}
+
+// The editor over the loads window of an L stair.
+frmDataGrid* abreEditor(const char* tabela = "Revestimento")
+{
+    MDIMAIN* m = Principal();
+    m->buttontoolnewClick();
+    Janela<ESTCONCEP>()->ButtonConcepToObrigClick();
+    m->MostraFilha(Janela<ESTCARGAS>());
+    frmDataGrid* e = Janela<frmDataGrid>();
+    e->gsDatabaseName = caminhoCargas();
+    e->gsRecordSource = QString::fromUtf8(tabela);
+    return e->AbreTabela() ? e : nullptr;
+}
+
+QString estados(frmDataGrid* e)
+{
+    QString s;
+    for (QLabel* b : {e->DGNew, e->DGEdit, e->DGDel, e->DGSave, e->DGCancel})
+        s += QString::number(frmDataGrid::EstadoBotaoDG(b));
+    s += ' ';
+    for (QAction* a : {e->mNew, e->mEdit, e->mDel, e->mSave, e->mCancel})
+        s += a->isEnabled() ? '1' : '0';
+    s += ' ';
+    s += e->Text1->isHidden() ? '-' : 'T';
+    s += e->Command1->isEnabled() ? 'O' : '-';
+    s += e->grdDataGrid->isEnabled() ? 'G' : '-';
+    return s;
+}
+
+TEST(EditorCargas, EstadosPorModo)
+{
+    criaCargas({{QStringLiteral("GRANITO"), 100}});
+    frmDataGrid* e = abreEditor();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(estados(e), QStringLiteral("11133 11100 -OG"));
+    e->mNew->trigger();
+    EXPECT_EQ(estados(e), QStringLiteral("23331 10001 T-G"));
+    EXPECT_TRUE(e->Pressionado(e->DGNew));
+    e->Text1->setText(QStringLiteral("x"));
+    e->Text2->setText(QStringLiteral("1"));
+    EXPECT_EQ(estados(e), QStringLiteral("23311 10011 T-G"));
+    e->mCancel->trigger();
+    EXPECT_EQ(estados(e), QStringLiteral("11133 11100 -OG"));
+    EXPECT_FALSE(e->Pressionado(e->DGNew));
+    e->mEdit->trigger();
+    EXPECT_EQ(estados(e), QStringLiteral("32311 01011 T--"));
+    EXPECT_EQ(e->Text1->text(), QStringLiteral("GRANITO"));
+    e->mCancel->trigger();
+    // Deleting the last record: Edit and Delete go off.
+    e->mDel->trigger();
+    EXPECT_EQ(e->grdDataGrid->rowCount(), 0);
+    EXPECT_EQ(estados(e), QStringLiteral("13333 10000 -OG"));
+
+    Janelas::Descarrega(e);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QFile::remove(caminhoCargas());
+    criaCargas({});
+    e = abreEditor("Sobrecargas");
+    EXPECT_EQ(estados(e), QStringLiteral("13333 10000 -OG"));
+}
+
+TEST(EditorCargas, RegrasDeGravacao)
+{
+    criaCargas({{QStringLiteral("PISO CERÂMICO"), 80}, {QStringLiteral("MÁRMORE"), 90}});
+    frmDataGrid* e = abreEditor();
+    struct Passo {
+        const char* nome;
+        bool novo;
+        const char *descricao, *valor;
+        const char* recusa; // empty when stored
+    };
+    const Passo passos[] = {
+        {"a mesma descrição em outra caixa", true, "piso cerâmico", "70",
+            "Este registro já existe.Operação Cancelada."},
+        {"valor que não é número", true, "taco", "abc", "O valor deve ser um número.Operação Cancelada."},
+        {"descrição nova em minúsculas", true, "taco de madeira", "65", ""},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.nome);
+        const size_t caixas = Roteiro().caixas.size();
+        e->incluir();
+        e->Text1->setText(QString::fromUtf8(p.descricao));
+        e->Text2->setText(QString::fromUtf8(p.valor));
+        e->salvar();
+        if (*p.recusa) {
+            ASSERT_EQ(Roteiro().caixas.size(), caixas + 1);
+            EXPECT_EQ(Roteiro().caixas.back().texto, QString::fromUtf8(p.recusa));
+        } else {
+            EXPECT_EQ(Roteiro().caixas.size(), caixas);
+        }
+    }
+    ASSERT_EQ(e->grdDataGrid->rowCount(), 3);
+    EXPECT_EQ(e->grdDataGrid->item(2, 0)->text(), QStringLiteral("TACO DE MADEIRA"));
+
+    // Editing: the value alone is stored; no change at all is refused.
+    e->grdDataGrid->setCurrentCell(1, 0);
+    e->alterar();
+    e->Text2->setText(QStringLiteral("95"));
+    e->salvar();
+    EXPECT_EQ(e->grdDataGrid->item(1, 1)->text(), QStringLiteral("95"));
+    const size_t caixas = Roteiro().caixas.size();
+    e->grdDataGrid->setCurrentCell(1, 0);
+    e->alterar();
+    e->salvar();
+    EXPECT_EQ(Roteiro().caixas.size(), caixas + 1);
+    e->grdDataGrid->setCurrentCell(1, 0);
+    e->alterar();
+    e->Text1->setText(QStringLiteral("mármore travertino"));
+    e->salvar();
+    EXPECT_EQ(e->grdDataGrid->item(1, 0)->text(), QStringLiteral("MÁRMORE TRAVERTINO"));
+}
+
+TEST(EditorCargas, OkEntregaOValorEAsVintePrimeirasLetras)
+{
+    ComLocale l(LocaleVirgula());
+    criaCargas({{QStringLiteral("GRANITO POLIDO 3 CM ARGAM"), 123.456}});
+    frmDataGrid* e = abreEditor();
+    ESTCARGAS* w = Janela<ESTCARGAS>();
+    e->Command1->click();
+    EXPECT_EQ(w->tsCGAJ->text(), QStringLiteral("123,46"));
+    EXPECT_EQ(TS_OBJ::Carregamentos.JDESC, QStringLiteral("GRANITO POLIDO 3 CM ARGAM"));
+    EXPECT_EQ(w->FrameJ->title(), QStringLiteral("( j ) Revestimento: GRANITO POLIDO 3 CM "));
+    QSqlQuery q(TS_Files::BancoProjeto);
+    ASSERT_TRUE(q.exec("SELECT tsESTJDESC FROM tsEST WHERE tsESTCOD = '020'") && q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("GRANITO POLIDO 3 CM "));
+    EXPECT_FALSE(Carregada<frmDataGrid>());
+}
+
+TEST(EditorCargas, FecharRecusadoComTextoDigitado)
+{
+    criaCargas({{QStringLiteral("GRANITO"), 100}});
+    frmDataGrid* e = abreEditor();
+    e->mNew->trigger();
+    e->Text1->setText(QStringLiteral("novo"));
+    e->close();
+    EXPECT_TRUE(Carregada<frmDataGrid>());
+    e->mCancel->trigger();
+    e->close();
+    EXPECT_FALSE(Carregada<frmDataGrid>());
+}
+
+TEST(EditorCargas, SemArquivoMostraOErroENaoAbre)
+{
+    MDIMAIN* m = Principal();
+    m->buttontoolnewClick();
+    Janela<ESTCONCEP>()->ButtonConcepToObrigClick();
+    ESTCARGAS* w = Janela<ESTCARGAS>();
+    m->MostraFilha(w);
+    EstadoBotao(w->ButtonRevest, QStringLiteral("WAIT"));
+    EstadoBotao(w->ButtonRevest, QStringLiteral("NEXT"));
+    const size_t antes = Roteiro().caixas.size();
+    emit w->ButtonRevest->Click();
+    ASSERT_EQ(Roteiro().caixas.size(), antes + 1);
+    EXPECT_TRUE(Roteiro().caixas.back().texto.startsWith(QStringLiteral("Error:")));
+    EXPECT_FALSE(Carregada<frmDataGrid>());
+}
+
+TEST(EditorCargas, BancoFornecidoTemAsTresTabelas)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DIRETORIO_CONSTRUIDO "/Cargas.mdb"), caminhoCargas()));
+    for (const QString& t : BancoCargas::Tabelas()) {
+        BancoCargas dados;
+        ASSERT_EQ(dados.Abre(caminhoCargas(), t).numero, 0) << t.toStdString();
+        EXPECT_GT(dados.RecordCount(), 0);
+        for (int i = 0; i < dados.RecordCount(); ++i) {
+            EXPECT_EQ(dados.Item(i).descricao, dados.Item(i).descricao.toUpper());
+            EXPECT_EQ(dados.ProcuraDescricao(dados.Item(i).descricao), i); // unique
+            EXPECT_GE(dados.Item(i).valor, 0);
+        }
+    }
+}
+
+} // namespace
