@@ -223,6 +223,18 @@ TEST(EditorCargas, OkEntregaOValorEAsVintePrimeirasLetras)
     EXPECT_FALSE(Carregada<frmDataGrid>());
 }
 
+TEST(EditorCargas, GradeMostraTodasAsLinhas)
+{
+    std::vector<std::pair<QString, double>> muitos;
+    for (int i = 0; i < 320; ++i)
+        muitos.push_back({QStringLiteral("SOBRECARGA %1").arg(i), i});
+    criaCargas(muitos);
+    frmDataGrid* e = abreEditor();
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->grdDataGrid->rowCount(), 320);
+    EXPECT_EQ(e->grdDataGrid->item(319, 0)->text(), QStringLiteral("SOBRECARGA 319"));
+}
+
 TEST(EditorCargas, FecharRecusadoComTextoDigitado)
 {
     criaCargas({{QStringLiteral("GRANITO"), 100}});
