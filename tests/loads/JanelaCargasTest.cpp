@@ -23,24 +23,6 @@
 
 namespace {
 
-// The loads step of an L stair entered through the geometry, self weight as computed.
-ESTCARGAS* entraNasCargas()
-{
-    MDIMAIN* m = Principal();
-    m->buttontoolnewClick();
-    ESTCONCEP* c = Janela<ESTCONCEP>();
-    c->ButtonConcepToObrigClick();
-    ESTGEOMET* g = Janela<ESTGEOMET>();
-    g->tsGEOLVT->setText(QStringLiteral("2,8"));
-    g->tsGEOLX->setText(QStringLiteral("1,2"));
-    emit g->ButtonObrigToCompl->Click();
-    g->tsGEODEFGEOLY[1]->setText(QStringLiteral("3"));
-    g->tsGEODEFGEOLY[2]->setText(QStringLiteral("2"));
-    emit g->ButtonComplToGeo->Click();
-    emit g->ButtonGeoToCargas->Click();
-    return Janela<ESTCARGAS>();
-}
-
 QVariant campo(const char* nome)
 {
     QSqlQuery q(TS_Files::BancoProjeto);
@@ -57,7 +39,7 @@ void digita(QLineEdit* caixa, const QString& texto)
 TEST(JanelaCargas, TotaisERegistros)
 {
     ComLocale l(LocaleVirgula());
-    ESTCARGAS* w = entraNasCargas();
+    ESTCARGAS* w = EntraNasCargas();
     ASSERT_EQ(Janela<MDIMAIN>()->FilhaAtiva(), w);
     // As first shown: coefficients 1, the three loads empty.
     w->tsCGAI->setText(QStringLiteral("375"));
@@ -104,7 +86,7 @@ TEST(JanelaCargas, TotaisERegistros)
 TEST(JanelaCargas, CargaDigitadaApagaADescricao)
 {
     ComLocale l(LocaleVirgula());
-    ESTCARGAS* w = entraNasCargas();
+    ESTCARGAS* w = EntraNasCargas();
     TS_OBJ::Carregamentos.JDESC = QStringLiteral("Granito 2 cm");
     w->FrameJ->setTitle(QStringLiteral("( j ) Revestimento: Granito 2 cm"));
     digita(w->tsCGAJ, QStringLiteral("50"));
@@ -122,7 +104,7 @@ TEST(JanelaCargas, CargaDigitadaApagaADescricao)
 TEST(JanelaCargas, CoeficienteSoComOFocoNaJanela)
 {
     ComLocale l(LocaleVirgula());
-    ESTCARGAS* w = entraNasCargas();
+    ESTCARGAS* w = EntraNasCargas();
     const QString total = w->tsCGACT->text();
     // Written from code while another window has the focus: no new total.
     Janela<MDIMAIN>()->MostraFilha(Janela<ESTGEOMET>());
@@ -133,7 +115,7 @@ TEST(JanelaCargas, CoeficienteSoComOFocoNaJanela)
 TEST(JanelaCargas, SetasVoltaEResultados)
 {
     ComLocale l(LocaleVirgula());
-    ESTCARGAS* w = entraNasCargas();
+    ESTCARGAS* w = EntraNasCargas();
     ESTGEOMET* g = Janela<ESTGEOMET>();
     // Back at rest: a beep only; armed: the calculated panel alone.
     EstadoBotao(w->ButtonCargasToGeo, QStringLiteral("WAIT"));
@@ -157,7 +139,7 @@ TEST(JanelaCargas, SetasVoltaEResultados)
 TEST(JanelaCargas, FecharAJanelaParaOBotaoEFechaOsResultados)
 {
     ComLocale l(LocaleVirgula());
-    ESTCARGAS* w = entraNasCargas();
+    ESTCARGAS* w = EntraNasCargas();
     MDIMAIN* m = Janela<MDIMAIN>();
     m->MostraFilha(FormResultados(QStringLiteral("020")));
     Janelas::Descarrega(w);

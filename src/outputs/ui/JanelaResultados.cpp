@@ -5,6 +5,7 @@
 #include "shell/ui/FiltroNumerico.h"
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/TS_Buttons.h"
+#include "shell/ui/VerificaArmadura.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -132,6 +133,8 @@ QWidget* JanelaResultados::linha(const QString& codigo, int k)
         QComboBox* esp = lista(campo("tsRESARMESP", k, p), true);
         FiltroNumerico::Instala(nb, QStringLiteral("99"), QStringLiteral("99"));
         FiltroNumerico::Instala(esp, QStringLiteral("99,9"), QStringLiteral("99,99"));
+        for (QComboBox* l : {nb, esp})
+            connect(l, &QComboBox::editTextChanged, this, [] { TS_Buttons::VerificaArmaduraResultado(); });
         ga->addWidget(caixa(campo("tsRESARMN", k, p), true, 32), p, 0);
         ga->addWidget(caixa(campo("tsRESARMAS", k, p), false, 56), p, 1);
         ga->addWidget(nb, p, 2);
@@ -186,6 +189,7 @@ void JanelaResultados::Form_Unload()
 void JanelaResultados::Form_Activate()
 {
     TS_Buttons::RestauraBotoesResultado();
+    TS_Buttons::VerificaArmaduraResultado();
 }
 
 bool JanelaResultados::eventFilter(QObject* objeto, QEvent* e)

@@ -1,5 +1,6 @@
 #include "shell/ui/CalculoEstrutura.h"
 
+#include "analysis/core/ui/Esforcos.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ModuleVAR.h"
 #include "model/ui/FormResultados.h"
@@ -7,7 +8,9 @@
 #include "platform/Mensagens.h"
 #include "shell/NumberBox.h"
 #include "shell/ui/BotaoImagem.h"
+#include "shell/ui/MDIMAIN.h"
 #include "shell/ui/TS_Buttons.h"
+#include "shell/ui/frmWaitCalc.h"
 
 #include <QLineEdit>
 
@@ -58,7 +61,25 @@ bool CalculaEstrutura()
             r.Controle->setFocus();
         return false;
     }
-    // Not built yet: the wait window and the calculation itself.
+    frmWaitCalc* espera = Janela<frmWaitCalc>();
+    espera->DefineTexto(QStringLiteral("Calculando Estrutura"));
+    espera->show();
+    espera->repaint();
+    const bool ok = ExecutaCalculo();
+    Descarrega<frmWaitCalc>();
+    if (!ok)
+        return false;
+    Janela<MDIMAIN>()->MostraFilha(FormResultados(ModeloEscada.CodigoConcepcao));
+    HabilitaSaidas();
+    return true;
+}
+
+bool ExecutaCalculo()
+{
+    const int a = CalculaEsforcos();
+    if (a == 0 || a == Mensagens::Nao)
+        return true;
+    Janelas::Descarrega(FormResultadosCarregada(ModeloEscada.CodigoConcepcao));
     return false;
 }
 

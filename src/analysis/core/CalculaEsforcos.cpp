@@ -1,0 +1,61 @@
+#include "analysis/core/CalculaEsforcos.h"
+
+#include <utility>
+
+namespace {
+
+struct Entrada {
+    const char* escada;
+    const char* rampa;
+    Esquema esquema;
+};
+
+// Stair and ramp codes share their scheme. Schemes not yet in place run nothing.
+Entrada Tabela[] = {
+    {"000", "100", nullptr}, // CalculaSemPatamarLongitudinal
+    {"001", "101", nullptr}, // CalculaSemPatamarTransversal
+    {"002", "102", nullptr}, // CalculaSemPatamarCruz
+    {"003", "103", nullptr}, // CalculaSemPatamarBalanco
+    {"010", "110", nullptr}, // CalculaComPatamarLongitudinal
+    {"011", "111", nullptr}, // CalculaComPatamarTransversal
+    {"012", "112", nullptr}, // CalculaComPatamarCruz
+    {"013", "113", nullptr}, // CalculaComPatamarBalanco
+    {"020", "120", nullptr}, // CalculaEmL4Vigas
+    {"021", "121", nullptr}, // CalculaEmL3Vigas
+    {"030", "130", nullptr}, // CalculaEmU5Vigas
+    {"031", "131", nullptr}, // CalculaEmU4Vigas
+    {"032", "132", nullptr}, // CalculaEmU3Vigas
+    {"040", "140", nullptr}, // CalculaEmO6Vigas
+    {"041", "141", nullptr}, // CalculaEmO4Vigas
+    {"050", "150", nullptr}, // CalculaLancesAdjacentes5Vigas
+    {"051", "151", nullptr}, // CalculaLancesAdjacentes3Vigas
+    {"052", "152", nullptr}, // CalculaLancesAdjacentes2Vigas
+};
+
+Entrada* entrada(const QString& codigo)
+{
+    for (Entrada& e : Tabela)
+        if (codigo == QLatin1String(e.escada) || codigo == QLatin1String(e.rampa))
+            return &e;
+    return nullptr;
+}
+
+} // namespace
+
+Esquema EsquemaDoCodigo(const QString& codigo)
+{
+    const Entrada* e = entrada(codigo);
+    return e ? e->esquema : nullptr;
+}
+
+Esquema TrocaEsquema(const QString& codigo, Esquema novo)
+{
+    Entrada* e = entrada(codigo);
+    return e ? std::exchange(e->esquema, novo) : nullptr;
+}
+
+int CalculaEsforcos(const QString& codigo, EtapasElemento& etapas)
+{
+    const Esquema esquema = EsquemaDoCodigo(codigo);
+    return esquema ? esquema(etapas) : 0;
+}

@@ -1,0 +1,70 @@
+#pragma once
+#include "analysis/core/FolhaResultados.h"
+
+#include <QString>
+
+#include <initializer_list>
+
+// Inclined length of a flight from its two projections.
+double Hipotenusa(float a, float b);
+// A thickness projected by an inclination in degrees (pi taken as 3.1415).
+double ProjecaoSeno(float h, float alfa);
+
+// The steps every scheme runs for each element (a flight or a landing), writing row k of
+// the results sheet of its concept. Moments and areas are read back as the sheet shows them.
+class EtapasElemento {
+public:
+    // cargaTotal: the text of the total-load box of the loads window.
+    EtapasElemento(FolhaResultados& folha, const QString& cargaTotal);
+
+    // The total load q, kgf/m², to two decimals.
+    double Carga() const;
+
+    // Value j of row k: written rounded to 2 decimals; Valor reads it back.
+    void EscreveValor(int k, int j, double valor);
+    double Valor(int k, int j) const;
+
+    // The first line of the thickness question.
+    static QString LinhaLaje();
+    static QString LinhaLance(int n);
+    static QString LinhaPatamar();
+
+    // The thickness box's text for a new slab thickness T in cm: the minimum when above T,
+    // else T to whole cm plus 1.
+    static QString TextoEspessura(double T, float alturaMin);
+
+    // Thickness check of the element carried by flight `lance` under moment M.
+    // False when the engineer accepted a new thickness: the scheme must stop at once.
+    bool VerificaEspessura(int lance, double M, const QString& primeiraLinha);
+
+    // Steel areas of row k, written rounded to 2 decimals.
+    void AreaFlexao(int k, int p, int lance, double M);
+    void AreaDistribuicao(int k, int p, int principal);
+    void AreaCopiada(int k, int p, int origem);
+    double Area(int k, int p) const;
+
+    // Bar lists of row k: gauge by gauge, every position with its spread length W in cm.
+    struct Posicao {
+        int p;
+        double W;
+    };
+    void ListasBarras(int k, int lance, std::initializer_list<Posicao> posicoes);
+
+    // Bar length of position p, whole cm.
+    void EscreveComprimento(int k, int p, double cm);
+
+    // 0: no question; 6: Yes (the run ended); 7: every answer was No.
+    int Resposta() const { return resposta; }
+    // After a Yes: the text for the geometry window's thickness box.
+    QString NovaEspessura() const { return novaEspessura; }
+
+private:
+    QString campo(const char* prefixo, int k, int n) const;
+    void escreve(const QString& nome, double valor, const char* formato);
+    double le(const QString& nome) const;
+
+    FolhaResultados& folha;
+    QString cargaTotal;
+    int resposta = 0;
+    QString novaEspessura;
+};

@@ -1,0 +1,31 @@
+#include "analysis/core/ui/Esforcos.h"
+
+#include "analysis/core/CalculaEsforcos.h"
+#include "geometry/ui/ESTGEOMET.h"
+#include "loads/ui/ESTCARGAS.h"
+#include "model/ModuleVAR.h"
+#include "model/ui/FormResultados.h"
+#include "model/ui/LeGeometria.h"
+#include "outputs/ui/JanelaResultados.h"
+#include "platform/Mensagens.h"
+#include "shell/ui/MDIMAIN.h"
+
+#include <QLineEdit>
+
+int CalculaEsforcos()
+{
+    LeGeometria();
+    const QString codigo = ModeloEscada.CodigoConcepcao;
+    if (!EsquemaDoCodigo(codigo))
+        return 0;
+    EtapasElemento etapas(*FormResultados(codigo), Janela<ESTCARGAS>()->tsCGACT->text());
+    const int resposta = CalculaEsforcos(codigo, etapas);
+    if (resposta == Mensagens::Sim) {
+        ESTGEOMET* g = Janela<ESTGEOMET>();
+        g->tsGEOH->setText(etapas.NovaEspessura());
+        g->MostraPainel(g->FrameObrig);
+        Janela<MDIMAIN>()->MostraFilha(g);
+        g->tsGEOH->setFocus();
+    }
+    return resposta;
+}

@@ -1,0 +1,113 @@
+#include "shell/ui/VerificaArmadura.h"
+
+#include "model/ModuleVAR.h"
+#include "model/TS_Files.h"
+#include "model/TS_OBJ.h"
+#include "model/ui/FormResultados.h"
+#include "outputs/ui/JanelaResultados.h"
+#include "settings/ui/CFG.h"
+#include "shell/NumberBox.h"
+#include "shell/ui/MDIMAIN.h"
+#include "shell/ui/TS_Buttons.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace TS_Buttons {
+namespace {
+
+// The cell with the focus: an editable list's own edit box stands for the list.
+QWidget* controleAtivo()
+{
+    QWidget* filha = Janela<MDIMAIN>()->FilhaAtiva();
+    QWidget* c = filha ? filha->focusWidget() : nullptr;
+    if (c && c->objectName().isEmpty() && qobject_cast<QComboBox*>(c->parentWidget()))
+        c = c->parentWidget();
+    return c;
+}
+
+QString texto(QWidget* c)
+{
+    if (auto* l = qobject_cast<QComboBox*>(c))
+        return l->currentText();
+    if (auto* e = qobject_cast<QLineEdit*>(c))
+        return e->text();
+    return {};
+}
+
+void corDoTexto(QWidget* c, bool recusado)
+{
+    QWidget* alvo = c;
+    if (auto* l = qobject_cast<QComboBox*>(c); l && l->lineEdit())
+        alvo = l->lineEdit();
+    QPalette p = alvo->palette();
+    p.setColor(QPalette::Text, recusado ? QColor(255, 0, 0) : c->style()->standardPalette().color(QPalette::Text));
+    alvo->setPalette(p);
+}
+
+void grava(const char* tabela, const char* campo, const QVariant& valor, QChar linha, QChar posicao)
+{
+    TS_OBJ::GravaCampo(
+        TS_Files::BancoProjeto, QLatin1String(tabela), QLatin1String(campo), valor, QString(linha), QString(posicao));
+}
+
+} // namespace
+
+ResultadoValidacao VerificaArmaduraResultado()
+{
+    ResultadoValidacao r;
+    QWidget* c = controleAtivo();
+    const QWidget* resultados = FormResultadosCarregada(ModeloEscada.CodigoConcepcao);
+    if (!c || !resultados || !resultados->isAncestorOf(c))
+        return r;
+    const QString nome = c->objectName();
+    if (nome.size() < 2 || !nome.at(nome.size() - 1).isDigit() || !nome.at(nome.size() - 2).isDigit())
+        return r;
+    const QChar linha = nome.at(nome.size() - 2), posicao = nome.at(nome.size() - 1);
+    const int base = linha.digitValue() + posicao.digitValue();
+    CFG* cfg = Janela<CFG>();
+    const float minimo = float(NumberBox::ValorNumerico(cfg->tsCFGESPMINAS->text(), QStringLiteral("0.0")));
+    const float maximo = float(NumberBox::ValorNumerico(cfg->tsCFGESPMAXAS->text(), QStringLiteral("0.0")));
+    DesabilitaSaidas();
+    const QString tipo = nome.left(nome.size() - 2).toLower();
+    const QString t = texto(c);
+    const QString cr(QChar(13));
+    if (tipo == QLatin1String("tsresreamomid")) {
+        grava("tsREAMOM", "tsREAMOMID", t.left(7), linha, posicao);
+    } else if (tipo == QLatin1String("tsresarmn")) {
+        grava("tsARM", "tsARMN", t.left(3), linha, posicao);
+    } else if (tipo == QLatin1String("tsresarmnb")) {
+        const double n = NumberBox::ValorNumerico(t, QStringLiteral("0"));
+        if (n < 1 || n > 99) {
+            corDoTexto(c, true);
+            return {base + 30,
+                QStringLiteral("Numero de Barras da Armadura N") + t
+                    + (n >= 1 ? QStringLiteral(" acima do") : QStringLiteral(" abaixo do")) + cr
+                    + (n >= 1 ? QStringLiteral("Limite Máximo Permitido [ 99")
+                              : QStringLiteral("Limite Mínimo Permitido [ 1"))
+                    + QStringLiteral(" ]"),
+                c};
+        }
+        corDoTexto(c, false);
+        grava("tsARM", "tsARMNB", n, linha, posicao);
+    } else if (tipo == QLatin1String("tsresarmesp")) {
+        const double lido = NumberBox::ValorNumerico(t, QStringLiteral("0.0"));
+        const float v = float(lido);
+        if (v < minimo || v > maximo) {
+            corDoTexto(c, true);
+            return {base + 32,
+                QStringLiteral("Espaçamento das Barras da Armadura N") + t
+                    + (v >= minimo ? QStringLiteral(" acima do") : QStringLiteral(" abaixo do")) + cr
+                    + (v >= minimo ? QStringLiteral("Limite Máximo Permitido [ ") + NumberBox::TextoDoNumero(maximo)
+                                   : QStringLiteral("Limite Mínimo Permitido [ ") + NumberBox::TextoDoNumero(minimo))
+                    + QStringLiteral(" ]"),
+                c};
+        }
+        corDoTexto(c, false);
+        grava("tsARM", "tsARMESP", lido, linha, posicao);
+    }
+    HabilitaSaidas();
+    return r;
+}
+
+} // namespace TS_Buttons
