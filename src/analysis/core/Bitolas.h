@@ -14,6 +14,7 @@ struct Bitola {
     float Diametro; // cm
     float Milimetro; // mm designation
     const char* Polegada; // inch designation
+    double Peso; // kg per cm of bar
 };
 
 // Gauge rows 1 to 12 at indexes 0 to 11, thinnest first: always tried in this order.

@@ -1,5 +1,8 @@
 #include "analysis/core/CalculaEsforcos.h"
 
+#include "analysis/core/EmL4Vigas.h"
+#include "analysis/core/EsquemasLongitudinais.h"
+
 #include <utility>
 
 namespace {
@@ -12,15 +15,15 @@ struct Entrada {
 
 // Stair and ramp codes share their scheme. Schemes not yet in place run nothing.
 Entrada Tabela[] = {
-    {"000", "100", nullptr}, // CalculaSemPatamarLongitudinal
+    {"000", "100", CalculaSemPatamarLongitudinal}, // one flight, no landing
     {"001", "101", nullptr}, // CalculaSemPatamarTransversal
     {"002", "102", nullptr}, // CalculaSemPatamarCruz
     {"003", "103", nullptr}, // CalculaSemPatamarBalanco
-    {"010", "110", nullptr}, // CalculaComPatamarLongitudinal
+    {"010", "110", CalculaComPatamarLongitudinal}, // one flight and its landing
     {"011", "111", nullptr}, // CalculaComPatamarTransversal
     {"012", "112", nullptr}, // CalculaComPatamarCruz
     {"013", "113", nullptr}, // CalculaComPatamarBalanco
-    {"020", "120", nullptr}, // CalculaEmL4Vigas
+    {"020", "120", CalculaEmL4Vigas}, // L, four beams
     {"021", "121", nullptr}, // CalculaEmL3Vigas
     {"030", "130", nullptr}, // CalculaEmU5Vigas
     {"031", "131", nullptr}, // CalculaEmU4Vigas

@@ -129,8 +129,12 @@ double EtapasElemento::Area(int k, int p) const
 
 void EtapasElemento::ListasBarras(int k, int lance, std::initializer_list<Posicao> posicoes)
 {
-    for (const Posicao& pos : posicoes)
-        Bitolas::PreencheListasBarras(folha, k, pos.p, ModeloEscada.HM[lance], pos.W);
+    for (const Posicao& pos : posicoes) {
+        if (pos.compartilhada)
+            Bitolas::PreencheListasBarras(folha, k, pos.p, ModeloEscada.HM[lance], pos.W, {pos.compartilhada});
+        else
+            Bitolas::PreencheListasBarras(folha, k, pos.p, ModeloEscada.HM[lance], pos.W);
+    }
 }
 
 void EtapasElemento::EscreveComprimento(int k, int p, double cm)

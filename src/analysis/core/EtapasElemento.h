@@ -44,9 +44,11 @@ public:
     double Area(int k, int p) const;
 
     // Bar lists of row k: gauge by gauge, every position with its spread length W in cm.
+    // A position named in compartilhada receives the same arrangements as p.
     struct Posicao {
         int p;
         double W;
+        int compartilhada = 0;
     };
     void ListasBarras(int k, int lance, std::initializer_list<Posicao> posicoes);
 

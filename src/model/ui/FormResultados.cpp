@@ -1,12 +1,18 @@
 #include "model/ui/FormResultados.h"
 
 #include "model/TS_OBJ.h"
+#include "outputs/ui/ESTx20.h"
 #include "outputs/ui/JanelaResultados.h"
 
 namespace {
+template <class T> JanelaResultados* janela(bool carregar)
+{
+    return carregar || Carregada<T>() ? Janela<T>() : nullptr;
+}
+
 template <int N> JanelaResultados* janela(bool carregar)
 {
-    return carregar || Carregada<ESTx<N>>() ? Janela<ESTx<N>>() : nullptr;
+    return janela<ESTx<N>>(carregar);
 }
 
 JanelaResultados* procura(const QString& codigo, bool carregar)
@@ -31,7 +37,7 @@ JanelaResultados* procura(const QString& codigo, bool carregar)
     case 13:
         return janela<13>(carregar);
     case 20:
-        return janela<20>(carregar);
+        return janela<ESTx20>(carregar);
     case 21:
         return janela<21>(carregar);
     case 30:

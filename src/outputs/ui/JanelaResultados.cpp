@@ -53,7 +53,7 @@ QString nomeDaLinha(const QString& codigo, int k)
 }
 } // namespace
 
-JanelaResultados::JanelaResultados(const QString& esquema)
+JanelaResultados::JanelaResultados(const QString& esquema, SemLeiaute)
     : SSTabRes(new QTabWidget)
     , ButtonResToCargas(new BotaoImagem(QStringLiteral("ButtonResToCargas")))
     , ButtonResPrint(new BotaoImagem(QStringLiteral("ButtonResPrint")))
@@ -64,23 +64,7 @@ JanelaResultados::JanelaResultados(const QString& esquema)
     QFont fonte = font();
     fonte.setPointSize(8);
     setFont(fonte);
-
     SSTabRes->setObjectName(QStringLiteral("SSTabRes"));
-    const QString codigo = QStringLiteral("0") + esquema;
-    const int linhas = TS_OBJ::NumeroLances(codigo);
-    for (int k = 1; k <= linhas; ++k)
-        SSTabRes->addTab(linha(codigo, k), nomeDaLinha(codigo, k));
-    SSTabRes->addTab(consumo(codigo), QStringLiteral("Consumo"));
-
-    auto* FrameRes = new QGroupBox;
-    FrameRes->setObjectName(QStringLiteral("FrameRes"));
-    auto* dentro = new QVBoxLayout(FrameRes);
-    dentro->setContentsMargins(4, 4, 4, 4);
-    dentro->addWidget(SSTabRes);
-    for (QWidget* w : {static_cast<QWidget*>(FrameRes), static_cast<QWidget*>(SSTabRes)}) {
-        w->setMouseTracking(true);
-        w->installEventFilter(this);
-    }
 
     connect(ButtonResToCargas, &BotaoImagem::MouseMove, this,
         [this] { TS_Buttons::BotaoNavegacaoMouseMove(ButtonResToCargas, false); });
@@ -92,6 +76,24 @@ JanelaResultados::JanelaResultados(const QString& esquema)
     }
     connect(ButtonResPrint, &BotaoImagem::Click, this, [this] { TS_Buttons::BotaoImprimirClick(ButtonResPrint); });
     connect(ButtonResPlot, &BotaoImagem::Click, this, [this] { TS_Buttons::BotaoDetalhamentoClick(ButtonResPlot); });
+}
+
+JanelaResultados::JanelaResultados(const QString& esquema)
+    : JanelaResultados(esquema, SemLeiaute {})
+{
+    const QString codigo = QStringLiteral("0") + esquema;
+    const int linhas = TS_OBJ::NumeroLances(codigo);
+    for (int k = 1; k <= linhas; ++k)
+        SSTabRes->addTab(linha(codigo, k), nomeDaLinha(codigo, k));
+    SSTabRes->addTab(consumo(codigo), QStringLiteral("Consumo"));
+
+    auto* FrameRes = new QGroupBox;
+    FrameRes->setObjectName(QStringLiteral("FrameRes"));
+    auto* dentro = new QVBoxLayout(FrameRes);
+    dentro->setContentsMargins(4, 4, 4, 4);
+    dentro->addWidget(SSTabRes);
+    RestauraAoMover(FrameRes);
+    RestauraAoMover(SSTabRes);
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
@@ -101,6 +103,12 @@ JanelaResultados::JanelaResultados(const QString& esquema)
     coluna->setContentsMargins(4, 4, 4, 4);
     coluna->addWidget(FrameRes);
     coluna->addLayout(botoes);
+}
+
+void JanelaResultados::RestauraAoMover(QWidget* w)
+{
+    w->setMouseTracking(true);
+    w->installEventFilter(this);
 }
 
 QWidget* JanelaResultados::linha(const QString& codigo, int k)

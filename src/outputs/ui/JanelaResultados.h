@@ -34,6 +34,12 @@ public:
     void Habilita(const QString& campo, bool habilitado) override;
 
 protected:
+    // The parts every results window shares (name, font, tab control, image buttons and their handlers),
+    // without the layout.
+    struct SemLeiaute { };
+    JanelaResultados(const QString& esquema, SemLeiaute);
+    // Mouse moves over the widget restore the results buttons.
+    void RestauraAoMover(QWidget* w);
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
@@ -58,7 +64,6 @@ using ESTx10 = ESTx<10>;
 using ESTx11 = ESTx<11>;
 using ESTx12 = ESTx<12>;
 using ESTx13 = ESTx<13>;
-using ESTx20 = ESTx<20>;
 using ESTx21 = ESTx<21>;
 using ESTx30 = ESTx<30>;
 using ESTx31 = ESTx<31>;

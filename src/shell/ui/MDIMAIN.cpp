@@ -1,5 +1,6 @@
 #include "shell/ui/MDIMAIN.h"
 
+#include "analysis/core/FolhaResultados.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ModuleVAR.h"
@@ -8,6 +9,7 @@
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/ESTLEGENDA.h"
 #include "model/ui/FormResultados.h"
+#include "outputs/Consumo.h"
 #include "outputs/ui/DadosCAD.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "outputs/ui/Relatorio.h"
@@ -365,9 +367,13 @@ void MDIMAIN::buttontoolcadexeclick()
     GeraDadosCAD(QDir(DiretorioPrograma()).filePath(QStringLiteral("ts_det.ent")));
 }
 
-void MDIMAIN::CalcConsumo(const QString&)
+void MDIMAIN::CalcConsumo(const QString& codigo)
 {
-    // Not built yet: the material quantities.
+    // No results window is loaded for a code without quantities.
+    if (!Consumo::TemConsumo(codigo))
+        return;
+    if (FolhaResultados* folha = FormResultados(codigo))
+        Consumo::CalcConsumo(*folha, codigo);
 }
 
 void MDIMAIN::mostraResultados()

@@ -77,6 +77,7 @@ public:
     void buttontoolcargClick();
     void buttontoolhelpClick();
     void buttontoolcadexeclick();
+    // The quantity captions of the results window of the code (codes ending in 20).
     void CalcConsumo(const QString& codigo);
 
     void Form_Load() override;

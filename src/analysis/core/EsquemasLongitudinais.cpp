@@ -1,0 +1,104 @@
+#include "analysis/core/EsquemasLongitudinais.h"
+
+#include "analysis/core/EtapasElemento.h"
+#include "model/ModuleVAR.h"
+#include "shell/NumberBox.h"
+
+namespace {
+
+// Bar length terms of flight k, m: its inclined length, the slab thickness projected by its
+// inclination, and the slab thickness less two covers.
+struct Termos {
+    double L;
+    double hs;
+    double cv;
+};
+
+Termos TermosDoLance(int k)
+{
+    const TModeloEscada& m = ModeloEscada;
+    return {Hipotenusa(m.LH[k], m.LV[k]), ProjecaoSeno(m.H, m.ALFA[k]), m.H - 2 * ParametrosCalculo.Cobertura / 100};
+}
+
+// Bottom bars along the flight, anchored into the landing LP.
+double ComprimentoInferior(const Termos& t, float LP)
+{
+    return 100 * (t.L + 2 * t.hs + LP / 2 * 3 + t.cv);
+}
+
+// Top bars over the upper support, a third of the flight into the span.
+double ComprimentoSuperior(const Termos& t, float LP)
+{
+    return 100 * (LP + t.L / 3 - t.hs + t.cv);
+}
+
+} // namespace
+
+void CalculaReacoesLancePatamar(double q1, double L1, double q2, double L2, double& R1, double& R2)
+{
+    const double W = q1 * L1 + q2 * L2;
+    if (!(L1 + L2 > 0)) {
+        R1 = R2 = 0;
+        return;
+    }
+    R1 = W * L2 / (L1 + L2);
+    R2 = W * L1 / (L1 + L2);
+}
+
+int CalculaSemPatamarLongitudinal(EtapasElemento& e)
+{
+    const TModeloEscada& m = ModeloEscada;
+    const double LH = m.LH[1];
+    e.EscreveValor(1, 1, e.Carga() * LH / 2);
+    e.EscreveValor(1, 2, e.Carga() * LH / 2);
+    e.EscreveValor(1, 3, e.Carga() * (LH * LH) / 8);
+    if (!e.VerificaEspessura(1, e.Valor(1, 3), EtapasElemento::LinhaLaje()))
+        return e.Resposta();
+
+    e.AreaFlexao(1, 1, 1, e.Valor(1, 3));
+    e.AreaDistribuicao(1, 2, 1);
+    e.AreaCopiada(1, 3, 1);
+
+    const Termos t = TermosDoLance(1);
+    // The top bars take the bottom bars' arrangements.
+    e.ListasBarras(1, 1, {{1, m.LX * 100, 3}, {2, t.L * 100}});
+
+    e.EscreveComprimento(1, 1, ComprimentoInferior(t, m.LP[1]));
+    e.EscreveComprimento(1, 2, m.LX * 100);
+    e.EscreveComprimento(1, 3, ComprimentoSuperior(t, m.LP[1]));
+    return e.Resposta();
+}
+
+bool CalculaLancePatamar(EtapasElemento& e, const LancePatamar& f)
+{
+    const TModeloEscada& m = ModeloEscada;
+    const int k = f.k;
+    const Termos t = TermosDoLance(k);
+    const double LH = m.LH[k];
+
+    double R1, R2;
+    CalculaReacoesLancePatamar(e.Carga(), t.L, e.Carga(), f.LP, R1, R2);
+    e.EscreveValor(k, 1, R1);
+    e.EscreveValor(k, 2, R2);
+    e.EscreveValor(k, 3, e.Carga() * (LH * LH) / 14.22);
+    e.EscreveValor(k, 4, e.Carga() * (LH * LH) / 8);
+    if (!e.VerificaEspessura(k, e.Valor(k, 4), f.linha))
+        return false;
+
+    e.AreaFlexao(k, 1, k, NumberBox::ValorNumerico(e.Valor(k, 3), QLatin1String(f.formatoPositivo)));
+    e.AreaFlexao(k, 2, k, e.Valor(k, 4));
+    e.AreaDistribuicao(k, 3, f.principalDistribuicao);
+
+    e.ListasBarras(k, k, {{1, m.LX * 100}, {2, m.LX * 100}, {3, t.L * 100}});
+
+    e.EscreveComprimento(k, 1, ComprimentoInferior(t, m.LP[k]));
+    e.EscreveComprimento(k, 2, ComprimentoSuperior(t, m.LP[k]));
+    e.EscreveComprimento(k, 3, m.LX * 100);
+    return true;
+}
+
+int CalculaComPatamarLongitudinal(EtapasElemento& e)
+{
+    CalculaLancePatamar(e, {1, ModeloEscada.LP[1], 1, "0.00", EtapasElemento::LinhaLaje()});
+    return e.Resposta();
+}

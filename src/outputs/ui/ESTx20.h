@@ -1,0 +1,56 @@
+#pragma once
+#include "outputs/ui/JanelaResultados.h"
+
+class QBoxLayout;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+// The results window of the L stair with four support beams: a tab per flight, the quantities tab,
+// and the plan and profile of the stair with its reinforcement.
+class ESTx20 : public JanelaResultados {
+    Q_OBJECT
+public:
+    ESTx20();
+
+    QGroupBox* FrameRes;
+    QTabWidget* SSTab1;
+    QWidget* PicPlanta;
+    QLabel* ImgPlanta;
+    QWidget* PicPerfil;
+    QLabel* ImgPerfil;
+
+    // Indexed by flight k (1, 2) and value j, position p or quantity.
+    QLineEdit* tsRESREAMOMVAL[3][5] = {};
+    QLineEdit* tsRESREAMOMID[3][3] = {};
+    QLineEdit* tsRESARMAS[3][4] = {};
+    QLineEdit* tsRESARMN[3][4] = {};
+    QComboBox* tsRESARMNB[3][4] = {};
+    QComboBox* tsRESARMFI[3][4] = {};
+    QComboBox* tsRESARMESP[3][4] = {};
+    QLineEdit* tsRESARMCOMP[3][4] = {};
+    // Index 0 holds the total.
+    QLabel* tsLANCONFE[3] = {};
+    QLabel* tsLANCONCON[3] = {};
+    QLabel* tsLANCONFOR[3] = {};
+
+    void Form_Load() override;
+
+    // The gauge chosen in the list of flight k, position p: count and spacing follow its entry.
+    void BitolaClick(int k, int p);
+    void ButtonResToCargasClick();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    QWidget* lance(int k);
+    QWidget* consumo();
+    QWidget* figuras();
+    void linhaDeBarras(QWidget* pagina, QBoxLayout* coluna, int k, int p);
+    // The first characters of the focused field's text into the project database, keyed by its name.
+    void gravaCampoAtivo(const char* tabela, const char* campo, int tamanho);
+    void centraImagens();
+};

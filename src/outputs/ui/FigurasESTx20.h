@@ -1,0 +1,14 @@
+#pragma once
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+// The reinforcement pictures of the L stair, drawn when asked for: "I020120Aspb" (plan),
+// "I030130Aspfe" (stair profile) and "I030130Aspfr" (ramp profile). A null pixmap for any other name.
+namespace FigurasESTx20 {
+
+inline constexpr QSize Tamanho {236, 236};
+
+QPixmap Figura(const QString& nome);
+
+} // namespace FigurasESTx20
