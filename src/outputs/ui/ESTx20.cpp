@@ -1,6 +1,5 @@
 #include "outputs/ui/ESTx20.h"
 
-#include "loads/ui/ESTCARGAS.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
@@ -89,12 +88,6 @@ void centra(QLabel* imagem)
     imagem->move((caixa->width() - imagem->width()) / 2, (caixa->height() - imagem->height()) / 2);
 }
 
-bool parado(const BotaoImagem* b)
-{
-    const QString palavra = b->EstadoBotaoImagem.toUpper();
-    return palavra == QLatin1String("STOP") || palavra == QLatin1String("DIE");
-}
-
 } // namespace
 
 ESTx20::ESTx20()
@@ -136,7 +129,6 @@ ESTx20::ESTx20()
         if (aba == Lances)
             Janela<MDIMAIN>()->CalcConsumo(ModeloEscada.CodigoConcepcao);
     });
-    connect(ButtonResToCargas, &BotaoImagem::Click, this, &ESTx20::ButtonResToCargasClick);
 }
 
 QWidget* ESTx20::lance(int k)
@@ -301,13 +293,6 @@ void ESTx20::BitolaClick(int k, int p)
     const int i = fi->currentIndex();
     nb->setEditText(nb->itemText(i));
     esp->setEditText(esp->itemText(i));
-}
-
-void ESTx20::ButtonResToCargasClick()
-{
-    if (parado(ButtonResToCargas))
-        return;
-    Janela<MDIMAIN>()->MostraFilha(Janela<ESTCARGAS>());
 }
 
 void ESTx20::gravaCampoAtivo(const char* tabela, const char* campo, int tamanho)

@@ -39,7 +39,6 @@ public:
 
     // The gauge chosen in the list of flight k, position p: count and spacing follow its entry.
     void BitolaClick(int k, int p);
-    void ButtonResToCargasClick();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -1,5 +1,6 @@
 #include "outputs/ui/JanelaResultados.h"
 
+#include "loads/ui/ESTCARGAS.h"
 #include "model/TS_OBJ.h"
 #include "shell/ui/BotaoImagem.h"
 #include "shell/ui/FiltroNumerico.h"
@@ -76,6 +77,15 @@ JanelaResultados::JanelaResultados(const QString& esquema, SemLeiaute)
     }
     connect(ButtonResPrint, &BotaoImagem::Click, this, [this] { TS_Buttons::BotaoImprimirClick(ButtonResPrint); });
     connect(ButtonResPlot, &BotaoImagem::Click, this, [this] { TS_Buttons::BotaoDetalhamentoClick(ButtonResPlot); });
+    connect(ButtonResToCargas, &BotaoImagem::Click, this, &JanelaResultados::ButtonResToCargasClick);
+}
+
+void JanelaResultados::ButtonResToCargasClick()
+{
+    const QString palavra = ButtonResToCargas->EstadoBotaoImagem.toUpper();
+    if (palavra == QLatin1String("STOP") || palavra == QLatin1String("DIE"))
+        return;
+    Janela<MDIMAIN>()->MostraFilha(Janela<ESTCARGAS>());
 }
 
 JanelaResultados::JanelaResultados(const QString& esquema)

@@ -19,6 +19,9 @@ public:
     BotaoImagem* ButtonResPrint;
     BotaoImagem* ButtonResPlot;
 
+    // Back to the loads window, unless the button is stopped.
+    void ButtonResToCargasClick();
+
     void Form_Load() override;
     void Form_Unload() override;
     void Form_Activate() override;
