@@ -1,7 +1,11 @@
 #include "analysis/core/CalculaEsforcos.h"
 
+#include "analysis/core/EmL3Vigas.h"
 #include "analysis/core/EmL4Vigas.h"
+#include "analysis/core/EsquemasBalanco.h"
+#include "analysis/core/EsquemasCruz.h"
 #include "analysis/core/EsquemasLongitudinais.h"
+#include "analysis/core/EsquemasTransversais.h"
 
 #include <utility>
 
@@ -15,17 +19,11 @@ struct Entrada {
 
 // Stair and ramp codes share their scheme. Schemes not yet in place run nothing.
 Entrada Tabela[] = {
-    {"000", "100", CalculaSemPatamarLongitudinal}, // one flight, no landing
-    {"001", "101", nullptr}, // CalculaSemPatamarTransversal
-    {"002", "102", nullptr}, // CalculaSemPatamarCruz
-    {"003", "103", nullptr}, // CalculaSemPatamarBalanco
-    {"010", "110", CalculaComPatamarLongitudinal}, // one flight and its landing
-    {"011", "111", nullptr}, // CalculaComPatamarTransversal
-    {"012", "112", nullptr}, // CalculaComPatamarCruz
-    {"013", "113", nullptr}, // CalculaComPatamarBalanco
-    {"020", "120", CalculaEmL4Vigas}, // L, four beams
-    {"021", "121", nullptr}, // CalculaEmL3Vigas
-    {"030", "130", nullptr}, // CalculaEmU5Vigas
+    {"000", "100", CalculaSemPatamarLongitudinal}, {"001", "101", CalculaSemPatamarTransversal},
+    {"002", "102", CalculaSemPatamarCruz}, {"003", "103", CalculaSemPatamarBalanco},
+    {"010", "110", CalculaComPatamarLongitudinal}, {"011", "111", CalculaComPatamarTransversal},
+    {"012", "112", CalculaComPatamarCruz}, {"013", "113", CalculaComPatamarBalanco}, {"020", "120", CalculaEmL4Vigas},
+    {"021", "121", CalculaEmL3Vigas}, {"030", "130", nullptr}, // CalculaEmU5Vigas
     {"031", "131", nullptr}, // CalculaEmU4Vigas
     {"032", "132", nullptr}, // CalculaEmU3Vigas
     {"040", "140", nullptr}, // CalculaEmO6Vigas

@@ -4,35 +4,21 @@
 #include "model/ModuleVAR.h"
 #include "shell/NumberBox.h"
 
-namespace {
-
-// Bar length terms of flight k, m: its inclined length, the slab thickness projected by its
-// inclination, and the slab thickness less two covers.
-struct Termos {
-    double L;
-    double hs;
-    double cv;
-};
-
 Termos TermosDoLance(int k)
 {
     const TModeloEscada& m = ModeloEscada;
     return {Hipotenusa(m.LH[k], m.LV[k]), ProjecaoSeno(m.H, m.ALFA[k]), m.H - 2 * ParametrosCalculo.Cobertura / 100};
 }
 
-// Bottom bars along the flight, anchored into the landing LP.
 double ComprimentoInferior(const Termos& t, float LP)
 {
     return 100 * (t.L + 2 * t.hs + LP / 2 * 3 + t.cv);
 }
 
-// Top bars over the upper support, a third of the flight into the span.
 double ComprimentoSuperior(const Termos& t, float LP)
 {
     return 100 * (LP + t.L / 3 - t.hs + t.cv);
 }
-
-} // namespace
 
 void CalculaReacoesLancePatamar(double q1, double L1, double q2, double L2, double& R1, double& R2)
 {
@@ -78,7 +64,7 @@ bool CalculaLancePatamar(EtapasElemento& e, const LancePatamar& f)
 
     double R1, R2;
     CalculaReacoesLancePatamar(e.Carga(), t.L, e.Carga(), f.LP, R1, R2);
-    e.EscreveValor(k, 1, R1);
+    e.EscreveValor(k, 1, R1 + f.acrescimoInferior);
     e.EscreveValor(k, 2, R2);
     e.EscreveValor(k, 3, e.Carga() * (LH * LH) / 14.22);
     e.EscreveValor(k, 4, e.Carga() * (LH * LH) / 8);

@@ -8,6 +8,19 @@ class EtapasElemento;
 // when the strip has no length.
 void CalculaReacoesLancePatamar(double q1, double L1, double q2, double L2, double& R1, double& R2);
 
+// Bar length terms of flight k, m: its inclined length, the slab thickness projected by its
+// inclination, and the slab thickness less two covers.
+struct Termos {
+    double L;
+    double hs;
+    double cv;
+};
+Termos TermosDoLance(int k);
+// Bottom bars along the flight, cm, anchored into the landing LP.
+double ComprimentoInferior(const Termos& t, float LP);
+// Top bars over the upper support, cm, a third of the flight into the span.
+double ComprimentoSuperior(const Termos& t, float LP);
+
 // Single flight simply supported at its two ends, spanning along its length: row 1.
 int CalculaSemPatamarLongitudinal(EtapasElemento& etapas);
 // Single flight and its landing as one strip between a lower and an upper beam: row 1.
@@ -20,6 +33,7 @@ struct LancePatamar {
     int principalDistribuicao; // the area the distribution steel follows (1 or 2)
     const char* formatoPositivo; // how the positive moment is read back for area 1
     QString linha; // first line of the thickness question
+    double acrescimoInferior = 0; // added to the reaction on the lower beam, kgf/m
 };
 // Values, thickness check, areas, bar lists and bar lengths of the strip. False when a new
 // thickness was accepted: the scheme ends at once.
