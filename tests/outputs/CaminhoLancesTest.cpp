@@ -50,6 +50,8 @@ TEST(CaminhoLances, CadaLanceUnicoChegaAosResultados)
         JanelaResultados* r = FormResultadosCarregada(QString::fromLatin1(codigo));
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(m->FilhaAtiva(), r);
+        EXPECT_EQ(r->windowTitle(), c->TS_TIPO_TEXTO);
+        EXPECT_EQ(r->ButtonResPrint->EstadoBotaoImagem, QStringLiteral("WAIT"));
         for (int k = 1; k <= (emL ? 2 : 1); ++k)
             for (const char* campo : {"tsRESREAMOMVAL", "tsRESARMAS", "tsRESARMNB", "tsRESARMESP", "tsRESARMCOMP"})
                 for (int n : {1, 3}) {

@@ -34,10 +34,18 @@ bool adjacentes(const QString& codigo)
 
 void associaResultado(const QString& codigo, bool botoes)
 {
+    JanelaResultados* r = FormResultados(codigo);
+    if (!r)
+        return;
+    TControlesResultado& c = ControlesResultado;
+    // Every results window has the three image buttons; only the L stair's fields are bound.
+    if (botoes) {
+        c.BotoesResultado[1] = r->ButtonResToCargas;
+        c.BotoesResultado[2] = r->ButtonResPrint;
+        c.BotoesResultado[3] = r->ButtonResPlot;
+    }
     if (codigo.right(2) != QLatin1String("20"))
         return;
-    JanelaResultados* r = FormResultados(codigo);
-    TControlesResultado& c = ControlesResultado;
     auto nome = [](const char* prefixo, int a, int b) {
         return QString::fromLatin1(prefixo) + QString::number(a) + QString::number(b);
     };
@@ -54,11 +62,6 @@ void associaResultado(const QString& codigo, bool botoes)
         c.LANCONFE[linha] = controle<QLabel>(r, QStringLiteral("tsLANCONFE%1").arg(linha));
         c.LANCONCON[linha] = controle<QLabel>(r, QStringLiteral("tsLANCONCON%1").arg(linha));
         c.LANCONFOR[linha] = controle<QLabel>(r, QStringLiteral("tsLANCONFOR%1").arg(linha));
-    }
-    if (botoes) {
-        c.BotoesResultado[1] = r->ButtonResToCargas;
-        c.BotoesResultado[2] = r->ButtonResPrint;
-        c.BotoesResultado[3] = r->ButtonResPlot;
     }
 }
 } // namespace

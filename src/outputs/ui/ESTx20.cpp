@@ -4,7 +4,6 @@
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/Associacoes.h"
-#include "model/ui/ESTCONCEP.h"
 #include "outputs/ui/FigurasESTx20.h"
 #include "shell/ui/BotaoImagem.h"
 #include "shell/ui/FiltroNumerico.h"
@@ -263,7 +262,6 @@ void ESTx20::Form_Load()
     JanelaResultados::Form_Load();
     SSTabRes->setCurrentIndex(0);
     SSTab1->setCurrentIndex(0);
-    setWindowTitle(Janela<ESTCONCEP>()->TS_TIPO_TEXTO);
     ImgPlanta->setPixmap(FigurasESTx20::Figura(QStringLiteral("I020120Aspb")));
     const bool escada = ModeloEscada.CodigoConcepcao.left(1) != QLatin1String("1");
     ImgPerfil->setPixmap(
@@ -271,9 +269,6 @@ void ESTx20::Form_Load()
     ImgPlanta->resize(ImgPlanta->pixmap().size());
     ImgPerfil->resize(ImgPerfil->pixmap().size());
     centraImagens();
-    // A fresh window after every calculation: the references must reach it, not the one that went.
-    if (ModeloEscada.CodigoConcepcao.right(2) == QLatin1String("20"))
-        TS_OBJ::AssociaControlesResultado(ModeloEscada.CodigoConcepcao);
 }
 
 void ESTx20::centraImagens()

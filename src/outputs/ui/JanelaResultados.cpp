@@ -1,7 +1,11 @@
 #include "outputs/ui/JanelaResultados.h"
 
 #include "loads/ui/ESTCARGAS.h"
+#include "model/ModuleVAR.h"
 #include "model/TS_OBJ.h"
+#include "model/ui/Associacoes.h"
+#include "model/ui/ESTCONCEP.h"
+#include "model/ui/FormResultados.h"
 #include "shell/ui/BotaoImagem.h"
 #include "shell/ui/FiltroNumerico.h"
 #include "shell/ui/MDIMAIN.h"
@@ -61,7 +65,6 @@ JanelaResultados::JanelaResultados(const QString& esquema, SemLeiaute)
     , ButtonResPlot(new BotaoImagem(QStringLiteral("ButtonResPlot")))
 {
     setObjectName(QStringLiteral("ESTx") + esquema);
-    setWindowTitle(QStringLiteral("Resultados do Cálculo"));
     QFont fonte = font();
     fonte.setPointSize(8);
     setFont(fonte);
@@ -195,6 +198,12 @@ QWidget* JanelaResultados::consumo(const QString& codigo)
 void JanelaResultados::Form_Load()
 {
     Janela<MDIMAIN>()->AdicionaFilha(this);
+    const QString codigo = ModeloEscada.CodigoConcepcao;
+    if (FormResultadosCarregada(codigo) != this)
+        return;
+    setWindowTitle(Janela<ESTCONCEP>()->TS_TIPO_TEXTO);
+    // A fresh window after every calculation: the references must reach it, not the one that went.
+    TS_OBJ::AssociaControlesResultado(codigo);
 }
 
 void JanelaResultados::Form_Unload()
