@@ -1,5 +1,6 @@
 #include "analysis/core/EmL3Vigas.h"
 
+#include "analysis/Escadas.h"
 #include "analysis/FolhaMemoria.h"
 #include "analysis/core/CoeficientesLaje.h"
 #include "analysis/core/EtapasElemento.h"
@@ -14,60 +15,13 @@
 
 namespace {
 
-// Flight k of 16 x 24 steps on a slab of 12 cm, 1.20 m wide.
-void Lance(int k, float LH, float LV, float LP, float HM)
-{
-    ModeloEscada.LH[k] = LH;
-    ModeloEscada.LV[k] = LV;
-    ModeloEscada.ALFA[k] = float(std::atan(double(LV) / LH) * 180 / M_PI);
-    ModeloEscada.LP[k] = LP;
-    ModeloEscada.E[k] = 0.16f;
-    ModeloEscada.S[k] = 0.24f;
-    ModeloEscada.HM[k] = HM;
-}
-
-void EscadaEmL(const char* codigo, float LX = 1.2f)
-{
-    ParametrosDeExemplo();
-    ModeloEscada = {};
-    ModeloEscada.CodigoConcepcao = QString::fromLatin1(codigo);
-    ModeloEscada.TIP1 = ModeloEscada.CodigoConcepcao.left(1);
-    ModeloEscada.LX = LX;
-    ModeloEscada.H = 0.12f;
-}
-
-struct Calculo {
-    FolhaMemoria folha;
-    int resposta;
-    QString nova;
-};
-
-void Calcula(Calculo& c, const QString& carga, std::initializer_list<int> respostas = {})
-{
-    Roteiro().caixas.clear();
-    Roteiro().respostas = respostas;
-    EtapasElemento etapas(c.folha, carga);
-    c.resposta = CalculaEmL3Vigas(etapas);
-    c.nova = etapas.NovaEspessura();
-}
-
 QString Itens(const FolhaMemoria& f, const QString& lista)
 {
     return f.listas.value(lista).join(' ');
 }
 
-// The fields that hold numbers (values, areas, lengths), in the order written.
-QStringList Escritos(const FolhaMemoria& f)
-{
-    QStringList r;
-    for (const QString& campo : f.escritas)
-        if (campo.startsWith("tsRESREAMOMVAL") || campo.startsWith("tsRESARMAS") || campo.startsWith("tsRESARMCOMP"))
-            r << campo;
-    return r;
-}
-
 // Row k as written: values, then areas and lengths when the row was completed.
-QStringList Campos(int k, bool completa)
+QStringList CamposEmOrdem(int k, bool completa)
 {
     QStringList r;
     for (int j = 1; j <= 4; ++j)
@@ -160,7 +114,7 @@ TEST(EmL3Vigas, PlacaEFaixaComAReacaoDaPlaca)
     ComLocale l(LocaleVirgula());
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        EscadaEmL("021", caso.LX);
+        Escada("021", caso.LX);
         Lance(1, caso.LH1, 1.6f, 1.2f, caso.HM1);
         Lance(2, 1.2f, 0.8f, 1.5f, 0.2242f);
         Calculo c;
@@ -178,7 +132,7 @@ TEST(EmL3Vigas, PlacaEFaixaComAReacaoDaPlaca)
             EXPECT_EQ(c.folha.listas.value(p3), c.folha.listas.value(p2)) << lista;
             EXPECT_EQ(c.folha.Texto(p3), c.folha.Texto(p2)) << lista;
         }
-        EXPECT_EQ(Escritos(c.folha), Campos(1, true) + Campos(2, true));
+        EXPECT_EQ(Escritos(c.folha), CamposEmOrdem(1, true) + CamposEmOrdem(2, true));
         EXPECT_EQ(c.folha.escritas.last(), QStringLiteral("tsRESARMCOMP23"));
         EXPECT_EQ(ModeloEscada.DiametroBarra, 4.0f);
     }
@@ -212,7 +166,7 @@ TEST(EmL3Vigas, VerificacaoDaPlacaUsaOMomentoCalculado)
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        EscadaEmL("021");
+        Escada("021");
         // A minimum thickness below both, so only the moment decides.
         ParametrosCalculo.AlturaMin = 3;
         Lance(1, 2.4f, 1.6f, 1.2f, caso.HM1);
@@ -241,20 +195,22 @@ TEST(EmL3Vigas, PerguntasPorLance)
     // 7 cm is below the minimum of 8 cm; under 711 the moments need less than 7 cm. Under 5000 the
     // plate needs 8.07 cm: 9 cm for a ramp, and the 8 cm minimum beats the stair's slab.
     const Caso casos[] = {
-        {"nenhuma", "021", "711", 0.2242f, 0.2242f, {}, 0, {}, Campos(1, true) + Campos(2, true), ""},
-        {"Sim no 1º", "021", "711", 0.07f, 0.07f, {Sim}, Sim, {"1"}, Campos(1, false), "8"},
-        {"Sim no 1º, escada", "021", "5000", 0.07f, 0.2242f, {Sim}, Sim, {"1"}, Campos(1, false), "8"},
-        {"Sim no 1º, rampa", "121", "5000", 0.07f, 0.2242f, {Sim}, Sim, {"1"}, Campos(1, false), "9"},
-        {"Não no 1º", "121", "711", 0.07f, 0.2242f, {Nao}, Nao, {"1"}, Campos(1, true) + Campos(2, true), ""},
-        {"Não no 1º, Sim no 2º", "021", "711", 0.07f, 0.07f, {Nao, Sim}, Sim, {"1", "2"},
-            Campos(1, true) + Campos(2, false), "8"},
-        {"Não nos dois", "021", "711", 0.07f, 0.07f, {Nao, Nao}, Nao, {"1", "2"}, Campos(1, true) + Campos(2, true),
+        {"nenhuma", "021", "711", 0.2242f, 0.2242f, {}, 0, {}, CamposEmOrdem(1, true) + CamposEmOrdem(2, true), ""},
+        {"Sim no 1º", "021", "711", 0.07f, 0.07f, {Sim}, Sim, {"1"}, CamposEmOrdem(1, false), "8"},
+        {"Sim no 1º, escada", "021", "5000", 0.07f, 0.2242f, {Sim}, Sim, {"1"}, CamposEmOrdem(1, false), "8"},
+        {"Sim no 1º, rampa", "121", "5000", 0.07f, 0.2242f, {Sim}, Sim, {"1"}, CamposEmOrdem(1, false), "9"},
+        {"Não no 1º", "121", "711", 0.07f, 0.2242f, {Nao}, Nao, {"1"}, CamposEmOrdem(1, true) + CamposEmOrdem(2, true),
             ""},
-        {"só no 2º, Não", "121", "711", 0.2242f, 0.07f, {Nao}, Nao, {"2"}, Campos(1, true) + Campos(2, true), ""},
+        {"Não no 1º, Sim no 2º", "021", "711", 0.07f, 0.07f, {Nao, Sim}, Sim, {"1", "2"},
+            CamposEmOrdem(1, true) + CamposEmOrdem(2, false), "8"},
+        {"Não nos dois", "021", "711", 0.07f, 0.07f, {Nao, Nao}, Nao, {"1", "2"},
+            CamposEmOrdem(1, true) + CamposEmOrdem(2, true), ""},
+        {"só no 2º, Não", "121", "711", 0.2242f, 0.07f, {Nao}, Nao, {"2"},
+            CamposEmOrdem(1, true) + CamposEmOrdem(2, true), ""},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        EscadaEmL(caso.codigo);
+        Escada(caso.codigo);
         Lance(1, 2.4f, 1.6f, 1.2f, caso.hm1);
         Lance(2, 1.2f, 0.8f, 1.2f, caso.hm2);
         Calculo c;
@@ -283,7 +239,7 @@ TEST(EmL3Vigas, EscadaERampaDaoAsMesmasLinhas)
         Calculo cs[2];
         const char* codigos[2] = {"021", "121"};
         for (int i = 0; i < 2; ++i) {
-            EscadaEmL(codigos[i]);
+            Escada(codigos[i]);
             Lance(1, 2.4f, 1.6f, 1.2f, hm);
             Lance(2, 1.2f, 0.8f, 1.5f, hm);
             Calcula(cs[i], QStringLiteral("711"), {Mensagens::Nao, Mensagens::Nao});

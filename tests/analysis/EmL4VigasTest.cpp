@@ -1,3 +1,4 @@
+#include "analysis/Escadas.h"
 #include "analysis/FolhaMemoria.h"
 #include "analysis/core/CalculaEsforcos.h"
 #include "analysis/core/EtapasElemento.h"
@@ -11,56 +12,9 @@
 
 namespace {
 
-// Flight k of 16 x 24 steps on a slab of 12 cm, 1.20 m wide.
-void Lance(int k, float LH, float LV, float LP, float HM)
-{
-    ModeloEscada.LH[k] = LH;
-    ModeloEscada.LV[k] = LV;
-    ModeloEscada.ALFA[k] = float(std::atan(double(LV) / LH) * 180 / M_PI);
-    ModeloEscada.LP[k] = LP;
-    ModeloEscada.E[k] = 0.16f;
-    ModeloEscada.S[k] = 0.24f;
-    ModeloEscada.HM[k] = HM;
-}
-
-void EscadaEmL(const char* codigo)
-{
-    ParametrosDeExemplo();
-    ModeloEscada = {};
-    ModeloEscada.CodigoConcepcao = QString::fromLatin1(codigo);
-    ModeloEscada.TIP1 = ModeloEscada.CodigoConcepcao.left(1);
-    ModeloEscada.LX = 1.2f;
-    ModeloEscada.H = 0.12f;
-}
-
-struct Calculo {
-    FolhaMemoria folha;
-    int resposta;
-    QString nova;
-};
-
-void Calcula(Calculo& c, const QString& carga, std::initializer_list<int> respostas = {})
-{
-    Roteiro().caixas.clear();
-    Roteiro().respostas = respostas;
-    EtapasElemento etapas(c.folha, carga);
-    c.resposta = CalculaEsforcos(ModeloEscada.CodigoConcepcao, etapas);
-    c.nova = etapas.NovaEspessura();
-}
-
 QString Itens(const FolhaMemoria& f, const QString& lista)
 {
     return f.listas.value(lista).join(' ');
-}
-
-// The fields of a row that hold numbers (values, areas, lengths), in the order written.
-QStringList Escritos(const FolhaMemoria& f)
-{
-    QStringList r;
-    for (const QString& campo : f.escritas)
-        if (campo.startsWith("tsRESREAMOMVAL") || campo.startsWith("tsRESARMAS") || campo.startsWith("tsRESARMCOMP"))
-            r << campo;
-    return r;
 }
 
 QStringList Campos(int k, int ultimoValor, bool completa)
@@ -80,7 +34,7 @@ QStringList Campos(int k, int ultimoValor, bool completa)
 TEST(EmL4Vigas, DuasFaixasComOPatamarDoPrimeiroLance)
 {
     ComLocale l(LocaleVirgula());
-    EscadaEmL("020");
+    Escada("020");
     Lance(1, 2.4f, 1.6f, 1.2f, 0.2242f);
     // Flight 2's own landing enters its bar lengths only.
     Lance(2, 1.2f, 0.8f, 1.5f, 0.2242f);
@@ -152,7 +106,7 @@ TEST(EmL4Vigas, PerguntasPorLance)
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        EscadaEmL("120");
+        Escada("120");
         Lance(1, 2.4f, 1.6f, 1.2f, caso.hm1);
         Lance(2, 1.2f, 0.8f, 1.2f, caso.hm2);
         Calculo c;
@@ -180,7 +134,7 @@ TEST(EmL4Vigas, PerguntasPorLance)
 TEST(EmL4Vigas, SegundoLanceLeOMomentoPositivoInteiro)
 {
     ComLocale l(LocaleVirgula());
-    EscadaEmL("020");
+    Escada("020");
     Lance(1, 2.61f, 1.74f, 1.2f, 0.09f);
     Lance(2, 2.61f, 1.74f, 1.2f, 0.09f);
     Calculo c;
@@ -209,7 +163,7 @@ TEST(EmL4Vigas, DistribuicaoSegueAArmaduraNegativa)
     Calculo cs[2];
     const char* codigos[2] = {"020", "010"};
     for (int i = 0; i < 2; ++i) {
-        EscadaEmL(codigos[i]);
+        Escada(codigos[i]);
         Lance(1, 4, 2.5f, 1.2f, 0.13f);
         Lance(2, 4, 2.5f, 1.2f, 0.13f);
         Calcula(cs[i], QStringLiteral("1000"));

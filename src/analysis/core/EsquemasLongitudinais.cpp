@@ -55,30 +55,30 @@ int CalculaSemPatamarLongitudinal(EtapasElemento& e)
     return e.Resposta();
 }
 
-bool CalculaLancePatamar(EtapasElemento& e, const LancePatamar& f)
+bool CalculaLancePatamar(EtapasElemento& e, const LancePatamar& faixa)
 {
     const TModeloEscada& m = ModeloEscada;
-    const int k = f.k;
-    const Termos t = TermosDoLance(k);
-    const double LH = m.LH[k];
+    const int k = faixa.k, f = faixa.f ? faixa.f : faixa.k;
+    const Termos t = TermosDoLance(f);
+    const double LH = m.LH[f];
 
     double R1, R2;
-    CalculaReacoesLancePatamar(e.Carga(), t.L, e.Carga(), f.LP, R1, R2);
-    e.EscreveValor(k, 1, R1 + f.acrescimoInferior);
-    e.EscreveValor(k, 2, R2);
+    CalculaReacoesLancePatamar(e.Carga(), t.L, e.Carga(), faixa.LP, R1, R2);
+    e.EscreveValor(k, 1, R1 + faixa.acrescimoInferior);
+    e.EscreveValor(k, 2, faixa.superiorSimples ? float(R2) : R2);
     e.EscreveValor(k, 3, e.Carga() * (LH * LH) / 14.22);
     e.EscreveValor(k, 4, e.Carga() * (LH * LH) / 8);
-    if (!e.VerificaEspessura(k, e.Valor(k, 4), f.linha))
+    if (!e.VerificaEspessura(f, e.Valor(k, 4), faixa.linha))
         return false;
 
-    e.AreaFlexao(k, 1, k, NumberBox::ValorNumerico(e.Valor(k, 3), QLatin1String(f.formatoPositivo)));
-    e.AreaFlexao(k, 2, k, e.Valor(k, 4));
-    e.AreaDistribuicao(k, 3, f.principalDistribuicao);
+    e.AreaFlexao(k, 1, f, NumberBox::ValorNumerico(e.Valor(k, 3), QLatin1String(faixa.formatoPositivo)));
+    e.AreaFlexao(k, 2, f, e.Valor(k, 4));
+    e.AreaDistribuicao(k, 3, faixa.principalDistribuicao);
 
-    e.ListasBarras(k, k, {{1, m.LX * 100}, {2, m.LX * 100}, {3, t.L * 100}});
+    e.ListasBarras(k, f, {{1, m.LX * 100}, {2, m.LX * 100}, {3, t.L * 100}});
 
-    e.EscreveComprimento(k, 1, ComprimentoInferior(t, m.LP[k]));
-    e.EscreveComprimento(k, 2, ComprimentoSuperior(t, m.LP[k]));
+    e.EscreveComprimento(k, 1, ComprimentoInferior(t, m.LP[f]));
+    e.EscreveComprimento(k, 2, ComprimentoSuperior(t, m.LP[f]));
     e.EscreveComprimento(k, 3, m.LX * 100);
     return true;
 }

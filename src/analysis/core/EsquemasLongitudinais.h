@@ -28,12 +28,14 @@ int CalculaComPatamarLongitudinal(EtapasElemento& etapas);
 
 // A flight and the landing as one strip between a lower and an upper beam: row k from flight k.
 struct LancePatamar {
-    int k;
-    float LP; // landing part of the strip, m; the bar lengths take flight k's own
+    int k; // results row
+    float LP; // landing part of the strip forces, m; the bar lengths take the flight's own
     int principalDistribuicao; // the area the distribution steel follows (1 or 2)
     const char* formatoPositivo; // how the positive moment is read back for area 1
     QString linha; // first line of the thickness question
     double acrescimoInferior = 0; // added to the reaction on the lower beam, kgf/m
+    int f = 0; // flight whose geometry and mean thickness the strip uses; 0: flight k
+    bool superiorSimples = false; // the upper reaction is held in single precision before it is written
 };
 // Values, thickness check, areas, bar lists and bar lengths of the strip. False when a new
 // thickness was accepted: the scheme ends at once.
