@@ -2,6 +2,7 @@
 #include "analysis/u_o/EmO6Vigas.h"
 #include "analysis/u_o/EmU5Vigas.h"
 #include "comum/Ambiente.h"
+#include "u_o/Linhas.h"
 
 #include <gtest/gtest.h>
 
@@ -18,17 +19,6 @@ struct Esquema {
 const Esquema U5 {"030", "130", CalculaEmU5Vigas, 3};
 const Esquema O6 {"040", "140", CalculaEmO6Vigas, 4};
 
-// Every flight 2.40 x 1.60 on a landing of 1.20, mean thickness 13 cm unless given.
-void Prepara(const char* codigo, int lances, std::initializer_list<float> hms = {})
-{
-    Escada(codigo);
-    for (int k = 1; k <= lances; ++k)
-        Lance(k, 2.4f, 1.6f, 1.2f, 0.13f);
-    int k = 1;
-    for (float hm : hms)
-        ModeloEscada.HM[k++] = hm;
-}
-
 QStringList Todas(int ate, int valoresSo = 0)
 {
     QStringList r;
@@ -43,7 +33,7 @@ TEST(EmU5O6Vigas, LancesIguaisDaoLinhasIguais)
     for (const Esquema& e : {U5, O6})
         for (const char* codigo : {e.escada, e.rampa}) {
             SCOPED_TRACE(codigo);
-            Prepara(codigo, e.lances);
+            PreparaLances(codigo, e.lances);
             Calculo c;
             Calcula(c, e.calcula, QStringLiteral("711"));
             EXPECT_EQ(c.resposta, 0);
@@ -95,9 +85,9 @@ TEST(EmU5O6Vigas, ComprimentoDoPatamar)
     for (const Caso& caso : casos) {
         SCOPED_TRACE(QStringLiteral("%1, patamar %2").arg(caso.esquema.escada).arg(caso.patamar).toStdString());
         Calculo base, outro;
-        Prepara(caso.esquema.escada, caso.esquema.lances);
+        PreparaLances(caso.esquema.escada, caso.esquema.lances);
         Calcula(base, caso.esquema.calcula, QStringLiteral("711"));
-        Prepara(caso.esquema.escada, caso.esquema.lances);
+        PreparaLances(caso.esquema.escada, caso.esquema.lances);
         ModeloEscada.LP[caso.patamar] = 1.5f;
         Calcula(outro, caso.esquema.calcula, QStringLiteral("711"));
         QStringList mudam;
@@ -113,7 +103,7 @@ TEST(EmU5O6Vigas, ComprimentoDoPatamar)
         EXPECT_EQ(mudam, esperado);
     }
     // The values with the longer landing: q x 1.5 on the lower beam, q x L on the upper.
-    Prepara("040", 4);
+    PreparaLances("040", 4);
     ModeloEscada.LP[4] = 1.5f;
     Calculo c;
     Calcula(c, CalculaEmO6Vigas, QStringLiteral("711"));
@@ -150,7 +140,7 @@ TEST(EmU5O6Vigas, PerguntasPorLance)
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        Prepara(caso.rampa ? caso.esquema.rampa : caso.esquema.escada, caso.esquema.lances, caso.hms);
+        PreparaLances(caso.rampa ? caso.esquema.rampa : caso.esquema.escada, caso.esquema.lances, caso.hms);
         Calculo c;
         Calcula(c, caso.esquema.calcula, QStringLiteral("711"), caso.respostas);
         EXPECT_EQ(c.resposta, caso.resposta);
@@ -176,7 +166,7 @@ TEST(EmU5O6Vigas, NovaEspessuraDoQuartoLance)
     ComLocale l(LocalePonto());
     for (const auto& [codigo, nova] : {std::pair {"040", "10"}, std::pair {"140", "20"}}) {
         SCOPED_TRACE(codigo);
-        Prepara(codigo, 4);
+        PreparaLances(codigo, 4);
         Lance(4, 4, 2.5f, 1.2f, 0.1f);
         Calculo c;
         Calcula(c, CalculaEmO6Vigas, QStringLiteral("3000"), {Sim});

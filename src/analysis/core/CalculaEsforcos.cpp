@@ -1,12 +1,16 @@
 #include "analysis/core/CalculaEsforcos.h"
 
+#include "analysis/adjacent/LancesAdjacentes5Vigas.h"
 #include "analysis/core/EmL3Vigas.h"
 #include "analysis/core/EmL4Vigas.h"
 #include "analysis/core/EsquemasBalanco.h"
 #include "analysis/core/EsquemasCruz.h"
 #include "analysis/core/EsquemasLongitudinais.h"
 #include "analysis/core/EsquemasTransversais.h"
+#include "analysis/u_o/EmO4Vigas.h"
 #include "analysis/u_o/EmO6Vigas.h"
+#include "analysis/u_o/EmU3Vigas.h"
+#include "analysis/u_o/EmU4Vigas.h"
 #include "analysis/u_o/EmU5Vigas.h"
 
 #include <utility>
@@ -25,11 +29,9 @@ Entrada Tabela[] = {
     {"002", "102", CalculaSemPatamarCruz}, {"003", "103", CalculaSemPatamarBalanco},
     {"010", "110", CalculaComPatamarLongitudinal}, {"011", "111", CalculaComPatamarTransversal},
     {"012", "112", CalculaComPatamarCruz}, {"013", "113", CalculaComPatamarBalanco}, {"020", "120", CalculaEmL4Vigas},
-    {"021", "121", CalculaEmL3Vigas}, {"030", "130", CalculaEmU5Vigas}, {"031", "131", nullptr}, // CalculaEmU4Vigas
-    {"032", "132", nullptr}, // CalculaEmU3Vigas
-    {"040", "140", CalculaEmO6Vigas}, {"041", "141", nullptr}, // CalculaEmO4Vigas
-    {"050", "150", nullptr}, // CalculaLancesAdjacentes5Vigas
-    {"051", "151", nullptr}, // CalculaLancesAdjacentes3Vigas
+    {"021", "121", CalculaEmL3Vigas}, {"030", "130", CalculaEmU5Vigas}, {"031", "131", CalculaEmU4Vigas},
+    {"032", "132", CalculaEmU3Vigas}, {"040", "140", CalculaEmO6Vigas}, {"041", "141", CalculaEmO4Vigas},
+    {"050", "150", CalculaLancesAdjacentes5Vigas}, {"051", "151", nullptr}, // CalculaLancesAdjacentes3Vigas
     {"052", "152", nullptr}, // CalculaLancesAdjacentes2Vigas
 };
 

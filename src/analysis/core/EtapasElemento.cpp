@@ -21,9 +21,10 @@ double ProjecaoSeno(float h, float alfa)
     return h * std::sin(alfa * 3.1415 / 180);
 }
 
-EtapasElemento::EtapasElemento(FolhaResultados& folha, const QString& cargaTotal)
+EtapasElemento::EtapasElemento(FolhaResultados& folha, const QString& cargaTotal, const QString& separacao)
     : folha(folha)
     , cargaTotal(cargaTotal)
+    , separacao(separacao)
 {
 }
 
@@ -45,6 +46,11 @@ double EtapasElemento::le(const QString& nome) const
 double EtapasElemento::Carga() const
 {
     return ValorNumerico(cargaTotal, QStringLiteral("0.00"));
+}
+
+double EtapasElemento::Separacao() const
+{
+    return ValorNumerico(separacao, QStringLiteral("0.00"));
 }
 
 void EtapasElemento::EscreveValor(int k, int j, double valor)
@@ -106,10 +112,20 @@ bool EtapasElemento::VerificaEspessura(int lance, double M, const QString& prime
     return true;
 }
 
-void EtapasElemento::AreaFlexao(int k, int p, int lance, double M)
+void EtapasElemento::areaFlexao(int k, int p, float h, double M)
 {
     const TParametrosCalculo& pc = ParametrosCalculo;
-    escreve(campo("tsRESARMAS", k, p), Flexao::CalculaAs(M, ModeloEscada.HM[lance] * 100, pc.Fck, pc.Fyk), "0.00");
+    escreve(campo("tsRESARMAS", k, p), Flexao::CalculaAs(M, h * 100, pc.Fck, pc.Fyk), "0.00");
+}
+
+void EtapasElemento::AreaFlexao(int k, int p, int lance, double M)
+{
+    areaFlexao(k, p, ModeloEscada.HM[lance], M);
+}
+
+void EtapasElemento::AreaFlexaoLaje(int k, int p, double M)
+{
+    areaFlexao(k, p, ModeloEscada.H, M);
 }
 
 void EtapasElemento::AreaDistribuicao(int k, int p, int principal)
@@ -127,14 +143,24 @@ double EtapasElemento::Area(int k, int p) const
     return le(campo("tsRESARMAS", k, p));
 }
 
-void EtapasElemento::ListasBarras(int k, int lance, std::initializer_list<Posicao> posicoes)
+void EtapasElemento::listasBarras(int k, float h, std::initializer_list<Posicao> posicoes)
 {
     for (const Posicao& pos : posicoes) {
         if (pos.compartilhada)
-            Bitolas::PreencheListasBarras(folha, k, pos.p, ModeloEscada.HM[lance], pos.W, {pos.compartilhada});
+            Bitolas::PreencheListasBarras(folha, k, pos.p, h, pos.W, {pos.compartilhada});
         else
-            Bitolas::PreencheListasBarras(folha, k, pos.p, ModeloEscada.HM[lance], pos.W);
+            Bitolas::PreencheListasBarras(folha, k, pos.p, h, pos.W);
     }
+}
+
+void EtapasElemento::ListasBarras(int k, int lance, std::initializer_list<Posicao> posicoes)
+{
+    listasBarras(k, ModeloEscada.HM[lance], posicoes);
+}
+
+void EtapasElemento::ListasBarrasLaje(int k, std::initializer_list<Posicao> posicoes)
+{
+    listasBarras(k, ModeloEscada.H, posicoes);
 }
 
 void EtapasElemento::EscreveComprimento(int k, int p, double cm)

@@ -14,11 +14,14 @@ double ProjecaoSeno(float h, float alfa);
 // the results sheet of its concept. Moments and areas are read back as the sheet shows them.
 class EtapasElemento {
 public:
-    // cargaTotal: the text of the total-load box of the loads window.
-    EtapasElemento(FolhaResultados& folha, const QString& cargaTotal);
+    // cargaTotal: the text of the total-load box of the loads window; separacao: the text of the
+    // geometry window's box of the separation between adjacent flights.
+    EtapasElemento(FolhaResultados& folha, const QString& cargaTotal, const QString& separacao = QString());
 
     // The total load q, kgf/m², to two decimals.
     double Carga() const;
+    // The separation SL between adjacent flights, m, to two decimals.
+    double Separacao() const;
 
     // Value j of row k: written rounded to 2 decimals; Valor reads it back.
     void EscreveValor(int k, int j, double valor);
@@ -39,6 +42,8 @@ public:
 
     // Steel areas of row k, written rounded to 2 decimals.
     void AreaFlexao(int k, int p, int lance, double M);
+    // On the slab thickness H instead of a flight's mean thickness.
+    void AreaFlexaoLaje(int k, int p, double M);
     void AreaDistribuicao(int k, int p, int principal);
     void AreaCopiada(int k, int p, int origem);
     double Area(int k, int p) const;
@@ -51,6 +56,8 @@ public:
         int compartilhada = 0;
     };
     void ListasBarras(int k, int lance, std::initializer_list<Posicao> posicoes);
+    // Counted on the slab thickness H instead of a flight's mean thickness.
+    void ListasBarrasLaje(int k, std::initializer_list<Posicao> posicoes);
 
     // Bar length of position p, whole cm.
     void EscreveComprimento(int k, int p, double cm);
@@ -64,9 +71,12 @@ private:
     QString campo(const char* prefixo, int k, int n) const;
     void escreve(const QString& nome, double valor, const char* formato);
     double le(const QString& nome) const;
+    void areaFlexao(int k, int p, float h, double M);
+    void listasBarras(int k, float h, std::initializer_list<Posicao> posicoes);
 
     FolhaResultados& folha;
     QString cargaTotal;
+    QString separacao;
     int resposta = 0;
     QString novaEspessura;
 };
