@@ -4,6 +4,7 @@
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ModuleVAR.h"
+#include "model/TS_OBJ.h"
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
@@ -17,12 +18,13 @@
 
 namespace {
 
-// Every single flight and the L stair on three beams, stair and ramp, through the real windows:
-// its results window holds every field its scheme writes.
-TEST(CaminhoLances, CadaLanceUnicoChegaAosResultados)
+// Every concept with a generic results window, stair and ramp, through the real windows: the window
+// holds every field its scheme writes, row by row.
+TEST(CaminhoConcepcoes, CadaConcepcaoChegaAosResultados)
 {
     ComLocale l(LocaleVirgula());
-    for (const char* codigo : {"000", "001", "002", "003", "010", "011", "012", "013", "100", "113", "021", "121"}) {
+    for (const char* codigo : {"000", "001", "002", "003", "010", "011", "012", "013", "100", "113", "021", "121",
+             "030", "131", "032", "040", "141", "050"}) {
         SCOPED_TRACE(codigo);
         MDIMAIN* m = Principal();
         m->buttontoolnewClick();
@@ -36,14 +38,16 @@ TEST(CaminhoLances, CadaLanceUnicoChegaAosResultados)
         g->tsGEOLVT->setText(QStringLiteral("1,6"));
         g->tsGEOLX->setText(QStringLiteral("1,2"));
         emit g->ButtonObrigToCompl->Click();
-        g->tsGEODEFGEOLY[1]->setText(QStringLiteral("3,6"));
-        const bool emL = codigo[1] == '2';
-        if (emL)
-            g->tsGEODEFGEOLY[2]->setText(QStringLiteral("2"));
+        const int lances = TS_OBJ::NumeroLances(QString::fromLatin1(codigo));
+        const int colunas = codigo[1] == '5' ? 2 : lances;
+        for (int k = 1; k <= colunas; ++k)
+            g->tsGEODEFGEOLY[k]->setText(colunas == 1 ? QStringLiteral("3,6") : QStringLiteral("3"));
+        if (codigo[1] == '5')
+            g->tsGEOSL->setText(QStringLiteral("0,3"));
         emit g->ButtonComplToGeo->Click();
         emit g->ButtonGeoToCargas->Click();
         ESTCARGAS* w = Janela<ESTCARGAS>();
-        ASSERT_EQ(m->FilhaAtiva(), w);
+        ASSERT_EQ(m->FilhaAtiva(), w) << (Roteiro().caixas.empty() ? "" : Roteiro().caixas.back().texto.toStdString());
         w->tsCGAK->setFocus();
         w->tsCGAK->setText(QStringLiteral("300"));
         emit w->ButtonCargasToResult->Click();
@@ -52,12 +56,15 @@ TEST(CaminhoLances, CadaLanceUnicoChegaAosResultados)
         EXPECT_EQ(m->FilhaAtiva(), r);
         EXPECT_EQ(r->windowTitle(), c->TS_TIPO_TEXTO);
         EXPECT_EQ(r->ButtonResPrint->EstadoBotaoImagem, QStringLiteral("WAIT"));
-        for (int k = 1; k <= (emL ? 2 : 1); ++k)
+        // The first and the last value and bar position of every row.
+        for (int k = 1; k <= lances; ++k) {
+            const int posicoes = TS_OBJ::NumeroPosicoesArmadura(QString::fromLatin1(codigo), qint16(k));
             for (const char* campo : {"tsRESREAMOMVAL", "tsRESARMAS", "tsRESARMNB", "tsRESARMESP", "tsRESARMCOMP"})
-                for (int n : {1, 3}) {
+                for (int n : {1, campo[5] == 'R' ? 3 : posicoes}) {
                     const QString nome = QString::fromLatin1(campo) + QString::number(k) + QString::number(n);
                     EXPECT_FALSE(r->Texto(nome).isEmpty()) << nome.toStdString();
                 }
+        }
         Janelas::DescarregaTodas();
     }
 }
