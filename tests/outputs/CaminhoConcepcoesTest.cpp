@@ -24,7 +24,7 @@ TEST(CaminhoConcepcoes, CadaConcepcaoChegaAosResultados)
 {
     ComLocale l(LocaleVirgula());
     for (const char* codigo : {"000", "001", "002", "003", "010", "011", "012", "013", "100", "113", "021", "121",
-             "030", "131", "032", "040", "141", "050"}) {
+             "030", "131", "032", "040", "141", "050", "151", "052"}) {
         SCOPED_TRACE(codigo);
         MDIMAIN* m = Principal();
         m->buttontoolnewClick();
@@ -65,6 +65,7 @@ TEST(CaminhoConcepcoes, CadaConcepcaoChegaAosResultados)
                     EXPECT_FALSE(r->Texto(nome).isEmpty()) << nome.toStdString();
                 }
         }
+        Descarrega<MDIMAIN>();
         Janelas::DescarregaTodas();
     }
 }

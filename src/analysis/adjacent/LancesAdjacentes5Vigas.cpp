@@ -1,5 +1,6 @@
 #include "analysis/adjacent/LancesAdjacentes5Vigas.h"
 
+#include "analysis/adjacent/PatamarAdjacente.h"
 #include "analysis/core/EtapasElemento.h"
 #include "analysis/u_o/ElementoLance.h"
 #include "model/ModuleVAR.h"
@@ -21,12 +22,7 @@ bool CalculaPatamar(EtapasElemento& e, int k)
 
     e.AreaFlexaoLaje(k, 1, e.Valor(k, 3));
     e.AreaDistribuicao(k, 2, 1);
-
-    // The distribution bars are spread over the separation alone.
-    e.ListasBarrasLaje(k, {{1, LX * 100}, {2, e.Separacao() * 100}});
-
-    e.EscreveComprimento(k, 1, vao() * 100);
-    e.EscreveComprimento(k, 2, LX * 100);
+    BarrasPatamar(e, k);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "analysis/core/CalculaEsforcos.h"
 
+#include "analysis/adjacent/LancesAdjacentes2Vigas.h"
+#include "analysis/adjacent/LancesAdjacentes3Vigas.h"
 #include "analysis/adjacent/LancesAdjacentes5Vigas.h"
 #include "analysis/core/EmL3Vigas.h"
 #include "analysis/core/EmL4Vigas.h"
@@ -23,16 +25,26 @@ struct Entrada {
     Esquema esquema;
 };
 
-// Stair and ramp codes share their scheme. Schemes not yet in place run nothing.
+// Stair and ramp codes share their scheme.
 Entrada Tabela[] = {
-    {"000", "100", CalculaSemPatamarLongitudinal}, {"001", "101", CalculaSemPatamarTransversal},
-    {"002", "102", CalculaSemPatamarCruz}, {"003", "103", CalculaSemPatamarBalanco},
-    {"010", "110", CalculaComPatamarLongitudinal}, {"011", "111", CalculaComPatamarTransversal},
-    {"012", "112", CalculaComPatamarCruz}, {"013", "113", CalculaComPatamarBalanco}, {"020", "120", CalculaEmL4Vigas},
-    {"021", "121", CalculaEmL3Vigas}, {"030", "130", CalculaEmU5Vigas}, {"031", "131", CalculaEmU4Vigas},
-    {"032", "132", CalculaEmU3Vigas}, {"040", "140", CalculaEmO6Vigas}, {"041", "141", CalculaEmO4Vigas},
-    {"050", "150", CalculaLancesAdjacentes5Vigas}, {"051", "151", nullptr}, // CalculaLancesAdjacentes3Vigas
-    {"052", "152", nullptr}, // CalculaLancesAdjacentes2Vigas
+    {"000", "100", CalculaSemPatamarLongitudinal},
+    {"001", "101", CalculaSemPatamarTransversal},
+    {"002", "102", CalculaSemPatamarCruz},
+    {"003", "103", CalculaSemPatamarBalanco},
+    {"010", "110", CalculaComPatamarLongitudinal},
+    {"011", "111", CalculaComPatamarTransversal},
+    {"012", "112", CalculaComPatamarCruz},
+    {"013", "113", CalculaComPatamarBalanco},
+    {"020", "120", CalculaEmL4Vigas},
+    {"021", "121", CalculaEmL3Vigas},
+    {"030", "130", CalculaEmU5Vigas},
+    {"031", "131", CalculaEmU4Vigas},
+    {"032", "132", CalculaEmU3Vigas},
+    {"040", "140", CalculaEmO6Vigas},
+    {"041", "141", CalculaEmO4Vigas},
+    {"050", "150", CalculaLancesAdjacentes5Vigas},
+    {"051", "151", CalculaLancesAdjacentes3Vigas},
+    {"052", "152", CalculaLancesAdjacentes2Vigas},
 };
 
 Entrada* entrada(const QString& codigo)
