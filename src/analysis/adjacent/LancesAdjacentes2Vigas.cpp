@@ -26,18 +26,14 @@ bool CalculaLance(EtapasElemento& e, int k, int f)
         e.EscreveValor(k, 3, e.Carga() * (LH * LH) / 14.22);
     }
     e.EscreveValor(k, 2, e.Carga() * (LH * LH) / 8);
-    if (!e.VerificaEspessura(f, e.Valor(k, 3), EtapasElemento::LinhaLance(f)))
+    const QString linha = EtapasElemento::LinhaLance(f);
+    if (!e.VerificaEspessura(f, e.Valor(k, 3), linha))
         return false;
-
-    e.AreaFlexao(k, 1, f, e.Valor(k, 2));
-    e.AreaFlexao(k, 2, f, e.Valor(k, 3));
-    e.AreaDistribuicao(k, 3, 2);
-
-    e.ListasBarras(k, f, {{1, LX * 100}, {2, LX * 100}, {3, t.L * 100}});
-
-    e.EscreveComprimento(k, 1, ComprimentoInferior(t, m.LP[f]));
-    e.EscreveComprimento(k, 2, ComprimentoSuperior(t, m.LP[f]));
-    e.EscreveComprimento(k, 3, LX * 100);
+    // The strip's design, position 1 for the 1/8 moment and position 2 for the positive one.
+    LancePatamar faixa {k, m.LP[1], 2, "0.00", linha, 0, f};
+    faixa.valorPositivo = 2;
+    faixa.valorNegativo = 3;
+    DimensionaLancePatamar(e, faixa);
     return true;
 }
 

@@ -70,9 +70,18 @@ bool CalculaLancePatamar(EtapasElemento& e, const LancePatamar& faixa)
     e.EscreveValor(k, 4, e.Carga() * (LH * LH) / 8);
     if (!e.VerificaEspessura(f, e.Valor(k, 4), faixa.linha))
         return false;
+    DimensionaLancePatamar(e, faixa);
+    return true;
+}
 
-    e.AreaFlexao(k, 1, f, NumberBox::ValorNumerico(e.Valor(k, 3), QLatin1String(faixa.formatoPositivo)));
-    e.AreaFlexao(k, 2, f, e.Valor(k, 4));
+void DimensionaLancePatamar(EtapasElemento& e, const LancePatamar& faixa)
+{
+    const TModeloEscada& m = ModeloEscada;
+    const int k = faixa.k, f = faixa.f ? faixa.f : faixa.k;
+    const Termos t = TermosDoLance(f);
+    e.AreaFlexao(
+        k, 1, f, NumberBox::ValorNumerico(e.Valor(k, faixa.valorPositivo), QLatin1String(faixa.formatoPositivo)));
+    e.AreaFlexao(k, 2, f, e.Valor(k, faixa.valorNegativo));
     e.AreaDistribuicao(k, 3, faixa.principalDistribuicao);
 
     e.ListasBarras(k, f, {{1, m.LX * 100}, {2, m.LX * 100}, {3, t.L * 100}});
@@ -80,7 +89,6 @@ bool CalculaLancePatamar(EtapasElemento& e, const LancePatamar& faixa)
     e.EscreveComprimento(k, 1, ComprimentoInferior(t, m.LP[f]));
     e.EscreveComprimento(k, 2, ComprimentoSuperior(t, m.LP[f]));
     e.EscreveComprimento(k, 3, m.LX * 100);
-    return true;
 }
 
 int CalculaComPatamarLongitudinal(EtapasElemento& e)

@@ -36,7 +36,10 @@ struct LancePatamar {
     double acrescimoInferior = 0; // added to the reaction on the lower beam, kgf/m
     int f = 0; // flight whose geometry and mean thickness the strip uses; 0: flight k
     bool superiorSimples = false; // the upper reaction is held in single precision before it is written
+    int valorPositivo = 3, valorNegativo = 4; // the values positions 1 and 2 are designed for
 };
 // Values, thickness check, areas, bar lists and bar lengths of the strip. False when a new
 // thickness was accepted: the scheme ends at once.
 bool CalculaLancePatamar(EtapasElemento& etapas, const LancePatamar& faixa);
+// Areas, bar lists and bar lengths of a strip whose values are written and checked.
+void DimensionaLancePatamar(EtapasElemento& etapas, const LancePatamar& faixa);
