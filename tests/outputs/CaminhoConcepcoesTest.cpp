@@ -18,13 +18,13 @@
 
 namespace {
 
-// Every concept with a generic results window, stair and ramp, through the real windows: the window
+// Every kind of concept, stair and ramp, through the real windows: the results window
 // holds every field its scheme writes, row by row.
 TEST(CaminhoConcepcoes, CadaConcepcaoChegaAosResultados)
 {
     ComLocale l(LocaleVirgula());
     for (const char* codigo : {"000", "001", "002", "003", "010", "011", "012", "013", "100", "113", "021", "121",
-             "030", "131", "032", "040", "141", "050", "151", "052"}) {
+             "030", "131", "032", "040", "141", "050", "151", "052", "020", "120"}) {
         SCOPED_TRACE(codigo);
         MDIMAIN* m = Principal();
         m->buttontoolnewClick();
