@@ -1,10 +1,15 @@
 #pragma once
 
 class ESTCARGAS;
+class ESTGEOMET;
+class QString;
 class MDIMAIN;
 
 // The main window at rest, shown and active, as after start-up with "Continuar...".
 MDIMAIN* Principal();
+
+// A new project (unless one is open) with the concept of the code applied from the concept window.
+ESTGEOMET* AplicaConcepcao(const QString& codigo);
 
 // The loads step of an L stair (rise 2.8, width 1.2, flights 3 and 2), entered through the geometry.
 ESTCARGAS* EntraNasCargas();

@@ -24,19 +24,6 @@
 
 namespace {
 
-ESTGEOMET* aplica(const QString& codigo)
-{
-    MDIMAIN* m = Principal();
-    if (!TS_Files::BancoProjeto.isValid())
-        m->buttontoolnewClick();
-    ESTCONCEP* c = Janela<ESTCONCEP>();
-    c->tsCONESTTIP1->setCurrentIndex(codigo.mid(0, 1).toInt());
-    c->tsCONESTTIP2->setCurrentIndex(codigo.mid(1, 1).toInt());
-    c->tsCONESTTIP3->setCurrentIndex(codigo.mid(2, 1).toInt());
-    c->ButtonConcepToObrigClick();
-    return Janela<ESTGEOMET>();
-}
-
 QString painel(ESTGEOMET* g, int i)
 {
     return QStringList {g->tsGEOCALE[i]->text(), g->tsGEOCALS[i]->text(), g->tsGEOCALN[i]->text(),
@@ -61,7 +48,7 @@ TEST(GeometriaJanela, DadosDosDegraus)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        ESTGEOMET* g = aplica("000");
+        ESTGEOMET* g = AplicaConcepcao("000");
         Janela<CFG>()->tsCFGALTMIN->setText(QStringLiteral("10"));
         g->tsGEOH->setText(QString::fromLatin1(c.espessura));
         g->tsGEOLVT->setText(QString::fromLatin1(c.lvt));
@@ -99,7 +86,7 @@ TEST(GeometriaJanela, PassoDoEspelho)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        ESTGEOMET* g = aplica("000");
+        ESTGEOMET* g = AplicaConcepcao("000");
         g->tsGEOLVT->setText(QStringLiteral("2.80"));
         g->tsGEOLX->setText(QStringLiteral("1.20"));
         g->tsGEOEI->setText(QString::fromLatin1(c.inicial));
@@ -120,7 +107,7 @@ TEST(GeometriaJanela, PassoDoEspelho)
 TEST(GeometriaJanela, CarregadorDoModelo)
 {
     ComLocale l(LocaleVirgula());
-    ESTGEOMET* g = aplica("020");
+    ESTGEOMET* g = AplicaConcepcao("020");
     g->tsGEOH->setText(QStringLiteral("12"));
     g->tsGEOCALE[1]->setText(QStringLiteral("16,4"));
     g->tsGEOCALS[1]->setText(QStringLiteral("27,8"));
@@ -143,7 +130,7 @@ TEST(GeometriaJanela, CarregadorDoModelo)
     EXPECT_FLOAT_EQ(ModeloEscada.NDP, 1);
 
     // Adjacent flights: flights 1 and 2 only.
-    g = aplica("052");
+    g = AplicaConcepcao("052");
     ModeloEscada.E[3] = 0.5f;
     g->tsGEOCALE[3]->setText(QStringLiteral("17"));
     g->tsGEOCALE[2]->setText(QStringLiteral("18"));
@@ -154,7 +141,7 @@ TEST(GeometriaJanela, CarregadorDoModelo)
 
 TEST(GeometriaJanela, VinculosPorConcepcao)
 {
-    ESTGEOMET* g = aplica("040");
+    ESTGEOMET* g = AplicaConcepcao("040");
     const TControlesDados& c = TS_OBJ::ControlesDados;
     for (int k = 1; k <= 4; ++k)
         EXPECT_EQ(c.GEOCALE[k].data(), g->tsGEOCALE[k]) << k;
@@ -163,7 +150,7 @@ TEST(GeometriaJanela, VinculosPorConcepcao)
     EXPECT_TRUE(c.GEOCALNDP[4].isNull());
     EXPECT_EQ(c.GEOLY[2].data(), c.GEODEFGEOLY[2].data());
 
-    g = aplica("052");
+    g = AplicaConcepcao("052");
     EXPECT_EQ(c.GEOCALE[1].data(), g->tsGEOCALE[1]);
     EXPECT_EQ(c.GEOCALE[2].data(), g->tsGEOCALE[2]);
     EXPECT_EQ(c.GEOCALNDP[1].data(), g->tsGEOCALNDP[1]);
@@ -193,7 +180,7 @@ TEST(GeometriaJanela, FigurasPorConcepcaoEDegrausNoPatamar)
         {"031", 1, "IePerfGeo", "IPic030Geo1pt"},
         {"042", 2, "IePerfGeo", "Ipic040Geo2pt"},
     };
-    ESTGEOMET* g = aplica("020");
+    ESTGEOMET* g = AplicaConcepcao("020");
     const FormPicture* figuras = Janela<FormPicture>();
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.codigo) + " " + std::to_string(c.degraus));

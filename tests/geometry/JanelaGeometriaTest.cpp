@@ -24,20 +24,6 @@
 
 namespace {
 
-// A new project with the concept applied from the concept window.
-ESTGEOMET* aplica(const QString& codigo)
-{
-    MDIMAIN* m = Principal();
-    if (!TS_Files::BancoProjeto.isValid())
-        m->buttontoolnewClick();
-    ESTCONCEP* c = Janela<ESTCONCEP>();
-    c->tsCONESTTIP1->setCurrentIndex(codigo.mid(0, 1).toInt());
-    c->tsCONESTTIP2->setCurrentIndex(codigo.mid(1, 1).toInt());
-    c->tsCONESTTIP3->setCurrentIndex(codigo.mid(2, 1).toInt());
-    c->ButtonConcepToObrigClick();
-    return Janela<ESTGEOMET>();
-}
-
 QVariant campo(const QString& sql)
 {
     QSqlQuery q(TS_Files::BancoProjeto);
@@ -73,7 +59,7 @@ TEST(ESTGEOMET, DisposicaoPorConcepcao)
     const int larguras[] = {0, 915 / 15, 1875 / 15, 2835 / 15, 3795 / 15};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.codigo);
-        ESTGEOMET* g = aplica(c.codigo);
+        ESTGEOMET* g = AplicaConcepcao(c.codigo);
         EXPECT_FALSE(g->FrameObrig->isHidden());
         EXPECT_EQ(paineisVisiveis(g), 1);
         for (int k = 1; k <= 4; ++k) {
@@ -100,7 +86,7 @@ TEST(ESTGEOMET, DisposicaoPorConcepcao)
 
 TEST(ESTGEOMET, CargaLegendaConfiguracoesEBotoes)
 {
-    ESTGEOMET* g = aplica("020");
+    ESTGEOMET* g = AplicaConcepcao("020");
     EXPECT_EQ(g->windowTitle(), QStringLiteral("Projeto Geométrico de Escada em L com 4 (quatro) vigas de apoio"));
     EXPECT_EQ(g->tsGEOH->text(), QStringLiteral("8"));
     EXPECT_EQ(g->tsGEOEI->text(), QStringLiteral("10"));
@@ -115,7 +101,7 @@ TEST(ESTGEOMET, CargaLegendaConfiguracoesEBotoes)
 TEST(ESTGEOMET, DadosObrigatoriosGravadosAoPassar)
 {
     ComLocale l(LocaleVirgula());
-    ESTGEOMET* g = aplica("020");
+    ESTGEOMET* g = AplicaConcepcao("020");
     QTest::keyClicks(g->tsGEOLVT, QStringLiteral("3"));
     QTest::keyClicks(g->tsGEOLX, QStringLiteral("1.20"));
     EXPECT_EQ(g->tsGEOLX->text(), QStringLiteral("1,20"));
@@ -130,7 +116,7 @@ TEST(ESTGEOMET, DadosObrigatoriosGravadosAoPassar)
 
 TEST(ESTGEOMET, FiguraDaPlantaCicla_DegrausNoPatamar)
 {
-    ESTGEOMET* g = aplica("020");
+    ESTGEOMET* g = AplicaConcepcao("020");
     const int esperado[] = {1, 2, 0};
     for (int e : esperado) {
         QTest::mouseClick(g->ImgPlanta, Qt::LeftButton);
@@ -139,7 +125,7 @@ TEST(ESTGEOMET, FiguraDaPlantaCicla_DegrausNoPatamar)
         EXPECT_EQ(campo("SELECT tsESTNDP FROM tsEST").toInt(), e);
     }
     // No landing steps for a ramp: nothing changes.
-    g = aplica("120");
+    g = AplicaConcepcao("120");
     QTest::mouseClick(g->ImgPlanta, Qt::LeftButton);
     EXPECT_TRUE(g->tsGEONDP[0]->isChecked());
 }
@@ -147,7 +133,7 @@ TEST(ESTGEOMET, FiguraDaPlantaCicla_DegrausNoPatamar)
 TEST(ESTGEOMET, ModoDegrausHabilitaAsColunasDaConcepcao)
 {
     ComLocale l(LocaleVirgula());
-    ESTGEOMET* g = aplica("020");
+    ESTGEOMET* g = AplicaConcepcao("020");
     g->tsGEOLVT->setText(QStringLiteral("3"));
     g->tsGEOLX->setText(QStringLiteral("1,2"));
     ASSERT_TRUE(TS_Buttons::ObrigParaCompl());
@@ -179,7 +165,7 @@ TEST(ESTGEOMET, ModoDegrausHabilitaAsColunasDaConcepcao)
 
 TEST(ESTGEOMET, FecharEAplicarOutraConcepcaoFechamAsJanelasSeguintes)
 {
-    ESTGEOMET* g = aplica("020");
+    ESTGEOMET* g = AplicaConcepcao("020");
     MDIMAIN* m = Janela<MDIMAIN>();
     EXPECT_EQ(m->buttontoolgeo->EstadoBotaoImagem, QStringLiteral("WAIT"));
     m->MostraFilha(FormResultados(QStringLiteral("020")));
@@ -187,16 +173,16 @@ TEST(ESTGEOMET, FecharEAplicarOutraConcepcaoFechamAsJanelasSeguintes)
     EXPECT_EQ(m->buttontoolgeo->EstadoBotaoImagem, QStringLiteral("STOP"));
     EXPECT_EQ(FormResultadosCarregada(QStringLiteral("020")), nullptr);
     // Applying a new concept closes the results of the old one.
-    aplica("020");
+    AplicaConcepcao("020");
     m->MostraFilha(FormResultados(QStringLiteral("020")));
-    aplica("100");
+    AplicaConcepcao("100");
     EXPECT_EQ(FormResultadosCarregada(QStringLiteral("020")), nullptr);
 }
 
 TEST(ESTGEOMET, NavegacaoMostraSempreUmPainel)
 {
     ComLocale l(LocaleVirgula());
-    ESTGEOMET* g = aplica("000");
+    ESTGEOMET* g = AplicaConcepcao("000");
     // Forward in "STOP" with an empty total rise: beep, message, focus; the panel stays.
     emit g->ButtonObrigToCompl->Click();
     ASSERT_GE(Roteiro().caixas.size(), 1u);

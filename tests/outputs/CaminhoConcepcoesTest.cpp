@@ -11,7 +11,6 @@
 #include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -26,15 +25,9 @@ TEST(CaminhoConcepcoes, CadaConcepcaoChegaAosResultados)
     for (const char* codigo : {"000", "001", "002", "003", "010", "011", "012", "013", "100", "113", "021", "121",
              "030", "131", "032", "040", "141", "050", "151", "052", "020", "120"}) {
         SCOPED_TRACE(codigo);
-        MDIMAIN* m = Principal();
-        m->buttontoolnewClick();
-        ESTCONCEP* c = Janela<ESTCONCEP>();
-        c->tsCONESTTIP1->setCurrentIndex(codigo[0] - '0');
-        c->tsCONESTTIP2->setCurrentIndex(codigo[1] - '0');
-        c->tsCONESTTIP3->setCurrentIndex(codigo[2] - '0');
-        c->ButtonConcepToObrigClick();
+        ESTGEOMET* g = AplicaConcepcao(QString::fromLatin1(codigo));
+        MDIMAIN* m = Janela<MDIMAIN>();
         ASSERT_EQ(ModeloEscada.CodigoConcepcao, QString::fromLatin1(codigo));
-        ESTGEOMET* g = Janela<ESTGEOMET>();
         g->tsGEOLVT->setText(QStringLiteral("1,6"));
         g->tsGEOLX->setText(QStringLiteral("1,2"));
         emit g->ButtonObrigToCompl->Click();
@@ -54,7 +47,7 @@ TEST(CaminhoConcepcoes, CadaConcepcaoChegaAosResultados)
         JanelaResultados* r = FormResultadosCarregada(QString::fromLatin1(codigo));
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(m->FilhaAtiva(), r);
-        EXPECT_EQ(r->windowTitle(), c->TS_TIPO_TEXTO);
+        EXPECT_EQ(r->windowTitle(), Janela<ESTCONCEP>()->TS_TIPO_TEXTO);
         EXPECT_EQ(r->ButtonResPrint->EstadoBotaoImagem, QStringLiteral("WAIT"));
         // The first and the last value and bar position of every row.
         for (int k = 1; k <= lances; ++k) {

@@ -23,19 +23,6 @@
 
 namespace {
 
-ESTGEOMET* aplica(const QString& codigo)
-{
-    MDIMAIN* m = Principal();
-    if (!TS_Files::BancoProjeto.isValid())
-        m->buttontoolnewClick();
-    ESTCONCEP* c = Janela<ESTCONCEP>();
-    c->tsCONESTTIP1->setCurrentIndex(codigo.mid(0, 1).toInt());
-    c->tsCONESTTIP2->setCurrentIndex(codigo.mid(1, 1).toInt());
-    c->tsCONESTTIP3->setCurrentIndex(codigo.mid(2, 1).toInt());
-    c->ButtonConcepToObrigClick();
-    return Janela<ESTGEOMET>();
-}
-
 const QLocale Locales[] = {LocaleVirgula(), LocalePonto()};
 
 // "," stands for the locale's separator in the texts of these tables.
@@ -65,7 +52,7 @@ TEST(ChecagensGeometria, DadosObrigatorios)
         ComLocale l(locale);
         for (const Caso& c : casos) {
             SCOPED_TRACE(locale.name().toStdString() + " " + c.lvt + " " + c.lx + " " + c.sl);
-            ESTGEOMET* g = aplica("050");
+            ESTGEOMET* g = AplicaConcepcao("050");
             g->tsGEOLVT->setText(local(c.lvt, locale));
             g->tsGEOLX->setText(local(c.lx, locale));
             g->tsGEOSL->setText(local(c.sl, locale));
@@ -102,7 +89,7 @@ TEST(ChecagensGeometria, ComprimentosDosLances)
         ComLocale l(locale);
         for (const Caso& c : casos) {
             SCOPED_TRACE(locale.name().toStdString() + " " + c.codigo + " " + c.ly1 + " " + c.ly2);
-            ESTGEOMET* g = aplica(QString::fromLatin1(c.codigo));
+            ESTGEOMET* g = AplicaConcepcao(QString::fromLatin1(c.codigo));
             g->tsGEOLVT->setText(QStringLiteral("3"));
             g->tsGEOLX->setText(local("1,2", locale));
             ASSERT_TRUE(TS_Buttons::ObrigParaCompl());
@@ -149,7 +136,7 @@ TEST(ChecagensGeometria, DadosDosDegraus)
         ComLocale l(locale);
         for (const Caso& c : casos) {
             SCOPED_TRACE(locale.name().toStdString() + " " + c.e + " " + c.s + " " + c.n);
-            ESTGEOMET* g = aplica("000");
+            ESTGEOMET* g = AplicaConcepcao("000");
             g->tsGEOLVT->setText(local(c.lvt, locale));
             g->tsGEOLX->setText(local("1,2", locale));
             ASSERT_TRUE(TS_Buttons::ObrigParaCompl());
@@ -168,7 +155,7 @@ TEST(ChecagensGeometria, DesnivelDoLComDegrauNoPatamarEResposta)
 {
     ComLocale l(LocaleVirgula());
     for (const char* lvt : {"3,15", "3"}) {
-        ESTGEOMET* g = aplica("020");
+        ESTGEOMET* g = AplicaConcepcao("020");
         g->tsGEONDP[1]->setChecked(true);
         g->tsGEOLVT->setText(QString::fromLatin1(lvt));
         g->tsGEOLX->setText(QStringLiteral("1,2"));
@@ -211,7 +198,7 @@ TEST(ChecagensGeometria, DesnivelDoLComDegrauNoPatamarEResposta)
 TEST(ChecagensGeometria, ValoresCalculadosNegativosFicamTodosVermelhos)
 {
     ComLocale l(LocaleVirgula());
-    ESTGEOMET* g = aplica("020");
+    ESTGEOMET* g = AplicaConcepcao("020");
     g->tsGEOCALLH[1]->setText(QStringLiteral("-0,2"));
     g->tsGEOCALS[2]->setText(QStringLiteral("-3"));
     g->tsGEOCALLP[1]->setText(QStringLiteral("0"));
@@ -235,7 +222,7 @@ TEST(ChecagensGeometria, ValoresCalculadosNegativosFicamTodosVermelhos)
 TEST(ChecagensGeometria, BotaoDeCargasPassaPelaGeometria)
 {
     ComLocale l(LocaleVirgula());
-    ESTGEOMET* g = aplica("020");
+    ESTGEOMET* g = AplicaConcepcao("020");
     MDIMAIN* m = Janela<MDIMAIN>();
     g->tsGEOLX->setText(QStringLiteral("1,2"));
     m->buttontoolcargClick();
@@ -251,7 +238,7 @@ TEST(ChecagensGeometria, BotaoDeCargasPassaPelaGeometria)
 TEST(ChecagensGeometria, PassoGeometricoCompletoAteAsCargas)
 {
     ComLocale l(LocaleVirgula());
-    ESTGEOMET* g = aplica("020");
+    ESTGEOMET* g = AplicaConcepcao("020");
     MDIMAIN* m = Janela<MDIMAIN>();
     g->tsGEOLVT->setText(QStringLiteral("2,8"));
     g->tsGEOLX->setText(QStringLiteral("1,2"));
