@@ -1,5 +1,6 @@
 #include "analysis/FolhaMemoria.h"
 #include "analysis/core/EtapasElemento.h"
+#include "comum/Parametros.h"
 #include "model/ModuleVAR.h"
 
 #include <benchmark/benchmark.h>
@@ -11,22 +12,7 @@ namespace {
 // twelve gauges, bar lengths.
 void ElementoCompleto(benchmark::State& estado)
 {
-    TParametrosCalculo& p = ParametrosCalculo;
-    p = {};
-    p.Fck = 150;
-    p.GamaC = 1.4f;
-    p.Fyk = 5000;
-    p.GamaS = 1.15f;
-    p.GamaF = 1.4f;
-    p.Cobertura = 1.5f;
-    p.FatorSecaoMin = 0.06f;
-    p.AlturaMin = 8;
-    p.TaxaAsMin = 0.15f;
-    p.AsMinHm = true;
-    p.EspMultiplo = 2.5f;
-    p.EspMinimo = 7.5f;
-    p.EspMaximo = 30;
-    p.BitolaMm = true;
+    ParametrosDeExemplo();
     ModeloEscada.HM[1] = 0.2054f;
     ModeloEscada.LH[1] = 2.8f;
     ModeloEscada.LV[1] = 1.75f;
