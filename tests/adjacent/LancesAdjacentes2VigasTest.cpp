@@ -1,31 +1,12 @@
 #include "analysis/adjacent/LancesAdjacentes2Vigas.h"
 
-#include "analysis/Escadas.h"
+#include "adjacent/Adjacentes.h"
 #include "analysis/adjacent/LancesAdjacentes5Vigas.h"
 #include "comum/Ambiente.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const int Sim = Mensagens::Sim, Nao = Mensagens::Nao;
-
-void Prepara(const char* codigo, float LX = 1.2f, float hm1 = 0.13f, float hm2 = 0.13f)
-{
-    Escada(codigo, LX);
-    Lance(1, 2.4f, 1.6f, LX, hm1);
-    Lance(2, 2.4f, 1.6f, LX, hm2);
-}
-
-template <typename F>
-void Roda(Calculo& c, F esquema, const QString& carga, const QString& SL, std::initializer_list<int> respostas = {})
-{
-    Roteiro().caixas.clear();
-    Roteiro().respostas = respostas;
-    EtapasElemento etapas(c.folha, carga, SL);
-    c.resposta = esquema(etapas);
-    c.nova = etapas.NovaEspessura();
-}
 
 // Fields written by a flight in order: values 1, 3, 2, then areas and lengths when complete.
 QStringList CamposLance(int k, bool completa)

@@ -1,6 +1,6 @@
 #include "analysis/adjacent/LancesAdjacentes3Vigas.h"
 
-#include "analysis/Escadas.h"
+#include "adjacent/Adjacentes.h"
 #include "analysis/adjacent/LancesAdjacentes5Vigas.h"
 #include "comum/Ambiente.h"
 #include "shell/NumberBox.h"
@@ -8,32 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const int Sim = Mensagens::Sim, Nao = Mensagens::Nao;
-
-// Two flights 2.40 x 1.60 on landings of the stair width, mean thickness 13 cm unless given.
-void Prepara(const char* codigo, float LX = 1.2f, float hm1 = 0.13f, float hm2 = 0.13f)
-{
-    Escada(codigo, LX);
-    Lance(1, 2.4f, 1.6f, LX, hm1);
-    Lance(2, 2.4f, 1.6f, LX, hm2);
-}
-
-template <typename F>
-void Roda(Calculo& c, F esquema, const QString& carga, const QString& SL, std::initializer_list<int> respostas = {})
-{
-    Roteiro().caixas.clear();
-    Roteiro().respostas = respostas;
-    EtapasElemento etapas(c.folha, carga, SL);
-    c.resposta = esquema(etapas);
-    c.nova = etapas.NovaEspessura();
-}
-
-QString PerguntaPatamar()
-{
-    return EtapasElemento::LinhaPatamar() + QChar(13)
-        + QStringLiteral("Deseja calcular os esforços novamente com a nova espessura calculada ?");
-}
 
 // The landing's number fields in writing order: values 1, 3, 2, then areas and lengths when complete.
 QStringList CamposPatamar(bool completa)

@@ -1,32 +1,12 @@
 #include "analysis/adjacent/LancesAdjacentes5Vigas.h"
 
-#include "analysis/Escadas.h"
+#include "adjacent/Adjacentes.h"
 #include "comum/Ambiente.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
-
-const int Sim = Mensagens::Sim, Nao = Mensagens::Nao;
-
-// Two flights 2.40 x 1.60 on landings of the stair width, mean thickness 13 cm unless given.
-void Prepara(const char* codigo, float LX = 1.2f, float hm1 = 0.13f, float hm2 = 0.13f)
-{
-    Escada(codigo, LX);
-    Lance(1, 2.4f, 1.6f, LX, hm1);
-    Lance(2, 2.4f, 1.6f, LX, hm2);
-}
-
-// The scheme with the separation box's text, answering the questions from the list.
-void Roda(Calculo& c, const QString& carga, const QString& SL, std::initializer_list<int> respostas = {})
-{
-    Roteiro().caixas.clear();
-    Roteiro().respostas = respostas;
-    EtapasElemento etapas(c.folha, carga, SL);
-    c.resposta = CalculaLancesAdjacentes5Vigas(etapas);
-    c.nova = etapas.NovaEspessura();
-}
 
 // The landing's number fields in writing order: values 3, 1, 2, then areas and lengths when complete.
 QStringList CamposPatamar(bool completa)
@@ -38,12 +18,6 @@ QStringList CamposPatamar(bool completa)
           << "tsRESARMCOMP21"
           << "tsRESARMCOMP22";
     return r;
-}
-
-QString PerguntaPatamar()
-{
-    return EtapasElemento::LinhaPatamar() + QChar(13)
-        + QStringLiteral("Deseja calcular os esforços novamente com a nova espessura calculada ?");
 }
 
 QStringList Todas(int valoresSo = 0)
@@ -66,7 +40,7 @@ TEST(LancesAdjacentes5Vigas, PatamarDeExemploEscadaERampa)
     for (auto [codigo, c] : {std::pair {"050", &escada}, std::pair {"150", &rampa}}) {
         SCOPED_TRACE(codigo);
         Prepara(codigo, 1.1f);
-        Roda(*c, QStringLiteral("320"), QStringLiteral("0,3"));
+        Roda(*c, CalculaLancesAdjacentes5Vigas, QStringLiteral("320"), QStringLiteral("0,3"));
         EXPECT_EQ(c->resposta, 0);
         EXPECT_TRUE(Roteiro().caixas.empty());
         EXPECT_EQ(Escritos(c->folha), Todas());
@@ -113,7 +87,7 @@ TEST(LancesAdjacentes5Vigas, LancesComoFaixas)
     ComLocale l(LocalePonto());
     Prepara("050");
     Calculo c;
-    Roda(c, QStringLiteral("711"), QStringLiteral("0.2"));
+    Roda(c, CalculaLancesAdjacentes5Vigas, QStringLiteral("711"), QStringLiteral("0.2"));
     for (int k : {1, 3}) {
         SCOPED_TRACE(k);
         const QMap<QString, QString> linha = Linha(c.folha, k);
@@ -159,7 +133,7 @@ TEST(LancesAdjacentes5Vigas, ValoresDoPatamar)
         SCOPED_TRACE(caso.nome);
         Prepara("050", caso.LX);
         Calculo c;
-        Roda(c, QString::fromLatin1(caso.q), QString::fromLatin1(caso.SL));
+        Roda(c, CalculaLancesAdjacentes5Vigas, QString::fromLatin1(caso.q), QString::fromLatin1(caso.SL));
         EXPECT_EQ(c.folha.Texto("tsRESREAMOMVAL23"), QString::fromLatin1(caso.M));
         EXPECT_EQ(c.folha.Texto("tsRESREAMOMVAL21"), QString::fromLatin1(caso.R));
         EXPECT_EQ(c.folha.Texto("tsRESREAMOMVAL22"), QString::fromLatin1(caso.R));
@@ -194,10 +168,10 @@ TEST(LancesAdjacentes5Vigas, CamposQueMudam)
         SCOPED_TRACE(caso.nome);
         Calculo base, outro;
         Prepara("050");
-        Roda(base, QStringLiteral("711"), QStringLiteral("0.2"));
+        Roda(base, CalculaLancesAdjacentes5Vigas, QStringLiteral("711"), QStringLiteral("0.2"));
         Prepara("050");
         caso.muda();
-        Roda(outro, QStringLiteral("711"), QStringLiteral("0.2"));
+        Roda(outro, CalculaLancesAdjacentes5Vigas, QStringLiteral("711"), QStringLiteral("0.2"));
         EXPECT_EQ(Linha(outro.folha, 2), Linha(base.folha, 2));
         if (!caso.soEstes)
             continue;
@@ -241,7 +215,7 @@ TEST(LancesAdjacentes5Vigas, Perguntas)
         SCOPED_TRACE(caso.nome);
         Prepara(caso.codigo, 1.2f, caso.hm1, caso.hm2);
         Calculo c;
-        Roda(c, QStringLiteral("711"), QString::fromLatin1(caso.SL), caso.respostas);
+        Roda(c, CalculaLancesAdjacentes5Vigas, QStringLiteral("711"), QString::fromLatin1(caso.SL), caso.respostas);
         EXPECT_EQ(c.resposta, caso.resposta);
         QStringList perguntas;
         for (const auto& caixa : Roteiro().caixas)
@@ -267,7 +241,7 @@ TEST(LancesAdjacentes5Vigas, NovaEspessuraDoPatamar)
         ModeloEscada.E[2] = 0.2f;
         ModeloEscada.S[2] = 0.2f;
         Calculo c;
-        Roda(c, QStringLiteral("711"), QStringLiteral("5"), {Sim});
+        Roda(c, CalculaLancesAdjacentes5Vigas, QStringLiteral("711"), QStringLiteral("5"), {Sim});
         EXPECT_EQ(c.resposta, Sim);
         EXPECT_EQ(c.folha.Texto("tsRESREAMOMVAL23"), QStringLiteral("4866.8"));
         EXPECT_EQ(c.nova, QString::fromLatin1(nova));
