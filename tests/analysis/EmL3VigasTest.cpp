@@ -15,11 +15,6 @@
 
 namespace {
 
-QString Itens(const FolhaMemoria& f, const QString& lista)
-{
-    return f.listas.value(lista).join(' ');
-}
-
 // Row k as written: values, then areas and lengths when the row was completed.
 QStringList CamposEmOrdem(int k, bool completa)
 {

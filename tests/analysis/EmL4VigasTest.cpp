@@ -12,11 +12,6 @@
 
 namespace {
 
-QString Itens(const FolhaMemoria& f, const QString& lista)
-{
-    return f.listas.value(lista).join(' ');
-}
-
 QStringList Campos(int k, int ultimoValor, bool completa)
 {
     QStringList r;

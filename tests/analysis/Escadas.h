@@ -34,6 +34,20 @@ inline void Escada(const char* codigo, float LX = 1.2f)
     ModeloEscada.H = 0.12f;
 }
 
+// One flight of 18 x 24 steps (L = 3 m), landing 1.20 m, slab 12 cm (mean thickness 24 cm).
+inline void LanceUnico(const char* codigo, float LX)
+{
+    Escada(codigo, LX);
+    Lance(1, 2.4f, 1.8f, 1.2f, 0.24f);
+    ModeloEscada.E[1] = 0.18f;
+}
+
+// The items of a list, joined by blanks.
+inline QString Itens(const FolhaMemoria& f, const QString& lista)
+{
+    return f.listas.value(lista).join(' ');
+}
+
 struct Calculo {
     FolhaMemoria folha;
     int resposta = 0;

@@ -1,5 +1,6 @@
 #include "analysis/core/EsquemasBalanco.h"
 
+#include "analysis/Escadas.h"
 #include "analysis/FolhaMemoria.h"
 #include "analysis/core/EtapasElemento.h"
 #include "comum/Ambiente.h"
@@ -19,29 +20,6 @@ Esquema EsquemaDe(const char* codigo)
     return codigo[1] == '0' ? CalculaSemPatamarBalanco : CalculaComPatamarBalanco;
 }
 
-// One flight of 18 x 24 steps (L = 3 m), landing 1.20 m, slab 12 cm (mean thickness 24 cm).
-void Lance(const char* codigo, float LX)
-{
-    ParametrosDeExemplo();
-    ModeloEscada = {};
-    ModeloEscada.CodigoConcepcao = QString::fromLatin1(codigo);
-    ModeloEscada.TIP1 = ModeloEscada.CodigoConcepcao.left(1);
-    ModeloEscada.LH[1] = 2.4f;
-    ModeloEscada.LV[1] = 1.8f;
-    ModeloEscada.ALFA[1] = float(std::atan(0.75) * 180 / M_PI);
-    ModeloEscada.LP[1] = 1.2f;
-    ModeloEscada.E[1] = 0.18f;
-    ModeloEscada.S[1] = 0.24f;
-    ModeloEscada.HM[1] = 0.24f;
-    ModeloEscada.LX = LX;
-    ModeloEscada.H = 0.12f;
-}
-
-QString Itens(const FolhaMemoria& f, const QString& lista)
-{
-    return f.listas.value(lista).join(' ');
-}
-
 TEST(EsquemasBalanco, ExemploResolvidoIgualEmTodosOsCodigos)
 {
     const char* codigos[] = {"003", "103", "013", "113"};
@@ -49,7 +27,7 @@ TEST(EsquemasBalanco, ExemploResolvidoIgualEmTodosOsCodigos)
     FolhaMemoria primeira;
     for (const char* codigo : codigos) {
         SCOPED_TRACE(codigo);
-        Lance(codigo, 1.2f);
+        LanceUnico(codigo, 1.2f);
         Roteiro().caixas.clear();
         FolhaMemoria f;
         EtapasElemento etapas(f, QStringLiteral("500"));
@@ -104,7 +82,7 @@ TEST(EsquemasBalanco, Valor2SaiDoMomentoComoMostrado)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.codigo);
         // 1.15² x 517.3 / 2 = 342.0646 shows 342.06; x 3 / 2 gives 513.09, not 513.10.
-        Lance(c.codigo, 1.15f);
+        LanceUnico(c.codigo, 1.15f);
         FolhaMemoria f;
         EtapasElemento etapas(f, QStringLiteral("517,3"));
         EsquemaDe(c.codigo)(etapas);
@@ -133,7 +111,7 @@ TEST(EsquemasBalanco, RespostaAPerguntaDaEspessura)
     ComLocale l(LocaleVirgula());
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.codigo);
-        Lance(c.codigo, 4);
+        LanceUnico(c.codigo, 4);
         ModeloEscada.HM[1] = 0.15f;
         ModeloEscada.E[1] = 0.175f;
         ModeloEscada.S[1] = 0.28f;

@@ -1,5 +1,6 @@
 #include "analysis/core/EsquemasCruz.h"
 
+#include "analysis/Escadas.h"
 #include "analysis/FolhaMemoria.h"
 #include "analysis/core/EtapasElemento.h"
 #include "analysis/core/Flexao.h"
@@ -48,11 +49,6 @@ void Calcula(Calculo& c, const QString& carga, std::initializer_list<int> respos
     const bool semPatamar = ModeloEscada.CodigoConcepcao.endsWith(QLatin1String("02"));
     c.resposta = semPatamar ? CalculaSemPatamarCruz(etapas) : CalculaComPatamarCruz(etapas);
     c.nova = etapas.NovaEspessura();
-}
-
-QString Itens(const FolhaMemoria& f, const QString& lista)
-{
-    return f.listas.value(lista).join(' ');
 }
 
 QString Campo(const char* prefixo, int n)

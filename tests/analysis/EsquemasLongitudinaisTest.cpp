@@ -1,5 +1,6 @@
 #include "analysis/core/EsquemasLongitudinais.h"
 
+#include "analysis/Escadas.h"
 #include "analysis/FolhaMemoria.h"
 #include "analysis/core/CalculaEsforcos.h"
 #include "analysis/core/EtapasElemento.h"
@@ -31,11 +32,6 @@ void Lance(const char* codigo, float LH, float LV, float HM)
     ModeloEscada.HM[1] = HM;
     ModeloEscada.LX = 1.2f;
     ModeloEscada.H = 0.12f;
-}
-
-QString Itens(const FolhaMemoria& f, const QString& lista)
-{
-    return f.listas.value(lista).join(' ');
 }
 
 TEST(EsquemasLongitudinais, ExemploResolvido)

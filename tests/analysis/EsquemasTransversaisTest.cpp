@@ -1,5 +1,6 @@
 #include "analysis/core/EsquemasTransversais.h"
 
+#include "analysis/Escadas.h"
 #include "analysis/FolhaMemoria.h"
 #include "analysis/core/EtapasElemento.h"
 #include "comum/Ambiente.h"
@@ -23,36 +24,13 @@ const Codigo codigos[] = {
     {"111", CalculaComPatamarTransversal},
 };
 
-// One flight of 18 x 24 steps (L = 3 m), landing 1.20 m, slab 12 cm (mean thickness 24 cm).
-void Lance(const char* codigo, float LX)
-{
-    ParametrosDeExemplo();
-    ModeloEscada = {};
-    ModeloEscada.CodigoConcepcao = QString::fromLatin1(codigo);
-    ModeloEscada.TIP1 = ModeloEscada.CodigoConcepcao.left(1);
-    ModeloEscada.LH[1] = 2.4f;
-    ModeloEscada.LV[1] = 1.8f;
-    ModeloEscada.ALFA[1] = float(std::atan(0.75) * 180 / M_PI);
-    ModeloEscada.LP[1] = 1.2f;
-    ModeloEscada.E[1] = 0.18f;
-    ModeloEscada.S[1] = 0.24f;
-    ModeloEscada.HM[1] = 0.24f;
-    ModeloEscada.LX = LX;
-    ModeloEscada.H = 0.12f;
-}
-
-QString Itens(const FolhaMemoria& f, const QString& lista)
-{
-    return f.listas.value(lista).join(' ');
-}
-
 TEST(EsquemasTransversais, ExemploResolvidoIgualEmTodosOsCodigos)
 {
     ComLocale l(LocaleVirgula());
     FolhaMemoria primeira;
     for (const Codigo& c : codigos) {
         SCOPED_TRACE(c.codigo);
-        Lance(c.codigo, 1.2f);
+        LanceUnico(c.codigo, 1.2f);
         Roteiro().caixas.clear();
         FolhaMemoria f;
         EtapasElemento etapas(f, QStringLiteral("500"));
@@ -106,7 +84,7 @@ TEST(EsquemasTransversais, OrdemDosValores)
         {CalculaComPatamarTransversal, {"tsRESREAMOMVAL13", "tsRESREAMOMVAL12", "tsRESREAMOMVAL11"}},
     };
     for (const Caso& c : casos) {
-        Lance("001", 1.2f);
+        LanceUnico("001", 1.2f);
         FolhaMemoria f;
         EtapasElemento etapas(f, QStringLiteral("500"));
         c.esquema(etapas);
@@ -131,7 +109,7 @@ TEST(EsquemasTransversais, RespostaAPerguntaDaEspessura)
     ComLocale l(LocaleVirgula());
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.codigo);
-        Lance(c.codigo, 8);
+        LanceUnico(c.codigo, 8);
         ModeloEscada.HM[1] = 0.15f;
         ModeloEscada.E[1] = 0.175f;
         ModeloEscada.S[1] = 0.28f;
