@@ -31,19 +31,23 @@ void CalculaReacoesLancePatamar(double q1, double L1, double q2, double L2, doub
     R2 = W * L1 / (L1 + L2);
 }
 
-int CalculaSemPatamarLongitudinal(EtapasElemento& e)
+bool VaoSimples(EtapasElemento& e, double S, std::initializer_list<int> ordemValores)
 {
-    const TModeloEscada& m = ModeloEscada;
-    const double LH = m.LH[1];
-    e.EscreveValor(1, 1, e.Carga() * LH / 2);
-    e.EscreveValor(1, 2, e.Carga() * LH / 2);
-    e.EscreveValor(1, 3, e.Carga() * (LH * LH) / 8);
+    for (int j : ordemValores)
+        e.EscreveValor(1, j, j == 3 ? e.Carga() * (S * S) / 8 : e.Carga() * S / 2);
     if (!e.VerificaEspessura(1, e.Valor(1, 3), EtapasElemento::LinhaLaje()))
-        return e.Resposta();
-
+        return false;
     e.AreaFlexao(1, 1, 1, e.Valor(1, 3));
     e.AreaDistribuicao(1, 2, 1);
     e.AreaCopiada(1, 3, 1);
+    return true;
+}
+
+int CalculaSemPatamarLongitudinal(EtapasElemento& e)
+{
+    const TModeloEscada& m = ModeloEscada;
+    if (!VaoSimples(e, m.LH[1], {1, 2, 3}))
+        return e.Resposta();
 
     const Termos t = TermosDoLance(1);
     // The top bars take the bottom bars' arrangements.

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <initializer_list>
+
 class EtapasElemento;
 
 // Reactions, kgf/m, of a strip of two parts (load q in kgf/m², length L in m) on its two supports:
@@ -20,6 +22,12 @@ Termos TermosDoLance(int k);
 double ComprimentoInferior(const Termos& t, float LP);
 // Top bars over the upper support, cm, a third of the flight into the span.
 double ComprimentoSuperior(const Termos& t, float LP);
+
+// Row 1 of a one-way slab of span S, m, on two supports: the reactions q·S/2 (values 1 and 2) and
+// the moment q·S²/8 (value 3) written in the given order, the thickness check on the moment, then
+// the main area, its distribution area and the main area again. False when a new thickness was
+// accepted: the scheme ends at once.
+bool VaoSimples(EtapasElemento& etapas, double S, std::initializer_list<int> ordemValores);
 
 // Single flight simply supported at its two ends, spanning along its length: row 1.
 int CalculaSemPatamarLongitudinal(EtapasElemento& etapas);

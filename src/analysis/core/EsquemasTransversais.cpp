@@ -12,15 +12,8 @@ namespace {
 int Transversal(EtapasElemento& e, std::initializer_list<int> ordemValores)
 {
     const TModeloEscada& m = ModeloEscada;
-    const double LX = m.LX;
-    for (int j : ordemValores)
-        e.EscreveValor(1, j, j == 3 ? LX * LX * e.Carga() / 8 : e.Carga() * LX / 2);
-    if (!e.VerificaEspessura(1, e.Valor(1, 3), EtapasElemento::LinhaLaje()))
+    if (!VaoSimples(e, m.LX, ordemValores))
         return e.Resposta();
-
-    e.AreaFlexao(1, 1, 1, e.Valor(1, 3));
-    e.AreaDistribuicao(1, 2, 1);
-    e.AreaCopiada(1, 3, 1);
 
     const Termos t = TermosDoLance(1);
     // Main bars spread along the flight; position 3 takes the distribution bars' arrangements,
