@@ -1,6 +1,7 @@
 #include "comum/Ambiente.h"
 
 #include "comum/MensagensRoteiro.h"
+#include "comum/PlataformaCADRoteiro.h"
 #include "model/ModuleVAR.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/ui/Janelas.h"
@@ -26,6 +27,8 @@ class Ambiente : public testing::EmptyTestEventListener {
         DefineDiretorioPrograma(pasta->path());
         Mensagens::Instala(std::make_unique<MensagensRoteiro>());
         Sistema::Instala(std::make_unique<SistemaRoteiro>());
+        PlataformaCAD::Instala(std::make_unique<PlataformaCADRoteiro>());
+        AreaDeTrabalho::Instala(std::make_unique<AreaDeTrabalhoRoteiro>());
     }
 
     void OnTestEnd(const testing::TestInfo&) override
