@@ -8,6 +8,7 @@
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/ESTLEGENDA.h"
 #include "model/ui/FormResultados.h"
+#include "outputs/ModeloRelatorio.h"
 #include "outputs/Relatorios.h"
 #include "outputs/TabelaRelatorio.h"
 #include "outputs/ui/JanelaResultados.h"
@@ -59,6 +60,15 @@ QString UmEspaco(QString texto)
 QString Nome(const char* prefixo, int k, int j)
 {
     return QString::fromLatin1(prefixo) + QString::number(k) + QString::number(j);
+}
+
+// The engineer's texts cannot change the report's markup; their line breaks are kept.
+TEST(ModeloRelatorio, TextosSeguros)
+{
+    const QMap<QString, QString> valores = {{QStringLiteral("PROJ"), QStringLiteral("<b>Casa & Cia</b>")},
+        {QStringLiteral("OBS"), QStringLiteral("Linha 1\r\nLinha 2\nLinha 3")}};
+    EXPECT_EQ(ModeloRelatorio::Preenche(QStringLiteral("<p>{{PROJ}}</p><p>{{OBS}}</p><p>{{ID3}}</p>{x}"), valores),
+        QStringLiteral("<p>&lt;b&gt;Casa &amp; Cia&lt;/b&gt;</p><p>Linha 1<br>Linha 2<br>Linha 3</p><p></p>{x}"));
 }
 
 // Every concept calculated through its windows gives a report with its title, the project's name,
