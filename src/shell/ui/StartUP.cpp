@@ -5,6 +5,7 @@
 #include "model/TS_Files.h"
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/PicArt.h"
+#include "outputs/ui/FormEdAs.h"
 #include "outputs/ui/FormPicAs.h"
 #include "platform/ui/Janelas.h"
 #include "settings/ui/CFG.h"
@@ -41,6 +42,7 @@ void Finaliza()
     Descarrega<frmDataGrid>();
     Descarrega<frmSplash>();
     Descarrega<PicArt>();
+    Descarrega<FormEdAs>();
     TS_Files::FechaBancoProjeto();
     for (const QString& nome : QSqlDatabase::connectionNames()) {
         QSqlDatabase::database(nome, false).close();
