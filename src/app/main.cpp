@@ -1,6 +1,7 @@
 #include "platform/ui/AreaDeTrabalhoX11.h"
 #include "platform/ui/DialogoArquivoQt.h"
 #include "platform/ui/MensagensQt.h"
+#include "platform/ui/PlataformaCADX11.h"
 #include "platform/ui/SistemaQt.h"
 #include "shell/ui/FigurasBotao.h"
 #include "shell/ui/StartUP.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     Mensagens::Instala(std::make_unique<MensagensQt>());
     Sistema::Instala(std::make_unique<SistemaQt>());
     AreaDeTrabalho::Instala(std::make_unique<AreaDeTrabalhoX11>());
+    PlataformaCAD::Instala(std::make_unique<PlataformaCADX11>());
     DialogoArquivo::Instala(std::make_unique<DialogoArquivoQt>());
     StartUP::SubMain();
     return app.exec();
