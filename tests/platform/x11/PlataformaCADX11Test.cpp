@@ -122,42 +122,42 @@ protected:
     QTemporaryFile configuracao;
 };
 
-TEST_P(PlataformaX11, AtivadaPeloTituloRecebeAPalavraExataEReturn)
+TEST_P(PlataformaX11, JanelaDaPlataformaRecebeAPalavraExataEReturn)
 {
-    JanelaTeste cad(QStringLiteral("AutoCAD 2000 - [planta.dwg]"));
-    JanelaTeste outra(QStringLiteral("Editor de texto"));
-    ASSERT_NO_FATAL_FAILURE(ativa(cad));
-    ASSERT_NO_FATAL_FAILURE(ativa(outra));
-    escolhe("AutoCAD 2000");
+    struct Caso {
+        const char* titulo;
+        const char* NameCAD;
+        int indice;
+        const char* recebido;
+        bool procurada; // found by the search, so maximised
+    };
+    const Caso casos[] = {
+        {"AutoCAD 2000 - [planta.dwg]", "AutoCAD 2000", 2, "TS_DCP<Return>", false},
+        {"Desenho - IntelliCAD 98 - [a.dwg]", "IntelliCAD 98", 7, "TS_DAs<Return>", true},
+    };
     // Caps Lock on: the word still comes in its own case.
     xdo* x = xdo_new(nullptr);
     xdo_send_keysequence_window(x, CURRENTWINDOW, "Caps_Lock", 0);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        JanelaTeste cad(QString::fromLatin1(c.titulo));
+        JanelaTeste outra(QStringLiteral("Editor de texto"));
+        ASSERT_NO_FATAL_FAILURE(ativa(cad));
+        ASSERT_NO_FATAL_FAILURE(ativa(outra));
+        escolhe(c.NameCAD);
 
-    EXPECT_TRUE(EnviaComandoCAD(2));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return cad.recebido.endsWith(QStringLiteral("<Return>")); }, 3000));
-    EXPECT_EQ(cad.recebido, QStringLiteral("TS_DCP<Return>"));
-    EXPECT_EQ(outra.recebido, QString());
-    EXPECT_TRUE(cad.isActiveWindow());
-    EXPECT_FALSE(cad.isMaximized());
-
+        EXPECT_TRUE(EnviaComandoCAD(c.indice));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return cad.recebido.endsWith(QStringLiteral("<Return>")); }, 3000));
+        EXPECT_EQ(cad.recebido, QString::fromLatin1(c.recebido));
+        EXPECT_EQ(outra.recebido, QString());
+        EXPECT_TRUE(cad.isActiveWindow());
+        EXPECT_EQ(QTest::qWaitFor([&] { return cad.isMaximized(); }, c.procurada ? 3000 : 200), c.procurada);
+        if (c.procurada) {
+            EXPECT_EQ(cad.frameGeometry().width(), cad.screen()->geometry().width());
+        }
+    }
     xdo_send_keysequence_window(x, CURRENTWINDOW, "Caps_Lock", 0);
     xdo_free(x);
-}
-
-TEST_P(PlataformaX11, AchadaPelaBuscaEMaximizadaRecebeOComando)
-{
-    JanelaTeste cad(QStringLiteral("Desenho - IntelliCAD 98 - [a.dwg]"));
-    JanelaTeste outra(QStringLiteral("Editor de texto"));
-    ASSERT_NO_FATAL_FAILURE(ativa(cad));
-    ASSERT_NO_FATAL_FAILURE(ativa(outra));
-    escolhe("IntelliCAD 98");
-
-    EXPECT_TRUE(EnviaComandoCAD(7));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return cad.recebido.endsWith(QStringLiteral("<Return>")); }, 3000));
-    EXPECT_EQ(cad.recebido, QStringLiteral("TS_DAs<Return>"));
-    EXPECT_EQ(outra.recebido, QString());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return cad.isMaximized(); }, 3000));
-    EXPECT_EQ(cad.frameGeometry().width(), cad.screen()->geometry().width());
 }
 
 TEST_P(PlataformaX11, SemJanelaEExecutavelInexistenteAvisaEDepoisAbreASelecao)
