@@ -7,6 +7,7 @@
 #include "model/ui/PicArt.h"
 #include "outputs/ui/FormEdAs.h"
 #include "outputs/ui/FormPicAs.h"
+#include "outputs/ui/FormSetCad.h"
 #include "platform/ui/Janelas.h"
 #include "settings/ui/CFG.h"
 #include "shell/NumberBox.h"
@@ -43,6 +44,7 @@ void Finaliza()
     Descarrega<frmSplash>();
     Descarrega<PicArt>();
     Descarrega<FormEdAs>();
+    Descarrega<FormSetCad>();
     TS_Files::FechaBancoProjeto();
     for (const QString& nome : QSqlDatabase::connectionNames()) {
         QSqlDatabase::database(nome, false).close();
