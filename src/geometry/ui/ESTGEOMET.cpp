@@ -675,6 +675,7 @@ bool ESTGEOMET::DadosOK()
 
 bool ESTGEOMET::recusaValores()
 {
+    recusada = true;
     Mensagens::Atual().Simples(QStringLiteral("Tessarindo"), QStringLiteral("Valores Inválidos !!!"));
     MostraPainel(FrameObrig);
     return false;
@@ -707,6 +708,7 @@ bool ESTGEOMET::CalculaGeometria()
             caixas[i]->setText(t[i].*campo);
     for (int k = 1; k <= 3; ++k)
         tsGEOCALNDP[k]->setText(ModuleCALC_GEOMETRIA::TextoDegrausPatamar());
+    recusada = false;
     MostraPainel(FrameGeo);
     return true;
 }
@@ -748,6 +750,8 @@ bool ESTGEOMET::CalculaCaixa()
             ok = recusaValores();
         escreve(tsGEOCALALFA[i], NumberBox::ValorNumerico(m.ALFA[i], "0.00"));
     }
+    if (ok)
+        recusada = false;
     return ok;
 }
 
