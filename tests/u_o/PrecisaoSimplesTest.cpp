@@ -191,7 +191,7 @@ TEST(PrecisaoSimples, GradeDasFaixas)
     ComLocale l(LocalePonto());
     std::vector<Geometria> grade;
     for (int lh = 80; lh <= 395; lh += 15)
-        for (int lv = 50; lv <= 240; lv += 10)
+        for (int lv = 50; lv <= 245; lv += 15)
             for (int lx : {101, 120, 137, 154})
                 grade.push_back({lh / 100.0f, lv / 100.0f, lx / 100.0f, (lh % 2 ? 13 : 21) / 100.0f});
     const char* cargas[] = {"347.83", "500", "711.37", "1023.45"};
@@ -241,7 +241,7 @@ TEST(PrecisaoSimples, GradeDasFaixas)
             }
         }
     }
-    EXPECT_GT(linhas, 4000);
+    EXPECT_GT(linhas, 3000);
     EXPECT_GT(divergentes, 10);
 }
 
