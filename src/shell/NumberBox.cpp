@@ -187,6 +187,21 @@ QString textoDoNumero(double valor, int significativos)
     return t;
 }
 
+// A box held in memory, whose text moves the caret to the end as a line edit does.
+class CaixaRascunho : public CaixaNumerica {
+public:
+    QString t;
+    int c = 0;
+    QString Texto() const override { return t; }
+    void DefineTexto(const QString& texto) override
+    {
+        t = texto;
+        c = int(t.size());
+    }
+    int Cursor() const override { return c; }
+    void DefineCursor(int posicao) override { c = qBound(0, posicao, int(t.size())); }
+};
+
 QString formatoDeDecimais(int decimais)
 {
     return QStringLiteral("0.") + QString(qMax(0, decimais), u'0');
@@ -395,6 +410,26 @@ int FiltraTeclaNumerica(const QString& mascara, int tecla, CaixaNumerica& caixa,
 void NumeroKeyPress(const QString& mascara, int& tecla, CaixaNumerica& caixa)
 {
     tecla = FiltraTeclaNumerica(mascara, tecla, caixa, false);
+}
+
+bool ColaTextoNumerico(const QString& mascara, const QString& texto, CaixaNumerica& caixa, int inicio, int tamanho)
+{
+    const QString colado = texto.trimmed();
+    if (colado.isEmpty())
+        return false;
+    CaixaRascunho rascunho;
+    const QString T = caixa.Texto();
+    rascunho.t = T.left(inicio) + T.mid(inicio + tamanho);
+    rascunho.c = qBound(0, inicio, int(rascunho.t.size()));
+    for (const QChar ch : colado) {
+        const int tecla = FiltraTeclaNumerica(mascara, ch.unicode(), rascunho, false);
+        if (tecla == 0 || tecla == TeclaBackspace)
+            return false;
+        rascunho.t.insert(rascunho.c++, QChar(tecla));
+    }
+    caixa.DefineTexto(rascunho.t);
+    caixa.DefineCursor(rascunho.c);
+    return true;
 }
 
 int TeclaDeleteNumerica(const QString& mascara, int codigo, CaixaNumerica& caixa, bool manterZero)

@@ -58,6 +58,10 @@ QString TextoDoNumero(float valor);
 
 int FiltraTeclaNumerica(const QString& mascara, int tecla, CaixaNumerica& caixa, bool manterZero);
 void NumeroKeyPress(const QString& mascara, int& tecla, CaixaNumerica& caixa);
+// A pasted or dropped text, its blanks around it ignored, typed key by key in place of the
+// tamanho characters from inicio: the box takes the result only when the filter hands on every
+// character, else it stays as it was. True when taken.
+bool ColaTextoNumerico(const QString& mascara, const QString& texto, CaixaNumerica& caixa, int inicio, int tamanho);
 int TeclaDeleteNumerica(const QString& mascara, int codigo, CaixaNumerica& caixa, bool manterZero);
 
 } // namespace NumberBox

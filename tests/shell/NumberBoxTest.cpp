@@ -3,8 +3,13 @@
 #include "comum/Ambiente.h"
 #include "shell/ui/FiltroNumerico.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -147,6 +152,97 @@ TEST(NumberBox, LetrasSinaisEEspacosSaoEngolidosEmToda_Mascara)
             EXPECT_EQ(caixa.text(), QStringLiteral("1"));
         }
     }
+}
+
+// Puts the text on the clipboard and presses Ctrl+V in the box.
+void cola(QLineEdit& caixa, const QString& texto)
+{
+    QGuiApplication::clipboard()->setText(texto);
+    QTest::keyClick(&caixa, Qt::Key_V, Qt::ControlModifier);
+}
+
+TEST(NumberBox, ColarPassaPelaMascaraOuNaoMudaNada)
+{
+    ComLocale l(LocaleVirgula());
+    struct Caso {
+        const char* mascara;
+        const char* antes; // "|" the caret, "[...]" the selection
+        const char* colado;
+        const char* depois;
+    };
+    const Caso casos[] = {
+        {"999,99", "|", "500", "500|"},
+        {"999,99", "|", "12.5", "12,5|"}, // the separator becomes the locale's
+        {"999,99", "|", " 12,5\n", "12,5|"}, // blanks around it are not meant
+        {"999,99", "|", "-500", "|"},
+        {"99,99", "12|", "1e5", "12|"},
+        {"99,99", "|", "1 000", "|"},
+        {"99,99", "|", "123", "|"}, // typed, the 3 would move behind a separator
+        {"99,99", "1|", "2,5", "12,5|"},
+        {"99,99", "12,34|", "5", "12,34|"},
+        {"99,99", "[12],34", "7", "7|,34"},
+        {"99,99", "[12,34]", "1.000,5", "12,34"},
+        {"9,99", "|", "", "|"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.mascara) + " [" + c.antes + "] " + c.colado);
+        QLineEdit caixa;
+        FiltroNumerico::Instala(&caixa, c.mascara, c.mascara);
+        QString antes = QString::fromLatin1(c.antes);
+        const qsizetype inicio = antes.indexOf(u'[');
+        if (inicio >= 0) {
+            const qsizetype fim = antes.indexOf(u']') - 1;
+            antes.remove(u'[').remove(u']');
+            caixa.setText(antes);
+            caixa.setSelection(int(inicio), int(fim - inicio));
+        } else {
+            const Caixa cx = le(antes, u',');
+            caixa.setText(cx.texto);
+            caixa.setCursorPosition(cx.cursor);
+        }
+        cola(caixa, QString::fromLatin1(c.colado));
+        const QString depois = QString::fromLatin1(c.depois);
+        EXPECT_EQ((depois.contains(u'|') ? escreve(caixa) : caixa.text()).toStdString(), depois.toStdString());
+    }
+}
+
+TEST(NumberBox, MenuDeContextoEArrastarColamPelaMascara)
+{
+    ComLocale l(LocaleVirgula());
+    QLineEdit caixa;
+    FiltroNumerico::Instala(&caixa, QStringLiteral("999,99"), QStringLiteral("999,99"));
+    caixa.show();
+    auto colaPeloMenu = [&caixa](const QString& texto) {
+        QGuiApplication::clipboard()->setText(texto);
+        QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(2, 2), caixa.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&caixa, &e);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        // The entry of Ctrl+V, whatever the language of its caption.
+        for (QAction* a : menu->actions())
+            if (a->text().endsWith(QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText)))
+                a->trigger();
+        menu->close();
+    };
+    auto solta = [&caixa](const QString& texto) {
+        QMimeData dados;
+        dados.setText(texto);
+        // Qt hands a drop only to the widget that took the drag's entry.
+        const QPoint ponto(caixa.width() - 2, 2);
+        QDragEnterEvent entra(ponto, Qt::CopyAction | Qt::MoveAction, &dados, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&caixa, &entra);
+        QDropEvent e(ponto, Qt::CopyAction | Qt::MoveAction, &dados, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&caixa, &e);
+        return e.isAccepted();
+    };
+    colaPeloMenu(QStringLiteral("-500"));
+    EXPECT_EQ(caixa.text(), QString());
+    colaPeloMenu(QStringLiteral("250"));
+    EXPECT_EQ(caixa.text(), QStringLiteral("250"));
+    EXPECT_FALSE(solta(QStringLiteral("-5")));
+    EXPECT_EQ(caixa.text(), QStringLiteral("250"));
+    EXPECT_TRUE(solta(QStringLiteral(".5")));
+    EXPECT_EQ(caixa.text(), QStringLiteral("250,5"));
 }
 
 // Counts the digits of a box text against its mask: at most one separator,
