@@ -1,6 +1,7 @@
 #include "comum/Ambiente.h"
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
+#include "comum/Tmpfs.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "model/ModuleVAR.h"
 #include "platform/DiretorioPrograma.h"
@@ -14,6 +15,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 
@@ -236,6 +239,58 @@ TEST(JanelaCfg, FalhaAoGravarEAvisada)
     EXPECT_EQ(Roteiro().caixas[0].icone, Mensagens::Icone::Critico);
     EXPECT_TRUE(Roteiro().caixas[0].texto.startsWith(
         QStringLiteral("Não foi possível gravar o arquivo de configuração /proc/Tessarindo.cfg.")));
+}
+
+// The whole settings file, byte for byte; empty when absent.
+QByteArray bytesDoCfg()
+{
+    QFile f(ModuleCFGFile::CaminhoCfg());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(JanelaCfg, DiscoCheioGuardaOArquivoAnteriorEAvisa)
+{
+    const QString pasta = QDir(DiretorioPrograma()).filePath(QStringLiteral("cheio"));
+    Tmpfs disco(pasta, "256k");
+    if (!disco.Montado())
+        GTEST_SKIP() << "sem disco cheio de teste: " << disco.Erro().toStdString();
+    DefineDiretorioPrograma(pasta);
+    auto avisou = [] {
+        return !Roteiro().caixas.empty() && Roteiro().caixas.back().titulo == QStringLiteral("ATENÇÃO!")
+            && Roteiro().caixas.back().icone == Mensagens::Icone::Critico
+            && Roteiro().caixas.back().texto.startsWith(QStringLiteral("Não foi possível gravar o arquivo"))
+            && Roteiro().caixas.back().texto.contains(QStringLiteral("No space left on device"));
+    };
+
+    // A first start on a full disk: the window shows the factory values, no empty file is left.
+    disco.Enche();
+    CFG* cfg = abreCfg();
+    EXPECT_TRUE(avisou());
+    EXPECT_FALSE(QFile::exists(ModuleCFGFile::CaminhoCfg()));
+    EXPECT_EQ(cfg->tsCFGCONCFCK->text(), QStringLiteral("150"));
+    Janelas::DescarregaTodas();
+    QFile::remove(QDir(pasta).filePath(QStringLiteral(".enchimento")));
+    Roteiro().caixas.clear();
+
+    // Saved while there is room, then the disk fills: Save and Recall keep the old file.
+    cfg = abreCfg();
+    ASSERT_TRUE(Roteiro().caixas.empty());
+    digitaNaCaixa(cfg, "tsCFGCONCFCK", QStringLiteral("250"));
+    arma(cfg->buttoncfgsave);
+    cfg->ButtonCFGSave_Click();
+    const QByteArray antes = bytesDoCfg();
+    ASSERT_TRUE(antes.contains("250"));
+    disco.Enche();
+    for (BotaoImagem* b : {cfg->buttoncfgsave, cfg->buttoncfgrecall}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        Roteiro().caixas.clear();
+        digitaNaCaixa(cfg, "tsCFGCONCFCK", QStringLiteral("300"));
+        arma(b);
+        b == cfg->buttoncfgsave ? cfg->ButtonCFGSave_Click() : cfg->ButtonCFGRecall_Click();
+        EXPECT_TRUE(avisou());
+        EXPECT_EQ(bytesDoCfg(), antes);
+    }
+    EXPECT_EQ(QDir(pasta).entryList(QDir::Files | QDir::Hidden).size(), 2); // no temporary file left
 }
 
 TEST(JanelaCfg, RetornoAoRepousoAoPassarPeloFundo)
