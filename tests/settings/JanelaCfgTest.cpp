@@ -72,10 +72,11 @@ TEST(JanelaCfg, LimitesDasCaixasComAsDuasLinhasDaMensagem)
             "Fator para obtenção da seção mínima acima do", "15"},
         {"tsCFGINCLMAX", 34, "0", "Inclinação Máxima para Rampas abaixo do", "1", "90",
             "Inclinação Máxima para Rampas acima do", "89"},
-        {"tsCFGESPELINI", 35, "4", "Tamanho Inicial do Espelho da Escada abaixo do", "5", "100",
-            "Tamanho Inicial do Espelho da Escada acima do", "99"},
+        // The final riser first: it ends at 99, so the initial riser may reach 99 too.
         {"tsCFGESPELFIN", 36, "9", "Tamanho Final do Espelho da Escada abaixo do", "10", "100",
             "Tamanho Final do Espelho da Escada acima do", "99"},
+        {"tsCFGESPELINI", 35, "4", "Tamanho Inicial do Espelho da Escada abaixo do", "5", "100",
+            "Tamanho Inicial do Espelho da Escada acima do", "99"},
         {"tsCFGACOMIN", 37, "0,99", "Coeficiente de Minoração da Resistência do Aço abaixo do", "1", "10",
             "Coeficente de Minoração da Resistência do Aço acima do", "9,99"},
         {"tsCFGCONCFCK", 38, "", "fck abaixo do", "50", "1000", "fck acima do", "999"},
@@ -122,6 +123,39 @@ TEST(JanelaCfg, LimitesDasCaixasComAsDuasLinhasDaMensagem)
             }
         }
         Janelas::DescarregaTodas();
+    }
+}
+
+TEST(JanelaCfg, EspelhoInicialAcimaDoFinalERecusado)
+{
+    struct Caso {
+        const char* inicial;
+        const char* final;
+        const char* foco;
+        int codigo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"31", "30", "tsCFGESPELINI", 35,
+            "Tamanho Inicial do Espelho da Escada acima do\rTamanho Final do Espelho da Escada [ 30 ]"},
+        {"20", "15", "tsCFGESPELFIN", 36,
+            "Tamanho Final do Espelho da Escada abaixo do\rTamanho Inicial do Espelho da Escada [ 20 ]"},
+        {"30", "30", "tsCFGESPELINI", 0, ""},
+        {"30", "30", "tsCFGESPELFIN", 0, ""},
+        // Its own limit comes first.
+        {"4", "30", "tsCFGESPELINI", 35,
+            "Tamanho Inicial do Espelho da Escada abaixo do\rLimite Mínimo Permitido [ 5 ]"},
+    };
+    CFG* cfg = abreCfg();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.foco) + " " + c.inicial + " " + c.final);
+        cfg->tsCFGESPELINI->setText(QString::fromLatin1(c.inicial));
+        cfg->tsCFGESPELFIN->setText(QString::fromLatin1(c.final));
+        cfg->findChild<QLineEdit*>(c.foco)->setFocus();
+        const ResultadoValidacao r = TS_Buttons::VerificaCfg();
+        EXPECT_EQ(r.Codigo, c.codigo);
+        EXPECT_EQ(r.Mensagem, QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(cfg->buttoncfgset->EstadoBotaoImagem, c.codigo ? QStringLiteral("STOP") : QStringLiteral("WAIT"));
     }
 }
 
