@@ -6,10 +6,11 @@
 #include <QUuid>
 
 namespace {
-// Accented and quoted table names are written as SQL identifiers.
+// Names from the fixed lists, in brackets: unlike a quoted name, a missing column in brackets is an
+// error, never taken for a text.
 QString identificador(const QString& nome)
 {
-    return QLatin1Char('"') + QString(nome).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+    return QLatin1Char('[') + nome + QLatin1Char(']');
 }
 } // namespace
 
@@ -41,6 +42,15 @@ BancoCargas::Erro BancoCargas::erroSql(const QSqlError& e) const
     return {ok && n != 0 ? n : int(QSqlError::UnknownError), e.text()};
 }
 
+BancoCargas::Erro BancoCargas::executa(QSqlQuery& q, const QString& sql, const QVariantList& valores) const
+{
+    if (!q.prepare(sql))
+        return erroSql(q.lastError());
+    for (const QVariant& v : valores)
+        q.addBindValue(v);
+    return q.exec() ? Erro {} : erroSql(q.lastError());
+}
+
 BancoCargas::Erro BancoCargas::Abre(const QString& caminho, const QString& nomeTabela)
 {
     if (!QFileInfo(caminho).isFile())
@@ -52,11 +62,11 @@ BancoCargas::Erro BancoCargas::Abre(const QString& caminho, const QString& nomeT
     if (!banco.open())
         return erroSql(banco.lastError());
     QSqlQuery q(banco);
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"));
-    q.addBindValue(nomeTabela);
-    if (!q.exec() || !q.next())
-        return erroSql(q.lastError().isValid() ? q.lastError() : QSqlError(QStringLiteral("Arquivo inválido")));
-    if (q.value(0).toInt() == 0)
+    const Erro e = executa(
+        q, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"), {nomeTabela});
+    if (e.numero != 0)
+        return e;
+    if (!q.next() || q.value(0).toInt() == 0)
         return {3078, QStringLiteral("Tabela inexistente: ") + nomeTabela};
     tabela = nomeTabela;
     return Requery();
@@ -67,11 +77,17 @@ BancoCargas::Erro BancoCargas::Requery()
     registros.clear();
     QSqlQuery q(banco);
     q.setForwardOnly(true);
-    if (!q.exec(
-            QStringLiteral("SELECT rowid, \"Descrição\", \"Valor\" FROM %1 ORDER BY rowid").arg(identificador(tabela))))
-        return erroSql(q.lastError());
+    const Erro e = executa(
+        q, QStringLiteral("SELECT rowid, [Descrição], [Valor] FROM %1 ORDER BY rowid").arg(identificador(tabela)));
+    if (e.numero != 0)
+        return e;
     while (q.next())
         registros.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toDouble()});
+    // A damaged page shows only when the reading reaches it.
+    if (q.lastError().isValid()) {
+        registros.clear();
+        return erroSql(q.lastError());
+    }
     return {};
 }
 
@@ -87,30 +103,25 @@ int BancoCargas::ProcuraDescricao(const QString& descricao) const
 BancoCargas::Erro BancoCargas::Adiciona(const QString& descricao, float valor)
 {
     QSqlQuery q(banco);
-    q.prepare(QStringLiteral("INSERT INTO %1 (\"Descrição\", \"Valor\") VALUES (?, ?)").arg(identificador(tabela)));
-    q.addBindValue(descricao);
-    q.addBindValue(double(valor));
-    return q.exec() ? Erro {} : erroSql(q.lastError());
+    return executa(q, QStringLiteral("INSERT INTO %1 ([Descrição], [Valor]) VALUES (?, ?)").arg(identificador(tabela)),
+        {descricao, double(valor)});
 }
 
 BancoCargas::Erro BancoCargas::Altera(int posicao, const QString& descricao, float valor)
 {
     QSqlQuery q(banco);
-    q.prepare(
-        QStringLiteral("UPDATE %1 SET \"Descrição\" = ?, \"Valor\" = ? WHERE rowid = ?").arg(identificador(tabela)));
-    q.addBindValue(descricao);
-    q.addBindValue(double(valor));
-    q.addBindValue(Item(posicao).linha);
-    return q.exec() ? Erro {} : erroSql(q.lastError());
+    return executa(q,
+        QStringLiteral("UPDATE %1 SET [Descrição] = ?, [Valor] = ? WHERE rowid = ?").arg(identificador(tabela)),
+        {descricao, double(valor), Item(posicao).linha});
 }
 
 BancoCargas::Erro BancoCargas::Exclui(int posicao)
 {
     QSqlQuery q(banco);
-    q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(identificador(tabela)));
-    q.addBindValue(Item(posicao).linha);
-    if (!q.exec())
-        return erroSql(q.lastError());
+    const Erro e = executa(
+        q, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(identificador(tabela)), {Item(posicao).linha});
+    if (e.numero != 0)
+        return e;
     registros.erase(registros.begin() + posicao);
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantList>
 
 #include <vector>
 
@@ -44,4 +45,6 @@ private:
     QString tabela;
     std::vector<Registro> registros;
     Erro erroSql(const class QSqlError& e) const;
+    // Prepares, binds and runs one statement; the engine's own error when any step fails.
+    Erro executa(class QSqlQuery& q, const QString& sql, const QVariantList& valores = {}) const;
 };

@@ -7,6 +7,9 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <cmath>
+#include <limits>
+
 namespace TS_OBJ {
 
 bool DefineGeometria = false;
@@ -100,8 +103,18 @@ ResultadoArquivo GravaCampo(const QSqlDatabase& banco, const QString& tabela, co
     const TS_Files::Tabela* t = TS_Files::ProcuraTabela(tabela);
     if (!t)
         return falha(3078, QStringLiteral("Tabela inexistente: ") + tabela, arquivo);
-    if (!TS_Files::ProcuraCampo(*t, campo))
+    const TS_Files::Campo* c = TS_Files::ProcuraCampo(*t, campo);
+    if (!c)
         return falha(3265, QStringLiteral("Campo inexistente: ") + campo, arquivo);
+    // The engine would store NaN as null and inf as a number: neither is a value.
+    if (valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::Float) {
+        const double v = valor.toDouble();
+        if (!std::isfinite(v)
+            || (c->tipo == TS_Files::Campo::Simples && std::fabs(v) > std::numeric_limits<float>::max()))
+            return falha(3421,
+                QStringLiteral("Valor inválido para o campo ") + campo + QStringLiteral(": ") + valor.toString(),
+                arquivo);
+    }
 
     QStringList chaves = {QStringLiteral("tsESTCOD")};
     QVariantList valores = {ModeloEscada.CodigoConcepcao};

@@ -70,15 +70,20 @@ ResultadoArquivo GravaCfg(const QString& chave, const QString& valor)
         novas << valor;
         novas += l.linhas.mid(l.ultima + 2);
     }
+    QByteArray conteudo;
+    for (const QString& linha : novas)
+        conteudo += linha.toLatin1() + "\r\n";
+    // Buffered writes fail only at the flush: a full disk shows there, before the old file is replaced.
     QSaveFile arquivo(CaminhoCfg());
-    if (arquivo.open(QIODevice::WriteOnly)) {
-        for (const QString& linha : novas)
-            arquivo.write(linha.toLatin1() + "\r\n");
-        if (arquivo.commit())
-            return {};
-    }
-    return {qint16(arquivo.error() == QFileDevice::NoError ? QFileDevice::WriteError : arquivo.error()),
-        arquivo.errorString(), CaminhoCfg()};
+    const bool aberto = arquivo.open(QIODevice::WriteOnly);
+    if (aberto && arquivo.write(conteudo) == conteudo.size() && arquivo.flush() && arquivo.commit())
+        return {};
+    const QFileDevice::FileError erro = arquivo.error() != QFileDevice::NoError ? arquivo.error()
+        : aberto                                                                ? QFileDevice::WriteError
+                                                                                : QFileDevice::OpenError;
+    const ResultadoArquivo r {qint16(erro), arquivo.errorString(), CaminhoCfg()};
+    arquivo.cancelWriting();
+    return r;
 }
 
 } // namespace ModuleCFGFile

@@ -2,6 +2,11 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
 namespace NumberBox {
 
 QString SeparadorSistema;
@@ -51,80 +56,104 @@ int decimaisDoFormato(QString formato)
     return p < 0 ? 0 : int(formato.size() - p - 1);
 }
 
-// A plain decimal number: optional sign, digits with at most one separator, optional exponent.
-// Rounded on its decimal digits, so the text is read as written, not as its binary neighbour.
-bool arredondaTexto(const QString& entrada, QChar separador, int decimais, double& resultado)
-{
-    const QString& t = entrada;
-    int i = 0;
+// A decimal number as its digits: 0.d1d2d3... times ten to the power inteiros, the digits without
+// leading zeros (none for zero).
+struct Decimal {
     bool negativo = false;
-    if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
-        negativo = t[i++] == u'-';
     QString digitos;
-    int inteiros = -1;
+    qsizetype inteiros = 0;
+};
+
+// An optional sign, digits and at most one separator ("," or "." or the locale's), nothing else.
+bool leDecimal(QStringView t, Decimal& d)
+{
+    qsizetype i = 0;
+    d.negativo = false;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
+        d.negativo = t[i++] == u'-';
+    QString digitos;
+    digitos.reserve(t.size());
+    qsizetype inteiros = -1;
     for (; i < t.size(); ++i) {
         if (ehDigito(t[i]))
             digitos += t[i];
-        else if (t[i] == separador && inteiros < 0)
-            inteiros = int(digitos.size());
+        else if (inteiros < 0 && (t[i] == Virgula || t[i] == Ponto || QString(t[i]) == SeparadorDecimal()))
+            inteiros = digitos.size();
         else
-            break;
+            return false;
     }
     if (digitos.isEmpty())
         return false;
     if (inteiros < 0)
-        inteiros = int(digitos.size());
-    if (i < t.size()) {
-        if (t[i] != u'e' && t[i] != u'E')
-            return false;
-        bool ok = false;
-        int expoente = t.mid(i + 1).toInt(&ok);
-        if (!ok || t.mid(i + 1).contains(u' '))
-            return false;
-        inteiros += expoente;
-    }
-    // Bring the separator inside the digits and keep the wanted decimals.
-    if (inteiros < 0) {
-        digitos = QString(-inteiros, u'0') + digitos;
-        inteiros = 0;
-    }
-    if (inteiros > digitos.size())
-        digitos += QString(inteiros - digitos.size(), u'0');
-    const int manter = inteiros + decimais;
-    if (digitos.size() > manter) {
-        const bool sobe = digitos[manter] >= u'5';
-        digitos.truncate(manter);
+        inteiros = digitos.size();
+    qsizetype zeros = 0;
+    while (zeros < digitos.size() && digitos[zeros] == u'0')
+        ++zeros;
+    d.digitos = digitos.mid(zeros);
+    d.inteiros = inteiros - zeros;
+    return true;
+}
+
+// The number's text with the significant digits of its precision; false for inf and NaN.
+bool decimalDoNumero(double valor, int significativos, Decimal& d)
+{
+    if (!std::isfinite(valor))
+        return false;
+    // "d.ddde+XX": the digits and the power of the first one.
+    const QString t = QString::number(valor, 'e', significativos - 1);
+    const qsizetype e = t.indexOf(u'e');
+    d.negativo = t.startsWith(u'-');
+    d.digitos = t.left(e).remove(u'-').remove(Ponto);
+    d.inteiros = t.mid(e + 1).toInt() + 1;
+    while (d.digitos.endsWith(u'0'))
+        d.digitos.chop(1);
+    if (d.digitos.isEmpty())
+        d.inteiros = 0;
+    return true;
+}
+
+// Rounded on its decimal digits, halves away from zero, so the text is read as written, not as
+// its binary neighbour. Beyond the largest double it reads as the largest double: never inf.
+double arredonda(Decimal d, int decimais)
+{
+    const qsizetype manter = d.inteiros + decimais;
+    if (d.digitos.isEmpty() || manter < 0)
+        return 0.0;
+    if (d.digitos.size() > manter) {
+        const bool sobe = d.digitos[manter] >= u'5';
+        d.digitos.truncate(manter);
         if (sobe) {
-            int k = manter - 1;
-            for (; k >= 0 && digitos[k] == u'9'; --k)
-                digitos[k] = u'0';
-            if (k >= 0)
-                digitos[k] = QChar(digitos[k].unicode() + 1);
-            else {
-                digitos.prepend(u'1');
-                ++inteiros;
+            qsizetype k = manter - 1;
+            for (; k >= 0 && d.digitos[k] == u'9'; --k)
+                d.digitos[k] = u'0';
+            if (k >= 0) {
+                d.digitos[k] = QChar(d.digitos[k].unicode() + 1);
+            } else {
+                d.digitos.prepend(u'1');
+                ++d.inteiros;
             }
         }
     }
-    QString texto = (inteiros > 0 ? digitos.left(inteiros) : QStringLiteral("0"));
-    if (digitos.size() > inteiros)
-        texto += Ponto + digitos.mid(inteiros);
-    resultado = texto.toDouble();
-    if (negativo)
-        resultado = -resultado;
+    if (d.digitos.isEmpty())
+        return 0.0;
+    const double maximo = std::numeric_limits<double>::max();
+    double resultado = maximo;
+    if (d.inteiros <= std::numeric_limits<double>::max_exponent10 + 1) {
+        const QByteArray texto = d.digitos.toLatin1() + 'e' + QByteArray::number(d.inteiros - d.digitos.size());
+        resultado = std::min(std::strtod(texto.constData(), nullptr), maximo);
+    }
     if (resultado == 0.0)
-        resultado = 0.0; // no negative zero
-    return true;
+        return 0.0; // no negative zero
+    return d.negativo ? -resultado : resultado;
 }
 
 bool leTexto(const QString& valor, int decimais, double& resultado)
 {
-    QString t = valor.trimmed();
-    const QString s = SeparadorDoValor(t);
-    // Written as this machine's conversion reads it.
-    const QString sistema = SeparadorSistema.isEmpty() ? QString(Ponto) : SeparadorSistema;
-    t = substituiPrimeiro(t, s, sistema);
-    return arredondaTexto(t, sistema[0], decimais, resultado);
+    Decimal d;
+    if (!leDecimal(QStringView(valor).trimmed(), d))
+        return false;
+    resultado = arredonda(d, decimais);
+    return true;
 }
 
 double valorDoTexto(const QString& valor, int decimais)
@@ -133,12 +162,45 @@ double valorDoTexto(const QString& valor, int decimais)
     return leTexto(valor, decimais, resultado) ? resultado : 0.0;
 }
 
-// The number's text with the significant digits of its precision, as the locale would write it.
-double valorDoNumero(double valor, int digitos, int decimais)
+double valorDoNumero(double valor, int significativos, int decimais)
 {
-    double resultado = 0.0;
-    return arredondaTexto(QString::number(valor, 'g', digitos), Ponto, decimais, resultado) ? resultado : 0.0;
+    Decimal d;
+    return decimalDoNumero(valor, significativos, d) ? arredonda(d, decimais) : 0.0;
 }
+
+// Plain decimals, never an exponent: 1e-05 is 0.00001 and 1e+15 is 1000000000000000.
+QString textoDoNumero(double valor, int significativos)
+{
+    Decimal d;
+    if (!decimalDoNumero(valor, significativos, d))
+        return QString::number(valor);
+    if (d.digitos.isEmpty())
+        return QStringLiteral("0");
+    const QString sep = SeparadorDecimal();
+    QString t = d.negativo ? QStringLiteral("-") : QString();
+    if (d.inteiros <= 0)
+        t += QStringLiteral("0") + sep + QString(-d.inteiros, u'0') + d.digitos;
+    else if (d.inteiros >= d.digitos.size())
+        t += d.digitos + QString(d.inteiros - d.digitos.size(), u'0');
+    else
+        t += d.digitos.left(d.inteiros) + sep + d.digitos.mid(d.inteiros);
+    return t;
+}
+
+// A box held in memory, whose text moves the caret to the end as a line edit does.
+class CaixaRascunho : public CaixaNumerica {
+public:
+    QString t;
+    int c = 0;
+    QString Texto() const override { return t; }
+    void DefineTexto(const QString& texto) override
+    {
+        t = texto;
+        c = int(t.size());
+    }
+    int Cursor() const override { return c; }
+    void DefineCursor(int posicao) override { c = qBound(0, posicao, int(t.size())); }
+};
 
 QString formatoDeDecimais(int decimais)
 {
@@ -261,14 +323,12 @@ bool TextoNumerico(const QString& valor)
 
 QString TextoDoNumero(double valor)
 {
-    QString t = QString::number(valor, 'g', 15);
-    return t.replace(Ponto, SeparadorDecimal());
+    return textoDoNumero(valor, 15);
 }
 
 QString TextoDoNumero(float valor)
 {
-    QString t = QString::number(double(valor), 'g', 7);
-    return t.replace(Ponto, SeparadorDecimal());
+    return textoDoNumero(double(valor), 7);
 }
 
 int FiltraTeclaNumerica(const QString& mascara, int tecla, CaixaNumerica& caixa, bool manterZero)
@@ -350,6 +410,26 @@ int FiltraTeclaNumerica(const QString& mascara, int tecla, CaixaNumerica& caixa,
 void NumeroKeyPress(const QString& mascara, int& tecla, CaixaNumerica& caixa)
 {
     tecla = FiltraTeclaNumerica(mascara, tecla, caixa, false);
+}
+
+bool ColaTextoNumerico(const QString& mascara, const QString& texto, CaixaNumerica& caixa, int inicio, int tamanho)
+{
+    const QString colado = texto.trimmed();
+    if (colado.isEmpty())
+        return false;
+    CaixaRascunho rascunho;
+    const QString T = caixa.Texto();
+    rascunho.t = T.left(inicio) + T.mid(inicio + tamanho);
+    rascunho.c = qBound(0, inicio, int(rascunho.t.size()));
+    for (const QChar ch : colado) {
+        const int tecla = FiltraTeclaNumerica(mascara, ch.unicode(), rascunho, false);
+        if (tecla == 0 || tecla == TeclaBackspace)
+            return false;
+        rascunho.t.insert(rascunho.c++, QChar(tecla));
+    }
+    caixa.DefineTexto(rascunho.t);
+    caixa.DefineCursor(rascunho.c);
+    return true;
 }
 
 int TeclaDeleteNumerica(const QString& mascara, int codigo, CaixaNumerica& caixa, bool manterZero)

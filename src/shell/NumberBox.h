@@ -34,7 +34,9 @@ QString SeparadorDoValor(const QString& valor);
 QString SubstituiTexto(const QString& novo, const QString& procurado, const QString& texto, bool todas, bool exato);
 
 // The value rounded, halves away from zero, to the decimals of a format ("0", "0.00", ...)
-// or to a count of decimals. A text that is not a number reads 0.
+// or to a count of decimals. A text is a number when it holds an optional sign, digits and at most
+// one separator ("," or "." alike); any other text (an exponent, a blank or a letter inside) reads 0.
+// Time and memory grow with the text's length only; a number beyond the largest double reads as it.
 double ValorNumerico(const QString& valor, const QString& formato);
 double ValorNumerico(const QString& valor, int decimais);
 double ValorNumerico(double valor, const QString& formato);
@@ -48,13 +50,18 @@ double ValorNumerico(double valor, double formato);
 
 // Whether ValorNumerico reads the text as a number (an empty text reads 0 but is no number).
 bool TextoNumerico(const QString& valor);
-// The plain text of a number: up to 15 significant digits, the locale's separator, no trailing zeros.
+// The plain text of a number: up to 15 significant digits, the locale's separator, no trailing zeros,
+// never an exponent.
 QString TextoDoNumero(double valor);
 // The same for a single-precision number: up to 7 significant digits.
 QString TextoDoNumero(float valor);
 
 int FiltraTeclaNumerica(const QString& mascara, int tecla, CaixaNumerica& caixa, bool manterZero);
 void NumeroKeyPress(const QString& mascara, int& tecla, CaixaNumerica& caixa);
+// A pasted or dropped text, its blanks around it ignored, typed key by key in place of the
+// tamanho characters from inicio: the box takes the result only when the filter hands on every
+// character, else it stays as it was. True when taken.
+bool ColaTextoNumerico(const QString& mascara, const QString& texto, CaixaNumerica& caixa, int inicio, int tamanho);
 int TeclaDeleteNumerica(const QString& mascara, int codigo, CaixaNumerica& caixa, bool manterZero);
 
 } // namespace NumberBox

@@ -7,6 +7,7 @@
 #include "shell/NumberBox.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 QStringList Lista(std::initializer_list<const char*> itens)
@@ -59,6 +60,8 @@ TEST(Bitolas, CalculaNumeroBarras_ContaAoMenosAAreaMinima)
         {"3,40 bitola 3", 3.40, 0.15f, 0.63f, 11},
         {"area nula", 0, 0.15f, 0.5f, 0},
         {"area negativa", -1, 0.15f, 0.5f, 0},
+        // More bars than an int counts: as many as it holds, never a negative count.
+        {"area enorme", 1e300, 0.15f, 0.32f, std::numeric_limits<int>::max() - 1},
     };
     ParametrosDeExemplo();
     for (const Caso& c : casos) {
@@ -106,6 +109,8 @@ TEST(Bitolas, ArredondaAcima_EspacosSobreOComprimento)
         {"um espaco", 60, 2, 50, 1},
         {"sem espacamento usa o padrao", 0, 5, 120, 5},
         {"padrao abaixo de 3", 0, 1, 120, 3},
+        {"espacamento minusculo", 1e-30f, 5, 120, std::numeric_limits<int>::max() - 2},
+        {"comprimento enorme", 7.5f, 5, 1e300, std::numeric_limits<int>::max() - 2},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

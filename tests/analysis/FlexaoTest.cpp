@@ -100,4 +100,22 @@ TEST(Flexao, CalculaAlturaMinima_ProfundidadeMaisCobrimento)
     }
 }
 
+TEST(Flexao, CalculaAlturaMinima_MomentoEnormeRetorna)
+{
+    ParametrosDeExemplo();
+    // fck 999 with no partial factors: the steel limit governs, and the thickness grows as the root
+    // of the moment, however far the loop would have to step.
+    auto h = [](double M) { return Flexao::CalculaAlturaMinima(5000, 9.99f, 999, 1, M, 1, 0, 1.5f, 0.06f); };
+    for (double M : {1e10, 1e20, 1e30}) {
+        SCOPED_TRACE(M);
+        EXPECT_NEAR(h(100 * M) / h(M), 10, 1e-3);
+    }
+    // Beyond single precision As is inf: it still returns, a finite thickness.
+    for (double M : {1e79, 1e300}) {
+        SCOPED_TRACE(M);
+        EXPECT_TRUE(std::isfinite(h(M)));
+        EXPECT_TRUE(std::isfinite(Flexao::CalculaAlturaMinima(5000, 1.15f, 150, 1.4f, M, 1.4f, 0, 1.5f, 0.06f)));
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "comum/Ambiente.h"
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
+#include "comum/Tmpfs.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "loads/ui/frmDataGrid.h"
@@ -15,19 +16,23 @@
 #include "shell/ui/MDIMAIN.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -170,6 +175,9 @@ TEST(EditorCargas, RegrasDeGravacao)
         {"a mesma descrição em outra caixa", true, "piso cerâmico", "70",
             "Este registro já existe.Operação Cancelada."},
         {"valor que não é número", true, "taco", "abc", "O valor deve ser um número.Operação Cancelada."},
+        {"valor negativo", true, "taco", "-40", "O valor não pode ser negativo.Operação Cancelada."},
+        {"valor além de um Single", true, "taco", "99999999999999999999999999999999999999999",
+            "O valor deve ser um número.Operação Cancelada."},
         {"descrição nova em minúsculas", true, "taco de madeira", "65", ""},
     };
     for (const Passo& p : passos) {
@@ -205,6 +213,94 @@ TEST(EditorCargas, RegrasDeGravacao)
     e->Text1->setText(QStringLiteral("mármore travertino"));
     e->salvar();
     EXPECT_EQ(e->grdDataGrid->item(1, 0)->text(), QStringLiteral("MÁRMORE TRAVERTINO"));
+}
+
+TEST(EditorCargas, CaixaDoValorTemAMascaraDasCargas)
+{
+    ComLocale l(LocaleVirgula());
+    criaCargas({});
+    frmDataGrid* e = abreEditor();
+    e->incluir();
+    for (const char* colado : {"-40", "1e5", "12,5"}) {
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(colado));
+        QTest::keyClick(e->Text2, Qt::Key_V, Qt::ControlModifier);
+    }
+    QTest::keyClicks(e->Text2, QStringLiteral("-x7"));
+    EXPECT_EQ(e->Text2->text(), QStringLiteral("12,57"));
+}
+
+// What the editor shows when it opens a damaged loads database.
+QString erroAoAbrir()
+{
+    EXPECT_EQ(abreEditor(), nullptr);
+    return Roteiro().caixas.empty() ? QString() : Roteiro().caixas.back().texto;
+}
+
+TEST(EditorCargas, BancoDanificadoMostraACausa)
+{
+    struct Caso {
+        const char* nome;
+        const char* colunas; // of the table "Revestimento", else the file is made from the supplied one
+        QByteArray (*conteudo)(const QByteArray& fornecido);
+        const char* causa;
+    };
+    const Caso casos[] = {
+        {"sem a coluna da descrição", "Nome TEXT, Valor REAL", nullptr, "no such column: Descrição"},
+        {"sem a coluna do valor", "Descrição TEXT, Peso REAL", nullptr, "no such column: Valor"},
+        {"arquivo cortado ao meio", nullptr, [](const QByteArray& f) { return f.left(f.size() / 2); }, "malformed"},
+        {"outro arquivo com o nome", nullptr, [](const QByteArray&) { return QByteArray(4096, 'x'); },
+            "not a database"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(caminhoCargas());
+        if (c.colunas) {
+            QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("semente"));
+            b.setDatabaseName(caminhoCargas());
+            ASSERT_TRUE(b.open());
+            ASSERT_TRUE(QSqlQuery(b).exec(QStringLiteral("CREATE TABLE Revestimento (%1)").arg(c.colunas)));
+            ASSERT_TRUE(QSqlQuery(b).exec(QStringLiteral("INSERT INTO Revestimento VALUES ('PISO', 80)")));
+            b.close();
+            b = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("semente"));
+        } else {
+            QFile f(QStringLiteral(DIRETORIO_CONSTRUIDO "/Cargas.mdb"));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            QFile danificado(caminhoCargas());
+            ASSERT_TRUE(danificado.open(QIODevice::WriteOnly));
+            danificado.write(c.conteudo(f.readAll()));
+        }
+        const QString texto = erroAoAbrir();
+        EXPECT_TRUE(texto.startsWith(QStringLiteral("Error:"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(c.causa))) << texto.toStdString();
+        Janelas::DescarregaTodas();
+    }
+}
+
+TEST(EditorCargas, ExcluirNumBancoSomenteLeituraMostraOErro)
+{
+    // Root writes through file permissions: the database then sits on a read-only tmpfs.
+    std::unique_ptr<Tmpfs> disco;
+    if (geteuid() == 0) {
+        disco = std::make_unique<Tmpfs>(QDir(DiretorioPrograma()).filePath(QStringLiteral("ro")), "1m");
+        if (!disco->Montado())
+            GTEST_SKIP() << disco->Erro().toStdString();
+        DefineDiretorioPrograma(QDir(DiretorioPrograma()).filePath(QStringLiteral("ro")));
+    }
+    criaCargas({{QStringLiteral("GRANITO"), 100}});
+    if (disco)
+        ASSERT_TRUE(disco->SomenteLeitura());
+    else
+        ASSERT_TRUE(QFile::setPermissions(caminhoCargas(), QFile::ReadOwner));
+    frmDataGrid* e = abreEditor();
+    ASSERT_NE(e, nullptr);
+    const size_t antes = Roteiro().caixas.size();
+    e->mDel->trigger();
+    ASSERT_EQ(Roteiro().caixas.size(), antes + 1);
+    EXPECT_TRUE(Roteiro().caixas.back().texto.contains(QStringLiteral("readonly")))
+        << Roteiro().caixas.back().texto.toStdString();
+    EXPECT_EQ(e->grdDataGrid->rowCount(), 1);
+    Janelas::DescarregaTodas();
 }
 
 TEST(EditorCargas, OkEntregaOValorEAsVintePrimeirasLetras)

@@ -12,8 +12,10 @@
 #include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -81,6 +83,32 @@ TEST(JanelaCargas, TotaisERegistros)
     digita(w->tsCGAJC, QStringLiteral("1,25"));
     digita(w->tsCGAJ, QStringLiteral("100,01"));
     EXPECT_EQ(w->tsCGACT->text(), QStringLiteral("875,01"));
+}
+
+TEST(JanelaCargas, ColarNasCaixasPassaPelaMascara)
+{
+    ComLocale l(LocaleVirgula());
+    ESTCARGAS* w = EntraNasCargas();
+    ESTGEOMET* g = Janela<ESTGEOMET>();
+    const QString rise = g->tsGEOLVT->text();
+    struct Caso {
+        QLineEdit* caixa;
+        const char* colado;
+        QString depois;
+    };
+    const Caso casos[] = {
+        {w->tsCGAJ, "-500", QString()}, // no negative load
+        {g->tsGEOLVT, "1e5", rise}, // no exponent
+        {w->tsCGAJ, "350", QStringLiteral("350")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caixa->objectName().toStdString() + " " + c.colado);
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.colado));
+        c.caixa->setFocus();
+        QTest::keyClick(c.caixa, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(c.caixa->text(), c.depois);
+    }
+    EXPECT_EQ(campo("tsESTJ").toDouble(), 350);
 }
 
 TEST(JanelaCargas, CargaDigitadaApagaADescricao)

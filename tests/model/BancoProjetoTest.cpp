@@ -9,7 +9,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -167,6 +169,9 @@ TEST_F(BancoProjeto, FalhasNaoGravamNada)
         {"valor que o campo não aceita", "tsEST", "tsESTLVT", "abc", "0", "0"},
         {"linha sem a linha do lance", "tsARM", "tsARMN", "1", "1", "1"},
         {"lance sem a linha da concepção", "tsLAN", "tsLANLY", 2.0, "1", "0"},
+        {"NaN", "tsEST", "tsESTLVT", std::nan(""), "0", "0"},
+        {"infinito em Single", "tsEST", "tsESTJ", std::numeric_limits<float>::infinity(), "0", "0"},
+        {"além de um Single", "tsEST", "tsESTJ", 1e300, "0", "0"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

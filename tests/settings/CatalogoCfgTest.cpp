@@ -100,9 +100,10 @@ TEST(CatalogoCfg, PontoOuVirgulaNoArquivoLeemIgual)
 TEST(CatalogoCfg, ArquivoDanificadoTomaOsValoresDeFabrica)
 {
     ComLocale l(LocaleVirgula());
-    // Text in a number, a list index outside its list, a zero factor, half the keys missing.
+    // Text in a number, a list index outside its list, a zero factor, exponents, half the keys missing.
     escreve({"tsCFGESPMULT", "abc", "tsCFGESPMAXAS", "25", "tsCFGTIPOACO", "7", "tsCFGACOMIN", "0", "tsCFGFATSECMIN",
-        "", "tsCFGCONCFCK", "200", "tsCFGBITOUNID", "1", "tsCFGMAJCARGAS", "1,5", "tsCFGALTMIN", "300"});
+        "", "tsCFGCONCFCK", "200", "tsCFGBITOUNID", "1", "tsCFGMAJCARGAS", "1,5", "tsCFGALTMIN", "300", "tsCFGINCLMAX",
+        "1e1", "tsCFGCONCPESESP", "1E-999999999"});
     const QStringList antes = linhasDoArquivo();
     Formulario f;
     EXPECT_EQ(TS_Cfg::LeCfgFormulario(f).Numero, 0);
@@ -117,6 +118,8 @@ TEST(CatalogoCfg, ArquivoDanificadoTomaOsValoresDeFabrica)
     EXPECT_EQ(f.textos.value("tsCFGALTMIN"), QStringLiteral("8"));
     EXPECT_EQ(f.textos.value("tsCFGCOBMIN"), QStringLiteral("1,5")); // missing
     EXPECT_EQ(f.textos.value("tsCFGBASVIGDES"), QStringLiteral("15"));
+    EXPECT_EQ(f.textos.value("tsCFGINCLMAX"), QStringLiteral("10")); // not 1, from "1.1"
+    EXPECT_EQ(f.textos.value("tsCFGCONCPESESP"), QStringLiteral("2,5"));
     EXPECT_EQ(f.indices.value("tsCFGASMINHHM"), 1);
     Module_FUNCOES::AplicaConfiguracao(f);
     EXPECT_FLOAT_EQ(ParametrosCalculo.GamaS, 1.15f);

@@ -1,6 +1,7 @@
 #include "comum/Ambiente.h"
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
+#include "comum/Tmpfs.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "model/ModuleVAR.h"
 #include "platform/DiretorioPrograma.h"
@@ -14,6 +15,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 
@@ -69,10 +72,11 @@ TEST(JanelaCfg, LimitesDasCaixasComAsDuasLinhasDaMensagem)
             "Fator para obtenção da seção mínima acima do", "15"},
         {"tsCFGINCLMAX", 34, "0", "Inclinação Máxima para Rampas abaixo do", "1", "90",
             "Inclinação Máxima para Rampas acima do", "89"},
-        {"tsCFGESPELINI", 35, "4", "Tamanho Inicial do Espelho da Escada abaixo do", "5", "100",
-            "Tamanho Inicial do Espelho da Escada acima do", "99"},
+        // The final riser first: it ends at 99, so the initial riser may reach 99 too.
         {"tsCFGESPELFIN", 36, "9", "Tamanho Final do Espelho da Escada abaixo do", "10", "100",
             "Tamanho Final do Espelho da Escada acima do", "99"},
+        {"tsCFGESPELINI", 35, "4", "Tamanho Inicial do Espelho da Escada abaixo do", "5", "100",
+            "Tamanho Inicial do Espelho da Escada acima do", "99"},
         {"tsCFGACOMIN", 37, "0,99", "Coeficiente de Minoração da Resistência do Aço abaixo do", "1", "10",
             "Coeficente de Minoração da Resistência do Aço acima do", "9,99"},
         {"tsCFGCONCFCK", 38, "", "fck abaixo do", "50", "1000", "fck acima do", "999"},
@@ -119,6 +123,39 @@ TEST(JanelaCfg, LimitesDasCaixasComAsDuasLinhasDaMensagem)
             }
         }
         Janelas::DescarregaTodas();
+    }
+}
+
+TEST(JanelaCfg, EspelhoInicialAcimaDoFinalERecusado)
+{
+    struct Caso {
+        const char* inicial;
+        const char* final;
+        const char* foco;
+        int codigo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"31", "30", "tsCFGESPELINI", 35,
+            "Tamanho Inicial do Espelho da Escada acima do\rTamanho Final do Espelho da Escada [ 30 ]"},
+        {"20", "15", "tsCFGESPELFIN", 36,
+            "Tamanho Final do Espelho da Escada abaixo do\rTamanho Inicial do Espelho da Escada [ 20 ]"},
+        {"30", "30", "tsCFGESPELINI", 0, ""},
+        {"30", "30", "tsCFGESPELFIN", 0, ""},
+        // Its own limit comes first.
+        {"4", "30", "tsCFGESPELINI", 35,
+            "Tamanho Inicial do Espelho da Escada abaixo do\rLimite Mínimo Permitido [ 5 ]"},
+    };
+    CFG* cfg = abreCfg();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.foco) + " " + c.inicial + " " + c.final);
+        cfg->tsCFGESPELINI->setText(QString::fromLatin1(c.inicial));
+        cfg->tsCFGESPELFIN->setText(QString::fromLatin1(c.final));
+        cfg->findChild<QLineEdit*>(c.foco)->setFocus();
+        const ResultadoValidacao r = TS_Buttons::VerificaCfg();
+        EXPECT_EQ(r.Codigo, c.codigo);
+        EXPECT_EQ(r.Mensagem, QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(cfg->buttoncfgset->EstadoBotaoImagem, c.codigo ? QStringLiteral("STOP") : QStringLiteral("WAIT"));
     }
 }
 
@@ -236,6 +273,58 @@ TEST(JanelaCfg, FalhaAoGravarEAvisada)
     EXPECT_EQ(Roteiro().caixas[0].icone, Mensagens::Icone::Critico);
     EXPECT_TRUE(Roteiro().caixas[0].texto.startsWith(
         QStringLiteral("Não foi possível gravar o arquivo de configuração /proc/Tessarindo.cfg.")));
+}
+
+// The whole settings file, byte for byte; empty when absent.
+QByteArray bytesDoCfg()
+{
+    QFile f(ModuleCFGFile::CaminhoCfg());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(JanelaCfg, DiscoCheioGuardaOArquivoAnteriorEAvisa)
+{
+    const QString pasta = QDir(DiretorioPrograma()).filePath(QStringLiteral("cheio"));
+    Tmpfs disco(pasta, "256k");
+    if (!disco.Montado())
+        GTEST_SKIP() << "sem disco cheio de teste: " << disco.Erro().toStdString();
+    DefineDiretorioPrograma(pasta);
+    auto avisou = [] {
+        return !Roteiro().caixas.empty() && Roteiro().caixas.back().titulo == QStringLiteral("ATENÇÃO!")
+            && Roteiro().caixas.back().icone == Mensagens::Icone::Critico
+            && Roteiro().caixas.back().texto.startsWith(QStringLiteral("Não foi possível gravar o arquivo"))
+            && Roteiro().caixas.back().texto.contains(QStringLiteral("No space left on device"));
+    };
+
+    // A first start on a full disk: the window shows the factory values, no empty file is left.
+    disco.Enche();
+    CFG* cfg = abreCfg();
+    EXPECT_TRUE(avisou());
+    EXPECT_FALSE(QFile::exists(ModuleCFGFile::CaminhoCfg()));
+    EXPECT_EQ(cfg->tsCFGCONCFCK->text(), QStringLiteral("150"));
+    Janelas::DescarregaTodas();
+    QFile::remove(QDir(pasta).filePath(QStringLiteral(".enchimento")));
+    Roteiro().caixas.clear();
+
+    // Saved while there is room, then the disk fills: Save and Recall keep the old file.
+    cfg = abreCfg();
+    ASSERT_TRUE(Roteiro().caixas.empty());
+    digitaNaCaixa(cfg, "tsCFGCONCFCK", QStringLiteral("250"));
+    arma(cfg->buttoncfgsave);
+    cfg->ButtonCFGSave_Click();
+    const QByteArray antes = bytesDoCfg();
+    ASSERT_TRUE(antes.contains("250"));
+    disco.Enche();
+    for (BotaoImagem* b : {cfg->buttoncfgsave, cfg->buttoncfgrecall}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        Roteiro().caixas.clear();
+        digitaNaCaixa(cfg, "tsCFGCONCFCK", QStringLiteral("300"));
+        arma(b);
+        b == cfg->buttoncfgsave ? cfg->ButtonCFGSave_Click() : cfg->ButtonCFGRecall_Click();
+        EXPECT_TRUE(avisou());
+        EXPECT_EQ(bytesDoCfg(), antes);
+    }
+    EXPECT_EQ(QDir(pasta).entryList(QDir::Files | QDir::Hidden).size(), 2); // no temporary file left
 }
 
 TEST(JanelaCfg, RetornoAoRepousoAoPassarPeloFundo)

@@ -3,14 +3,20 @@
 #include "comum/Ambiente.h"
 #include "shell/ui/FiltroNumerico.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -148,6 +154,97 @@ TEST(NumberBox, LetrasSinaisEEspacosSaoEngolidosEmToda_Mascara)
     }
 }
 
+// Puts the text on the clipboard and presses Ctrl+V in the box.
+void cola(QLineEdit& caixa, const QString& texto)
+{
+    QGuiApplication::clipboard()->setText(texto);
+    QTest::keyClick(&caixa, Qt::Key_V, Qt::ControlModifier);
+}
+
+TEST(NumberBox, ColarPassaPelaMascaraOuNaoMudaNada)
+{
+    ComLocale l(LocaleVirgula());
+    struct Caso {
+        const char* mascara;
+        const char* antes; // "|" the caret, "[...]" the selection
+        const char* colado;
+        const char* depois;
+    };
+    const Caso casos[] = {
+        {"999,99", "|", "500", "500|"},
+        {"999,99", "|", "12.5", "12,5|"}, // the separator becomes the locale's
+        {"999,99", "|", " 12,5\n", "12,5|"}, // blanks around it are not meant
+        {"999,99", "|", "-500", "|"},
+        {"99,99", "12|", "1e5", "12|"},
+        {"99,99", "|", "1 000", "|"},
+        {"99,99", "|", "123", "|"}, // typed, the 3 would move behind a separator
+        {"99,99", "1|", "2,5", "12,5|"},
+        {"99,99", "12,34|", "5", "12,34|"},
+        {"99,99", "[12],34", "7", "7|,34"},
+        {"99,99", "[12,34]", "1.000,5", "12,34"},
+        {"9,99", "|", "", "|"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.mascara) + " [" + c.antes + "] " + c.colado);
+        QLineEdit caixa;
+        FiltroNumerico::Instala(&caixa, c.mascara, c.mascara);
+        QString antes = QString::fromLatin1(c.antes);
+        const qsizetype inicio = antes.indexOf(u'[');
+        if (inicio >= 0) {
+            const qsizetype fim = antes.indexOf(u']') - 1;
+            antes.remove(u'[').remove(u']');
+            caixa.setText(antes);
+            caixa.setSelection(int(inicio), int(fim - inicio));
+        } else {
+            const Caixa cx = le(antes, u',');
+            caixa.setText(cx.texto);
+            caixa.setCursorPosition(cx.cursor);
+        }
+        cola(caixa, QString::fromLatin1(c.colado));
+        const QString depois = QString::fromLatin1(c.depois);
+        EXPECT_EQ((depois.contains(u'|') ? escreve(caixa) : caixa.text()).toStdString(), depois.toStdString());
+    }
+}
+
+TEST(NumberBox, MenuDeContextoEArrastarColamPelaMascara)
+{
+    ComLocale l(LocaleVirgula());
+    QLineEdit caixa;
+    FiltroNumerico::Instala(&caixa, QStringLiteral("999,99"), QStringLiteral("999,99"));
+    caixa.show();
+    auto colaPeloMenu = [&caixa](const QString& texto) {
+        QGuiApplication::clipboard()->setText(texto);
+        QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(2, 2), caixa.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&caixa, &e);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        // The entry of Ctrl+V, whatever the language of its caption.
+        for (QAction* a : menu->actions())
+            if (a->text().endsWith(QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText)))
+                a->trigger();
+        menu->close();
+    };
+    auto solta = [&caixa](const QString& texto) {
+        QMimeData dados;
+        dados.setText(texto);
+        // Qt hands a drop only to the widget that took the drag's entry.
+        const QPoint ponto(caixa.width() - 2, 2);
+        QDragEnterEvent entra(ponto, Qt::CopyAction | Qt::MoveAction, &dados, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&caixa, &entra);
+        QDropEvent e(ponto, Qt::CopyAction | Qt::MoveAction, &dados, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&caixa, &e);
+        return e.isAccepted();
+    };
+    colaPeloMenu(QStringLiteral("-500"));
+    EXPECT_EQ(caixa.text(), QString());
+    colaPeloMenu(QStringLiteral("250"));
+    EXPECT_EQ(caixa.text(), QStringLiteral("250"));
+    EXPECT_FALSE(solta(QStringLiteral("-5")));
+    EXPECT_EQ(caixa.text(), QStringLiteral("250"));
+    EXPECT_TRUE(solta(QStringLiteral(".5")));
+    EXPECT_EQ(caixa.text(), QStringLiteral("250,5"));
+}
+
 // Counts the digits of a box text against its mask: at most one separator,
 // at most the mask's integer and decimal digits, nothing but digits besides.
 bool temFormaDaMascara(const QString& texto, const QString& mascara, QChar sep)
@@ -237,25 +334,28 @@ TEST(NumberBox, ValorNumerico_ArredondaMeiosParaLongeDoZero)
         {"9,995", "0.00", 10},
         {"0,0449", "0.0", 0},
         {"17,46", "0.0000", 17.46},
-        {"1E-05", "0.00000", 0.00001},
         {",5", "0.0", 0.5},
         {" 2,5 ", "0.0", 2.5},
         {"2.5", "", 3}, // an empty format is "0"
         {"2.5", "x", 3}, // so is one other character
         {"2.5", "0.", 3},
-        // Not numbers: 0, never an exception.
-        {"abc", "0.00", 0},
-        {"1,2.5", "0.00", 0},
-        {"1.000,5", "0.00", 0},
-        {"--2", "0", 0},
-        {"1E+", "0", 0},
+        {"+2,5", "0.0", 2.5},
     };
+    // Not numbers in either convention: 0, never an exception, never a separator taken from a letter
+    // or a blank, and no exponent, however long.
+    const char* naoNumeros[] = {"abc", "1,2.5", "1.000,5", "1.000,50", "--2", "1E+", "1E-999999999", "1e5", "3e2",
+        "1 000", "1e+15", "1e-05", "1E-05", "1,5e3", "5-", "-", ",", "1\t2"};
     for (const QLocale& locale : Locales) {
         ComLocale l(locale);
         NumberBox::SeparadorSistema = NumberBox::DetectaSeparadorDecimal();
         for (const Caso& caso : casos) {
             SCOPED_TRACE((locale.name() + " [" + caso.valor + "] " + caso.formato).toStdString());
             EXPECT_DOUBLE_EQ(NumberBox::ValorNumerico(caso.valor, caso.formato), caso.esperado);
+        }
+        for (const char* t : naoNumeros) {
+            SCOPED_TRACE((locale.name() + " [" + t + "]").toStdString());
+            EXPECT_EQ(NumberBox::ValorNumerico(QString::fromLatin1(t), "0.00"), 0.0);
+            EXPECT_FALSE(NumberBox::TextoNumerico(QString::fromLatin1(t)));
         }
         EXPECT_DOUBLE_EQ(NumberBox::ValorNumerico(QStringLiteral("2,125"), 2), 2.13);
         EXPECT_DOUBLE_EQ(NumberBox::ValorNumerico(QStringLiteral("1,23456789"), 8), 1.23456789);
@@ -270,6 +370,37 @@ TEST(NumberBox, ValorNumerico_ArredondaMeiosParaLongeDoZero)
         EXPECT_DOUBLE_EQ(NumberBox::ValorNumerico(1e20, 0), 1e20);
     }
     NumberBox::SeparadorSistema.clear();
+}
+
+TEST(NumberBox, TextoLongoENumeroSemExpoente)
+{
+    ComLocale l(LocaleVirgula());
+    // A megabyte of digits is a number above every limit, never inf.
+    const QString mega(1 << 20, u'9');
+    const double v = NumberBox::ValorNumerico(mega, "0.00");
+    EXPECT_EQ(v, std::numeric_limits<double>::max());
+    EXPECT_EQ(NumberBox::ValorNumerico(QStringLiteral("-") + mega, "0.00"), -v);
+    // Zeros before and digits beyond the format count for nothing, however many.
+    EXPECT_EQ(NumberBox::ValorNumerico(QString(1 << 20, u'0') + QStringLiteral("12,5"), "0.0"), 12.5);
+    EXPECT_EQ(NumberBox::ValorNumerico(QStringLiteral("0,99") + mega, "0.00"), 1);
+    EXPECT_EQ(NumberBox::ValorNumerico(QStringLiteral("0,") + QString(1 << 20, u'0') + QStringLiteral("9"), 2), 0);
+
+    // What the program writes into a box reads back as the same number, with no exponent.
+    const struct {
+        double valor;
+        const char* texto;
+    } casos[] = {{1e-05, "0,00001"}, {1e15, "1000000000000000"}, {1e20, "100000000000000000000"},
+        {-2.5e-7, "-0,00000025"}, {0.1 + 0.2, "0,3"}, {123.456, "123,456"}, {-0.0, "0"}, {0, "0"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(NumberBox::TextoDoNumero(c.valor), QString::fromLatin1(c.texto));
+        EXPECT_DOUBLE_EQ(NumberBox::ValorNumerico(NumberBox::TextoDoNumero(c.valor), 15), c.valor);
+    }
+    EXPECT_EQ(NumberBox::TextoDoNumero(1e-5f), QStringLiteral("0,00001"));
+    EXPECT_EQ(NumberBox::TextoDoNumero(3e10f), QStringLiteral("30000000000"));
+    const QString maior = NumberBox::TextoDoNumero(v);
+    EXPECT_EQ(maior.size(), 309);
+    EXPECT_EQ(NumberBox::ValorNumerico(maior, 0), v);
 }
 
 TEST(NumberBox, SeparadoresDoLocale)

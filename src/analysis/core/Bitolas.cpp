@@ -6,6 +6,7 @@
 #include "shell/NumberBox.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Bitolas {
 
@@ -42,6 +43,15 @@ bool EspacamentoUsual(double s)
     return false;
 }
 
+// A whole count as an int, held inside the int range with room for the count plus one.
+int contagem(double n)
+{
+    constexpr int maximo = std::numeric_limits<int>::max() - 2;
+    if (!(n < maximo))
+        return maximo;
+    return n > -maximo ? int(n) : -maximo;
+}
+
 // An item past the end reads as an empty text.
 QString ItemOuVazio(const FolhaResultados& folha, const QString& campo, int indice)
 {
@@ -64,7 +74,7 @@ int CalculaNumeroBarras(double A, float hm, double /*W*/, float fi)
         return 0;
     const double AsMin = Flexao::CalculaAsMin(ParametrosCalculo.AsMinHm, hm * 100);
     const double A1 = AsMin > A ? AsMin : A;
-    return 1 + int(std::trunc(A1 / (3.1415 * (fi / 2.0) * (fi / 2.0))));
+    return 1 + contagem(std::trunc(A1 / (3.1415 * (fi / 2.0) * (fi / 2.0))));
 }
 
 float EspacamentoArredondado(int n)
@@ -82,8 +92,8 @@ int ArredondaAcima(float s, int padrao, double W)
     // The spread length stands for a two-decimal model value: 1.20 m is 120 cm, not 120.0000076.
     const double k = NumberBox::ValorNumerico(W, 2) / s;
     if (k == std::trunc(k))
-        return k < 3 ? 3 : int(k);
-    return int(std::trunc(k)) + 1;
+        return k < 3 ? 3 : contagem(k);
+    return contagem(std::trunc(k)) + 1;
 }
 
 ListasPosicao Listas(int k, int p)

@@ -53,8 +53,17 @@ double CalculaAlturaMinima(
     double h = d + c;
     const float z = float(1 - betaX / 2.0);
     float As = float(Md / ((h / 100) * fyd * z));
-    // The steel ratio shrinks as h grows, so the loop ends for any factor above zero.
-    while (fatorSecao > 0 && As > h * 100 * fatorSecao) {
+    // The steel ratio shrinks as h grows, so the loop ends for any factor above zero, near
+    // sqrt(Md / (fyd z fator)). An enormous moment starts it a million steps before that, and it
+    // stops where a step no longer changes h (As is then inf): every moment returns.
+    if (fatorSecao > 0) {
+        const double passos = std::floor(std::sqrt(Md / (fyd * z * fatorSecao)) - h) - 1e6;
+        if (passos > 0) {
+            h += passos;
+            As = float(Md / ((h / 100) * fyd * z));
+        }
+    }
+    while (fatorSecao > 0 && As > h * 100 * fatorSecao && h + 1 > h) {
         h += 1;
         As = float(Md / ((h / 100) * fyd * z));
     }

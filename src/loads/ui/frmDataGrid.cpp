@@ -21,6 +21,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 // The window is laid out from its twips, a little larger so the grid can be read.
 int px(int twips)
@@ -31,6 +33,11 @@ int px(int twips)
 const char* const Arranjo = "arranjo";
 const char* const Estado = "EstadoBotaoDG";
 const char* const Pressao = "pressionado";
+
+QString textoDoErro(const BancoCargas::Erro& e)
+{
+    return QStringLiteral("Error:") + QString::number(e.numero) + QStringLiteral(" ") + e.texto;
+}
 } // namespace
 
 frmDataGrid::frmDataGrid()
@@ -109,6 +116,8 @@ frmDataGrid::frmDataGrid()
     Text2 = new QLineEdit(corpo);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setGeometry(px(2520), px(2280), px(855), 22);
+    // Typed and pasted like the load boxes of the loads window.
+    FiltroNumerico::Instala(Text2, QStringLiteral("999,99"), QStringLiteral("999,99"));
     mostraCaixas(false);
     auto* linha = new QFrame(corpo);
     linha->setFrameShape(QFrame::HLine);
@@ -238,8 +247,7 @@ bool frmDataGrid::AbreTabela()
 {
     const BancoCargas::Erro e = dados.Abre(gsDatabaseName, gsRecordSource);
     if (e.numero != 0) {
-        Mensagens::Atual().Simples(QStringLiteral("Tessarindo"),
-            QStringLiteral("Error:") + QString::number(e.numero) + QStringLiteral(" ") + e.texto);
+        Mensagens::Atual().Simples(QStringLiteral("Tessarindo"), textoDoErro(e));
         Janelas::Descarrega(this);
         return false;
     }
@@ -305,17 +313,20 @@ void frmDataGrid::salvar()
 {
     PosicaoGuardada = posicaoAtual();
     const QString descricao = Text1->text().toUpper();
-    // A value that is no number is refused: nothing is stored.
-    if (!NumberBox::TextoNumerico(Text2->text()))
+    // A value that is no number, negative or beyond a single is refused: nothing is stored.
+    const double lido = NumberBox::ValorNumerico(Text2->text(), 15);
+    if (!NumberBox::TextoNumerico(Text2->text()) || lido > std::numeric_limits<float>::max())
         return recusa(QStringLiteral("O valor deve ser um número.Operação Cancelada."));
-    const float valor = float(NumberBox::ValorNumerico(Text2->text(), 15));
+    if (lido < 0)
+        return recusa(QStringLiteral("O valor não pode ser negativo.Operação Cancelada."));
+    const float valor = float(lido);
     const int achado = dados.ProcuraDescricao(descricao);
     if (!((!DescChange && ValChange) || achado < 0))
         return recusa(QStringLiteral("Este registro já existe.Operação Cancelada."));
     const BancoCargas::Erro e
         = Add ? dados.Adiciona(descricao, valor) : dados.Altera(PosicaoGuardada, descricao, valor);
     if (e.numero != 0)
-        return recusa(QStringLiteral("Error:") + QString::number(e.numero) + QStringLiteral(" ") + e.texto);
+        return recusa(textoDoErro(e));
     for (QLabel* b : {DGNew, DGSave, DGEdit})
         pressiona(b, false);
     menus(true, true, true, false, false);
@@ -328,7 +339,8 @@ void frmDataGrid::salvar()
     Command2->setEnabled(true);
     mostraCaixas(false);
     grdDataGrid->setEnabled(true);
-    dados.Requery();
+    if (const BancoCargas::Erro e = dados.Requery(); e.numero != 0)
+        Mensagens::Atual().Simples(QStringLiteral("Tessarindo"), textoDoErro(e));
     preencheGrade();
     PosicaoGuardada = posicaoAtual();
 }
@@ -358,8 +370,10 @@ void frmDataGrid::excluir()
     if (dados.RecordCount() == 0)
         return;
     pressiona(DGDel, false);
-    if (dados.Exclui(PosicaoGuardada).numero != 0)
+    if (const BancoCargas::Erro e = dados.Exclui(PosicaoGuardada); e.numero != 0) {
+        Mensagens::Atual().Simples(QStringLiteral("Tessarindo"), textoDoErro(e));
         return;
+    }
     preencheGrade();
     if (dados.RecordCount() > 0) {
         grdDataGrid->setFocus();
@@ -406,7 +420,10 @@ void frmDataGrid::selecionar()
     if (dados.RecordCount() == 0)
         return (void)close();
     const int posicao = posicaoAtual();
-    dados.Requery();
+    if (const BancoCargas::Erro e = dados.Requery(); e.numero != 0)
+        Mensagens::Atual().Simples(QStringLiteral("Tessarindo"), textoDoErro(e));
+    if (dados.RecordCount() == 0)
+        return (void)close();
     preencheGrade();
     grdDataGrid->setCurrentCell(qMin(posicao, dados.RecordCount() - 1), 0);
     const BancoCargas::Registro r = dados.Item(posicaoAtual());

@@ -38,18 +38,29 @@ ResultadoValidacao VerificaCfg()
     }
     const TS_Cfg::Limites& l = *c->limites;
     const double v = NumberBox::ValorNumerico(caixa->text(), c->formato);
-    if (v >= l.minimo && v <= l.maximo) {
+    bool abaixo = v < l.minimo;
+    QString limite; // the message's second line; empty when the value passes
+    if (abaixo || v > l.maximo) {
+        limite = TS_Cfg::LinhaDoLimite(abaixo, abaixo ? l.minimo : l.maximo);
+    } else if (caixa == cfg->tsCFGESPELINI || caixa == cfg->tsCFGESPELFIN) {
+        // The riser stepping runs from the initial riser up to the final one.
+        const double inicial = NumberBox::ValorNumerico(cfg->tsCFGESPELINI->text(), "0");
+        const double final = NumberBox::ValorNumerico(cfg->tsCFGESPELFIN->text(), "0");
+        if (inicial > final) {
+            abaixo = caixa == cfg->tsCFGESPELFIN;
+            const QLineEdit* outra = abaixo ? cfg->tsCFGESPELINI : cfg->tsCFGESPELFIN;
+            limite = QString::fromUtf8(TS_Cfg::Procura(outra->objectName())->legenda) + QStringLiteral(" [ ")
+                + NumberBox::TextoDoNumero(abaixo ? inicial : final) + QStringLiteral(" ]");
+        }
+    }
+    if (limite.isEmpty()) {
         MarcaCaixa(caixa, false);
         EstadoBotao(cfg->buttoncfgsave, QStringLiteral("WAIT"));
         EstadoBotao(cfg->buttoncfgset, QStringLiteral("WAIT"));
         return {};
     }
     MarcaCaixa(caixa, true);
-    const bool abaixo = v < l.minimo;
-    return {l.codigo,
-        QString::fromUtf8(abaixo ? l.abaixo : l.acima) + QChar(13)
-            + TS_Cfg::LinhaDoLimite(abaixo, abaixo ? l.minimo : l.maximo),
-        caixa};
+    return {l.codigo, QString::fromUtf8(abaixo ? l.abaixo : l.acima) + QChar(13) + limite, caixa};
 }
 
 void EstadoBotoesCfg()

@@ -2,9 +2,17 @@
 
 #include "shell/NumberBox.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
 
 namespace {
 class CaixaLineEdit : public CaixaNumerica {
@@ -52,10 +60,73 @@ void FiltroNumerico::Instala(QComboBox* caixa, const QString& mascaraTecla, cons
         Instala(caixa->lineEdit(), mascaraTecla, mascaraDelete);
 }
 
+bool FiltroNumerico::cola(QLineEdit* caixa, const QString& texto) const
+{
+    CaixaLineEdit box(caixa);
+    const int inicio = caixa->hasSelectedText() ? caixa->selectionStart() : caixa->cursorPosition();
+    return NumberBox::ColaTextoNumerico(mascaraTecla, texto, box, inicio, int(caixa->selectedText().size()));
+}
+
+// The box's own menu, its Paste going through the mask.
+void FiltroNumerico::menuDeContexto(QLineEdit* caixa, const QContextMenuEvent* e)
+{
+    QMenu* menu = caixa->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The paste entry is the one wired to the box's paste (by name in some Qt versions).
+    for (QAction* acao : menu->actions())
+        if (disconnect(acao, &QAction::triggered, caixa, &QLineEdit::paste)
+            || disconnect(acao, SIGNAL(triggered()), caixa, SLOT(paste())))
+            connect(acao, &QAction::triggered, this, [this, caixa = QPointer<QLineEdit>(caixa)] {
+                if (caixa)
+                    cola(caixa, QGuiApplication::clipboard()->text());
+            });
+    menu->popup(e->globalPos());
+}
+
 bool FiltroNumerico::eventFilter(QObject* objeto, QEvent* evento)
 {
     auto* caixa = qobject_cast<QLineEdit*>(objeto);
-    if (!caixa || evento->type() != QEvent::KeyPress)
+    if (!caixa)
+        return false;
+    // Whatever is pasted or dropped passes the same mask as typed keys.
+    if (!mascaraTecla.isEmpty() && !caixa->isReadOnly()) {
+        switch (evento->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Paste)) {
+                cola(caixa, QGuiApplication::clipboard()->text());
+                return true;
+            }
+            break;
+        case QEvent::ContextMenu:
+            menuDeContexto(caixa, static_cast<QContextMenuEvent*>(evento));
+            return true;
+        case QEvent::Drop: {
+            auto* e = static_cast<QDropEvent*>(evento);
+            caixa->deselect();
+            caixa->setCursorPosition(caixa->cursorPositionAt(e->position().toPoint()));
+            // Taken as a copy: the source keeps its text.
+            e->setDropAction(Qt::CopyAction);
+            e->setAccepted(e->mimeData()->hasText() && cola(caixa, e->mimeData()->text()));
+            return true;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease: {
+            // The middle button pastes the selection of the X11 clipboard.
+            auto* e = static_cast<QMouseEvent*>(evento);
+            if (e->button() != Qt::MiddleButton)
+                break;
+            if (evento->type() == QEvent::MouseButtonRelease && QGuiApplication::clipboard()->supportsSelection()) {
+                caixa->deselect();
+                caixa->setCursorPosition(caixa->cursorPositionAt(e->position().toPoint()));
+                cola(caixa, QGuiApplication::clipboard()->text(QClipboard::Selection));
+            }
+            return true;
+        }
+        default:
+            break;
+        }
+    }
+    if (evento->type() != QEvent::KeyPress)
         return false;
     auto* e = static_cast<QKeyEvent*>(evento);
     CaixaLineEdit box(caixa);

@@ -4,10 +4,12 @@
 #include <QStyledItemDelegate>
 
 class QComboBox;
+class QContextMenuEvent;
 class QLineEdit;
 
 // Routes the typed characters (Backspace included) of a line edit through NumberBox::NumeroKeyPress
 // and its Delete key through NumberBox::TeclaDeleteNumerica. An empty mask leaves that key alone.
+// Pasting (keys, context menu, middle button) and dropping go through the key mask as well.
 class FiltroNumerico : public QObject {
     Q_OBJECT
 public:
@@ -23,6 +25,9 @@ protected:
 private:
     QString mascaraTecla;
     QString mascaraDelete;
+
+    bool cola(QLineEdit* caixa, const QString& texto) const;
+    void menuDeContexto(QLineEdit* caixa, const QContextMenuEvent* e);
 };
 
 // The cell editors of a grid column, filtered as above.
