@@ -7,59 +7,172 @@
 #include "model/TS_OBJ.h"
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/FormResultados.h"
+#include "outputs/ui/FigurasResultados.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// A concept calculated through the real windows, from the concept window to its results window.
+JanelaResultados* Calcula(const QString& codigo)
+{
+    ESTGEOMET* g = AplicaConcepcao(codigo);
+    MDIMAIN* m = Janela<MDIMAIN>();
+    EXPECT_EQ(ModeloEscada.CodigoConcepcao, codigo);
+    g->tsGEOLVT->setText(QStringLiteral("1,6"));
+    g->tsGEOLX->setText(QStringLiteral("1,2"));
+    emit g->ButtonObrigToCompl->Click();
+    const int lances = TS_OBJ::NumeroLances(codigo);
+    const int colunas = codigo[1] == u'5' ? 2 : lances;
+    for (int k = 1; k <= colunas; ++k)
+        g->tsGEODEFGEOLY[k]->setText(colunas == 1 ? QStringLiteral("3,6") : QStringLiteral("3"));
+    if (codigo[1] == u'5')
+        g->tsGEOSL->setText(QStringLiteral("0,3"));
+    emit g->ButtonComplToGeo->Click();
+    emit g->ButtonGeoToCargas->Click();
+    ESTCARGAS* w = Janela<ESTCARGAS>();
+    EXPECT_EQ(m->FilhaAtiva(), w) << (Roteiro().caixas.empty() ? "" : Roteiro().caixas.back().texto.toStdString());
+    w->tsCGAK->setFocus();
+    w->tsCGAK->setText(QStringLiteral("300"));
+    emit w->ButtonCargasToResult->Click();
+    return FormResultadosCarregada(codigo);
+}
+
+void Fecha()
+{
+    Descarrega<MDIMAIN>();
+    Janelas::DescarregaTodas();
+}
+
+QString Nome(const char* prefixo, int k, int j)
+{
+    return QString::fromLatin1(prefixo) + QString::number(k) + QString::number(j);
+}
+
+// The labels on the line of a field, left to right, as laid out in its tab.
+QStringList RotulosDaLinha(const QWidget* campo)
+{
+    QMap<int, QString> rotulos;
+    const QRect linha = campo->geometry();
+    for (const QLabel* r : campo->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const int meio = r->geometry().center().y();
+        if (!r->isHidden() && meio >= linha.top() && meio <= linha.bottom())
+            rotulos.insert(r->x(), r->text());
+    }
+    return rotulos.values();
+}
 
 // Every kind of concept, stair and ramp, through the real windows: the results window
 // holds every field its scheme writes, row by row.
 TEST(CaminhoConcepcoes, CadaConcepcaoChegaAosResultados)
 {
     ComLocale l(LocaleVirgula());
-    for (const char* codigo : {"000", "001", "002", "003", "010", "011", "012", "013", "100", "113", "021", "121",
-             "030", "131", "032", "040", "141", "050", "151", "052", "020", "120"}) {
-        SCOPED_TRACE(codigo);
-        ESTGEOMET* g = AplicaConcepcao(QString::fromLatin1(codigo));
-        MDIMAIN* m = Janela<MDIMAIN>();
-        ASSERT_EQ(ModeloEscada.CodigoConcepcao, QString::fromLatin1(codigo));
-        g->tsGEOLVT->setText(QStringLiteral("1,6"));
-        g->tsGEOLX->setText(QStringLiteral("1,2"));
-        emit g->ButtonObrigToCompl->Click();
-        const int lances = TS_OBJ::NumeroLances(QString::fromLatin1(codigo));
-        const int colunas = codigo[1] == '5' ? 2 : lances;
-        for (int k = 1; k <= colunas; ++k)
-            g->tsGEODEFGEOLY[k]->setText(colunas == 1 ? QStringLiteral("3,6") : QStringLiteral("3"));
-        if (codigo[1] == '5')
-            g->tsGEOSL->setText(QStringLiteral("0,3"));
-        emit g->ButtonComplToGeo->Click();
-        emit g->ButtonGeoToCargas->Click();
-        ESTCARGAS* w = Janela<ESTCARGAS>();
-        ASSERT_EQ(m->FilhaAtiva(), w) << (Roteiro().caixas.empty() ? "" : Roteiro().caixas.back().texto.toStdString());
-        w->tsCGAK->setFocus();
-        w->tsCGAK->setText(QStringLiteral("300"));
-        emit w->ButtonCargasToResult->Click();
-        JanelaResultados* r = FormResultadosCarregada(QString::fromLatin1(codigo));
+    for (const char* c : {"000", "001", "002", "003", "010", "011", "012", "013", "100", "113", "021", "121", "030",
+             "131", "032", "040", "141", "050", "151", "052", "020", "120"}) {
+        SCOPED_TRACE(c);
+        const QString codigo = QString::fromLatin1(c);
+        JanelaResultados* r = Calcula(codigo);
         ASSERT_NE(r, nullptr);
-        EXPECT_EQ(m->FilhaAtiva(), r);
+        EXPECT_EQ(Janela<MDIMAIN>()->FilhaAtiva(), r);
         EXPECT_EQ(r->windowTitle(), Janela<ESTCONCEP>()->TS_TIPO_TEXTO);
         EXPECT_EQ(r->ButtonResPrint->EstadoBotaoImagem, QStringLiteral("WAIT"));
         // The first and the last value and bar position of every row.
-        for (int k = 1; k <= lances; ++k) {
-            const int posicoes = TS_OBJ::NumeroPosicoesArmadura(QString::fromLatin1(codigo), qint16(k));
+        for (int k = 1; k <= TS_OBJ::NumeroLances(codigo); ++k) {
+            const int posicoes = TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k));
             for (const char* campo : {"tsRESREAMOMVAL", "tsRESARMAS", "tsRESARMNB", "tsRESARMESP", "tsRESARMCOMP"})
                 for (int n : {1, campo[5] == 'R' ? 3 : posicoes}) {
-                    const QString nome = QString::fromLatin1(campo) + QString::number(k) + QString::number(n);
+                    const QString nome = Nome(campo, k, n);
                     EXPECT_FALSE(r->Texto(nome).isEmpty()) << nome.toStdString();
                 }
         }
-        Descarrega<MDIMAIN>();
-        Janelas::DescarregaTodas();
+        Fecha();
+    }
+}
+
+// One concept of every scheme but the L stair on four beams: each value stands between its meaning and its unit,
+// with its support-name box on its line where the row has one; each position has its role and cm²/m; the
+// positions are numbered on from row to row as the pictures name them; no quantity is shown.
+TEST(CaminhoConcepcoes, CadaValorEPosicaoTemRotuloEUnidade)
+{
+    ComLocale l(LocaleVirgula());
+    for (const char* c : {"000", "101", "002", "103", "010", "011", "112", "013", "021", "130", "031", "032", "040",
+             "141", "050", "151", "052"}) {
+        SCOPED_TRACE(c);
+        const QString codigo = QString::fromLatin1(c);
+        JanelaResultados* r = Calcula(codigo);
+        ASSERT_NE(r, nullptr);
+        const int linhas = TS_OBJ::NumeroLances(codigo);
+        ASSERT_EQ(r->SSTabRes->count(), linhas);
+        EXPECT_TRUE(r->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^tsLANCON"))).isEmpty());
+        EXPECT_FALSE(r->FrameRes->title().isEmpty());
+        int numero = 0;
+        for (int k = 1; k <= linhas; ++k) {
+            const qint16 linha = qint16(k);
+            r->SSTabRes->setCurrentIndex(k - 1);
+            QWidget* pagina = r->SSTabRes->currentWidget();
+            pagina->layout()->activate();
+            // Adjacent flights: flight, landing, flight.
+            const QString aba = codigo[1] != u'5' ? QStringLiteral("%1º Lance").arg(k)
+                                                  : QStringList {"1º Lance", "Patamar", "2º Lance"}[k - 1];
+            EXPECT_EQ(r->SSTabRes->tabText(k - 1), aba);
+            const int ids = TS_OBJ::NumeroIdsReaMom(codigo, linha);
+            for (int j = 1; j <= TS_OBJ::NumeroValoresReaMom(codigo, linha); ++j) {
+                const QWidget* valor = r->findChild<QWidget*>(Nome("tsRESREAMOMVAL", k, j));
+                ASSERT_NE(valor, nullptr) << j;
+                const QStringList rotulos = RotulosDaLinha(valor);
+                SCOPED_TRACE(rotulos.join(QLatin1Char('|')).toStdString());
+                ASSERT_GE(rotulos.size(), 2);
+                EXPECT_TRUE(rotulos.front().startsWith(QStringLiteral("Reação"))
+                    || rotulos.front().startsWith(QStringLiteral("Momento"))
+                    || rotulos.front().startsWith(QStringLiteral("Torção")));
+                EXPECT_TRUE(rotulos.back() == QStringLiteral("kgf/m") || rotulos.back() == QStringLiteral("kgfm"));
+                EXPECT_EQ(
+                    rotulos.front().startsWith(QStringLiteral("Reação")), rotulos.back() == QStringLiteral("kgf/m"));
+                const QWidget* id = r->findChild<QWidget*>(Nome("tsRESREAMOMID", k, j));
+                ASSERT_EQ(id != nullptr, j <= ids);
+                if (id)
+                    EXPECT_EQ(id->geometry().center().y(), valor->geometry().center().y());
+            }
+            for (int p = 1; p <= TS_OBJ::NumeroPosicoesArmadura(codigo, linha); ++p) {
+                const QWidget* area = r->findChild<QWidget*>(Nome("tsRESARMAS", k, p));
+                ASSERT_NE(area, nullptr) << p;
+                const QStringList rotulos = RotulosDaLinha(area);
+                ASSERT_EQ(rotulos.size(), 2) << p;
+                EXPECT_TRUE(rotulos.front().startsWith(QStringLiteral("As ")));
+                EXPECT_EQ(rotulos.back(), QStringLiteral("cm²/m"));
+                EXPECT_EQ(r->Texto(Nome("tsRESARMN", k, p)), QString::number(++numero));
+            }
+        }
+        EXPECT_EQ(r->ImgPlanta->pixmap().toImage(), FigurasResultados::FiguraPlanta(codigo).toImage());
+        EXPECT_EQ(r->ImgPerfil->pixmap().toImage(), FigurasResultados::FiguraPerfil(codigo).toImage());
+        Fecha();
+    }
+}
+
+// A ramp's profile is not the stair's; the plan is drawn for both. The L stair on four beams has pictures of its own.
+TEST(CaminhoConcepcoes, PerfilDeRampaParaOsCodigosComecadosEm1)
+{
+    for (const char* esquema : {"00", "13", "32", "52"}) {
+        SCOPED_TRACE(esquema);
+        const QString escada = QStringLiteral("0") + QLatin1String(esquema);
+        const QString rampa = QStringLiteral("1") + QLatin1String(esquema);
+        EXPECT_FALSE(FigurasResultados::FiguraPerfil(escada).isNull());
+        EXPECT_NE(FigurasResultados::FiguraPerfil(escada).toImage(), FigurasResultados::FiguraPerfil(rampa).toImage());
+        EXPECT_FALSE(FigurasResultados::FiguraPlanta(rampa).isNull());
+    }
+    for (const char* codigo : {"020", "022", ""}) {
+        EXPECT_TRUE(FigurasResultados::FiguraPlanta(QString::fromLatin1(codigo)).isNull()) << codigo;
+        EXPECT_TRUE(FigurasResultados::FiguraPerfil(QString::fromLatin1(codigo)).isNull()) << codigo;
     }
 }
 

@@ -237,9 +237,9 @@ TEST(MDIMAIN, CamposDaJanelaGenericaPorEsquema)
 {
     Principal();
     JanelaResultados* r = FormResultados(QStringLiteral("052"));
-    ASSERT_EQ(r->SSTabRes->count(), 4);
+    // Rows only: the quantities are the L stair's on four beams.
+    ASSERT_EQ(r->SSTabRes->count(), 3);
     EXPECT_EQ(r->SSTabRes->tabText(1), QStringLiteral("Patamar"));
-    EXPECT_EQ(r->SSTabRes->tabText(3), QStringLiteral("Consumo"));
     struct Caso {
         const char* campo;
         bool existe;
@@ -258,12 +258,11 @@ TEST(MDIMAIN, CamposDaJanelaGenericaPorEsquema)
         {"tsRESARMFI32", true},
         {"tsRESARMESP33", true},
         {"tsRESARMN21", true},
-        {"tsLANCONFE3", true},
-        {"tsLANCONFORTOT", true},
+        {"tsLANCONFE1", false},
+        {"tsLANCONFORTOT", false},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(r->findChild<QWidget*>(c.campo) != nullptr, c.existe) << c.campo;
-    EXPECT_EQ(r->Texto(QStringLiteral("tsLANCONCONTOT")), QStringLiteral("0"));
     r->DefineTexto(QStringLiteral("tsRESREAMOMVAL11"), QStringLiteral("123,46"));
     EXPECT_EQ(r->Texto(QStringLiteral("tsRESREAMOMVAL11")), QStringLiteral("123,46"));
     for (const char* lista : {"tsRESARMNB11", "tsRESARMFI11", "tsRESARMESP11"})
