@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace FigurasResultados {
@@ -17,12 +18,9 @@ namespace {
 
 const QColor CorBarra(196, 32, 32);
 
-// ---- profile ----
-
+// Profile, metres: slab thickness, cover, beam width and depth.
 constexpr double h = 0.12, c = 0.025, LarguraViga = 0.20, AlturaViga = 0.45;
-
-// ---- plan ----
-
+// Plan, metres: beam width.
 constexpr double LarguraVigaPlanta = 0.15;
 
 // A flight's strip in plan: the flight, the landings it runs into, and which way it rises.
