@@ -5,7 +5,7 @@ build="$raiz/build"
 
 pacotes=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite libgl-dev libx11-dev
          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core sqlite3
-         libshp-dev poppler-utils libxdo-dev qt6-translations-l10n pkg-config)
+         libshp-dev poppler-utils libxdo-dev qt6-translations-l10n pkg-config jwm)
 
 instala_pacotes() {
   local faltam=()

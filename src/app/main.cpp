@@ -1,5 +1,7 @@
 #include "platform/ui/AreaDeTrabalhoX11.h"
+#include "platform/ui/DialogoArquivoQt.h"
 #include "platform/ui/MensagensQt.h"
+#include "platform/ui/PlataformaCADX11.h"
 #include "platform/ui/SistemaQt.h"
 #include "platform/ui/Traducoes.h"
 #include "shell/ui/FigurasBotao.h"
@@ -7,6 +9,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -15,9 +19,15 @@ int main(int argc, char* argv[])
     app.setQuitOnLastWindowClosed(false);
     Traducoes::Instala();
     app.setWindowIcon(QIcon(FigurasBotao::Figura(QStringLiteral("imgconceptnext"))));
+    // Qt's own texts (file and print dialogs, Yes/No) in Portuguese, whatever the desktop's language.
+    QTranslator textosQt;
+    if (textosQt.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&textosQt);
     Mensagens::Instala(std::make_unique<MensagensQt>());
     Sistema::Instala(std::make_unique<SistemaQt>());
     AreaDeTrabalho::Instala(std::make_unique<AreaDeTrabalhoX11>());
+    PlataformaCAD::Instala(std::make_unique<PlataformaCADX11>());
+    DialogoArquivo::Instala(std::make_unique<DialogoArquivoQt>());
     StartUP::SubMain();
     return app.exec();
 }

@@ -94,21 +94,23 @@ void PreparaModelo(double lvt, double espessuraCm, double lx, const double ly[5]
     m.LY[1] = float(ly[1]);
     for (int i = 1; i <= 4; ++i)
         m.LP[i] = float(lx);
-    // The last flight of the L, U and O shapes is typed without its landing.
+    // The last flight of the L, U and O shapes is typed without its landing: the box, a double,
+    // plus the model's single-precision width, summed in double.
+    const double LX = m.LX;
     switch (m.TIP2.toInt()) {
     case 2:
-        m.LY[2] = float(ly[2] + lx);
+        m.LY[2] = float(ly[2] + LX);
         m.LY[3] = m.LY[4] = 0;
         break;
     case 3:
         m.LY[2] = float(ly[2]);
-        m.LY[3] = float(ly[3] + lx);
+        m.LY[3] = float(ly[3] + LX);
         m.LY[4] = 0;
         break;
     case 4:
         m.LY[2] = float(ly[2]);
         m.LY[3] = float(ly[3]);
-        m.LY[4] = float(ly[4] + lx);
+        m.LY[4] = float(ly[4] + LX);
         break;
     case 5:
         m.LY[2] = float(ly[2]);

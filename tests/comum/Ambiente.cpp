@@ -29,6 +29,7 @@ class Ambiente : public testing::EmptyTestEventListener {
         Sistema::Instala(std::make_unique<SistemaRoteiro>());
         PlataformaCAD::Instala(std::make_unique<PlataformaCADRoteiro>());
         AreaDeTrabalho::Instala(std::make_unique<AreaDeTrabalhoRoteiro>());
+        DialogoArquivo::Instala(std::make_unique<DialogoArquivoRoteiro>());
     }
 
     void OnTestEnd(const testing::TestInfo&) override

@@ -23,6 +23,16 @@ bool SistemaRoteiro::AbreDocumento(const QString& caminho)
     return QFileInfo(caminho).isFile();
 }
 
+QString DialogoArquivoRoteiro::Abre(const QString& titulo, const QString& filtro)
+{
+    aberturas.push_back({titulo, filtro});
+    if (respostas.empty())
+        return QString();
+    QString r = respostas.front();
+    respostas.pop_front();
+    return r;
+}
+
 MensagensRoteiro& Roteiro()
 {
     return static_cast<MensagensRoteiro&>(Mensagens::Atual());
@@ -31,4 +41,9 @@ MensagensRoteiro& Roteiro()
 SistemaRoteiro& SistemaDoTeste()
 {
     return static_cast<SistemaRoteiro&>(Sistema::Atual());
+}
+
+DialogoArquivoRoteiro& DialogoDoTeste()
+{
+    return static_cast<DialogoArquivoRoteiro&>(DialogoArquivo::Atual());
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/DialogoArquivo.h"
 #include "platform/Mensagens.h"
 #include "platform/Sistema.h"
 
@@ -32,6 +33,20 @@ public:
     bool AbreDocumento(const QString& caminho) override;
 };
 
+// The open-file dialog for tests: records each opening and answers from a queue (empty: cancelled).
+class DialogoArquivoRoteiro : public DialogoArquivo {
+public:
+    struct Abertura {
+        QString titulo;
+        QString filtro;
+    };
+    std::vector<Abertura> aberturas;
+    std::deque<QString> respostas;
+
+    QString Abre(const QString& titulo, const QString& filtro) override;
+};
+
 // The instances installed for the running test.
 MensagensRoteiro& Roteiro();
 SistemaRoteiro& SistemaDoTeste();
+DialogoArquivoRoteiro& DialogoDoTeste();

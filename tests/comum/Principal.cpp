@@ -3,7 +3,9 @@
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/TS_Files.h"
+#include "model/TS_OBJ.h"
 #include "model/ui/ESTCONCEP.h"
+#include "model/ui/FormResultados.h"
 #include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/frmSplash.h"
@@ -45,4 +47,25 @@ ESTCARGAS* EntraNasCargas()
     emit g->ButtonComplToGeo->Click();
     emit g->ButtonGeoToCargas->Click();
     return Janela<ESTCARGAS>();
+}
+
+JanelaResultados* CalculaConcepcao(const QString& codigo)
+{
+    ESTGEOMET* g = AplicaConcepcao(codigo);
+    g->tsGEOLVT->setText(QStringLiteral("1,6"));
+    g->tsGEOLX->setText(QStringLiteral("1,2"));
+    emit g->ButtonObrigToCompl->Click();
+    const bool adjacentes = codigo.mid(1, 1) == QLatin1String("5");
+    const int colunas = adjacentes ? 2 : TS_OBJ::NumeroLances(codigo);
+    for (int k = 1; k <= colunas; ++k)
+        g->tsGEODEFGEOLY[k]->setText(colunas == 1 ? QStringLiteral("3,6") : QStringLiteral("3"));
+    if (adjacentes)
+        g->tsGEOSL->setText(QStringLiteral("0,3"));
+    emit g->ButtonComplToGeo->Click();
+    emit g->ButtonGeoToCargas->Click();
+    ESTCARGAS* w = Janela<ESTCARGAS>();
+    w->tsCGAK->setFocus();
+    w->tsCGAK->setText(QStringLiteral("300"));
+    emit w->ButtonCargasToResult->Click();
+    return FormResultadosCarregada(codigo);
 }

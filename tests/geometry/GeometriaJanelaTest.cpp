@@ -66,6 +66,50 @@ TEST(GeometriaJanela, DadosDosDegraus)
     }
 }
 
+// Step data: the landing steps typed for a flight reach the panel only for the flights the
+// concept copies; the other landing boxes keep what the mandatory data wrote, or nothing.
+TEST(GeometriaJanela, DegrausNoPatamarDosDadosDosDegraus)
+{
+    ComLocale l(LocalePonto());
+    struct Caso {
+        const char* codigo;
+        const char* lvt; // the rise of 20 x 10 steps per flight, plus one step on each landing
+        bool umDegrau; // one landing step in the mandatory data
+        const char* esperado; // tsGEOCALNDP1 | 2 | 3
+    };
+    const Caso casos[] = {
+        {"000", "2", false, "0 |  | "},
+        {"020", "4.2", true, "2 |  | "},
+        {"030", "6.4", true, "2 | 2 | 1"},
+        {"040", "8.6", true, "2 | 2 | 2"},
+        {"050", "4", false, "2 | 0 | "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        ESTGEOMET* g = AplicaConcepcao(QString::fromLatin1(c.codigo));
+        if (c.umDegrau)
+            g->tsGEONDP[1]->setChecked(true);
+        g->tsGEOLVT->setText(QString::fromLatin1(c.lvt));
+        g->tsGEOLX->setText(QStringLiteral("1.20"));
+        ASSERT_TRUE(TS_Buttons::ObrigParaCompl());
+        g->tsGEODEFDEG->setChecked(true);
+        for (int k = 1; k <= 4; ++k) {
+            if (g->tsGEODEFDEGE[k]->isHidden())
+                continue;
+            g->tsGEODEFDEGE[k]->setText(QStringLiteral("20"));
+            g->tsGEODEFDEGS[k]->setText(QStringLiteral("30"));
+            g->tsGEODEFDEGN[k]->setText(QStringLiteral("10"));
+            if (k <= 3 && !g->tsGEODEFDEGNDP[k]->isHidden())
+                g->tsGEODEFDEGNDP[k]->setText(QStringLiteral("2"));
+        }
+        ASSERT_TRUE(TS_Buttons::ComplParaGeo());
+        const QString ndp
+            = QStringList {g->tsGEOCALNDP[1]->text(), g->tsGEOCALNDP[2]->text(), g->tsGEOCALNDP[3]->text()}.join(
+                QStringLiteral(" | "));
+        EXPECT_EQ(ndp.toStdString(), std::string(c.esperado));
+    }
+}
+
 TEST(GeometriaJanela, PassoDoEspelho)
 {
     ComLocale l(LocalePonto());

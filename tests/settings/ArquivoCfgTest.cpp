@@ -1,16 +1,13 @@
 #include "comum/Ambiente.h"
+#include "comum/SemPermissao.h"
 #include "settings/ModuleCFGFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -84,34 +81,10 @@ TEST(ArquivoCfg, FimDeLinhaSoLFOuCR)
     EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("B")), QStringLiteral("2"));
 }
 
-// Runs the block as a user who may not write in the program directory; true when it returned true.
-bool semPermissao(const std::function<bool()>& bloco)
-{
-    const QByteArray pasta = QFile::encodeName(QFileInfo(ModuleCFGFile::CaminhoCfg()).absolutePath());
-    chmod(pasta.constData(), 0555);
-    bool ok = false;
-    if (geteuid() != 0) {
-        ok = bloco();
-    } else {
-        // Root writes anywhere: the block runs in a child process as nobody.
-        const pid_t filho = fork();
-        if (filho == 0) {
-            if (setgid(65534) != 0 || setuid(65534) != 0)
-                _exit(2);
-            _exit(bloco() ? 0 : 1);
-        }
-        int estado = 0;
-        waitpid(filho, &estado, 0);
-        ok = WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
-    }
-    chmod(pasta.constData(), 0755);
-    return ok;
-}
-
 TEST(ArquivoCfg, GravacaoQueFalhaPreservaOArquivoAnterior)
 {
     escreve({"A", "1", "B", "2"});
-    EXPECT_TRUE(semPermissao([] {
+    EXPECT_TRUE(SemPermissao(QFileInfo(ModuleCFGFile::CaminhoCfg()).absolutePath(), [] {
         const ResultadoArquivo r = ModuleCFGFile::GravaCfg(QStringLiteral("A"), QStringLiteral("9"));
         return r.Numero != 0 && !r.Descricao.isEmpty() && r.Arquivo == ModuleCFGFile::CaminhoCfg();
     }));

@@ -8,6 +8,7 @@
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "model/ui/ESTCONCEP.h"
+#include "model/ui/FormResultados.h"
 #include "settings/ui/CFG.h"
 #include "shell/ui/BotaoImagem.h"
 #include "shell/ui/CorDoTexto.h"
@@ -256,6 +257,56 @@ TEST(ChecagensGeometria, PassoGeometricoCompletoAteAsCargas)
     EXPECT_EQ(w->tsCGACT->text(), w->tsCGAI->text());
     EXPECT_EQ(m->buttontoolcarg->EstadoBotaoImagem, QStringLiteral("WAIT"));
     EXPECT_TRUE(Roteiro().caixas.empty());
+}
+
+// A solve refused with "Valores Inválidos !!!" leaves the older geometry in the calculated panel:
+// neither the loads step nor the results arrow may go on from it until a solve succeeds.
+TEST(ChecagensGeometria, GeometriaRecusadaNaoChegaAoCalculo)
+{
+    ComLocale l(LocaleVirgula());
+    ESTGEOMET* g = AplicaConcepcao("020");
+    MDIMAIN* m = Janela<MDIMAIN>();
+    g->tsGEOLVT->setText(QStringLiteral("1,22"));
+    g->tsGEOLX->setText(QStringLiteral("1"));
+    emit g->ButtonObrigToCompl->Click();
+    g->tsGEODEFGEOLY[1]->setText(QStringLiteral("1,6"));
+    g->tsGEODEFGEOLY[2]->setText(QStringLiteral("2,5"));
+    emit g->ButtonComplToGeo->Click();
+    emit g->ButtonGeoToCargas->Click();
+    ESTCARGAS* w = Janela<ESTCARGAS>();
+    ASSERT_EQ(m->FilhaAtiva(), w);
+    emit w->ButtonCargasToResult->Click();
+    ASSERT_NE(FormResultadosCarregada(QStringLiteral("020")), nullptr);
+    ASSERT_TRUE(Roteiro().caixas.empty());
+
+    // Back to the lengths: with 1.55 the riser iteration of flight 1 meets a zero divisor.
+    m->MostraFilha(g);
+    emit g->ButtonGeoToCompl->Click();
+    g->tsGEODEFGEOLY[1]->setText(QStringLiteral("1,55"));
+    EXPECT_EQ(FormResultadosCarregada(QStringLiteral("020")), nullptr);
+    const QString antes = g->tsGEOCALE[1]->text();
+    m->buttontoolcargClick();
+    ASSERT_EQ(Roteiro().caixas.size(), 1u);
+    EXPECT_EQ(Roteiro().caixas[0].titulo, QStringLiteral("Tessarindo"));
+    EXPECT_EQ(Roteiro().caixas[0].texto, QStringLiteral("Valores Inválidos !!!"));
+    EXPECT_EQ(m->FilhaAtiva(), g);
+    EXPECT_FALSE(g->FrameCompl->isHidden());
+    EXPECT_EQ(g->tsGEOCALE[1]->text(), antes); // the panel was not rewritten
+    EXPECT_EQ(TS_Buttons::VerificaGeometriaCalculada().Codigo, 22);
+    // The loads window's results arrow calculates nothing.
+    emit w->ButtonCargasToResult->Click();
+    EXPECT_EQ(FormResultadosCarregada(QStringLiteral("020")), nullptr);
+    EXPECT_EQ(Roteiro().caixas.size(), 1u);
+
+    // A valid solve calculates again, from the new geometry.
+    g->tsGEODEFGEOLY[1]->setText(QStringLiteral("1,7"));
+    m->buttontoolcargClick();
+    EXPECT_EQ(m->FilhaAtiva(), w);
+    EXPECT_EQ(g->tsGEOCALLH[1]->text(), QStringLiteral("0,7"));
+    EXPECT_EQ(TS_Buttons::VerificaGeometriaCalculada().Codigo, 0);
+    emit w->ButtonCargasToResult->Click();
+    EXPECT_NE(FormResultadosCarregada(QStringLiteral("020")), nullptr);
+    EXPECT_EQ(Roteiro().caixas.size(), 1u);
 }
 
 } // namespace

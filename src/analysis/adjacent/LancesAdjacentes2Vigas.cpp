@@ -17,7 +17,8 @@ bool CalculaLance(EtapasElemento& e, int k, int f)
 
     double R1, R2;
     CalculaReacoesLancePatamar(e.Carga(), t.L, e.Carga(), m.LP[1], R1, R2);
-    e.EscreveValor(k, 1, R1 + R2 + e.Carga() * LX / 2);
+    // The second reaction is received into a Single.
+    e.EscreveValor(k, 1, R1 + float(R2) + e.Carga() * LX / 2);
     if (f == 1) {
         const double Mc = e.Carga() * (LX * LX) / 2;
         const double Mp = e.Carga() * (LH * LH) / 14.22;

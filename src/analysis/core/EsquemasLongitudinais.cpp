@@ -69,7 +69,10 @@ bool CalculaLancePatamar(EtapasElemento& e, const LancePatamar& faixa)
     double R1, R2;
     CalculaReacoesLancePatamar(e.Carga(), t.L, e.Carga(), faixa.LP, R1, R2);
     e.EscreveValor(k, 1, R1 + faixa.acrescimoInferior);
-    e.EscreveValor(k, 2, faixa.superiorSimples ? float(R2) : R2);
+    if (faixa.superiorSimples)
+        e.EscreveValor(k, 2, float(R2));
+    else
+        e.EscreveValor(k, 2, R2);
     e.EscreveValor(k, 3, e.Carga() * (LH * LH) / 14.22);
     e.EscreveValor(k, 4, e.Carga() * (LH * LH) / 8);
     if (!e.VerificaEspessura(f, e.Valor(k, 4), faixa.linha))

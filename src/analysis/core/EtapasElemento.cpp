@@ -33,7 +33,7 @@ QString EtapasElemento::campo(const char* prefixo, int k, int n) const
     return QLatin1String(prefixo) + QString::number(k) + QString::number(n);
 }
 
-void EtapasElemento::escreve(const QString& nome, double valor, const char* formato)
+template <typename Numero> void EtapasElemento::escreve(const QString& nome, Numero valor, const char* formato)
 {
     folha.DefineTexto(nome, TextoDoNumero(ValorNumerico(valor, QLatin1String(formato))));
 }
@@ -54,6 +54,11 @@ double EtapasElemento::Separacao() const
 }
 
 void EtapasElemento::EscreveValor(int k, int j, double valor)
+{
+    escreve(campo("tsRESREAMOMVAL", k, j), valor, "0.00");
+}
+
+void EtapasElemento::EscreveValor(int k, int j, float valor)
 {
     escreve(campo("tsRESREAMOMVAL", k, j), valor, "0.00");
 }
@@ -99,10 +104,11 @@ bool EtapasElemento::VerificaEspessura(int lance, double M, const QString& prime
         primeiraLinha + QChar(13)
             + QStringLiteral("Deseja calcular os esforços novamente com a nova espessura calculada ?"));
     if (r == Mensagens::Sim) {
-        // Undo the mean thickness of a stair, HM = h / cos(alfa) + e/2.
+        // Undo the mean thickness of a stair, HM = h / cos(alfa) + e/2; the angle in double.
         const float E = ModeloEscada.E[lance], S = ModeloEscada.S[lance];
-        const double T = ModeloEscada.TIP1 == QLatin1String("0") ? (HM - E / 2) * std::cos(std::atan(E / S)) * 100
-                                                                 : double(HM) * 100;
+        const double T = ModeloEscada.TIP1 == QLatin1String("0")
+            ? (HM - E / 2) * std::cos(std::atan(double(E / S))) * 100
+            : double(HM) * 100;
         novaEspessura = TextoEspessura(T, pc.AlturaMin);
         resposta = Mensagens::Sim;
         return false;

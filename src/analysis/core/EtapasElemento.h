@@ -23,8 +23,10 @@ public:
     // The separation SL between adjacent flights, m, to two decimals.
     double Separacao() const;
 
-    // Value j of row k: written rounded to 2 decimals; Valor reads it back.
+    // Value j of row k: written rounded to 2 decimals, a single-precision value from its own
+    // 7-digit text; Valor reads it back.
     void EscreveValor(int k, int j, double valor);
+    void EscreveValor(int k, int j, float valor);
     double Valor(int k, int j) const;
 
     // The first line of the thickness question.
@@ -69,7 +71,9 @@ public:
 
 private:
     QString campo(const char* prefixo, int k, int n) const;
-    void escreve(const QString& nome, double valor, const char* formato);
+    // Rounded to the format from the value's own precision: a float from its 7-digit text, so
+    // the single-precision areas and reactions show as their Single does.
+    template <typename Numero> void escreve(const QString& nome, Numero valor, const char* formato);
     double le(const QString& nome) const;
     void areaFlexao(int k, int p, float h, double M);
     void listasBarras(int k, float h, std::initializer_list<Posicao> posicoes);

@@ -686,6 +686,7 @@ bool ESTGEOMET::DadosOK()
 
 bool ESTGEOMET::recusaValores()
 {
+    recusada = true;
     Mensagens::Atual().Simples(QStringLiteral("Tessarindo"), QStringLiteral("Valores Inválidos !!!"));
     MostraPainel(FrameObrig);
     return false;
@@ -718,6 +719,7 @@ bool ESTGEOMET::CalculaGeometria()
             caixas[i]->setText(t[i].*campo);
     for (int k = 1; k <= 3; ++k)
         tsGEOCALNDP[k]->setText(ModuleCALC_GEOMETRIA::TextoDegrausPatamar());
+    recusada = false;
     MostraPainel(FrameGeo);
     return true;
 }
@@ -726,14 +728,16 @@ bool ESTGEOMET::CalculaCaixa()
 {
     TModeloEscada& m = ModeloEscada;
     const int n = TS_OBJ::NumeroLances(m.CodigoConcepcao);
-    int lances = 1;
-    bool patamares = false;
-    if (n == 4 || n == 2) {
-        lances = n;
-        patamares = true;
+    // The flights computed, and how many of them copy their landing steps.
+    int lances = 1, patamares = 0;
+    if (n == 4) {
+        lances = 4;
+        patamares = 3;
     } else if (n == 3) {
-        lances = m.CodigoConcepcao.toInt() < 50 ? 3 : 2;
-        patamares = true;
+        lances = patamares = m.CodigoConcepcao.toInt() < 50 ? 3 : 2;
+    } else if (n == 2) {
+        lances = 2;
+        patamares = 1;
     }
     bool ok = true;
     auto escreve = [](QLineEdit* caixa, double v) { caixa->setText(NumberBox::TextoDoNumero(v)); };
@@ -741,7 +745,7 @@ bool ESTGEOMET::CalculaCaixa()
         escreve(tsGEOCALE[i], valor(tsGEODEFDEGE[i], "0.00"));
         escreve(tsGEOCALS[i], valor(tsGEODEFDEGS[i], "0.00"));
         escreve(tsGEOCALN[i], valor(tsGEODEFDEGN[i], "0"));
-        if (patamares && i <= 3)
+        if (i <= patamares)
             escreve(tsGEOCALNDP[i], valor(tsGEODEFDEGNDP[i], "0"));
         const double E = valor(tsGEODEFDEGE[i], "0.00"), S = valor(tsGEODEFDEGS[i], "0.00");
         const double N = valor(tsGEODEFDEGN[i], "0");
@@ -757,6 +761,8 @@ bool ESTGEOMET::CalculaCaixa()
             ok = recusaValores();
         escreve(tsGEOCALALFA[i], NumberBox::ValorNumerico(m.ALFA[i], "0.00"));
     }
+    if (ok)
+        recusada = false;
     return ok;
 }
 

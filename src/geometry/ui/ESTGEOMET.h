@@ -79,6 +79,9 @@ public:
     // False when the data were refused ("Valores Inválidos !!!").
     bool CalculaGeometria();
     bool CalculaCaixa();
+    // From a refused solve until the next one succeeds: the calculated panel still holds an older
+    // geometry, which no step may go on from.
+    bool GeometriaRecusada() const { return recusada; }
     bool DadosOK();
     bool DadosOK_Orelha_1();
 
@@ -110,4 +113,6 @@ private:
     void caixaComplementar(QLineEdit* caixa, bool degraus, const QString& mascara);
     bool recusaValores();
     float espelhoMostrado() const;
+
+    bool recusada = false;
 };

@@ -1,7 +1,65 @@
 #include "outputs/ui/DadosCAD.h"
 
-ResultadoArquivo GeraDadosCAD(const QString&)
+#include "geometry/ui/ESTGEOMET.h"
+#include "model/ModuleVAR.h"
+#include "model/ui/FormResultados.h"
+#include "outputs/ArquivoDetalhamento.h"
+#include "outputs/GravaLinhas.h"
+#include "outputs/ui/EnviaComandoCAD.h"
+#include "outputs/ui/JanelaResultados.h"
+#include "outputs/ui/TOOLBAR.h"
+#include "platform/Mensagens.h"
+#include "settings/ui/CFG.h"
+#include "shell/ui/MDIMAIN.h"
+
+#include <QComboBox>
+#include <QFileDevice>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+ResultadoArquivo escreve(const QString& caminho)
 {
-    // Not built yet: the CAD link comes with the outputs.
-    return {};
+    const QString codigo = ModeloEscada.CodigoConcepcao;
+    JanelaResultados* resultados = FormResultadosCarregada(codigo);
+    if (!resultados)
+        return {
+            qint16(QFileDevice::ReadError), QStringLiteral("Não há resultados calculados para detalhar."), QString()};
+    ESTGEOMET* geometria = Janela<ESTGEOMET>();
+    QWidget* configuracao = Janela<CFG>();
+    auto campo = [&](const QString& nome) -> std::optional<QString> {
+        if (resultados->findChild<QWidget*>(nome))
+            return static_cast<FolhaResultados*>(resultados)->Texto(nome);
+        for (QWidget* janela : {static_cast<QWidget*>(geometria), configuracao}) {
+            if (auto* caixa = janela->findChild<QLineEdit*>(nome))
+                return caixa->text();
+            if (auto* lista = janela->findChild<QComboBox*>(nome))
+                return lista->currentText();
+        }
+        return std::nullopt;
+    };
+    const int degraus = geometria->tsGEONDP[0]->isChecked() ? 0 : geometria->tsGEONDP[1]->isChecked() ? 1 : 2;
+    const ArquivoDetalhamento::Linhas l = ArquivoDetalhamento::Monta(codigo, degraus, campo);
+    if (!l.campoAusente.isEmpty())
+        return {qint16(QFileDevice::ReadError),
+            QStringLiteral("Campo não encontrado: ") + l.campoAusente + QLatin1Char('.'), QString()};
+    return GravaLinhas(caminho, l.linhas);
+}
+
+} // namespace
+
+ResultadoArquivo GeraDadosCAD(const QString& caminho)
+{
+    const ResultadoArquivo r = escreve(caminho);
+    if (r.Numero != 0) {
+        Mensagens::Atual().Critica(QStringLiteral("ERRO ") + QString::number(r.Numero), r.Descricao);
+        return r;
+    }
+    // The file is complete and closed: the platform reads it when the command runs.
+    EnviaComandoCAD(0);
+    MDIMAIN* m = Janela<MDIMAIN>();
+    m->setWindowState(m->windowState() | Qt::WindowMinimized);
+    Janela<TOOLBAR>()->Mostra();
+    return r;
 }

@@ -2,6 +2,7 @@
 
 #include "outputs/ComandosCAD.h"
 #include "outputs/ui/FormPicAs.h"
+#include "outputs/ui/FormSetCad.h"
 #include "platform/Mensagens.h"
 #include "platform/PlataformaCAD.h"
 #include "platform/ui/Janelas.h"
@@ -16,12 +17,29 @@ QString semBrancosAFinal(QString texto)
         texto.chop(1);
     return texto;
 }
+
+QString cfg(const char* chave)
+{
+    return semBrancosAFinal(ModuleCFGFile::LeCfg(QString::fromLatin1(chave)));
+}
+
+void abreSelecao()
+{
+    FormSetCad* f = Janela<FormSetCad>();
+    f->setWindowTitle(QStringLiteral("Localizar Plataforma CAD"));
+    f->Mostra();
+}
 } // namespace
 
 bool EnviaComandoCAD(int indice)
 {
-    const QString nome = semBrancosAFinal(ModuleCFGFile::LeCfg(QStringLiteral("NameCAD")));
-    const QString caminho = semBrancosAFinal(ModuleCFGFile::LeCfg(QStringLiteral("PathCAD")));
+    const QString nome = cfg("NameCAD");
+    const QString caminho = cfg("PathCAD");
+    // No platform chosen yet: an empty name would match every window, so the choice comes first.
+    if (nome.isEmpty() || caminho.isEmpty()) {
+        abreSelecao();
+        return false;
+    }
     PlataformaCAD& cad = PlataformaCAD::Atual();
     if (!cad.AtivaPorTitulo(nome)) {
         const quint64 janela
@@ -43,8 +61,9 @@ void AvisaFalhaCAD(int tipo)
 {
     if (tipo != 2)
         return;
-    const QString nome = semBrancosAFinal(ModuleCFGFile::LeCfg(QStringLiteral("NameCAD")));
+    const QString nome = cfg("NameCAD");
     Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
         QStringLiteral("O Tessarindo não inicializou o ") + nome + QStringLiteral(".") + QChar(13)
             + QStringLiteral("O Caminho especificado para o ") + nome + QStringLiteral(" está incorreto."));
+    abreSelecao();
 }

@@ -7,6 +7,7 @@
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/FigurasResultados.h"
+#include "outputs/ui/TOOLBAR.h"
 #include "shell/ui/BotaoImagem.h"
 #include "shell/ui/FiltroNumerico.h"
 #include "shell/ui/MDIMAIN.h"
@@ -309,6 +310,7 @@ void JanelaResultados::Form_Unload()
     MDIMAIN* m = Janela<MDIMAIN>();
     for (BotaoImagem* b : {m->buttontoolprint, m->buttontoolcadexe, m->buttontoolres})
         EstadoBotao(b, QStringLiteral("STOP"));
+    Descarrega<TOOLBAR>();
 }
 
 void JanelaResultados::Form_Activate()

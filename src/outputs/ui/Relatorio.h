@@ -1,4 +1,36 @@
 #pragma once
+#include "model/ResultadoArquivo.h"
 
-// The report of the current concept.
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QTextDocument;
+
+// Fills the report table of the concept code from the step windows and its results window;
+// failures come back in the record.
+ResultadoArquivo PreencheTabelaRelatorio(const QString& codigo);
+// The report of the current concept: the quantities, the table, then, when the results window is
+// shown, the report or the fill's error.
 void ImprimeRelatorio();
+
+// The report made from a concept's template and table: shown in a print preview, printed, or
+// written as a PDF.
+namespace Relatorio {
+
+// Where a report goes: the print preview, or what a test puts in its place.
+using Apresentacao = std::function<void(const QString& titulo, QTextDocument& documento)>;
+// An empty one brings the print preview back.
+void DefineApresentacao(Apresentacao apresentacao);
+
+// The report of the code under the title; none, after a message naming the file, when the
+// template or the table cannot be read.
+std::unique_ptr<QTextDocument> Documento(const QString& codigo, const QString& titulo);
+// The document on A4 pages of the printer.
+void Imprime(QTextDocument& documento, QPrinter& impressora);
+// False when the file cannot be written.
+bool GravaPdf(QTextDocument& documento, const QString& titulo, const QString& caminho);
+
+} // namespace Relatorio

@@ -1,6 +1,7 @@
 #include "shell/ui/CalculoEstrutura.h"
 
 #include "analysis/core/ui/Esforcos.h"
+#include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ModuleVAR.h"
 #include "model/ui/FormResultados.h"
@@ -53,6 +54,12 @@ ResultadoValidacao VerificaCarregamentos()
 bool CalculaEstrutura()
 {
     Janelas::Descarrega(FormResultadosCarregada(ModeloEscada.CodigoConcepcao));
+    // Nothing is calculated from the older geometry a refused solve left; the loads window's
+    // activation has just said why.
+    if (Janela<ESTGEOMET>()->GeometriaRecusada()) {
+        Mensagens::Atual().Beep();
+        return false;
+    }
     const ResultadoValidacao r = VerificaCarregamentos();
     if (r.Codigo != 0) {
         Mensagens::Atual().Beep();

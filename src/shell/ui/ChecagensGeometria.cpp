@@ -260,6 +260,9 @@ ResultadoValidacao VerificaGeometriaCalculada()
             if (negativo)
                 r.Codigo = 22;
         }
+    // A refused solve left an older geometry in the panel.
+    if (g->GeometriaRecusada())
+        r.Codigo = 22;
     if (r.Codigo == 22) {
         EstadoBotao(g->ButtonGeoToCargas, STOP);
         BloqueiaSalvar();
@@ -293,10 +296,8 @@ bool ObrigParaCompl()
 bool ComplParaGeo()
 {
     const ResultadoValidacao r = ValidaLances();
-    if (r.Codigo == 0) {
-        AplicaDadosComplementares();
-        return true;
-    }
+    if (r.Codigo == 0)
+        return AplicaDadosComplementares();
     const int n = lancesComDados();
     if (AvisaErroValidacao(r) != Mensagens::Sim)
         return false;
@@ -308,7 +309,7 @@ bool ComplParaGeo()
     return true;
 }
 
-void AplicaDadosComplementares()
+bool AplicaDadosComplementares()
 {
     ESTGEOMET* g = Janela<ESTGEOMET>();
     const int n = lancesComDados();
@@ -324,7 +325,7 @@ void AplicaDadosComplementares()
         g->Command1->show();
         g->Command2->show();
         if (!g->CalculaGeometria())
-            return;
+            return false;
         for (int i = 1; i <= n; ++i) {
             g->tsGEODEFDEGE[i]->setText(texto(g->tsGEOCALE[i], "0.00"));
             g->tsGEODEFDEGS[i]->setText(texto(g->tsGEOCALS[i], "0.00"));
@@ -334,7 +335,7 @@ void AplicaDadosComplementares()
         g->Command1->hide();
         g->Command2->hide();
         if (!g->CalculaCaixa())
-            return;
+            return false;
         // The plan-length geometry takes the width off again where a landing ends the flight.
         const int esquema = ModeloEscada.CodigoConcepcao.right(2).toInt();
         const bool todos = (esquema >= 10 && esquema <= 13) || (esquema >= 50 && esquema <= 52);
@@ -348,6 +349,7 @@ void AplicaDadosComplementares()
     EstadoBotao(g->ButtonGeoToCompl, WAIT);
     EstadoBotao(g->ButtonGeoToCargas, WAIT);
     g->MostraPainel(g->FrameGeo);
+    return true;
 }
 
 bool VerificaGeometria()

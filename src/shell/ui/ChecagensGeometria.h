@@ -12,7 +12,8 @@ ResultadoValidacao VerificaGeometriaCalculada();
 
 bool ObrigParaCompl();
 bool ComplParaGeo();
-void AplicaDadosComplementares();
+// False when the solve was refused: the calculated panel is not shown.
+bool AplicaDadosComplementares();
 bool VerificaGeometria();
 void MostraCargas();
 

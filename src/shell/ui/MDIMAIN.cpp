@@ -11,6 +11,7 @@
 #include "model/ui/FormResultados.h"
 #include "outputs/Consumo.h"
 #include "outputs/ui/DadosCAD.h"
+#include "outputs/ui/FormSetCad.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "outputs/ui/Relatorio.h"
 #include "platform/DiretorioPrograma.h"
@@ -182,9 +183,7 @@ void MDIMAIN::montaMenus()
     config->setObjectName(QStringLiteral("CONFIG"));
     FINDCAD = item(config, "FINDCAD", "&Localizar Plataforma CAD");
     CALCCFG = item(config, "CALCCFG", "&Configurações de Cálculo");
-    connect(FINDCAD, &QAction::triggered, this, [] {
-        // Not built yet: the CAD platform choice comes with the CAD link.
-    });
+    connect(FINDCAD, &QAction::triggered, this, [] { Janela<FormSetCad>()->Mostra(); });
     connect(CALCCFG, &QAction::triggered, this, &MDIMAIN::buttontoolcfgClick);
 
     QMenu* ferramentas = menuBar()->addMenu(QStringLiteral("&Ferramentas"));

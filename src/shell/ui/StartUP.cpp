@@ -5,7 +5,9 @@
 #include "model/TS_Files.h"
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/PicArt.h"
+#include "outputs/ui/FormEdAs.h"
 #include "outputs/ui/FormPicAs.h"
+#include "outputs/ui/FormSetCad.h"
 #include "platform/ui/Janelas.h"
 #include "settings/ui/CFG.h"
 #include "shell/NumberBox.h"
@@ -41,6 +43,8 @@ void Finaliza()
     Descarrega<frmDataGrid>();
     Descarrega<frmSplash>();
     Descarrega<PicArt>();
+    Descarrega<FormEdAs>();
+    Descarrega<FormSetCad>();
     TS_Files::FechaBancoProjeto();
     for (const QString& nome : QSqlDatabase::connectionNames()) {
         QSqlDatabase::database(nome, false).close();

@@ -1,0 +1,9 @@
+#pragma once
+#include "model/ResultadoArquivo.h"
+
+#include <QStringList>
+
+// Writes a text file of the drawing program: one value a line, each ended by CR LF, in the 8-bit code
+// page. A carriage return or line feed inside a value is dropped, so every value keeps its line.
+// The file is replaced in one step: a failed write leaves the previous file, or none, in place.
+ResultadoArquivo GravaLinhas(const QString& caminho, const QStringList& linhas);

@@ -1,0 +1,267 @@
+#include "outputs/TabelaRelatorio.h"
+
+#include "analysis/core/FolhaResultados.h"
+#include "model/TS_OBJ.h"
+#include "outputs/Consumo.h"
+#include "shell/NumberBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+#include <shapefil.h>
+
+namespace TabelaRelatorio {
+
+namespace {
+// The texts are Latin-1; the header says so with the ANSI language driver.
+constexpr const char* CodigoPagina = "LDID/87";
+
+ResultadoArquivo falha(qint16 numero, const QString& texto)
+{
+    return {numero, texto, QString()};
+}
+
+ResultadoArquivo semArquivo(const QString& caminho)
+{
+    if (QFile::exists(caminho))
+        return falha(3051, QStringLiteral("Não foi possível abrir o arquivo '%1'.").arg(caminho));
+    return falha(3024, QStringLiteral("Não foi possível encontrar o arquivo '%1'.").arg(caminho));
+}
+
+QString nome(const char* prefixo, int a, int b)
+{
+    return QString::fromLatin1(prefixo) + QString::number(a) + QString::number(b);
+}
+
+QByteArray nativo(const QString& caminho)
+{
+    return QFile::encodeName(caminho);
+}
+
+// The new table beside the old one; the name must end in ".dbf", which shapelib puts back.
+QString caminhoNovo(const QString& caminho)
+{
+    const QFileInfo f(caminho);
+    return f.dir().filePath(f.completeBaseName() + QStringLiteral("-novo.dbf"));
+}
+
+void removeNovo(const QString& novo)
+{
+    QFile::remove(novo);
+    // A table declaring its code page in a side file has it cloned too.
+    QFile::remove(novo.chopped(4) + QStringLiteral(".cpg"));
+}
+
+// A text as shapelib reads it back: without leading and trailing blanks.
+QByteArray semBrancos(QByteArray bytes)
+{
+    while (bytes.startsWith(' '))
+        bytes.remove(0, 1);
+    while (bytes.endsWith(' '))
+        bytes.chop(1);
+    return bytes;
+}
+
+// Whether the table on disk holds exactly the row written.
+bool confere(const QString& caminho, const Linha& linha)
+{
+    DBFHandle h = DBFOpen(nativo(caminho).constData(), "rb");
+    if (!h)
+        return false;
+    bool igual = DBFGetRecordCount(h) == 1;
+    for (const auto& [campo, texto] : linha) {
+        if (!igual)
+            break;
+        const int i = DBFGetFieldIndex(h, campo.toLatin1().constData());
+        igual = i >= 0 && QByteArray(DBFReadStringAttribute(h, 0, i)) == semBrancos(texto.toLatin1());
+    }
+    DBFClose(h);
+    return igual;
+}
+
+// Writes every field into the empty clone; the first failure stops it.
+ResultadoArquivo escreve(DBFHandle h, const Linha& linha)
+{
+    for (const auto& [campo, texto] : linha) {
+        const int i = DBFGetFieldIndex(h, campo.toLatin1().constData());
+        if (i < 0)
+            return falha(
+                3265, QStringLiteral("Item não encontrado nesta coleção: o campo %1 não existe na tabela.").arg(campo));
+        // A text written into a field of another type would be read by shapelib as a number.
+        if (DBFGetNativeFieldType(h, i) != 'C')
+            return falha(3421, QStringLiteral("Erro de conversão de tipo de dados no campo %1.").arg(campo));
+        int largura = 0;
+        DBFGetFieldInfo(h, i, nullptr, &largura, nullptr);
+        const QByteArray bytes = texto.toLatin1();
+        if (bytes.size() > largura || !DBFWriteStringAttribute(h, 0, i, bytes.constData()))
+            return falha(
+                3163, QStringLiteral("O campo %1 é pequeno demais para aceitar o texto \"%2\".").arg(campo, texto));
+    }
+    return {};
+}
+} // namespace
+
+bool LancesAdjacentes(const QString& codigo)
+{
+    const int esquema = codigo.right(2).toInt();
+    return esquema >= 50 && esquema <= 52;
+}
+
+QString CampoNumerico(const QString& texto, const QString& formato)
+{
+    return NumberBox::TextoDoNumero(NumberBox::ValorNumerico(texto, formato));
+}
+
+QString ResumoPosicao(const FolhaResultados& folha, int k, int p)
+{
+    return QStringLiteral("N ") + folha.Texto(nome("tsRESARMN", k, p)) + QStringLiteral(" = ")
+        + CampoNumerico(folha.Texto(nome("tsRESARMNB", k, p)), QStringLiteral("0")) + QStringLiteral(" ") + QChar(0xF8)
+        + QStringLiteral(" ") + folha.Texto(nome("tsRESARMFI", k, p)) + QStringLiteral(" c ")
+        + CampoNumerico(folha.Texto(nome("tsRESARMESP", k, p)), QStringLiteral("0.0")) + QStringLiteral(" - ")
+        + CampoNumerico(folha.Texto(nome("tsRESARMCOMP", k, p)), QStringLiteral("0.00"));
+}
+
+Linha MontaLinha(const QString& codigo, const Dados& d, const FolhaResultados& folha)
+{
+    Linha l;
+    auto texto = [&l](const QString& campo, const QString& valor) { l.append({campo, valor}); };
+    auto numero = [&l](const QString& campo, const QString& valor, const char* formato) {
+        l.append({campo, CampoNumerico(valor, QString::fromLatin1(formato))});
+    };
+    auto n = [](const char* prefixo, int i) { return QString::fromLatin1(prefixo) + QString::number(i); };
+
+    const bool adjacentes = LancesAdjacentes(codigo);
+    const bool escada = codigo.left(1) != QLatin1String("1");
+    const int lances = TS_OBJ::NumeroLances(codigo);
+    const int colunas = adjacentes ? 2 : lances;
+
+    texto(QStringLiteral("TIPO"), d.TIPO);
+    texto(QStringLiteral("PROJ"), d.PROJ);
+    texto(QStringLiteral("CLI"), d.CLI);
+    texto(QStringLiteral("END"), d.END);
+    texto(QStringLiteral("RESP"), d.RESP);
+    texto(QStringLiteral("OBS"), d.OBS);
+    numero(QStringLiteral("LVT"), d.LVT, "0.00");
+    numero(QStringLiteral("LX"), d.LX, "0.00");
+    numero(QStringLiteral("H"), d.H, "0");
+    for (int i = 1; i <= colunas; ++i)
+        numero(n("LY", i), d.colunas[i].LY, "0.00");
+    if (adjacentes)
+        numero(QStringLiteral("SL"), d.SL, "0.00");
+    else if (escada)
+        texto(QStringLiteral("NDP"), QString::number(qBound(0, d.NDP, 2)));
+    for (int i = 1; i <= colunas; ++i) {
+        const Coluna& c = d.colunas[i];
+        if (escada) {
+            numero(n("E", i), c.E, "0.00");
+            numero(n("S", i), c.S, "0.00");
+            numero(n("N", i), c.N, "0");
+        }
+        numero(n("LV", i), c.LV, "0.00");
+        numero(n("LH", i), c.LH, "0.00");
+        numero(n("LP", i), c.LP, "0.00");
+        numero(n("HM", i), c.HM, "0.00");
+        numero(n("ALFA", i), c.ALFA, "0.00");
+    }
+    for (const auto& [campo, valor] : {std::pair {"I", &d.I}, {"J", &d.J}, {"K", &d.K}, {"L", &d.L}})
+        numero(QString::fromLatin1(campo), *valor, "0.00");
+    texto(QStringLiteral("JDESC"), d.JDESC);
+    texto(QStringLiteral("KDESC"), d.KDESC);
+    texto(QStringLiteral("LDESC"), d.LDESC);
+    for (const auto& [campo, valor] :
+        {std::pair {"IC", &d.IC}, {"JC", &d.JC}, {"KC", &d.KC}, {"LC", &d.LC}, {"CT", &d.CT}})
+        numero(QString::fromLatin1(campo), *valor, "0.00");
+
+    // Values, identifiers and positions are numbered on over the rows.
+    int j = 1;
+    for (int k = 1; k <= lances; ++k) {
+        const int ids = TS_OBJ::NumeroIdsReaMom(codigo, qint16(k));
+        for (int v = 1; v <= TS_OBJ::NumeroValoresReaMom(codigo, qint16(k)); ++v, ++j) {
+            numero(n("VAL", j), folha.Texto(nome("tsRESREAMOMVAL", k, v)), "0.00");
+            if (v <= ids)
+                texto(n("ID", j), folha.Texto(nome("tsRESREAMOMID", k, v)));
+        }
+    }
+    int p = 1;
+    for (int k = 1; k <= lances; ++k)
+        for (int q = 1; q <= TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)); ++q, ++p) {
+            numero(n("AS", p), folha.Texto(nome("tsRESARMAS", k, q)), "0.00");
+            texto(n("ASID", p), ResumoPosicao(folha, k, q));
+        }
+
+    const bool consumo = Consumo::TemConsumo(codigo);
+    auto quantidades = [&](const QString& sufixo, int linha) {
+        for (const char* tipo : {"FE", "CON", "FOR"}) {
+            const QString legenda = QStringLiteral("tsLANCON") + QString::fromLatin1(tipo) + QString::number(linha);
+            numero(QString::fromLatin1(tipo) + sufixo, consumo ? folha.Texto(legenda) : QStringLiteral("0"), "0.00");
+        }
+    };
+    if (adjacentes) {
+        quantidades(QStringLiteral("1"), 1);
+        quantidades(QStringLiteral("2"), 3);
+        quantidades(QStringLiteral("Pat"), 2);
+    } else {
+        for (int f = 1; f <= lances; ++f)
+            quantidades(QString::number(f), f);
+    }
+    return l;
+}
+
+ResultadoArquivo Grava(const QString& caminho, const Linha& linha)
+{
+    DBFHandle antiga = DBFOpen(nativo(caminho).constData(), "rb");
+    if (!antiga)
+        return semArquivo(caminho);
+    const QString novo = caminhoNovo(caminho);
+    removeNovo(novo);
+    DBFHandle h = DBFCloneEmpty(antiga, nativo(novo).constData());
+    DBFClose(antiga);
+    if (!h)
+        return falha(3051, QStringLiteral("Não foi possível criar o arquivo '%1'.").arg(novo));
+    ResultadoArquivo r = escreve(h, linha);
+    DBFClose(h);
+    if (r.Numero == 0 && !confere(novo, linha))
+        r = falha(3051, QStringLiteral("Não foi possível gravar o arquivo '%1'.").arg(novo));
+    std::error_code erro;
+    if (r.Numero == 0)
+        std::filesystem::rename(nativo(novo).toStdString(), nativo(caminho).toStdString(), erro);
+    if (erro)
+        r = falha(3051, QStringLiteral("Não foi possível substituir o arquivo '%1'.").arg(caminho));
+    removeNovo(novo);
+    return r;
+}
+
+ResultadoArquivo Le(const QString& caminho, QMap<QString, QString>& valores)
+{
+    valores.clear();
+    DBFHandle h = DBFOpen(nativo(caminho).constData(), "rb");
+    if (!h)
+        return semArquivo(caminho);
+    ResultadoArquivo r;
+    if (DBFGetRecordCount(h) < 1)
+        r = falha(3021, QStringLiteral("Nenhum registro atual em '%1'.").arg(caminho));
+    for (int i = 0; r.Numero == 0 && i < DBFGetFieldCount(h); ++i) {
+        char campo[XBASE_FLDNAME_LEN_READ + 1] = {};
+        DBFGetFieldInfo(h, i, campo, nullptr, nullptr);
+        valores.insert(QString::fromLatin1(campo), QString::fromLatin1(DBFReadStringAttribute(h, 0, i)));
+    }
+    DBFClose(h);
+    return r;
+}
+
+ResultadoArquivo Cria(const QString& caminho, const Estrutura& campos)
+{
+    DBFHandle h = DBFCreateEx(nativo(caminho).constData(), CodigoPagina);
+    if (!h)
+        return falha(3051, QStringLiteral("Não foi possível criar o arquivo '%1'.").arg(caminho));
+    ResultadoArquivo r;
+    for (const auto& [campo, largura] : campos)
+        if (r.Numero == 0 && DBFAddField(h, campo.toLatin1().constData(), FTString, largura, 0) < 0)
+            r = falha(3191, QStringLiteral("Não foi possível definir o campo %1.").arg(campo));
+    DBFClose(h);
+    return r;
+}
+
+} // namespace TabelaRelatorio

@@ -1,0 +1,50 @@
+#pragma once
+#include "platform/ui/Janelas.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class ImagemRecolhe;
+class QToolButton;
+class QWindow;
+
+// The floating toolbox of drawing commands: a topmost tool window at the top-left corner of the screen,
+// shown beside the CAD platform once a stair has been handed over. Unloaded with the results window.
+class TOOLBAR : public QWidget, public Carregavel {
+    Q_OBJECT
+public:
+    TOOLBAR();
+
+    static const QString Titulo;
+    // Client sizes, pixels: with the window manager's frame it is 4890 twips wide expanded, 465 collapsed,
+    // and 50 pixels high.
+    static constexpr int LarguraExpandida = 4800 / 15;
+    static constexpr int LarguraRecolhida = 375 / 15;
+    static constexpr int Altura = 375 / 15;
+
+    ImagemRecolhe* Image2;
+    QToolButton* Command2;
+    QToolButton* Command3;
+    QToolButton* Command4;
+    QToolButton* Command7;
+    QToolButton* Command12;
+    QToolButton* Command5;
+    QToolButton* Command6;
+
+    // Shows it modeless, in front and active.
+    void Mostra();
+
+    void Form_Load() override;
+    // Back to the top-left corner, topmost, at the expanded width whatever the state word says.
+    void Form_Activate() override;
+    void Image2_Click();
+    // The reinforcement drawing editor, expanded.
+    void Command5_Click();
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    // The application's active window before the last change: none while another program was active.
+    QPointer<QWindow> anterior;
+};

@@ -1,0 +1,16 @@
+#include "platform/ui/DialogoArquivoQt.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+QString DialogoArquivoQt::Abre(const QString& titulo, const QString& filtro)
+{
+    // Qt's own dialog: the same look and the same Portuguese texts on every desktop.
+    QFileDialog dialogo(QApplication::activeWindow(), titulo, QString(), filtro);
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    dialogo.resize(760, 460);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return QString();
+    return dialogo.selectedFiles().constFirst();
+}

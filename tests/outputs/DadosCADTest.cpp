@@ -1,0 +1,193 @@
+#include "outputs/ui/DadosCAD.h"
+
+#include "PlataformaAberta.h"
+#include "comum/Ambiente.h"
+#include "comum/MensagensRoteiro.h"
+#include "comum/Principal.h"
+#include "geometry/ui/ESTGEOMET.h"
+#include "loads/ui/ESTCARGAS.h"
+#include "model/TS_OBJ.h"
+#include "model/ui/FormResultados.h"
+#include "outputs/ui/ImagemRecolhe.h"
+#include "outputs/ui/JanelaResultados.h"
+#include "outputs/ui/TOOLBAR.h"
+#include "platform/DiretorioPrograma.h"
+#include "shell/ui/BotaoImagem.h"
+#include "shell/ui/MDIMAIN.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Entrada {
+    const char* codigo;
+    const char* largura;
+    const char* espessura; // none: as the settings give it
+    int degraus; // the landing-steps option chosen
+};
+
+// The concept calculated through the real windows (rise 1.6, plan lengths 3.6 for one flight, else 3,
+// separation 0.3, live load 300), its bar positions numbered 1, 2, ... row by row.
+JanelaResultados* Calcula(const Entrada& e)
+{
+    const QString codigo = QString::fromLatin1(e.codigo);
+    ESTGEOMET* g = AplicaConcepcao(codigo);
+    g->tsGEOLVT->setText(QStringLiteral("1,6"));
+    g->tsGEOLX->setText(QString::fromLatin1(e.largura));
+    if (e.espessura)
+        g->tsGEOH->setText(QString::fromLatin1(e.espessura));
+    g->tsGEONDP[e.degraus]->setChecked(true);
+    emit g->ButtonObrigToCompl->Click();
+    const bool adjacentes = codigo[1] == u'5';
+    const int lances = TS_OBJ::NumeroLances(codigo);
+    const int colunas = adjacentes ? 2 : lances;
+    for (int k = 1; k <= colunas; ++k)
+        g->tsGEODEFGEOLY[k]->setText(colunas == 1 ? QStringLiteral("3,6") : QStringLiteral("3"));
+    if (adjacentes)
+        g->tsGEOSL->setText(QStringLiteral("0,3"));
+    emit g->ButtonComplToGeo->Click();
+    emit g->ButtonGeoToCargas->Click();
+    ESTCARGAS* w = Janela<ESTCARGAS>();
+    w->tsCGAK->setFocus();
+    w->tsCGAK->setText(QStringLiteral("300"));
+    emit w->ButtonCargasToResult->Click();
+    JanelaResultados* r = FormResultadosCarregada(codigo);
+    if (!r)
+        return nullptr;
+    int n = 0;
+    for (int k = 1; k <= lances; ++k)
+        for (int p = 1; p <= TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)); ++p)
+            r->DefineTexto(QStringLiteral("tsRESARMN%1%2").arg(k).arg(p), QString::number(++n));
+    return r;
+}
+
+// Hover arms the button, then the click.
+void Clica(BotaoImagem* b)
+{
+    emit b->MouseMove(Qt::NoButton, Qt::NoModifier, QPoint());
+    emit b->Click();
+}
+
+QString Arquivo()
+{
+    return QDir(DiretorioPrograma()).filePath(QStringLiteral("ts_det.ent"));
+}
+
+QByteArray Conteudo(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sem arquivo>");
+}
+
+void FechaTudo()
+{
+    Descarrega<MDIMAIN>();
+    Janelas::DescarregaTodas();
+    PlataformaDoTeste().digitados.clear();
+    Roteiro().caixas.clear();
+}
+
+// The results window's CAD button after a calculation: the exchange file replaces the old one, the start
+// command goes to the platform, the main window is minimised and the toolbox stands expanded at the
+// corner, until the results window goes.
+TEST(DadosCAD, BotaoDoResultadoGravaOArquivoEMostraAFerramenta)
+{
+    ComLocale l(LocaleVirgula());
+    AbreAutoCAD();
+    const Entrada casos[] = {
+        {"000", "1", "12", 0},
+        {"020", "1,2", nullptr, 2},
+        {"050", "1,2", nullptr, 1},
+    };
+    for (const Entrada& e : casos) {
+        SCOPED_TRACE(e.codigo);
+        JanelaResultados* r = Calcula(e);
+        ASSERT_NE(r, nullptr);
+        QFile antigo(Arquivo());
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write(QByteArray(2000, '9'));
+        antigo.close();
+
+        Clica(r->ButtonResPlot);
+        const QString esperado = QStringLiteral(DIRETORIO_TESTES "/outputs/dados/ts_det_%1.ent").arg(e.codigo);
+        EXPECT_EQ(Conteudo(Arquivo()).toStdString(), Conteudo(esperado).toStdString());
+        EXPECT_EQ(DigitadosNoAutoCAD(), QStringList {QStringLiteral("TS_INI")});
+        EXPECT_TRUE(Roteiro().caixas.empty());
+        EXPECT_TRUE(Janela<MDIMAIN>()->isMinimized());
+        ASSERT_TRUE(Carregada<TOOLBAR>());
+        TOOLBAR* t = Janela<TOOLBAR>();
+        EXPECT_TRUE(t->isVisible());
+        EXPECT_EQ(t->pos(), QPoint(0, 0));
+        EXPECT_EQ(t->Image2->Tag, QStringLiteral("0"));
+        EXPECT_EQ(t->windowTitle(), QStringLiteral("Tessarindo ToolBox"));
+        EXPECT_EQ(t->width(), TOOLBAR::LarguraExpandida);
+        EXPECT_TRUE(t->windowFlags() & Qt::WindowStaysOnTopHint);
+
+        Janelas::Descarrega(r);
+        EXPECT_FALSE(Carregada<TOOLBAR>());
+        FechaTudo();
+    }
+}
+
+TEST(DadosCAD, BotaoDaBarraEMenuDetalhamentoFazemOMesmo)
+{
+    AbreAutoCAD();
+    const std::function<void(MDIMAIN*)> chamadores[] = {
+        [](MDIMAIN* m) { Clica(m->buttontoolcadexe); },
+        [](MDIMAIN* m) { m->DETAIL->trigger(); },
+    };
+    for (const auto& chama : chamadores) {
+        ASSERT_NE(Calcula({"020", "1,2", nullptr, 0}), nullptr);
+        chama(Janela<MDIMAIN>());
+        EXPECT_EQ(Conteudo(Arquivo()).count("\r\n"), 99);
+        EXPECT_EQ(DigitadosNoAutoCAD(), QStringList {QStringLiteral("TS_INI")});
+        EXPECT_TRUE(Janela<MDIMAIN>()->isMinimized());
+        EXPECT_TRUE(Carregada<TOOLBAR>() && Janela<TOOLBAR>()->isVisible());
+        FechaTudo();
+        QFile::remove(Arquivo());
+    }
+}
+
+// A file that cannot be written, or no results to write: the message, and nothing else happens.
+TEST(DadosCAD, FalhaMostraOErroENaoDigitaNada)
+{
+    AbreAutoCAD();
+    struct Caso {
+        const char* nome;
+        QString caminho;
+        bool semResultados;
+    };
+    const Caso casos[] = {
+        // Not even the system's administrator writes here.
+        {"pasta sem escrita", QStringLiteral("/proc/ts_det.ent"), false},
+        {"resultados fechados", Arquivo(), true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        JanelaResultados* r = Calcula({"020", "1,2", nullptr, 0});
+        ASSERT_NE(r, nullptr);
+        if (c.semResultados)
+            Janelas::Descarrega(r);
+        const ResultadoArquivo erro = GeraDadosCAD(c.caminho);
+        EXPECT_NE(erro.Numero, 0);
+        ASSERT_EQ(Roteiro().caixas.size(), 1u);
+        const MensagensRoteiro::Caixa& caixa = Roteiro().caixas.front();
+        EXPECT_EQ(caixa.icone, Mensagens::Icone::Critico);
+        EXPECT_EQ(caixa.titulo, QStringLiteral("ERRO %1").arg(erro.Numero));
+        EXPECT_EQ(caixa.texto, erro.Descricao);
+        EXPECT_FALSE(erro.Descricao.isEmpty());
+        EXPECT_FALSE(QFile::exists(c.caminho));
+        EXPECT_TRUE(PlataformaDoTeste().digitados.empty());
+        EXPECT_FALSE(Janela<MDIMAIN>()->isMinimized());
+        EXPECT_FALSE(Carregada<TOOLBAR>());
+        FechaTudo();
+    }
+}
+
+} // namespace

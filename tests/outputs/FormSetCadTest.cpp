@@ -1,0 +1,212 @@
+#include "outputs/ui/FormSetCad.h"
+
+#include "comum/MensagensRoteiro.h"
+#include "comum/Principal.h"
+#include "comum/SemPermissao.h"
+#include "platform/DiretorioPrograma.h"
+#include "settings/ModuleCFGFile.h"
+#include "shell/ui/MDIMAIN.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray le(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void cria(const QString& caminho, const QByteArray& conteudo = "x")
+{
+    QDir().mkpath(caminho.left(caminho.lastIndexOf(u'/')));
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(conteudo);
+}
+
+QString cfg(const char* chave)
+{
+    return ModuleCFGFile::LeCfg(QString::fromLatin1(chave));
+}
+
+// The window filled as the engineer would, then OK; true when it closed.
+bool confirma(const QString& plataforma, const QString& caminho)
+{
+    FormSetCad* f = Janela<FormSetCad>();
+    f->Combo1->setCurrentIndex(f->Combo1->findText(plataforma));
+    f->Text2->setText(caminho);
+    f->Command2->click();
+    return !Carregada<FormSetCad>();
+}
+
+TEST(FormSetCad, AbrePeloMenuSemNadaEscolhido)
+{
+    Principal()->FINDCAD->trigger();
+    ASSERT_TRUE(Carregada<FormSetCad>());
+    FormSetCad* f = Janela<FormSetCad>();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(f->isModal());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Localizar Plataforma CAD"));
+    EXPECT_EQ(f->Label1->text(), QStringLiteral("Nome:"));
+    EXPECT_EQ(f->Label2->text(), QStringLiteral("Caminho:"));
+    EXPECT_EQ(f->Command2->text(), QStringLiteral("&OK"));
+    EXPECT_EQ(f->Command3->text(), QStringLiteral("&Cancel"));
+    const QStringList textos = {QStringLiteral("AutoCAD 2000"), QStringLiteral("AutoCAD R14"),
+        QStringLiteral("IntelliCAD 2000"), QStringLiteral("IntelliCAD 98")};
+    ASSERT_EQ(f->Combo1->count(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(f->Combo1->itemText(i), textos[i]);
+        EXPECT_EQ(f->Combo1->itemData(i).toInt(), i + 1);
+    }
+    EXPECT_EQ(f->Combo1->currentIndex(), -1);
+    EXPECT_TRUE(f->Text2->text().isEmpty());
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             f->Label1, f->Combo1, f->Label2, f->Text2, f->Command1, f->Command2, f->Command3})
+        EXPECT_EQ(f->findChild<QWidget*>(w->objectName()), w);
+}
+
+TEST(FormSetCad, OKInstalaOBlocoEGuardaAPlataforma)
+{
+    struct Caso {
+        const char* plataforma;
+        const char* NameCAD;
+        const char* CADver;
+        const char* arquivo;
+        const char* outro;
+    };
+    const Caso casos[] = {{"AutoCAD 2000", "AutoCAD 2000", "1", "acad.lsp", "icad.lsp"},
+        {"AutoCAD R14", "AutoCAD", "2", "acad.lsp", "icad.lsp"},
+        {"IntelliCAD 2000", "IntelliCAD 2000", "3", "icad.lsp", "acad.lsp"},
+        {"IntelliCAD 98", "IntelliCAD 98", "4", "icad.lsp", "acad.lsp"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.plataforma);
+        QTemporaryDir pasta;
+        const QString exe = pasta.filePath(QStringLiteral("CAD dir/prog.exe"));
+        cria(exe);
+        QFile::remove(ModuleCFGFile::CaminhoCfg());
+        EXPECT_TRUE(confirma(QString::fromLatin1(c.plataforma), exe));
+
+        const QByteArrayList linhas = le(pasta.filePath(QStringLiteral("CAD dir/")) + c.arquivo).split('\n');
+        ASSERT_EQ(linhas.size(), 7);
+        EXPECT_EQ(linhas[0], ";### Tessarindo ##############\r");
+        EXPECT_EQ(
+            linhas[1], "(setq TS_PathCAD \"" + QFile::encodeName(pasta.filePath(QStringLiteral("CAD dir/"))) + "\")\r");
+        EXPECT_FALSE(QFile::exists(pasta.filePath(QStringLiteral("CAD dir/")) + c.outro));
+        // The three keys, in this order, and nothing else.
+        EXPECT_EQ(le(ModuleCFGFile::CaminhoCfg()),
+            QByteArray("NameCAD\r\n") + c.NameCAD + "\r\nPathCAD\r\n" + QFile::encodeName(exe) + "\r\nCADver\r\n"
+                + c.CADver + "\r\n");
+    }
+    EXPECT_TRUE(Roteiro().caixas.empty());
+}
+
+TEST(FormSetCad, NomeDoExecutavelEmOutraCaixaEAceito)
+{
+    QTemporaryDir pasta;
+    cria(pasta.filePath(QStringLiteral("acad.exe")));
+    EXPECT_TRUE(confirma(QStringLiteral("AutoCAD R14"), pasta.filePath(QStringLiteral("ACAD.EXE"))));
+    EXPECT_TRUE(QFile::exists(pasta.filePath(QStringLiteral("acad.lsp"))));
+    // Stored as on disk, so the program can be started by it.
+    EXPECT_EQ(cfg("PathCAD"), pasta.filePath(QStringLiteral("acad.exe")));
+    EXPECT_EQ(cfg("NameCAD"), QStringLiteral("AutoCAD"));
+}
+
+TEST(FormSetCad, EntradaInvalidaOuCancelarFechaSemGravarNada)
+{
+    struct Caso {
+        const char* nome;
+        const char* plataforma; // empty: none chosen
+        const char* caminho; // under the folder
+        bool cancela;
+    };
+    const Caso casos[] = {
+        {"nenhuma plataforma", "", "acad.exe", false},
+        {"caminho vazio", "AutoCAD R14", nullptr, false},
+        {"arquivo inexistente", "AutoCAD R14", "acad2.exe", false},
+        {"uma pasta", "AutoCAD R14", "sub", false},
+        {"caminho terminado em barra", "AutoCAD R14", "sub/", false},
+        {"cancelar", "AutoCAD R14", "acad.exe", true},
+    };
+    QTemporaryDir pasta;
+    cria(pasta.filePath(QStringLiteral("acad.exe")));
+    QDir(pasta.path()).mkdir(QStringLiteral("sub"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        FormSetCad* f = Janela<FormSetCad>();
+        f->Combo1->setCurrentIndex(f->Combo1->findText(QString::fromLatin1(c.plataforma)));
+        f->Text2->setText(c.caminho ? pasta.filePath(QString::fromLatin1(c.caminho)) : QString());
+        (c.cancela ? f->Command3 : f->Command2)->click();
+        EXPECT_FALSE(Carregada<FormSetCad>());
+        EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList {QStringLiteral("acad.exe")});
+        EXPECT_FALSE(QFile::exists(ModuleCFGFile::CaminhoCfg()));
+    }
+    EXPECT_TRUE(Roteiro().caixas.empty());
+}
+
+TEST(FormSetCad, ProcurarPoeNoCaminhoOArquivoEscolhido)
+{
+    FormSetCad* f = Janela<FormSetCad>();
+    f->Text2->setText(QStringLiteral("/digitado"));
+    DialogoDoTeste().respostas = {QStringLiteral("/opt/cad/prog")};
+    f->Command1->click();
+    EXPECT_EQ(f->Text2->text(), QStringLiteral("/opt/cad/prog"));
+    f->Command1->click(); // cancelled
+    EXPECT_EQ(f->Text2->text(), QStringLiteral("/opt/cad/prog"));
+    ASSERT_EQ(DialogoDoTeste().aberturas.size(), 2u);
+    EXPECT_EQ(DialogoDoTeste().aberturas[0].titulo, QStringLiteral("Localizar Plataforma CAD"));
+    EXPECT_EQ(DialogoDoTeste().aberturas[0].filtro, QStringLiteral("Aplicativos (*)"));
+}
+
+TEST(FormSetCad, CaminhoComAspasERecusadoComMensagem)
+{
+    QTemporaryDir pasta;
+    const QString exe = pasta.filePath(QStringLiteral("CAD\"(alert)/acad.exe"));
+    cria(exe);
+    EXPECT_TRUE(confirma(QStringLiteral("AutoCAD 2000"), exe));
+    ASSERT_EQ(Roteiro().caixas.size(), 1u);
+    const MensagensRoteiro::Caixa& c = Roteiro().caixas[0];
+    EXPECT_EQ(c.icone, Mensagens::Icone::Critico);
+    EXPECT_EQ(c.titulo, QStringLiteral("ATENÇÃO!"));
+    EXPECT_EQ(c.texto,
+        QStringLiteral("A escolha da plataforma CAD não foi gravada.\rO caminho ") + exe
+            + QStringLiteral(" contém aspas ou caracteres de controle e não pode ser usado."));
+    EXPECT_EQ(QDir(pasta.filePath(QStringLiteral("CAD\"(alert)"))).entryList(QDir::Files),
+        QStringList {QStringLiteral("acad.exe")});
+    EXPECT_FALSE(QFile::exists(ModuleCFGFile::CaminhoCfg()));
+}
+
+TEST(FormSetCad, PastaSomenteLeituraAvisaMantemOArquivoENaoGuardaChaves)
+{
+    QTemporaryDir pasta;
+    cria(pasta.filePath(QStringLiteral("acad.exe")));
+    cria(pasta.filePath(QStringLiteral("acad.lsp")), "(a)\r\n");
+    const QString lsp = pasta.filePath(QStringLiteral("acad.lsp"));
+    FormSetCad* f = Janela<FormSetCad>();
+    f->Combo1->setCurrentIndex(0);
+    f->Text2->setText(pasta.filePath(QStringLiteral("acad.exe")));
+    EXPECT_TRUE(SemPermissao(pasta.path(), [&] {
+        f->Command2->click();
+        const auto& caixas = Roteiro().caixas;
+        return caixas.size() == 1 && caixas[0].titulo == QStringLiteral("ATENÇÃO!")
+            && caixas[0].texto.startsWith(
+                QStringLiteral("A escolha da plataforma CAD não foi gravada.\rNão foi possível gravar o arquivo ")
+                + pasta.path());
+    }));
+    EXPECT_EQ(le(lsp), "(a)\r\n");
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files),
+        (QStringList {QStringLiteral("acad.exe"), QStringLiteral("acad.lsp")}));
+    EXPECT_FALSE(QFile::exists(ModuleCFGFile::CaminhoCfg()));
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+#include "outputs/LispCAD.h"
+
+#include "platform/DiretorioPrograma.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray le(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+}
+
+void escreve(const QString& caminho, const QByteArray& conteudo)
+{
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(conteudo);
+}
+
+// The executable's folder, with a blank in its name, and the program directory.
+class LispCAD_ : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(raiz.path()).mkpath(QStringLiteral("Program Files/CAD 2000")));
+        DefineDiretorioPrograma(QStringLiteral("/opt/Escadas Tessarindo"));
+    }
+    QString cad(const QString& nome) const { return raiz.filePath(QStringLiteral("Program Files/CAD 2000/")) + nome; }
+    // The block as the platform must read it.
+    QByteArray bloco() const
+    {
+        return ";### Tessarindo ##############\r\n"
+               "(setq TS_PathCAD \""
+            + QFile::encodeName(cad(QString()))
+            + "\")\r\n"
+              "(setq TS_AppPath \"/opt/Escadas Tessarindo/\")\r\n"
+              "(defun c:TS_INI ( / ) (load\"/opt/Escadas Tessarindo/DTS.lsp\"))\r\n"
+              "(C:TS_INI)\r\n"
+              ";#############################\r\n";
+    }
+    ResultadoArquivo instala() const { return LispCAD::InstalaLispCAD(QStringLiteral("AutoCAD"), cad("acad.exe")); }
+
+    QTemporaryDir raiz;
+};
+
+TEST_F(LispCAD_, NovoArquivoRecebeOBlocoSemReserva)
+{
+    EXPECT_EQ(instala().Numero, 0);
+    EXPECT_EQ(le(cad("acad.lsp")), bloco());
+    EXPECT_FALSE(QFile::exists(cad("acad.old")));
+}
+
+TEST_F(LispCAD_, LinhasDoUsuarioFicamEOBlocoAntigoSai)
+{
+    struct Caso {
+        const char* nome;
+        QByteArray antes;
+        QByteArray mantido;
+    };
+    const QByteArray m = ";### Tessarindo ##############";
+    const Caso casos[] = {
+        {"linhas antes e depois", "(a)\r\n" + m + "\r\n1\r\n2\r\n3\r\n4\r\n5\r\n(b)\r\n", "(a)\r\n(b)\r\n"},
+        {"dois blocos", m + "\r\n1\r\n2\r\n3\r\n4\r\n5\r\n(a)\r\n" + m + "\r\n1\r\n2\r\n3\r\n4\r\n5\r\n", "(a)\r\n"},
+        {"as cinco seguintes saem, sejam o que forem", m + "\r\n" + m + "\r\n1\r\n2\r\n3\r\n4\r\n(a)\r\n", "(a)\r\n"},
+        {"marcador com branco no fim e copiado", m + " \r\n(a)\r\n", m + " \r\n(a)\r\n"},
+        {"marcador com caixa diferente e copiado", ";### TESSARINDO ##############\r\n",
+            ";### TESSARINDO ##############\r\n"},
+        {"arquivo que termina no marcador", "(a)\r\n" + m + "\r\n", "(a)\r\n"},
+        {"menos de cinco linhas depois do marcador", "(a)\r\n" + m + "\r\n1\r\n2", "(a)\r\n"},
+        {"fins de linha LF ou CR viram CR LF", "(a)\n(b)\r(c)", "(a)\r\n(b)\r\n(c)\r\n"},
+        {"bytes de 8 bits intactos", "; \xe7\xe3o\r\n", "; \xe7\xe3o\r\n"},
+        {"arquivo vazio", "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        escreve(cad("acad.lsp"), c.antes);
+        EXPECT_EQ(instala().Numero, 0);
+        EXPECT_EQ(le(cad("acad.lsp")), c.mantido + bloco());
+        EXPECT_EQ(le(cad("acad.old")), c.antes);
+    }
+}
+
+TEST_F(LispCAD_, DuasInstalacoesDeixamUmBlocoEAReservaComAPrimeira)
+{
+    escreve(cad("acad.lsp"), "(a)\r\n");
+    escreve(cad("acad.old"), "reserva antiga\r\n");
+    ASSERT_EQ(instala().Numero, 0);
+    ASSERT_EQ(instala().Numero, 0);
+    EXPECT_EQ(le(cad("acad.lsp")), "(a)\r\n" + bloco());
+    EXPECT_EQ(le(cad("acad.old")), "(a)\r\n" + bloco());
+}
+
+TEST_F(LispCAD_, CaminhoComAspasOuControleERecusadoSemGravarNada)
+{
+    struct Caso {
+        const char* nome;
+        QString exe;
+        QString programa;
+    };
+    const Caso casos[] = {
+        {"aspas na pasta do executável", cad(QStringLiteral("x\"(cmd)/acad.exe")), QStringLiteral("/opt/E")},
+        {"quebra de linha na pasta do executável", cad(QStringLiteral("x\n(cmd)/acad.exe")), QStringLiteral("/opt/E")},
+        {"tabulação no nome do executável", cad(QStringLiteral("ac\tad.exe")), QStringLiteral("/opt/E")},
+        {"aspas no diretório do programa", cad(QStringLiteral("acad.exe")), QStringLiteral("/opt/E\"")},
+    };
+    escreve(cad("acad.lsp"), "(a)\r\n");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DefineDiretorioPrograma(c.programa);
+        const ResultadoArquivo r = LispCAD::InstalaLispCAD(QStringLiteral("AutoCAD"), c.exe);
+        EXPECT_EQ(r.Numero, LispCAD::CaminhoRecusado);
+        EXPECT_TRUE(r.Descricao.contains(QStringLiteral("aspas ou caracteres de controle")));
+        EXPECT_EQ(le(cad("acad.lsp")), "(a)\r\n");
+        EXPECT_FALSE(QFile::exists(cad("acad.old")));
+    }
+}
+
+TEST_F(LispCAD_, ReservaQueNaoSeGravaDeixaOArquivoIntacto)
+{
+    // A folder where the backup should go: its file can never take that name.
+    escreve(cad("acad.lsp"), "(a)\r\n");
+    ASSERT_TRUE(QDir().mkpath(cad("acad.old/x")));
+    const ResultadoArquivo r = instala();
+    EXPECT_NE(r.Numero, 0);
+    EXPECT_EQ(r.Arquivo, cad("acad.old"));
+    EXPECT_TRUE(r.Descricao.startsWith(QStringLiteral("Não foi possível gravar o arquivo ") + cad("acad.old")));
+    EXPECT_EQ(le(cad("acad.lsp")), "(a)\r\n");
+    EXPECT_EQ(QDir(cad(QString())).entryList(QDir::Files), QStringList {QStringLiteral("acad.lsp")});
+}
+
+} // namespace

@@ -1,0 +1,265 @@
+#include "outputs/TabelaRelatorio.h"
+
+#include "comum/Ambiente.h"
+#include "outputs/Relatorios.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TabelaRelatorio::Linha;
+
+QMap<QString, QString> PorCampo(const Linha& linha)
+{
+    QMap<QString, QString> m;
+    for (const auto& [campo, texto] : linha)
+        m.insert(campo, texto);
+    return m;
+}
+
+QSet<QString> Conjunto(const QStringList& nomes)
+{
+    return QSet<QString>(nomes.begin(), nomes.end());
+}
+
+// The L stair's row as the report lists it, written into its supplied table and read back.
+TEST(TabelaRelatorio, EscadaEmLGravadaComOsCamposDaLista)
+{
+    ComLocale l(LocaleVirgula());
+    const QString tabela = CopiaRelatorio(QStringLiteral("020"));
+    const FolhaMemoria folha = FolhaDe(QStringLiteral("020"));
+    const ResultadoArquivo r
+        = TabelaRelatorio::Grava(tabela, TabelaRelatorio::MontaLinha(QStringLiteral("020"), DadosDeExemplo(), folha));
+    ASSERT_EQ(r.Numero, 0) << r.Descricao.toStdString();
+    EXPECT_TRUE(r.Arquivo.isEmpty());
+
+    const TabelaLida lida = LeComShapelib(tabela);
+    const QStringList esperados = QStringLiteral(
+        "TIPO PROJ CLI END RESP OBS LVT LX H LY1 LY2 NDP E1 S1 N1 LV1 LH1 LP1 HM1 ALFA1 E2 S2 N2 LV2 LH2 LP2 HM2 ALFA2 "
+        "I J K L JDESC KDESC LDESC IC JC KC LC CT VAL1 VAL2 VAL3 VAL4 VAL5 VAL6 VAL7 VAL8 ID1 ID2 ID5 ID6 "
+        "AS1 AS2 AS3 AS4 AS5 AS6 ASID1 ASID2 ASID3 ASID4 ASID5 ASID6 FE1 CON1 FOR1 FE2 CON2 FOR2")
+                                      .split(QLatin1Char(' '));
+    EXPECT_EQ(Conjunto(lida.campos), Conjunto(esperados));
+    EXPECT_EQ(lida.campos.size(), esperados.size());
+    ASSERT_EQ(lida.linhas.size(), 1);
+    const QMap<QString, QByteArray>& linha = lida.linhas[0];
+    // The counters run over the rows: row 2 starts at VAL5 and ID5, its positions at AS4.
+    const std::pair<const char*, QByteArray> casos[] = {
+        {"VAL4", "104,5"},
+        {"VAL5", "201,5"},
+        {"ID1", "V11"},
+        {"ID2", "V12"},
+        {"ID5", "V21"},
+        {"ID6", "V22"},
+        {"AS4", "2,1"},
+        {"ASID1", "N 11 = 7 \xF8 10 c 15 - 345"},
+        {"ASID6", "N 23 = 7 \xF8 10 c 15 - 345"},
+        {"LX", "1,2"},
+        {"ALFA2", "35,54"},
+        {"NDP", "0"},
+        {"CT", "738,02"},
+        {"OBS", "Linha 1\r\nLinha 2"},
+        {"PROJ",
+            "Edif\xED"
+            "cio Aurora"},
+        {"FE2", "2,25"},
+        {"FOR1", "1,25"},
+    };
+    for (const auto& [campo, bytes] : casos)
+        EXPECT_EQ(linha.value(QString::fromLatin1(campo)), bytes) << campo;
+    // Latin-1 texts, declared in the header.
+    EXPECT_EQ(lida.codigoPagina, QStringLiteral("LDID/87"));
+}
+
+// The summary reads the count, spacing and length as numbers, in the user's convention.
+TEST(TabelaRelatorio, ResumoDaPosicao)
+{
+    struct Caso {
+        const char *n, *nb, *fi, *esp, *comp, *esperado;
+    };
+    const Caso casos[] = {
+        {"1", "7", "10", "15", "345", "N 1 = 7 ø 10 c 15 - 345"},
+        {"4", "12", "6.3", "7,5", "120", "N 4 = 12 ø 6.3 c 7,5 - 120"},
+        {"12", "6,6", "5/8", "12,25", "99,999", "N 12 = 7 ø 5/8 c 12,3 - 100"},
+        {"", "", "", "", "", "N  = 0 ø  c 0 - 0"},
+    };
+    ComLocale l(LocaleVirgula());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.esperado);
+        FolhaMemoria f;
+        f.textos[QStringLiteral("tsRESARMN21")] = QString::fromUtf8(c.n);
+        f.textos[QStringLiteral("tsRESARMNB21")] = QString::fromUtf8(c.nb);
+        f.textos[QStringLiteral("tsRESARMFI21")] = QString::fromUtf8(c.fi);
+        f.textos[QStringLiteral("tsRESARMESP21")] = QString::fromUtf8(c.esp);
+        f.textos[QStringLiteral("tsRESARMCOMP21")] = QString::fromUtf8(c.comp);
+        EXPECT_EQ(TabelaRelatorio::ResumoPosicao(f, 2, 1), QString::fromUtf8(c.esperado));
+    }
+}
+
+// The ramp has no steps; the adjacent flights have two geometry columns, the separation, the
+// landing's two positions between the flights', and landing quantities; quantities are read only
+// for the codes that compute them.
+TEST(TabelaRelatorio, CamposSeguemAConcepcao)
+{
+    struct Caso {
+        const char* codigo;
+        std::vector<std::pair<const char*, const char*>> valores; // null text: the field is absent
+    };
+    const Caso casos[] = {
+        {"120",
+            {{"LY2", "3"}, {"LV2", "1,4"}, {"NDP", nullptr}, {"E1", nullptr}, {"S1", nullptr}, {"N1", nullptr},
+                {"E2", nullptr}, {"S2", nullptr}, {"N2", nullptr}, {"FE2", "2,25"}}},
+        {"050",
+            {{"SL", "0"}, {"LY2", "3"}, {"LY3", nullptr}, {"E2", "17,5"}, {"E3", nullptr}, {"NDP", nullptr},
+                {"AS3", "1,3"}, {"AS4", "2,1"}, {"AS5", "2,2"}, {"AS6", "3,1"}, {"AS8", "3,3"}, {"AS9", nullptr},
+                {"VAL5", "201,5"}, {"ID5", "V21"}, {"VAL8", "301,5"}, {"ID8", "V31"}, {"FE1", "0"}, {"FE2", "0"},
+                {"FEPat", "0"}, {"CONPat", "0"}, {"FORPat", "0"}, {"FE3", nullptr}}},
+        {"041", {{"VAL11", "303,5"}, {"ID11", nullptr}, {"VAL12", "401,5"}, {"FE4", "0"}}},
+        {"102", {{"VAL6", "106,5"}, {"ID4", "V14"}, {"ID5", nullptr}, {"AS3", "1,3"}, {"NDP", nullptr}}},
+    };
+    ComLocale l(LocaleVirgula());
+    for (const Caso& c : casos) {
+        const QString codigo = QString::fromLatin1(c.codigo);
+        const QMap<QString, QString> linha
+            = PorCampo(TabelaRelatorio::MontaLinha(codigo, DadosDeExemplo(), FolhaDe(codigo)));
+        for (const auto& [campo, texto] : c.valores) {
+            SCOPED_TRACE(std::string(c.codigo) + " " + campo);
+            EXPECT_EQ(linha.contains(QString::fromLatin1(campo)), texto != nullptr);
+            if (texto)
+                EXPECT_EQ(linha.value(QString::fromLatin1(campo)), QString::fromUtf8(texto));
+        }
+    }
+}
+
+// Every supplied table has exactly the fields its concept's row writes, and takes that row.
+TEST(TabelaRelatorio, CadaTabelaSupridaRecebeALinhaDaSuaConcepcao)
+{
+    for (const char* tipo : {"0", "1"})
+        for (const char* esquema : {"00", "01", "02", "03", "10", "11", "12", "13", "20", "21", "30", "31", "32", "40",
+                 "41", "50", "51", "52"}) {
+            const QString codigo = QString::fromLatin1(tipo) + QString::fromLatin1(esquema);
+            SCOPED_TRACE(codigo.toStdString());
+            const QString tabela = CopiaRelatorio(codigo);
+            const Linha linha = TabelaRelatorio::MontaLinha(codigo, DadosDeExemplo(), FolhaDe(codigo));
+            const ResultadoArquivo r = TabelaRelatorio::Grava(tabela, linha);
+            EXPECT_EQ(r.Numero, 0) << r.Descricao.toStdString();
+            const TabelaLida lida = LeComShapelib(tabela);
+            EXPECT_EQ(Conjunto(lida.campos), Conjunto(PorCampo(linha).keys()));
+            EXPECT_EQ(lida.linhas.size(), 1);
+        }
+}
+
+// Numbers keep the user's decimal separator, in their shortest form.
+TEST(TabelaRelatorio, NumerosNaConvencaoDoUsuario)
+{
+    struct Caso {
+        bool virgula;
+        const char *texto, *formato, *gravado;
+    };
+    const Caso casos[] = {
+        {true, "1,2", "0.00", "1,2"},
+        {false, "1.2", "0.00", "1.2"},
+        {true, "1.20", "0.00", "1,2"},
+        {false, "3,456", "0.00", "3.46"},
+        {false, "1234.5", "0.00", "1234.5"},
+        {true, "12,5", "0", "13"},
+        {true, "", "0.00", "0"},
+    };
+    const QString tabela = CopiaRelatorio(QStringLiteral("000"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        ComLocale l(c.virgula ? LocaleVirgula() : LocalePonto());
+        EXPECT_EQ(TabelaRelatorio::CampoNumerico(QString::fromLatin1(c.texto), QString::fromLatin1(c.formato)),
+            QString::fromLatin1(c.gravado));
+        if (QLatin1String(c.formato) != QLatin1String("0.00"))
+            continue;
+        TabelaRelatorio::Dados d = DadosDeExemplo();
+        d.LX = QString::fromLatin1(c.texto);
+        ASSERT_EQ(TabelaRelatorio::Grava(tabela, TabelaRelatorio::MontaLinha(QStringLiteral("000"), d, FolhaDe("000")))
+                      .Numero,
+            0);
+        EXPECT_EQ(LeComShapelib(tabela).linhas.value(0).value(QStringLiteral("LX")), QByteArray(c.gravado));
+    }
+}
+
+// A table's structure with rows of old texts, as a fixture.
+QString TabelaAntiga(const QString& nomeArquivo, const TabelaRelatorio::Estrutura& campos, int linhas)
+{
+    const QString caminho = QDir(DiretorioPrograma()).filePath(nomeArquivo);
+    TabelaRelatorio::Cria(caminho, campos);
+    DBFHandle h = DBFOpen(QFile::encodeName(caminho).constData(), "rb+");
+    for (int r = 0; r < linhas; ++r)
+        for (int i = 0; i < campos.size(); ++i)
+            DBFWriteStringAttribute(h, r, i, "velho");
+    DBFClose(h);
+    return caminho;
+}
+
+TabelaRelatorio::Estrutura EstruturaDe(const Linha& linha, int largura)
+{
+    TabelaRelatorio::Estrutura e;
+    for (const auto& [campo, texto] : linha)
+        e.append({campo, largura});
+    return e;
+}
+
+TEST(TabelaRelatorio, TabelaComVariasLinhasFicaComUma)
+{
+    const Linha linha = TabelaRelatorio::MontaLinha(QStringLiteral("020"), DadosDeExemplo(), FolhaDe("020"));
+    const QString tabela = TabelaAntiga(QStringLiteral("RPT020.dbf"), EstruturaDe(linha, 60), 3);
+    ASSERT_EQ(LeComShapelib(tabela).linhas.size(), 3);
+    EXPECT_EQ(TabelaRelatorio::Grava(tabela, linha).Numero, 0);
+    const TabelaLida lida = LeComShapelib(tabela);
+    ASSERT_EQ(lida.linhas.size(), 1);
+    EXPECT_EQ(lida.linhas[0].value(QStringLiteral("ASID6")), QByteArray("N 23 = 7 \xF8 10 c 15 - 345"));
+}
+
+// Whatever stops the fill, the table is left as it was and nothing is left beside it.
+TEST(TabelaRelatorio, FalhaDeixaATabelaAnterior)
+{
+    struct Caso {
+        const char* descricao;
+        int numero;
+        const char* campo; // named in the error text
+    };
+    const Caso casos[] = {
+        {"sem tabela", 3024, "RPT020.dbf"},
+        {"sem o ultimo campo", 3265, "FOR2"},
+        {"campo estreito", 3163, "OBS"},
+        {"campo numerico", 3421, "VAL5"},
+    };
+    const Linha linha = TabelaRelatorio::MontaLinha(QStringLiteral("020"), DadosDeExemplo(), FolhaDe("020"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.descricao);
+        QDir pasta(DiretorioPrograma());
+        for (const QString& f : pasta.entryList(QDir::Files))
+            pasta.remove(f);
+        TabelaRelatorio::Estrutura e = EstruturaDe(linha, 60);
+        if (c.numero == 3265)
+            e.removeLast();
+        if (c.numero == 3163)
+            e[5].second = 10;
+        const QString tabela = c.numero == 3024 ? pasta.filePath(QStringLiteral("RPT020.dbf"))
+                                                : TabelaAntiga(QStringLiteral("RPT020.dbf"), e, 2);
+        if (c.numero == 3421) {
+            // A numeric field in the supplied structure.
+            DBFHandle h = DBFOpen(QFile::encodeName(tabela).constData(), "rb+");
+            DBFAlterFieldDefn(h, DBFGetFieldIndex(h, "VAL5"), "VAL5", 'N', 10, 2);
+            DBFClose(h);
+        }
+        QFile antes(tabela);
+        const QByteArray bytes = antes.open(QIODevice::ReadOnly) ? antes.readAll() : QByteArray();
+        antes.close();
+
+        const ResultadoArquivo r = TabelaRelatorio::Grava(tabela, linha);
+        EXPECT_EQ(r.Numero, c.numero);
+        EXPECT_TRUE(r.Descricao.contains(QString::fromLatin1(c.campo))) << r.Descricao.toStdString();
+        QFile depois(tabela);
+        EXPECT_EQ(depois.open(QIODevice::ReadOnly) ? depois.readAll() : QByteArray(), bytes);
+        EXPECT_EQ(pasta.entryList(QDir::Files), c.numero == 3024 ? QStringList() : QStringList {"RPT020.dbf"});
+    }
+}
+
+} // namespace
