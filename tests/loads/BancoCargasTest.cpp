@@ -289,8 +289,9 @@ TEST(EditorCargas, BotoesDaBarraFazemOQueOMenuFaz)
         // Only the button asks before deleting.
         const bool excluir = c.botao == &frmDataGrid::DGDel;
         ASSERT_EQ(perguntas(), antes + excluir);
-        if (excluir)
+        if (excluir) {
             EXPECT_EQ(Roteiro().caixas.back().texto, QStringLiteral("Cofirma exclusão ?"));
+        }
     }
 }
 

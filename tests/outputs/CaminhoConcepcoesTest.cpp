@@ -115,8 +115,9 @@ TEST(CaminhoConcepcoes, CadaValorEPosicaoTemRotuloEUnidade)
                     rotulos.front().startsWith(QStringLiteral("Reação")), rotulos.back() == QStringLiteral("kgf/m"));
                 const QWidget* id = r->findChild<QWidget*>(Nome("tsRESREAMOMID", k, j));
                 ASSERT_EQ(id != nullptr, j <= ids);
-                if (id)
+                if (id) {
                     EXPECT_EQ(id->geometry().center().y(), valor->geometry().center().y());
+                }
             }
             for (int p = 1; p <= TS_OBJ::NumeroPosicoesArmadura(codigo, linha); ++p) {
                 const QWidget* area = r->findChild<QWidget*>(Nome("tsRESARMAS", k, p));
