@@ -9,20 +9,15 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     // The program ends when the main window is closed, whatever else is loaded.
     app.setQuitOnLastWindowClosed(false);
-    Traducoes::Instala();
     app.setWindowIcon(QIcon(FigurasBotao::Figura(QStringLiteral("imgconceptnext"))));
     // Qt's own texts (file and print dialogs, Yes/No) in Portuguese, whatever the desktop's language.
-    QTranslator textosQt;
-    if (textosQt.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&textosQt);
+    Traducoes::Instala();
     Mensagens::Instala(std::make_unique<MensagensQt>());
     Sistema::Instala(std::make_unique<SistemaQt>());
     AreaDeTrabalho::Instala(std::make_unique<AreaDeTrabalhoX11>());
