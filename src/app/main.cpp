@@ -3,13 +3,12 @@
 #include "platform/ui/MensagensQt.h"
 #include "platform/ui/PlataformaCADX11.h"
 #include "platform/ui/SistemaQt.h"
+#include "platform/ui/Traducoes.h"
 #include "shell/ui/FigurasBotao.h"
 #include "shell/ui/StartUP.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -18,9 +17,7 @@ int main(int argc, char* argv[])
     app.setQuitOnLastWindowClosed(false);
     app.setWindowIcon(QIcon(FigurasBotao::Figura(QStringLiteral("imgconceptnext"))));
     // Qt's own texts (file and print dialogs, Yes/No) in Portuguese, whatever the desktop's language.
-    QTranslator textosQt;
-    if (textosQt.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&textosQt);
+    Traducoes::Instala();
     Mensagens::Instala(std::make_unique<MensagensQt>());
     Sistema::Instala(std::make_unique<SistemaQt>());
     AreaDeTrabalho::Instala(std::make_unique<AreaDeTrabalhoX11>());

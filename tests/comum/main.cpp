@@ -1,4 +1,5 @@
 #include "comum/Ambiente.h"
+#include "platform/ui/Traducoes.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Traducoes::Instala();
     testing::InitGoogleTest(&argc, argv);
     InstalaAmbienteDeTestes();
     return RUN_ALL_TESTS();

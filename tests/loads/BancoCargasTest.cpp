@@ -24,6 +24,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -31,6 +32,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -329,6 +331,93 @@ TEST(EditorCargas, GradeMostraTodasAsLinhas)
     ASSERT_NE(e, nullptr);
     ASSERT_EQ(e->grdDataGrid->rowCount(), 320);
     EXPECT_EQ(e->grdDataGrid->item(319, 0)->text(), QStringLiteral("SOBRECARGA 319"));
+}
+
+// Each toolbar button clicked leaves the editor as its menu command does; Delete asks first.
+TEST(EditorCargas, BotoesDaBarraFazemOQueOMenuFaz)
+{
+    struct Caso {
+        const char* nome;
+        QLabel* frmDataGrid::*botao;
+        QAction* frmDataGrid::*comando;
+        bool incluindo; // started while adding a record with both boxes typed
+    };
+    const Caso casos[] = {
+        {"Novo", &frmDataGrid::DGNew, &frmDataGrid::mNew, false},
+        {"Editar", &frmDataGrid::DGEdit, &frmDataGrid::mEdit, false},
+        {"Excluir", &frmDataGrid::DGDel, &frmDataGrid::mDel, false},
+        {"Salvar", &frmDataGrid::DGSave, &frmDataGrid::mSave, true},
+        {"Cancelar", &frmDataGrid::DGCancel, &frmDataGrid::mCancel, true},
+    };
+    // The editor after the button or the command: states, pressed buttons, rows.
+    const auto depois = [](const Caso& c, bool clique) {
+        QFile::remove(caminhoCargas());
+        criaCargas({{QStringLiteral("GRANITO"), 100}, {QStringLiteral("MÁRMORE"), 90}});
+        frmDataGrid* e = abreEditor();
+        e->show();
+        if (c.incluindo) {
+            e->mNew->trigger();
+            e->Text1->setText(QStringLiteral("ardósia"));
+            e->Text2->setText(QStringLiteral("80"));
+        }
+        Roteiro().respostas = {Mensagens::Sim};
+        if (clique)
+            QTest::mouseClick(e->*c.botao, Qt::LeftButton);
+        else
+            (e->*c.comando)->trigger();
+        QString s = estados(e) + QString::number(e->grdDataGrid->rowCount());
+        for (QLabel* b : {e->DGNew, e->DGEdit, e->DGDel, e->DGSave, e->DGCancel})
+            s += e->Pressionado(b) ? 'P' : '.';
+        Janelas::Descarrega(e);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return s;
+    };
+    const auto perguntas = [] {
+        return std::count_if(
+            Roteiro().caixas.begin(), Roteiro().caixas.end(), [](const auto& caixa) { return caixa.pergunta; });
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString menu = depois(c, false);
+        const auto antes = perguntas();
+        EXPECT_EQ(depois(c, true), menu);
+        // Only the button asks before deleting.
+        const bool excluir = c.botao == &frmDataGrid::DGDel;
+        ASSERT_EQ(perguntas(), antes + excluir);
+        if (excluir) {
+            EXPECT_EQ(Roteiro().caixas.back().texto, QStringLiteral("Cofirma exclusão ?"));
+        }
+    }
+}
+
+TEST(EditorCargas, BotaoSobOMouseFicaQuente)
+{
+    criaCargas({{QStringLiteral("GRANITO"), 100}});
+    frmDataGrid* e = abreEditor();
+    e->show();
+    // A move the button does not take goes on to the bar under it.
+    QMouseEvent sobre(QEvent::MouseMove, QPointF(4, 4), e->DGEdit->mapToGlobal(QPointF(4, 4)), Qt::NoButton,
+        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(e->DGEdit, &sobre);
+    EXPECT_EQ(frmDataGrid::EstadoBotaoDG(e->DGEdit), 2);
+    QMouseEvent fora(QEvent::MouseMove, QPointF(2, 2), e->DGBar->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+        Qt::NoModifier);
+    QCoreApplication::sendEvent(e->DGBar, &fora);
+    EXPECT_EQ(frmDataGrid::EstadoBotaoDG(e->DGEdit), 1);
+}
+
+TEST(EditorCargas, GradeAcompanhaALarguraEMostraADescricaoInteira)
+{
+    const QString longa = QStringLiteral("PORCELANATO 1 CM + ARGAMASSA 3 CM + REBOCO 1,5 CM + GESSO");
+    criaCargas({{longa, 125}});
+    frmDataGrid* e = abreEditor();
+    e->show();
+    QCoreApplication::processEvents();
+    const int antes = e->grdDataGrid->width();
+    e->resize(e->width() + 200, e->height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(e->grdDataGrid->width(), antes + 200);
+    EXPECT_EQ(e->grdDataGrid->item(0, 0)->toolTip(), longa);
 }
 
 TEST(EditorCargas, FecharRecusadoComTextoDigitado)

@@ -4,13 +4,45 @@
 #include "model/ModuleVAR.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/ESTCONCEP.h"
+#include "outputs/ui/FigurasResultados.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTabWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
+
+void Fecha()
+{
+    Descarrega<MDIMAIN>();
+    Janelas::DescarregaTodas();
+}
+
+QString Nome(const char* prefixo, int k, int j)
+{
+    return QString::fromLatin1(prefixo) + QString::number(k) + QString::number(j);
+}
+
+// The labels on the line of a field, left to right, as laid out in its tab.
+QStringList RotulosDaLinha(const QWidget* campo)
+{
+    QMap<int, QString> rotulos;
+    const QRect linha = campo->geometry();
+    for (const QLabel* r : campo->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const int meio = r->geometry().center().y();
+        if (!r->isHidden() && meio >= linha.top() && meio <= linha.bottom())
+            rotulos.insert(r->x(), r->text());
+    }
+    return rotulos.values();
+}
 
 // Every kind of concept, stair and ramp, through the real windows: the results window
 // holds every field its scheme writes, row by row.
@@ -39,6 +71,84 @@ TEST(CaminhoConcepcoes, CadaConcepcaoChegaAosResultados)
         }
         Descarrega<MDIMAIN>();
         Janelas::DescarregaTodas();
+    }
+}
+
+// One concept of every scheme but the L stair on four beams: each value stands between its meaning and its unit,
+// with its support-name box on its line where the row has one; each position has its role and cm²/m; the
+// positions are numbered on from row to row as the pictures name them; no quantity is shown.
+TEST(CaminhoConcepcoes, CadaValorEPosicaoTemRotuloEUnidade)
+{
+    ComLocale l(LocaleVirgula());
+    for (const char* c : {"000", "101", "002", "103", "010", "011", "112", "013", "021", "130", "031", "032", "040",
+             "141", "050", "151", "052"}) {
+        SCOPED_TRACE(c);
+        const QString codigo = QString::fromLatin1(c);
+        JanelaResultados* r = CalculaConcepcao(codigo);
+        ASSERT_NE(r, nullptr);
+        const int linhas = TS_OBJ::NumeroLances(codigo);
+        ASSERT_EQ(r->SSTabRes->count(), linhas);
+        EXPECT_TRUE(r->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^tsLANCON"))).isEmpty());
+        EXPECT_FALSE(r->FrameRes->title().isEmpty());
+        int numero = 0;
+        for (int k = 1; k <= linhas; ++k) {
+            const qint16 linha = qint16(k);
+            r->SSTabRes->setCurrentIndex(k - 1);
+            QWidget* pagina = r->SSTabRes->currentWidget();
+            pagina->layout()->activate();
+            // Adjacent flights: flight, landing, flight.
+            const QString aba = codigo[1] != u'5' ? QStringLiteral("%1º Lance").arg(k)
+                                                  : QStringList {"1º Lance", "Patamar", "2º Lance"}[k - 1];
+            EXPECT_EQ(r->SSTabRes->tabText(k - 1), aba);
+            const int ids = TS_OBJ::NumeroIdsReaMom(codigo, linha);
+            for (int j = 1; j <= TS_OBJ::NumeroValoresReaMom(codigo, linha); ++j) {
+                const QWidget* valor = r->findChild<QWidget*>(Nome("tsRESREAMOMVAL", k, j));
+                ASSERT_NE(valor, nullptr) << j;
+                const QStringList rotulos = RotulosDaLinha(valor);
+                SCOPED_TRACE(rotulos.join(QLatin1Char('|')).toStdString());
+                ASSERT_GE(rotulos.size(), 2);
+                EXPECT_TRUE(rotulos.front().startsWith(QStringLiteral("Reação"))
+                    || rotulos.front().startsWith(QStringLiteral("Momento"))
+                    || rotulos.front().startsWith(QStringLiteral("Torção")));
+                EXPECT_TRUE(rotulos.back() == QStringLiteral("kgf/m") || rotulos.back() == QStringLiteral("kgfm"));
+                EXPECT_EQ(
+                    rotulos.front().startsWith(QStringLiteral("Reação")), rotulos.back() == QStringLiteral("kgf/m"));
+                const QWidget* id = r->findChild<QWidget*>(Nome("tsRESREAMOMID", k, j));
+                ASSERT_EQ(id != nullptr, j <= ids);
+                if (id) {
+                    EXPECT_EQ(id->geometry().center().y(), valor->geometry().center().y());
+                }
+            }
+            for (int p = 1; p <= TS_OBJ::NumeroPosicoesArmadura(codigo, linha); ++p) {
+                const QWidget* area = r->findChild<QWidget*>(Nome("tsRESARMAS", k, p));
+                ASSERT_NE(area, nullptr) << p;
+                const QStringList rotulos = RotulosDaLinha(area);
+                ASSERT_EQ(rotulos.size(), 2) << p;
+                EXPECT_TRUE(rotulos.front().startsWith(QStringLiteral("As ")));
+                EXPECT_EQ(rotulos.back(), QStringLiteral("cm²/m"));
+                EXPECT_EQ(r->Texto(Nome("tsRESARMN", k, p)), QString::number(++numero));
+            }
+        }
+        EXPECT_EQ(r->ImgPlanta->pixmap().toImage(), FigurasResultados::FiguraPlanta(codigo).toImage());
+        EXPECT_EQ(r->ImgPerfil->pixmap().toImage(), FigurasResultados::FiguraPerfil(codigo).toImage());
+        Fecha();
+    }
+}
+
+// A ramp's profile is not the stair's; the plan is drawn for both. The L stair on four beams has pictures of its own.
+TEST(CaminhoConcepcoes, PerfilDeRampaParaOsCodigosComecadosEm1)
+{
+    for (const char* esquema : {"00", "13", "32", "52"}) {
+        SCOPED_TRACE(esquema);
+        const QString escada = QStringLiteral("0") + QLatin1String(esquema);
+        const QString rampa = QStringLiteral("1") + QLatin1String(esquema);
+        EXPECT_FALSE(FigurasResultados::FiguraPerfil(escada).isNull());
+        EXPECT_NE(FigurasResultados::FiguraPerfil(escada).toImage(), FigurasResultados::FiguraPerfil(rampa).toImage());
+        EXPECT_FALSE(FigurasResultados::FiguraPlanta(rampa).isNull());
+    }
+    for (const char* codigo : {"020", "022", ""}) {
+        EXPECT_TRUE(FigurasResultados::FiguraPlanta(QString::fromLatin1(codigo)).isNull()) << codigo;
+        EXPECT_TRUE(FigurasResultados::FiguraPerfil(QString::fromLatin1(codigo)).isNull()) << codigo;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
 #include "geometry/ui/ESTGEOMET.h"
+#include "loads/ui/ESTCARGAS.h"
 #include "model/ModuleVAR.h"
 #include "model/ui/Associacoes.h"
 #include "model/ui/ESTCONCEP.h"
@@ -176,9 +177,9 @@ TEST(MDIMAIN, JanelaDeResultadosAtivaRestauraSeusBotoes)
 
 TEST(MDIMAIN, TamanhoFixoECascataNaOrdemDosPassos)
 {
-    MDIMAIN* m = Principal();
-    ModeloEscada.CodigoConcepcao = QStringLiteral("020");
-    m->MostraFilha(Janela<ESTGEOMET>());
+    // The geometry window, the loads window over it, an L stair on the way.
+    EntraNasCargas();
+    MDIMAIN* m = Janela<MDIMAIN>();
     JanelaResultados* r = FormResultados(QStringLiteral("020"));
     m->MostraFilha(r);
     m->MostraFilha(Janela<ESTCONCEP>());
@@ -188,14 +189,20 @@ TEST(MDIMAIN, TamanhoFixoECascataNaOrdemDosPassos)
         {static_cast<QWidget*>(Janela<ESTGEOMET>()), static_cast<QWidget*>(r), static_cast<QWidget*>(Janela<CFG>())})
         EXPECT_EQ(j->parentWidget()->size(), tamanho) << j->objectName().toStdString();
     m->WindowCascade->trigger();
-    const QList<QMdiSubWindow*> pilha = m->Area()->subWindowList(QMdiArea::StackingOrder);
+    QList<QMdiSubWindow*> pilha = m->Area()->subWindowList(QMdiArea::StackingOrder);
+    pilha.removeIf([](const QMdiSubWindow* s) { return s->isHidden(); });
     QStringList ordem;
     for (QMdiSubWindow* s : pilha)
         if (s->widget() != Janela<CFG>())
             ordem << s->widget()->objectName();
-    EXPECT_EQ(ordem, (QStringList {"ESTCONCEP", "ESTGEOMET", "ESTx20"}));
+    EXPECT_EQ(ordem, (QStringList {"ESTCONCEP", "ESTGEOMET", "ESTCARGAS", "ESTx20"}));
     for (QMdiSubWindow* s : pilha)
         EXPECT_EQ(s->size(), tamanho);
+    // Each window lies below and right of the one behind it: no title bar is covered.
+    for (qsizetype i = 1; i < pilha.size(); ++i) {
+        EXPECT_GT(pilha[i]->y(), pilha[i - 1]->y()) << pilha[i]->widget()->objectName().toStdString();
+        EXPECT_GT(pilha[i]->x(), pilha[i - 1]->x()) << pilha[i]->widget()->objectName().toStdString();
+    }
 }
 
 TEST(MDIMAIN, ListaDeJanelasMarcaAAtiva)
@@ -237,9 +244,9 @@ TEST(MDIMAIN, CamposDaJanelaGenericaPorEsquema)
 {
     Principal();
     JanelaResultados* r = FormResultados(QStringLiteral("052"));
-    ASSERT_EQ(r->SSTabRes->count(), 4);
+    // Rows only: the quantities are the L stair's on four beams.
+    ASSERT_EQ(r->SSTabRes->count(), 3);
     EXPECT_EQ(r->SSTabRes->tabText(1), QStringLiteral("Patamar"));
-    EXPECT_EQ(r->SSTabRes->tabText(3), QStringLiteral("Consumo"));
     struct Caso {
         const char* campo;
         bool existe;
@@ -258,12 +265,11 @@ TEST(MDIMAIN, CamposDaJanelaGenericaPorEsquema)
         {"tsRESARMFI32", true},
         {"tsRESARMESP33", true},
         {"tsRESARMN21", true},
-        {"tsLANCONFE3", true},
-        {"tsLANCONFORTOT", true},
+        {"tsLANCONFE1", false},
+        {"tsLANCONFORTOT", false},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(r->findChild<QWidget*>(c.campo) != nullptr, c.existe) << c.campo;
-    EXPECT_EQ(r->Texto(QStringLiteral("tsLANCONCONTOT")), QStringLiteral("0"));
     r->DefineTexto(QStringLiteral("tsRESREAMOMVAL11"), QStringLiteral("123,46"));
     EXPECT_EQ(r->Texto(QStringLiteral("tsRESREAMOMVAL11")), QStringLiteral("123,46"));
     for (const char* lista : {"tsRESARMNB11", "tsRESARMFI11", "tsRESARMESP11"})

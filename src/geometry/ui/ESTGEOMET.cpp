@@ -43,6 +43,17 @@ QLabel* rotulo(QWidget* pai, const QString& nome, const QString& texto, int x, i
     return r;
 }
 
+// A label longer than the room before its box: broken before its symbol, centred on the box.
+void antesDaCaixa(QLabel* r, const QWidget* caixa)
+{
+    if (r->geometry().right() < caixa->x())
+        return;
+    r->setWordWrap(true);
+    const int largura = r->fontMetrics().horizontalAdvance(r->text().section(QLatin1Char('('), 0, 0).trimmed()) + 2;
+    const int altura = r->heightForWidth(largura);
+    r->setGeometry(r->x(), caixa->geometry().center().y() - altura / 2, largura, altura);
+}
+
 QLineEdit* caixa(QWidget* pai, const QString& nome, int x, int y, int largura)
 {
     auto* c = new QLineEdit(pai);
@@ -180,15 +191,15 @@ void ESTGEOMET::montaObrig()
             if (marcado)
                 tsGEONDP_Click(k);
         });
-    rotulo(Frame2, "Label16", QStringLiteral("Separação entre os Lances ( SL )  ="), 2, 14);
     tsGEOSL = caixa(Frame2, "tsGEOSL", xCaixa - 8, 14, 60);
+    antesDaCaixa(rotulo(Frame2, "Label16", QStringLiteral("Separação entre os Lances ( SL )  ="), 2, 14), tsGEOSL);
     rotulo(Frame2, "Label4", QStringLiteral("m"), xUnidade - 8, 14);
 
     rotulo(f, "Label20", QStringLiteral("Espessura Inicial da Laje ( h )"), 10, 160);
     tsGEOH = visor(f, "tsGEOH", xCaixa, 160, 60);
     rotulo(f, "Label7", QStringLiteral("cm"), xUnidade, 160);
-    rotulo(f, "Label5", QStringLiteral("Tamanho Inicial do Espelho (e)     ="), 10, 192);
     tsGEOEI = visor(f, "tsGEOEI", xCaixa, 192, 60);
+    antesDaCaixa(rotulo(f, "Label5", QStringLiteral("Tamanho Inicial do Espelho (e)     ="), 10, 192), tsGEOEI);
     rotulo(f, "Label6", QStringLiteral("cm"), xUnidade, 192);
     Command3 = new QToolButton(f);
     Command5 = new QToolButton(f);

@@ -109,7 +109,8 @@ ESTCARGAS::ESTCARGAS()
 
     FrameCargas = new QGroupBox(QStringLiteral("Combinação dos Carregamentos"), this);
     FrameCargas->setObjectName(QStringLiteral("FrameCargas"));
-    FrameCargas->setGeometry(8, 8, 320, 321);
+    // Wide enough for a row's caption with the first 20 letters of its description.
+    FrameCargas->setGeometry(8, 8, 366, 321);
     FrameCargas->setMouseTracking(true);
     FrameCargas->installEventFilter(this);
 
@@ -122,7 +123,7 @@ ESTCARGAS::ESTCARGAS()
         "FrameL", "( L ) Ações Variáveis", 170, tsCGALC, tsCGAL, "tsCGALC", "tsCGAL", &ButtonAcoesV, "ButtonAçõesV");
     FrameCT = new QGroupBox(QStringLiteral("Carregamento Total"), FrameCargas);
     FrameCT->setObjectName(QStringLiteral("FrameCT"));
-    FrameCT->setGeometry(8, 222, 304, 46);
+    FrameCT->setGeometry(8, 222, 350, 46);
     tsCGACT = caixa(FrameCT, "tsCGACT", "", 66, 80, true);
     (new QLabel(QStringLiteral("kgf/m²"), FrameCT))->setGeometry(150, 20, 50, 18);
 
@@ -194,14 +195,14 @@ QGroupBox* ESTCARGAS::linha(const char* nome, const char* legenda, int topo, QLi
 {
     auto* f = new QGroupBox(QString::fromUtf8(legenda), FrameCargas);
     f->setObjectName(QString::fromLatin1(nome));
-    f->setGeometry(8, topo, 304, 46);
+    f->setGeometry(8, topo, 350, 46);
     coeficiente = caixa(f, nomeCoeficiente, "1", 8, 40, false);
     (new QLabel(QStringLiteral("x"), f))->setGeometry(52, 20, 10, 18);
     carga = caixa(f, nomeCarga, "", 66, 80, banco == nullptr);
     (new QLabel(QStringLiteral("kgf/m²"), f))->setGeometry(150, 20, 50, 18);
     if (banco) {
         *banco = new BotaoImagem(QString::fromUtf8(nomeBotao), f);
-        (*banco)->move(270, 16);
+        (*banco)->move(f->width() - 34, 16);
     }
     return f;
 }
@@ -227,7 +228,7 @@ void ESTCARGAS::montaDiagrama()
 {
     PicCarg = new QWidget(this);
     PicCarg->setObjectName(QStringLiteral("PicCarg"));
-    PicCarg->setGeometry(336, 16, 285, 313);
+    PicCarg->setGeometry(381, 16, 240, 313);
     PicCarg->setAutoFillBackground(true);
     QPalette p = PicCarg->palette();
     p.setColor(QPalette::Window, Qt::white);

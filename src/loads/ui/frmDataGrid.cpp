@@ -62,7 +62,9 @@ frmDataGrid::frmDataGrid()
     coluna->setMenuBar(menu);
 
     auto* corpo = new QWidget;
-    corpo->setFixedSize(px(3450), px(3165));
+    // The window widens: the grid follows its width.
+    corpo->setMinimumWidth(px(3450));
+    corpo->setFixedHeight(px(3165));
     coluna->addWidget(corpo);
     corpo->setMouseTracking(true);
     corpo->installEventFilter(this);
@@ -120,6 +122,7 @@ frmDataGrid::frmDataGrid()
     FiltroNumerico::Instala(Text2, QStringLiteral("999,99"), QStringLiteral("999,99"));
     mostraCaixas(false);
     auto* linha = new QFrame(corpo);
+    linha->setObjectName(QStringLiteral("Line1"));
     linha->setFrameShape(QFrame::HLine);
     linha->setGeometry(0, px(2640), px(3450), 3);
     Command1 = new QPushButton(QStringLiteral("&Ok"), corpo);
@@ -229,7 +232,10 @@ void frmDataGrid::preencheGrade()
     grdDataGrid->setRowCount(dados.RecordCount());
     for (int i = 0; i < dados.RecordCount(); ++i) {
         const BancoCargas::Registro& r = dados.Item(i);
-        grdDataGrid->setItem(i, 0, new QTableWidgetItem(r.descricao));
+        auto* descricao = new QTableWidgetItem(r.descricao);
+        // A description longer than its cell is read whole here.
+        descricao->setToolTip(r.descricao);
+        grdDataGrid->setItem(i, 0, descricao);
         auto* valor = new QTableWidgetItem(NumberBox::TextoDoNumero(float(r.valor)));
         valor->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grdDataGrid->setItem(i, 1, valor);
@@ -390,13 +396,14 @@ void frmDataGrid::excluir()
 
 void frmDataGrid::cliqueNaBarra(QLabel* pic)
 {
-    const bool quente = EstadoBotaoDG(pic) == 2;
+    // The mouse is over the button it clicks: a button that is neither hidden nor disabled acts.
+    const bool ativo = EstadoBotaoDG(pic) == 1 || EstadoBotaoDG(pic) == 2;
     if (pic == DGNew || pic == DGEdit) {
         if (EstadoBotaoDG(pic) != 3)
             pressiona(pic, true);
-        if (quente)
+        if (ativo)
             pic == DGNew ? incluir() : alterar();
-    } else if (quente && pic == DGDel) {
+    } else if (ativo && pic == DGDel) {
         if (Mensagens::Atual().Pergunta(
                 Mensagens::Icone::Pergunta, QStringLiteral("Tessarindo"), QStringLiteral("Cofirma exclusão ?"))
             == Mensagens::Sim) {
@@ -404,10 +411,10 @@ void frmDataGrid::cliqueNaBarra(QLabel* pic)
             excluir();
             pressiona(DGDel, false);
         }
-    } else if (quente && pic == DGSave) {
+    } else if (ativo && pic == DGSave) {
         salvar();
         pressiona(DGSave, false);
-    } else if (quente && pic == DGCancel) {
+    } else if (ativo && pic == DGCancel) {
         cancelar();
         pressiona(DGCancel, false);
     }
@@ -462,10 +469,21 @@ bool frmDataGrid::eventFilter(QObject* objeto, QEvent* evento)
     const bool botao = pic && pic->parentWidget() == DGBar;
     switch (evento->type()) {
     case QEvent::MouseMove:
-        if (botao)
+        // Taken here: passed on to the bar, it would turn the button back to normal.
+        if (botao) {
             PicADM(pic, 2);
-        else
-            DGBarMouseMove();
+            return true;
+        }
+        DGBarMouseMove();
+        break;
+    case QEvent::Resize:
+        if (objeto == grdDataGrid->parentWidget()) {
+            const int largura = grdDataGrid->parentWidget()->width();
+            DGBar->resize(largura, DGBar->height());
+            grdDataGrid->resize(largura - px(120) / 2, grdDataGrid->height());
+            if (auto* linha = DGBar->parentWidget()->findChild<QFrame*>(QStringLiteral("Line1")))
+                linha->resize(largura, linha->height());
+        }
         break;
     case QEvent::MouseButtonPress:
         if (botao && (pic == DGDel || pic == DGSave || pic == DGCancel) && EstadoBotaoDG(pic) != 3

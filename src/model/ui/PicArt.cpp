@@ -1,6 +1,7 @@
 #include "PicArt.h"
 
 #include "shell/ui/Desenho.h"
+#include "shell/ui/Formas.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -37,149 +38,33 @@ constexpr double FaixaEngaste = 9;
 
 enum class Armacao { Nenhuma, Longitudinal, Transversal, Cruz, Balanco };
 
-struct Apoio {
-    char letra;
-    QLineF eixo; // plan, metres
-    double rotulo = 0.5; // where along the line its name goes
-};
-
-// Plan and profile of one shape, with every support line its variants may use.
-struct Forma {
-    QString texto;
-    std::vector<Lance> lances;
-    std::vector<QRectF> patamares;
-    std::vector<Apoio> apoios;
-    QPolygonF percurso; // walking line, from the foot of the first flight
-    QString perfil; // developed profile: L flight, P landing, R turn back behind the landing
-};
-
 struct Concepcao {
     int forma;
     int variante;
     const char* texto;
-    const char* vigas; // support lines of the shape, in numbering order
     Armacao armacao;
 };
 
-const char* const TextosForma[] = {
-    "com Lance Único sem Patamar",
-    "com Lance Único e Patamar",
-    "em L",
-    "em U",
-    "em O",
-    "com Lances Adjacentes",
-};
-
 const Concepcao Concepcoes[] = {
-    {0, 0, "Armada Longitudinalmente", "ab", Armacao::Longitudinal},
-    {0, 1, "Armada Transversalmente", "cd", Armacao::Transversal},
-    {0, 2, "Armada em Cruz", "abcd", Armacao::Cruz},
-    {0, 3, "Armada em Balanço", "d", Armacao::Balanco},
-    {1, 0, "Armada Longitudinalmente", "ab", Armacao::Longitudinal},
-    {1, 1, "Armada Transversalmente", "cd", Armacao::Transversal},
-    {1, 2, "Armada em Cruz", "aecd", Armacao::Cruz},
-    {1, 3, "Armada em Balanço", "d", Armacao::Balanco},
-    {2, 0, "com 4 (quatro) vigas de apoio", "anof", Armacao::Nenhuma},
-    {2, 1, "com 3 (três) vigas de apoio", "aof", Armacao::Nenhuma},
-    {3, 0, "com 5 (cinco) vigas de apoio", "aonlf", Armacao::Nenhuma},
-    {3, 1, "com 4 (quatro) vigas de apoio", "aolf", Armacao::Nenhuma},
-    {3, 2, "com 3 (três) vigas de apoio", "anf", Armacao::Nenhuma},
-    {4, 0, "com 6 (seis) vigas de apoio", "aonlsf", Armacao::Nenhuma},
-    {4, 1, "com 4 (quatro) vigas de apoio", "aolf", Armacao::Nenhuma},
-    {5, 0, "com 5 (cinco) vigas de apoio", "aonlf", Armacao::Nenhuma},
-    {5, 1, "com 3 (três) vigas de apoio", "anf", Armacao::Nenhuma},
-    {5, 2, "com 2 (duas) vigas de apoio", "af", Armacao::Nenhuma},
+    {0, 0, "Armada Longitudinalmente", Armacao::Longitudinal},
+    {0, 1, "Armada Transversalmente", Armacao::Transversal},
+    {0, 2, "Armada em Cruz", Armacao::Cruz},
+    {0, 3, "Armada em Balanço", Armacao::Balanco},
+    {1, 0, "Armada Longitudinalmente", Armacao::Longitudinal},
+    {1, 1, "Armada Transversalmente", Armacao::Transversal},
+    {1, 2, "Armada em Cruz", Armacao::Cruz},
+    {1, 3, "Armada em Balanço", Armacao::Balanco},
+    {2, 0, "com 4 (quatro) vigas de apoio", Armacao::Nenhuma},
+    {2, 1, "com 3 (três) vigas de apoio", Armacao::Nenhuma},
+    {3, 0, "com 5 (cinco) vigas de apoio", Armacao::Nenhuma},
+    {3, 1, "com 4 (quatro) vigas de apoio", Armacao::Nenhuma},
+    {3, 2, "com 3 (três) vigas de apoio", Armacao::Nenhuma},
+    {4, 0, "com 6 (seis) vigas de apoio", Armacao::Nenhuma},
+    {4, 1, "com 4 (quatro) vigas de apoio", Armacao::Nenhuma},
+    {5, 0, "com 5 (cinco) vigas de apoio", Armacao::Nenhuma},
+    {5, 1, "com 3 (três) vigas de apoio", Armacao::Nenhuma},
+    {5, 2, "com 2 (duas) vigas de apoio", Armacao::Nenhuma},
 };
-
-QLineF Horizontal(double x0, double x1, double y)
-{
-    return QLineF(x0, y, x1, y);
-}
-
-QLineF Vertical(double x, double y0, double y1)
-{
-    return QLineF(x, y0, x, y1);
-}
-
-// Support lines and walking line of a shape with its first flight up at the west and its last one down at the
-// east, `meio` apart.
-void ApoiosEmU(Forma& g, double L, double meio)
-{
-    constexpr double B = Largura;
-    const double T = 2 * B + meio;
-    g.apoios = {{'a', Horizontal(0, B, 0)}, {'n', Horizontal(0, T, L + B)}, {'o', Vertical(0, L, L + B)},
-        {'l', Vertical(T, L, L + B)}, {'f', Horizontal(B + meio, T, 0)}};
-    g.percurso = PercursoEmU(B, L, T);
-}
-
-// Support line letters: a foot of the first flight, f head of the last one, n o l s the
-// north, west, east and south edges of the landings, b c d e the edges of a single flight.
-Forma Geometria(int forma)
-{
-    constexpr double B = Largura;
-    Forma g;
-    g.texto = QString::fromUtf8(TextosForma[forma]);
-    switch (forma) {
-    case 0: {
-        const double L = 10 * Piso;
-        g.lances = {{Ret(0, 0, L, B), Leste}};
-        g.apoios = {
-            {'a', Vertical(0, 0, B)}, {'b', Vertical(L, 0, B)}, {'c', Horizontal(0, L, 0)}, {'d', Horizontal(0, L, B)}};
-        g.percurso = {QPointF(0.14, B / 2), QPointF(L - 0.06, B / 2)};
-        g.perfil = QStringLiteral("L");
-        break;
-    }
-    case 1: {
-        const double L = 10 * Piso, T = L + B;
-        g.lances = {{Ret(0, 0, L, B), Leste}};
-        g.patamares = {Ret(L, 0, T, B)};
-        g.apoios = {{'a', Vertical(0, 0, B)}, {'b', Vertical(T, 0, B)}, {'c', Horizontal(0, T, 0)},
-            {'d', Horizontal(0, T, B)}, {'e', Vertical(L, 0, B), 0.8}};
-        g.percurso = {QPointF(0.14, B / 2), QPointF(L + B / 2, B / 2)};
-        g.perfil = QStringLiteral("LP");
-        break;
-    }
-    case 2: {
-        const double L = 8 * Piso;
-        g.lances = {{Ret(0, 0, B, L), Norte}, {Ret(B, L, B + L, L + B), Leste}};
-        g.patamares = {Ret(0, L, B, L + B)};
-        g.apoios = {{'a', Horizontal(0, B, 0)}, {'n', Horizontal(0, B, L + B)}, {'o', Vertical(0, L, L + B)},
-            {'f', Vertical(B + L, L, L + B)}};
-        g.percurso = {QPointF(B / 2, 0.14), QPointF(B / 2, L + B / 2), QPointF(B + L - 0.06, L + B / 2)};
-        g.perfil = QStringLiteral("LPL");
-        break;
-    }
-    case 3: {
-        const double L = 8 * Piso, M = 5 * Piso, T = 2 * B + M;
-        g.lances = {{Ret(0, 0, B, L), Norte}, {Ret(B, L, B + M, L + B), Leste}, {Ret(B + M, 0, T, L), Sul}};
-        g.patamares = {Ret(0, L, B, L + B), Ret(B + M, L, T, L + B)};
-        ApoiosEmU(g, L, M);
-        g.perfil = QStringLiteral("LPLPL");
-        break;
-    }
-    case 4: {
-        const double M = 5 * Piso, T = 2 * B + M;
-        g.lances = {{Ret(0, B, B, B + M), Norte}, {Ret(B, B + M, B + M, T), Leste}, {Ret(B + M, B, T, B + M), Sul},
-            {Ret(B, 0, B + M, B), Oeste}};
-        g.patamares = {Ret(0, B + M, B, T), Ret(B + M, B + M, T, T), Ret(B + M, 0, T, B), Ret(0, 0, B, B)};
-        g.apoios = {{'a', Horizontal(0, B, B), 0.35}, {'n', Horizontal(0, T, T)}, {'o', Vertical(0, B + M, T)},
-            {'l', Vertical(T, 0, T)}, {'s', Horizontal(B + M, T, 0)}, {'f', Vertical(B, 0, B), 0.3}};
-        g.percurso = {QPointF(B / 2, B + 0.14), QPointF(B / 2, T - B / 2), QPointF(T - B / 2, T - B / 2),
-            QPointF(T - B / 2, B / 2), QPointF(B + 0.06, B / 2)};
-        g.perfil = QStringLiteral("LPLPLPL");
-        break;
-    }
-    default: {
-        const double L = 8 * Piso, S = 0.30, T = 2 * B + S;
-        g.lances = {{Ret(0, 0, B, L), Norte}, {Ret(B + S, 0, T, L), Sul}};
-        g.patamares = {Ret(0, L, T, L + B)};
-        ApoiosEmU(g, L, S);
-        g.perfil = QStringLiteral("LPRL");
-        break;
-    }
-    }
-    return g;
-}
 
 const Concepcao* Procura(int numero)
 {
@@ -292,9 +177,9 @@ void DesenhaPlanta(QPainter& p, const Forma& g, const Concepcao& c, bool rampa)
     DesenhaArmacao(p, m, g, c.armacao);
 
     int numero = 0;
-    for (const char* letra = c.vigas; *letra; ++letra) {
+    for (const QChar letra : LetrasDasVigas(c.forma, c.variante)) {
         const auto apoio
-            = std::find_if(g.apoios.begin(), g.apoios.end(), [&](const Apoio& a) { return a.letra == *letra; });
+            = std::find_if(g.apoios.begin(), g.apoios.end(), [&](const Apoio& a) { return a.letra == letra; });
         if (apoio == g.apoios.end())
             continue;
         const QLineF eixo = m(apoio->eixo);

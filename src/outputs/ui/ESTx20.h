@@ -1,9 +1,7 @@
 #pragma once
 #include "outputs/ui/JanelaResultados.h"
 
-class QBoxLayout;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 
@@ -13,13 +11,6 @@ class ESTx20 : public JanelaResultados {
     Q_OBJECT
 public:
     ESTx20();
-
-    QGroupBox* FrameRes;
-    QTabWidget* SSTab1;
-    QWidget* PicPlanta;
-    QLabel* ImgPlanta;
-    QWidget* PicPerfil;
-    QLabel* ImgPerfil;
 
     // Indexed by flight k (1, 2) and value j, position p or quantity.
     QLineEdit* tsRESREAMOMVAL[3][5] = {};
@@ -41,15 +32,11 @@ public:
     void BitolaClick(int k, int p);
 
 protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
 
 private:
     QWidget* lance(int k);
     QWidget* consumo();
-    QWidget* figuras();
-    void linhaDeBarras(QWidget* pagina, QBoxLayout* coluna, int k, int p);
     // The first characters of the focused field's text into the project database, keyed by its name.
     void gravaCampoAtivo(const char* tabela, const char* campo, int tamanho);
-    void centraImagens();
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include "outputs/ui/FigurasResultados.h"
+
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -7,7 +9,7 @@
 // "I030130Aspfe" (stair profile) and "I030130Aspfr" (ramp profile). A null pixmap for any other name.
 namespace FigurasESTx20 {
 
-inline constexpr QSize Tamanho {236, 236};
+inline constexpr QSize Tamanho = FigurasResultados::Tamanho;
 
 QPixmap Figura(const QString& nome);
 

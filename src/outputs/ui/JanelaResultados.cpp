@@ -6,6 +6,7 @@
 #include "model/ui/Associacoes.h"
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/FormResultados.h"
+#include "outputs/ui/FigurasResultados.h"
 #include "outputs/ui/TOOLBAR.h"
 #include "shell/ui/BotaoImagem.h"
 #include "shell/ui/FiltroNumerico.h"
@@ -13,6 +14,7 @@
 #include "shell/ui/TS_Buttons.h"
 #include "shell/ui/VerificaArmadura.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -24,52 +26,120 @@
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int AlturaLinha = 20;
+// The least width of the title column.
+constexpr int Titulo = 150;
+
 QString campo(const char* prefixo, int k, int j)
 {
     return QString::fromLatin1(prefixo) + QString::number(k) + QString::number(j);
 }
 
-QLineEdit* caixa(const QString& nome, bool digitada, int largura)
+QLineEdit* caixa(QWidget* pai, const QString& nome, bool digitada, int largura)
 {
-    auto* c = new QLineEdit;
+    auto* c = new QLineEdit(pai);
     c->setObjectName(nome);
     c->setReadOnly(!digitada);
-    c->setFixedWidth(largura);
+    c->setFixedSize(largura, AlturaLinha);
     c->setAlignment(digitada ? Qt::AlignLeft : Qt::AlignRight);
     return c;
 }
 
-QComboBox* lista(const QString& nome, bool editavel)
+QComboBox* lista(QWidget* pai, const QString& nome, bool editavel, int largura)
 {
-    auto* l = new QComboBox;
+    auto* l = new QComboBox(pai);
     l->setObjectName(nome);
     l->setEditable(editavel);
-    l->setFixedWidth(62);
+    l->setFixedSize(largura, AlturaLinha);
     return l;
 }
 
-// Row names: flights, and the landing between the adjacent flights.
-QString nomeDaLinha(const QString& codigo, int k)
+QLabel* rotulo(QWidget* pai, const char* texto, int largura = 0)
 {
-    if (codigo.toInt() >= 50) {
-        static const char* nomes[] = {"1º Lance", "Patamar", "2º Lance"};
-        return QString::fromUtf8(nomes[k - 1]);
-    }
-    return QString::number(k) + QStringLiteral("º Lance");
+    auto* r = new QLabel(QString::fromUtf8(texto), pai);
+    if (largura)
+        r->setFixedWidth(largura);
+    return r;
 }
+
+QHBoxLayout* novaLinha(QBoxLayout* coluna, int recuo = 0)
+{
+    auto* l = new QHBoxLayout;
+    l->setSpacing(4);
+    if (recuo)
+        l->addSpacing(recuo);
+    coluna->addLayout(l);
+    return l;
+}
+
+// The picture box of a tab: white, with its image label.
+QWidget* caixaDeFigura(const char* nomeCaixa, const char* nomeImagem, QLabel*& imagem)
+{
+    auto* caixa = new QWidget;
+    caixa->setObjectName(QString::fromLatin1(nomeCaixa));
+    caixa->setAutoFillBackground(true);
+    QPalette p = caixa->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    caixa->setPalette(p);
+    imagem = new QLabel(caixa);
+    imagem->setObjectName(QString::fromLatin1(nomeImagem));
+    return caixa;
+}
+
+void centra(QLabel* imagem)
+{
+    const QWidget* caixa = imagem->parentWidget();
+    imagem->move((caixa->width() - imagem->width()) / 2, (caixa->height() - imagem->height()) / 2);
+}
+
+QString codigoDoEsquema(const QString& esquema)
+{
+    return QStringLiteral("0") + esquema;
+}
+
 } // namespace
 
-JanelaResultados::JanelaResultados(const QString& esquema, SemLeiaute)
-    : SSTabRes(new QTabWidget)
+JanelaResultados::JanelaResultados(const QString& esquema, const QString& quadro, SemLinhas)
+    : FrameRes(new QGroupBox(quadro))
+    , SSTabRes(new QTabWidget)
     , ButtonResToCargas(new BotaoImagem(QStringLiteral("ButtonResToCargas")))
     , ButtonResPrint(new BotaoImagem(QStringLiteral("ButtonResPrint")))
     , ButtonResPlot(new BotaoImagem(QStringLiteral("ButtonResPlot")))
+    , esquema(esquema)
 {
     setObjectName(QStringLiteral("ESTx") + esquema);
     QFont fonte = font();
     fonte.setPointSize(8);
     setFont(fonte);
+    setFixedSize(9435 / 15, 5040 / 15);
     SSTabRes->setObjectName(QStringLiteral("SSTabRes"));
+
+    FrameRes->setObjectName(QStringLiteral("FrameRes"));
+    FrameRes->setFixedWidth(356);
+    auto* dentro = new QVBoxLayout(FrameRes);
+    dentro->setContentsMargins(4, 2, 4, 4);
+    dentro->addWidget(SSTabRes);
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(ButtonResToCargas);
+    botoes->addStretch();
+    botoes->addWidget(ButtonResPrint);
+    botoes->addWidget(ButtonResPlot);
+    auto* direita = new QVBoxLayout;
+    direita->addWidget(figuras(), 1);
+    direita->addLayout(botoes);
+    auto* janela = new QHBoxLayout(this);
+    janela->setContentsMargins(8, 4, 8, 8);
+    janela->setSpacing(8);
+    janela->addWidget(FrameRes);
+    janela->addLayout(direita, 1);
+
+    for (QWidget* w : {static_cast<QWidget*>(FrameRes), static_cast<QWidget*>(SSTabRes), static_cast<QWidget*>(SSTab1),
+             static_cast<QWidget*>(ImgPlanta), static_cast<QWidget*>(ImgPerfil)})
+        RestauraAoMover(w);
+    PicPlanta->installEventFilter(this);
+    PicPerfil->installEventFilter(this);
 
     connect(ButtonResToCargas, &BotaoImagem::MouseMove, this,
         [this] { TS_Buttons::BotaoNavegacaoMouseMove(ButtonResToCargas, false); });
@@ -93,30 +163,33 @@ void JanelaResultados::ButtonResToCargasClick()
 }
 
 JanelaResultados::JanelaResultados(const QString& esquema)
-    : JanelaResultados(esquema, SemLeiaute {})
+    : JanelaResultados(esquema, QString(), SemLinhas {})
 {
-    const QString codigo = QStringLiteral("0") + esquema;
+    const QString codigo = codigoDoEsquema(esquema);
+    const EsquemasResultados::Esquema* e = EsquemasResultados::Procura(codigo);
+    if (!e)
+        return;
+    FrameRes->setTitle(QString::fromUtf8(e->quadro));
     const int linhas = TS_OBJ::NumeroLances(codigo);
-    for (int k = 1; k <= linhas; ++k)
-        SSTabRes->addTab(linha(codigo, k), nomeDaLinha(codigo, k));
-    SSTabRes->addTab(consumo(codigo), QStringLiteral("Consumo"));
-
-    auto* FrameRes = new QGroupBox;
-    FrameRes->setObjectName(QStringLiteral("FrameRes"));
-    auto* dentro = new QVBoxLayout(FrameRes);
-    dentro->setContentsMargins(4, 4, 4, 4);
-    dentro->addWidget(SSTabRes);
-    RestauraAoMover(FrameRes);
-    RestauraAoMover(SSTabRes);
-
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    for (BotaoImagem* b : {ButtonResToCargas, ButtonResPrint, ButtonResPlot})
-        botoes->addWidget(b);
-    auto* coluna = new QVBoxLayout(this);
-    coluna->setContentsMargins(4, 4, 4, 4);
-    coluna->addWidget(FrameRes);
-    coluna->addLayout(botoes);
+    // One title column for every tab, as wide as the longest title beside a box.
+    int titulo = Titulo;
+    const auto mede = [&](const char* texto) {
+        titulo = qMax(titulo, fontMetrics().horizontalAdvance(QString::fromUtf8(texto)) + 2);
+    };
+    for (int k = 1; k <= linhas; ++k) {
+        const EsquemasResultados::Elemento& el = *e->linhas[k - 1].elemento;
+        for (int j = 1; j <= TS_OBJ::NumeroIdsReaMom(codigo, qint16(k)); ++j)
+            mede(el.valores[j - 1].titulo);
+        for (int p = 1; p <= TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)); ++p)
+            mede(el.posicoes[p - 1].papel);
+    }
+    for (int k = 1; k <= linhas; ++k) {
+        const qint16 linha = qint16(k);
+        SSTabRes->addTab(
+            Pagina(k, *e->linhas[k - 1].elemento, TS_OBJ::NumeroValoresReaMom(codigo, linha),
+                TS_OBJ::NumeroIdsReaMom(codigo, linha), TS_OBJ::NumeroPosicoesArmadura(codigo, linha), titulo),
+            QString::fromUtf8(e->linhas[k - 1].aba));
+    }
 }
 
 void JanelaResultados::RestauraAoMover(QWidget* w)
@@ -125,81 +198,106 @@ void JanelaResultados::RestauraAoMover(QWidget* w)
     w->installEventFilter(this);
 }
 
-QWidget* JanelaResultados::linha(const QString& codigo, int k)
+QWidget* JanelaResultados::Pagina(
+    int k, const EsquemasResultados::Elemento& elemento, int valores, int ids, int posicoes, int titulo)
 {
+    // Six values and three positions take the height of four and three.
+    const bool compacta = valores > 4;
     auto* pagina = new QWidget;
-    auto* reacoes = new QGroupBox(QStringLiteral("Reações e Momentos"));
-    auto* gr = new QGridLayout(reacoes);
-    gr->setVerticalSpacing(2);
-    const int valores = TS_OBJ::NumeroValoresReaMom(codigo, qint16(k));
-    const int ids = TS_OBJ::NumeroIdsReaMom(codigo, qint16(k));
+    auto* coluna = new QVBoxLayout(pagina);
+    coluna->setContentsMargins(6, compacta ? 4 : 6, 6, compacta ? 2 : 6);
+    coluna->setSpacing(compacta ? 1 : 3);
+
+    // The values, each with its beam name when it has one; titles without a name run on over its column.
+    auto* grade = new QGridLayout;
+    grade->setHorizontalSpacing(4);
+    grade->setVerticalSpacing(compacta ? 1 : 3);
+    grade->setColumnMinimumWidth(0, titulo);
     for (int j = 1; j <= valores; ++j) {
-        gr->addWidget(new QLabel(QStringLiteral("Valor %1").arg(j)), j - 1, 0);
-        gr->addWidget(caixa(campo("tsRESREAMOMVAL", k, j), false, 64), j - 1, 1);
+        const EsquemasResultados::Valor& v = elemento.valores[j - 1];
+        grade->addWidget(rotulo(pagina, v.titulo), j - 1, 0, 1, j <= ids ? 1 : 3);
         if (j <= ids) {
-            gr->addWidget(new QLabel(QStringLiteral("Apoio")), j - 1, 2);
-            gr->addWidget(caixa(campo("tsRESREAMOMID", k, j), true, 56), j - 1, 3);
+            grade->addWidget(caixa(pagina, campo("tsRESREAMOMID", k, j), true, 52), j - 1, 1);
+            grade->addWidget(rotulo(pagina, "="), j - 1, 2);
         }
+        grade->addWidget(caixa(pagina, campo("tsRESREAMOMVAL", k, j), false, 64), j - 1, 3);
+        grade->addWidget(rotulo(pagina, v.unidade), j - 1, 4);
     }
-    gr->setRowStretch(valores, 1);
-
-    auto* armaduras = new QGroupBox(QStringLiteral("Armaduras"));
-    auto* ga = new QGridLayout(armaduras);
-    ga->setVerticalSpacing(2);
-    const char* titulos[] = {"Pos.", "As\n(cm²/m)", "Nº de\nBarras", "Bitola", "Espaç.\n(cm)", "Compr.\n(cm)"};
-    for (int c = 0; c < 6; ++c)
-        ga->addWidget(new QLabel(QString::fromUtf8(titulos[c])), 0, c);
-    const int posicoes = TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k));
+    grade->setColumnStretch(5, 1);
+    coluna->addLayout(grade);
     for (int p = 1; p <= posicoes; ++p) {
-        QComboBox* nb = lista(campo("tsRESARMNB", k, p), true);
-        QComboBox* esp = lista(campo("tsRESARMESP", k, p), true);
-        FiltroNumerico::Instala(nb, QStringLiteral("99"), QStringLiteral("99"));
-        FiltroNumerico::Instala(esp, QStringLiteral("99,9"), QStringLiteral("99,99"));
-        for (QComboBox* l : {nb, esp})
-            connect(l, &QComboBox::editTextChanged, this, [] { TS_Buttons::VerificaArmaduraResultado(); });
-        ga->addWidget(caixa(campo("tsRESARMN", k, p), true, 32), p, 0);
-        ga->addWidget(caixa(campo("tsRESARMAS", k, p), false, 56), p, 1);
-        ga->addWidget(nb, p, 2);
-        ga->addWidget(lista(campo("tsRESARMFI", k, p), false), p, 3);
-        ga->addWidget(esp, p, 4);
-        ga->addWidget(caixa(campo("tsRESARMCOMP", k, p), false, 56), p, 5);
+        if (!compacta)
+            coluna->addSpacing(2);
+        QHBoxLayout* l = novaLinha(coluna);
+        l->addWidget(rotulo(pagina, elemento.posicoes[p - 1].papel, titulo));
+        l->addWidget(caixa(pagina, campo("tsRESARMAS", k, p), false, 52));
+        l->addWidget(rotulo(pagina, "cm²/m"));
+        l->addStretch();
+        linhaDeBarras(pagina, coluna, k, p);
     }
-    ga->setRowStretch(posicoes + 1, 1);
-
-    auto* lado = new QHBoxLayout(pagina);
-    lado->addWidget(reacoes);
-    lado->addWidget(armaduras, 1);
+    coluna->addStretch();
     return pagina;
 }
 
-QWidget* JanelaResultados::consumo(const QString& codigo)
+void JanelaResultados::linhaDeBarras(QWidget* pagina, QBoxLayout* coluna, int k, int p)
 {
-    auto* pagina = new QWidget;
-    auto* g = new QGridLayout(pagina);
-    const char* colunas[] = {"Ferro (Kg)", "Concreto (m³)", "Formas (m²)"};
-    const char* tipos[] = {"tsLANCONFE", "tsLANCONCON", "tsLANCONFOR"};
-    for (int c = 0; c < 3; ++c)
-        g->addWidget(new QLabel(QString::fromUtf8(colunas[c])), 0, c + 1);
-    const int linhas = TS_OBJ::NumeroLances(codigo);
-    for (int k = 1; k <= linhas + 1; ++k) {
-        const bool total = k > linhas;
-        g->addWidget(new QLabel(total ? QStringLiteral("Total") : nomeDaLinha(codigo, k)), k, 0);
-        for (int c = 0; c < 3; ++c) {
-            auto* r = new QLabel(QStringLiteral("0"));
-            r->setObjectName(QString::fromLatin1(tipos[c]) + (total ? QStringLiteral("TOT") : QString::number(k)));
-            r->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            r->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            g->addWidget(r, k, c + 1);
-        }
+    QHBoxLayout* l = novaLinha(coluna, 12);
+    QLineEdit* n = caixa(pagina, campo("tsRESARMN", k, p), true, 30);
+    n->setAlignment(Qt::AlignCenter);
+    n->setMaxLength(3);
+    n->setText(QString::number(EsquemasResultados::NumeroDaPosicao(codigoDoEsquema(esquema), k, p)));
+    QComboBox* nb = lista(pagina, campo("tsRESARMNB", k, p), true, 48);
+    QComboBox* fi = lista(pagina, campo("tsRESARMFI", k, p), false, 64);
+    QComboBox* esp = lista(pagina, campo("tsRESARMESP", k, p), true, 56);
+    QLineEdit* comp = caixa(pagina, campo("tsRESARMCOMP", k, p), false, 44);
+    const std::pair<const char*, QWidget*> pecas[] = {{"N", n}, {"=", nb}, {"ø", fi}, {"c", esp}, {"-", comp}};
+    for (const auto& [texto, campo] : pecas) {
+        l->addWidget(rotulo(pagina, texto));
+        l->addWidget(campo);
     }
-    g->setRowStretch(linhas + 2, 1);
-    return pagina;
+    l->addStretch();
+
+    FiltroNumerico::Instala(nb, QStringLiteral("99"), QStringLiteral("99"));
+    FiltroNumerico::Instala(esp, QStringLiteral("99,9"), QStringLiteral("99,99"));
+    for (QComboBox* c : {nb, esp})
+        connect(c, &QComboBox::editTextChanged, this, [] { TS_Buttons::VerificaArmaduraResultado(); });
+}
+
+QWidget* JanelaResultados::figuras()
+{
+    SSTab1 = new QTabWidget;
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    PicPlanta = caixaDeFigura("PicPlanta", "ImgPlanta", ImgPlanta);
+    PicPerfil = caixaDeFigura("PicPerfil", "ImgPerfil", ImgPerfil);
+    SSTab1->addTab(PicPlanta, QStringLiteral("Vista em Planta"));
+    SSTab1->addTab(PicPerfil, QStringLiteral("Vista em Perfil"));
+    return SSTab1;
+}
+
+void JanelaResultados::MostraFiguras(const QPixmap& planta, const QPixmap& perfil)
+{
+    ImgPlanta->setPixmap(planta);
+    ImgPerfil->setPixmap(perfil);
+    ImgPlanta->resize(ImgPlanta->pixmap().size());
+    ImgPerfil->resize(ImgPerfil->pixmap().size());
+    centraImagens();
+}
+
+void JanelaResultados::centraImagens()
+{
+    centra(ImgPerfil);
+    centra(ImgPlanta);
 }
 
 void JanelaResultados::Form_Load()
 {
     Janela<MDIMAIN>()->AdicionaFilha(this);
     const QString codigo = ModeloEscada.CodigoConcepcao;
+    SSTabRes->setCurrentIndex(0);
+    SSTab1->setCurrentIndex(0);
+    // The ramp's profile for codes beginning with 1; the same plan for both.
+    const QString tipo = codigo.left(1) == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
+    MostraFiguras(FigurasResultados::FiguraPlanta(tipo + esquema), FigurasResultados::FiguraPerfil(tipo + esquema));
     if (FormResultadosCarregada(codigo) != this)
         return;
     setWindowTitle(Janela<ESTCONCEP>()->TS_TIPO_TEXTO);
@@ -223,6 +321,8 @@ void JanelaResultados::Form_Activate()
 
 bool JanelaResultados::eventFilter(QObject* objeto, QEvent* e)
 {
+    if (e->type() == QEvent::Resize && (objeto == PicPlanta || objeto == PicPerfil))
+        centraImagens();
     if (e->type() == QEvent::MouseMove)
         TS_Buttons::RestauraBotoesResultado();
     return QWidget::eventFilter(objeto, e);

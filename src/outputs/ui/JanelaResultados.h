@@ -1,20 +1,30 @@
 #pragma once
 #include "analysis/core/FolhaResultados.h"
+#include "outputs/ui/EsquemasResultados.h"
 #include "platform/ui/Janelas.h"
 
 #include <QWidget>
 
 class BotaoImagem;
+class QBoxLayout;
+class QGroupBox;
+class QLabel;
 class QTabWidget;
 
-// The results window of a scheme: a tab per results row (flight or landing) with its values,
-// support names and bar positions, then the quantities tab.
+// The results window of a scheme: the results frame with a tab per results row (flight or landing), each value
+// and bar position labelled, and the plan and profile of the concept with its bar positions.
 class JanelaResultados : public QWidget, public Carregavel, public FolhaResultados {
     Q_OBJECT
 public:
     explicit JanelaResultados(const QString& esquema);
 
+    QGroupBox* FrameRes;
     QTabWidget* SSTabRes;
+    QTabWidget* SSTab1 = nullptr;
+    QWidget* PicPlanta = nullptr;
+    QLabel* ImgPlanta = nullptr;
+    QWidget* PicPerfil = nullptr;
+    QLabel* ImgPerfil = nullptr;
     BotaoImagem* ButtonResToCargas;
     BotaoImagem* ButtonResPrint;
     BotaoImagem* ButtonResPlot;
@@ -37,17 +47,25 @@ public:
     void Habilita(const QString& campo, bool habilitado) override;
 
 protected:
-    // The parts every results window shares (name, font, tab control, image buttons and their handlers),
-    // without the layout.
-    struct SemLeiaute { };
-    JanelaResultados(const QString& esquema, SemLeiaute);
+    // The parts every results window shares (frame, tab controls, pictures, image buttons and their handlers),
+    // without the rows' tabs.
+    struct SemLinhas { };
+    JanelaResultados(const QString& esquema, const QString& quadro, SemLinhas);
+    // The tab of row k: its values, the support-name boxes of the first `ids` of them, and its bar positions,
+    // each with its label and unit; the titles beside a box take `titulo` pixels.
+    QWidget* Pagina(
+        int k, const EsquemasResultados::Elemento& elemento, int valores, int ids, int posicoes, int titulo);
+    void MostraFiguras(const QPixmap& planta, const QPixmap& perfil);
     // Mouse moves over the widget restore the results buttons.
     void RestauraAoMover(QWidget* w);
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    QWidget* linha(const QString& codigo, int k);
-    QWidget* consumo(const QString& codigo);
+    QString esquema;
+
+    QWidget* figuras();
+    void linhaDeBarras(QWidget* pagina, QBoxLayout* coluna, int k, int p);
+    void centraImagens();
 };
 
 // One class per scheme, so that each scheme has its own window.

@@ -12,10 +12,12 @@
 namespace {
 
 constexpr int Twips = 15;
+// Room on each side of the keys, so the caption fits the title bar whole.
+constexpr int Margem = 270;
 
 QRect twips(int esquerda, int topo, int largura, int altura)
 {
-    return QRect(esquerda / Twips, topo / Twips, largura / Twips, altura / Twips);
+    return QRect((esquerda + Margem) / Twips, topo / Twips, largura / Twips, altura / Twips);
 }
 
 // The character code of a key press, as the keyboard map reads it; 0 when it has none.
@@ -48,7 +50,7 @@ Calculadora::Calculadora()
 {
     setObjectName(QStringLiteral("Calculadora"));
     setWindowTitle(QStringLiteral("Calculadora"));
-    setFixedSize(2295 / Twips, 1980 / Twips);
+    setFixedSize((2295 + 2 * Margem) / Twips, 1980 / Twips);
 
     Readout->setObjectName(QStringLiteral("Readout"));
     Readout->setGeometry(twips(75, 45, 2160, 375));

@@ -392,10 +392,15 @@ void MDIMAIN::cascata()
 {
     // The step windows to the front in step order, the results last, then the cascade.
     QWidget* passos[] = {Carregada<ESTCONCEP>() ? Janela<ESTCONCEP>() : nullptr,
-        Carregada<ESTGEOMET>() ? Janela<ESTGEOMET>() : nullptr, FormResultadosCarregada(ModeloEscada.CodigoConcepcao)};
+        Carregada<ESTGEOMET>() ? Janela<ESTGEOMET>() : nullptr, Carregada<ESTCARGAS>() ? Janela<ESTCARGAS>() : nullptr,
+        FormResultadosCarregada(ModeloEscada.CodigoConcepcao)};
     for (QWidget* j : passos)
         TrazAFrente(j);
+    // Cascaded as they lie, the one behind first: every title bar stays in sight.
+    const QMdiArea::WindowOrder ordem = area->activationOrder();
+    area->setActivationOrder(QMdiArea::StackingOrder);
     area->cascadeSubWindows();
+    area->setActivationOrder(ordem);
 }
 
 void MDIMAIN::listaJanelas()

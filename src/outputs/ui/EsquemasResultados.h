@@ -1,0 +1,54 @@
+#pragma once
+#include <QString>
+
+// What the rows of each scheme's results window hold: the meaning and unit of every value, the role of every
+// bar position, and where the row lies in the plan. The counts of a row are those of the concept code rules.
+namespace EsquemasResultados {
+
+// How the bars of a position lie, for the pictures.
+enum class Barra {
+    AoLongo, // along the flight, over its whole strip, at the bottom
+    Curta, // along the flight, at the top by the landing (or the head)
+    Transversal, // across the flight, at the bottom
+    TransversalSuperior, // across the flight, at the top
+    PatamarX, // across the flights, over the whole landing
+    PatamarY, // along the flights, in the gap between them
+};
+
+struct Valor {
+    const char* titulo;
+    const char* unidade;
+};
+
+struct Posicao {
+    const char* papel;
+    Barra barra;
+};
+
+// A kind of element: its values and its bar positions in field order.
+struct Elemento {
+    Valor valores[6];
+    Posicao posicoes[3];
+    bool apoioLateral = false; // resting on a beam along its side, not at its ends
+};
+
+struct Linha {
+    const char* aba;
+    const Elemento* elemento;
+    int lance; // flight of the plan (1 to 4); 0 for the landing of the adjacent flights
+    const char* patamares; // landings of the plan (1 to 4) the flight's strip runs into, e.g. "12"
+};
+
+struct Esquema {
+    const char* quadro; // caption of the results frame
+    Linha linhas[4];
+};
+
+// The scheme of a concept code by its last two characters; none for the L stair on four beams (its window is
+// laid out on its own) or for a code that names no scheme.
+const Esquema* Procura(const QString& codigo);
+
+// The number a bar position of row k takes at load: the positions counted on from row 1.
+int NumeroDaPosicao(const QString& codigo, int k, int p);
+
+} // namespace EsquemasResultados
