@@ -1,13 +1,13 @@
 // Build tool: the report table RPT<code>.dbf and template EST<code>.rpt of every concept code, from
-// the field lists, the row legends and the family template of resources/relatorio.
+// the field lists and the family template of resources/relatorio, with the rows as the results windows name them.
 //   gera_relatorios <resources/relatorio> <program directory>
 #include "model/TS_OBJ.h"
 #include "outputs/Consumo.h"
+#include "outputs/EsquemasResultados.h"
 #include "outputs/TabelaRelatorio.h"
 
 #include <QDir>
 #include <QFile>
-#include <QMap>
 #include <QSaveFile>
 #include <QStringList>
 #include <QTextStream>
@@ -17,21 +17,6 @@
 #include <functional>
 
 namespace {
-
-struct Valor {
-    QString rotulo, unidade;
-};
-
-// A kind of results row: its values and its bar positions.
-struct Tipo {
-    QList<Valor> valores;
-    QStringList posicoes;
-};
-
-struct Legendas {
-    QMap<QString, Tipo> tipos;
-    QMap<QString, QStringList> esquemas; // kinds of the rows of each scheme
-};
 
 [[noreturn]] void falha(const QString& texto)
 {
@@ -51,30 +36,6 @@ QStringList linhasDe(const QString& caminho)
             linhas << t;
     }
     return linhas;
-}
-
-Legendas leLegendas(const QString& caminho)
-{
-    Legendas l;
-    Tipo* tipo = nullptr;
-    for (const QString& linha : linhasDe(caminho)) {
-        const QString chave = linha.section(QLatin1Char(' '), 0, 0);
-        const QString resto = linha.section(QLatin1Char(' '), 1).trimmed();
-        if (chave == QLatin1String("tipo")) {
-            tipo = &l.tipos[resto];
-        } else if (chave == QLatin1String("esquema")) {
-            l.esquemas[resto.section(QLatin1Char(' '), 0, 0)]
-                = resto.section(QLatin1Char(' '), 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        } else if (tipo && chave == QLatin1String("valor")) {
-            tipo->valores.append(
-                {resto.section(QLatin1Char('|'), 0, 0).trimmed(), resto.section(QLatin1Char('|'), 1).trimmed()});
-        } else if (tipo && chave == QLatin1String("posicao")) {
-            tipo->posicoes << resto;
-        } else {
-            falha(QStringLiteral("linha inesperada em %1: %2").arg(caminho, linha));
-        }
-    }
-    return l;
 }
 
 TabelaRelatorio::Estrutura leCampos(const QString& caminho)
@@ -117,21 +78,14 @@ QString numerado(QString bloco, int n)
     return bloco.replace(QLatin1Char('$'), QString::number(n));
 }
 
-QString nomeDaLinha(bool adjacentes, int k)
-{
-    if (adjacentes)
-        return k == 2 ? QStringLiteral("Patamar") : QString::number(k == 1 ? 1 : 2) + QStringLiteral("º Lance");
-    return QString::number(k) + QStringLiteral("º Lance");
-}
-
-QString expande(QString html, const QString& codigo, const Legendas& legendas)
+QString expande(QString html, const QString& codigo)
 {
     const bool adjacentes = TabelaRelatorio::LancesAdjacentes(codigo);
     const bool escada = codigo.left(1) != QLatin1String("1");
     const int lances = TS_OBJ::NumeroLances(codigo);
-    const QStringList tipos = legendas.esquemas.value(codigo.right(2));
-    if (tipos.size() != lances)
-        falha(QStringLiteral("o esquema de %1 precisa de %2 linhas").arg(codigo).arg(lances));
+    const EsquemasResultados::Esquema* esquema = EsquemasResultados::Procura(codigo);
+    if (!esquema)
+        falha(QStringLiteral("sem esquema: ") + codigo);
 
     html = html.mid(html.indexOf(QStringLiteral("<html>")));
     html = seHa(html, QStringLiteral("escada"), escada);
@@ -148,28 +102,31 @@ QString expande(QString html, const QString& codigo, const Legendas& legendas)
         QString r;
         int j = 1, n = 1;
         for (int k = 1; k <= lances; ++k) {
-            const Tipo tipo = legendas.tipos.value(tipos[k - 1]);
+            const EsquemasResultados::Linha& l = esquema->linhas[k - 1];
+            const int valores = TS_OBJ::NumeroValoresReaMom(codigo, qint16(k));
             const int ids = TS_OBJ::NumeroIdsReaMom(codigo, qint16(k));
-            if (tipo.valores.size() != TS_OBJ::NumeroValoresReaMom(codigo, qint16(k))
-                || tipo.posicoes.size() != TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)))
-                falha(QStringLiteral("a linha %1 de %2 não tem o tipo %3").arg(k).arg(codigo, tipos[k - 1]));
+            const int posicoes = TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k));
+            if (!l.elemento || !l.elemento->valores[valores - 1].titulo || !l.elemento->posicoes[posicoes - 1].papel)
+                falha(QStringLiteral("a linha %1 de %2 não descreve seus valores e posições").arg(k).arg(codigo));
             QString linha = dentro;
-            linha.replace(QStringLiteral("[NOME]"), nomeDaLinha(adjacentes, k));
+            linha.replace(QStringLiteral("[NOME]"), QString::fromUtf8(l.aba));
             linha = blocos(linha, QStringLiteral("valor"), [&](const QString& v) {
-                QString valores;
-                for (int i = 0; i < tipo.valores.size(); ++i, ++j) {
+                QString texto;
+                for (int i = 0; i < valores; ++i, ++j) {
                     QString b = seHa(v, QStringLiteral("apoio"), i < ids);
-                    b.replace(QStringLiteral("[ROTULO]"), tipo.valores[i].rotulo)
-                        .replace(QStringLiteral("[UNIDADE]"), tipo.valores[i].unidade);
-                    valores += numerado(b, j);
+                    b.replace(QStringLiteral("[ROTULO]"), QString::fromUtf8(l.elemento->valores[i].titulo))
+                        .replace(QStringLiteral("[UNIDADE]"), QString::fromUtf8(l.elemento->valores[i].unidade));
+                    texto += numerado(b, j);
                 }
-                return valores;
+                return texto;
             });
             linha = blocos(linha, QStringLiteral("posicao"), [&](const QString& p) {
-                QString posicoes;
-                for (const QString& rotulo : tipo.posicoes)
-                    posicoes += numerado(QString(p).replace(QStringLiteral("[ROTULO]"), rotulo), n++);
-                return posicoes;
+                QString texto;
+                for (int i = 0; i < posicoes; ++i)
+                    texto += numerado(QString(p).replace(
+                                          QStringLiteral("[ROTULO]"), QString::fromUtf8(l.elemento->posicoes[i].papel)),
+                        n++);
+                return texto;
             });
             r += linha;
         }
@@ -194,7 +151,6 @@ int main(int argc, char** argv)
     const QDir destino(QFile::decodeName(argv[2]));
     if (!destino.mkpath(QStringLiteral(".")))
         falha(QStringLiteral("não foi possível criar ") + destino.path());
-    const Legendas legendas = leLegendas(fontes.filePath(QStringLiteral("legendas.txt")));
     QFile f(fontes.filePath(QStringLiteral("modelo.html")));
     if (!f.open(QIODevice::ReadOnly))
         falha(QStringLiteral("não foi possível ler ") + f.fileName());
@@ -207,8 +163,7 @@ int main(int argc, char** argv)
         const ResultadoArquivo r = TabelaRelatorio::Cria(tabela, leCampos(campos.filePath(lista)));
         if (r.Numero != 0)
             falha(r.Descricao);
-        grava(destino.filePath(QStringLiteral("EST") + codigo + QStringLiteral(".rpt")),
-            expande(modelo, codigo, legendas));
+        grava(destino.filePath(QStringLiteral("EST") + codigo + QStringLiteral(".rpt")), expande(modelo, codigo));
     }
     return 0;
 }

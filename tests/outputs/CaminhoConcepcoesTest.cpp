@@ -135,7 +135,7 @@ TEST(CaminhoConcepcoes, CadaValorEPosicaoTemRotuloEUnidade)
     }
 }
 
-// A ramp's profile is not the stair's; the plan is drawn for both. The L stair on four beams has pictures of its own.
+// A ramp's profile is not the stair's; the plan is drawn for both; a code of no scheme has no picture.
 TEST(CaminhoConcepcoes, PerfilDeRampaParaOsCodigosComecadosEm1)
 {
     for (const char* esquema : {"00", "13", "32", "52"}) {
@@ -146,7 +146,7 @@ TEST(CaminhoConcepcoes, PerfilDeRampaParaOsCodigosComecadosEm1)
         EXPECT_NE(FigurasResultados::FiguraPerfil(escada).toImage(), FigurasResultados::FiguraPerfil(rampa).toImage());
         EXPECT_FALSE(FigurasResultados::FiguraPlanta(rampa).isNull());
     }
-    for (const char* codigo : {"020", "022", ""}) {
+    for (const char* codigo : {"022", ""}) {
         EXPECT_TRUE(FigurasResultados::FiguraPlanta(QString::fromLatin1(codigo)).isNull()) << codigo;
         EXPECT_TRUE(FigurasResultados::FiguraPerfil(QString::fromLatin1(codigo)).isNull()) << codigo;
     }

@@ -35,9 +35,9 @@ QLabel* rotulo(QWidget* pai, const char* texto)
 const EsquemasResultados::Elemento Lance {
     {{"Reação na Viga Inferior", "kgf/m"}, {"Reação na Viga Superior", "kgf/m"},
         {"Momento Positivo na Direção Y", "kgfm"}, {"Momento Negativo na Direção Y", "kgfm"}},
-    {{"As Positiva ( Asy +) =", EsquemasResultados::Barra::AoLongo},
-        {"As Negativa ( Asy - ) =", EsquemasResultados::Barra::Curta},
-        {"As de Distribuição ( Asx ) =", EsquemasResultados::Barra::Transversal}}};
+    {{"As Positiva ( Asy +)", EsquemasResultados::Barra::AoLongo},
+        {"As Negativa ( Asy - )", EsquemasResultados::Barra::Curta},
+        {"As de Distribuição ( Asx )", EsquemasResultados::Barra::Transversal}}};
 
 } // namespace
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "outputs/ui/EsquemasResultados.h"
+#include "outputs/EsquemasResultados.h"
 
 #include <QColor>
 #include <QPixmap>

@@ -55,12 +55,23 @@ QComboBox* lista(QWidget* pai, const QString& nome, bool editavel, int largura)
     return l;
 }
 
-QLabel* rotulo(QWidget* pai, const char* texto, int largura = 0)
+QLabel* rotulo(QWidget* pai, const QString& texto, int largura = 0)
 {
-    auto* r = new QLabel(QString::fromUtf8(texto), pai);
+    auto* r = new QLabel(texto, pai);
     if (largura)
         r->setFixedWidth(largura);
     return r;
+}
+
+QLabel* rotulo(QWidget* pai, const char* texto, int largura = 0)
+{
+    return rotulo(pai, QString::fromUtf8(texto), largura);
+}
+
+// A bar position's role as its row shows it, before the area.
+QString papel(const EsquemasResultados::Posicao& posicao)
+{
+    return QString::fromUtf8(posicao.papel) + QStringLiteral(" =");
 }
 
 QHBoxLayout* novaLinha(QBoxLayout* coluna, int recuo = 0)
@@ -173,15 +184,13 @@ JanelaResultados::JanelaResultados(const QString& esquema)
     const int linhas = TS_OBJ::NumeroLances(codigo);
     // One title column for every tab, as wide as the longest title beside a box.
     int titulo = Titulo;
-    const auto mede = [&](const char* texto) {
-        titulo = qMax(titulo, fontMetrics().horizontalAdvance(QString::fromUtf8(texto)) + 2);
-    };
+    const auto mede = [&](const QString& texto) { titulo = qMax(titulo, fontMetrics().horizontalAdvance(texto) + 2); };
     for (int k = 1; k <= linhas; ++k) {
         const EsquemasResultados::Elemento& el = *e->linhas[k - 1].elemento;
         for (int j = 1; j <= TS_OBJ::NumeroIdsReaMom(codigo, qint16(k)); ++j)
-            mede(el.valores[j - 1].titulo);
+            mede(QString::fromUtf8(el.valores[j - 1].titulo));
         for (int p = 1; p <= TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)); ++p)
-            mede(el.posicoes[p - 1].papel);
+            mede(papel(el.posicoes[p - 1]));
     }
     for (int k = 1; k <= linhas; ++k) {
         const qint16 linha = qint16(k);
@@ -229,7 +238,7 @@ QWidget* JanelaResultados::Pagina(
         if (!compacta)
             coluna->addSpacing(2);
         QHBoxLayout* l = novaLinha(coluna);
-        l->addWidget(rotulo(pagina, elemento.posicoes[p - 1].papel, titulo));
+        l->addWidget(rotulo(pagina, papel(elemento.posicoes[p - 1]), titulo));
         l->addWidget(caixa(pagina, campo("tsRESARMAS", k, p), false, 52));
         l->addWidget(rotulo(pagina, "cm²/m"));
         l->addStretch();

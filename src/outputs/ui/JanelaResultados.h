@@ -1,6 +1,6 @@
 #pragma once
 #include "analysis/core/FolhaResultados.h"
-#include "outputs/ui/EsquemasResultados.h"
+#include "outputs/EsquemasResultados.h"
 #include "platform/ui/Janelas.h"
 
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "outputs/ui/EsquemasResultados.h"
+#include "outputs/EsquemasResultados.h"
 
 #include "model/TS_OBJ.h"
 
@@ -17,11 +17,11 @@ constexpr Valor PositivoX {"Momento Positivo na Direção X", Momento};
 constexpr Valor PositivoY {"Momento Positivo na Direção Y", Momento};
 constexpr Valor NegativoY {"Momento Negativo na Direção Y", Momento};
 
-constexpr Posicao AsPositivaX {"As Positiva ( Asx + ) =", Barra::Transversal};
-constexpr Posicao AsPositivaY {"As Positiva ( Asy + ) =", Barra::AoLongo};
-constexpr Posicao AsNegativaY {"As Negativa ( Asy - ) =", Barra::Curta};
-constexpr Posicao AsDistribuicaoX {"As de Distribuição ( Asx ) =", Barra::Transversal};
-constexpr Posicao AsDistribuicaoY {"As de Distribuição ( Asy ) =", Barra::AoLongo};
+constexpr Posicao AsPositivaX {"As Positiva ( Asx + )", Barra::Transversal};
+constexpr Posicao AsPositivaY {"As Positiva ( Asy + )", Barra::AoLongo};
+constexpr Posicao AsNegativaY {"As Negativa ( Asy - )", Barra::Curta};
+constexpr Posicao AsDistribuicaoX {"As de Distribuição ( Asx )", Barra::Transversal};
+constexpr Posicao AsDistribuicaoY {"As de Distribuição ( Asy )", Barra::AoLongo};
 
 // A flight with its landing between a lower and an upper beam.
 constexpr Elemento Faixa {
@@ -35,7 +35,7 @@ constexpr Elemento Transversal {
 // A flight fixed along one side and free along the other.
 constexpr Elemento Balanco {{{"Reação na Viga de Engaste", Reacao}, {"Torção na Viga de Engaste", Momento},
                                 {"Momento Negativo de Engaste", Momento}},
-    {{"As Negativa ( Asx - ) =", Barra::TransversalSuperior}, AsDistribuicaoY, {"As Superior ( Asy ) =", Barra::Curta}},
+    {{"As Negativa ( Asx - )", Barra::TransversalSuperior}, AsDistribuicaoY, {"As Superior ( Asy )", Barra::Curta}},
     true};
 // A flight on its four edges.
 constexpr Elemento Cruz {{ReacaoInferior, ReacaoSuperior, ReacaoLateral1, ReacaoLateral2, PositivoX, PositivoY},
@@ -45,17 +45,17 @@ constexpr Elemento Placa {
     {{"Reação no Patamar", Reacao}, ReacaoApoio, PositivoX, PositivoY}, {AsPositivaX, AsPositivaY, AsNegativaY}};
 constexpr Elemento Placa3 {{ReacaoApoio, PositivoX, PositivoY}, {AsPositivaX, AsPositivaY, AsNegativaY}};
 // The landing of the adjacent flights: X runs across both flights and the gap, Y along them.
-constexpr Posicao AsPatamarX {"As Positiva ( Asx + ) =", Barra::PatamarX};
+constexpr Posicao AsPatamarX {"As Positiva ( Asx + )", Barra::PatamarX};
 constexpr Elemento PatamarFaixa {{{"Reação na Viga Esquerda", Reacao}, {"Reação na Viga Direita", Reacao}, PositivoX},
-    {AsPatamarX, {"As de Distribuição ( Asy ) =", Barra::PatamarY}}};
-constexpr Posicao AsPatamarY {"As Positiva ( Asy + ) =", Barra::PatamarY};
+    {AsPatamarX, {"As de Distribuição ( Asy )", Barra::PatamarY}}};
+constexpr Posicao AsPatamarY {"As Positiva ( Asy + )", Barra::PatamarY};
 constexpr Elemento PatamarPlaca3 {
     {{"Reação na Viga do Patamar", Reacao}, PositivoX, PositivoY}, {AsPatamarX, AsPatamarY}};
 constexpr Elemento PatamarPlaca4 {
     {{"Reação no 1º Lance", Reacao}, {"Reação no 2º Lance", Reacao}, PositivoX, PositivoY}, {AsPatamarX, AsPatamarY}};
 // A flight of the adjacent flights on one beam: its whole load on the beam; the long bars take the larger moment.
 constexpr Elemento LanceApoioUnico {{ReacaoApoio, NegativoY, PositivoY},
-    {{"As Negativa ( Asy - ) =", Barra::AoLongo}, {"As Positiva ( Asy + ) =", Barra::Curta}, AsDistribuicaoX}};
+    {{"As Negativa ( Asy - )", Barra::AoLongo}, {"As Positiva ( Asy + )", Barra::Curta}, AsDistribuicaoX}};
 
 struct Entrada {
     int esquema;
@@ -71,6 +71,7 @@ const Entrada Esquemas[] = {
     {11, {"Armada Transversalmente", {{"1º Lance", &Transversal, 1, "1"}}}},
     {12, {"Armada em Cruz", {{"1º Lance", &Cruz, 1, "1"}}}},
     {13, {"Armada em Balanço", {{"1º Lance", &Balanco, 1, "1"}}}},
+    {20, {"Com 4 (Quatro) Apoios", {{"1º Lance", &Faixa, 1, "1"}, {"2º Lance", &Faixa, 2, "1"}}}},
     {21, {"Com 3 (Três) Apoios", {{"1º Lance", &Placa, 1, "1"}, {"2º Lance", &Faixa, 2, "1"}}}},
     {30,
         {"Com 5 (Cinco) Apoios",

@@ -44,8 +44,8 @@ struct Esquema {
     Linha linhas[4];
 };
 
-// The scheme of a concept code by its last two characters; none for the L stair on four beams (its window is
-// laid out on its own) or for a code that names no scheme.
+// The scheme of a concept code by its last two characters; none for a code that names no scheme. The L stair on
+// four beams has its own window laid out apart; the report reads its rows here too.
 const Esquema* Procura(const QString& codigo);
 
 // The number a bar position of row k takes at load: the positions counted on from row 1.
