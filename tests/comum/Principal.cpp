@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 
 MDIMAIN* Principal()
 {
@@ -49,11 +50,14 @@ ESTCARGAS* EntraNasCargas()
     return Janela<ESTCARGAS>();
 }
 
-JanelaResultados* CalculaConcepcao(const QString& codigo)
+JanelaResultados* CalculaConcepcao(const QString& codigo, const DadosConcepcao& dados)
 {
     ESTGEOMET* g = AplicaConcepcao(codigo);
     g->tsGEOLVT->setText(QStringLiteral("1,6"));
-    g->tsGEOLX->setText(QStringLiteral("1,2"));
+    g->tsGEOLX->setText(QString::fromLatin1(dados.largura));
+    if (dados.espessura)
+        g->tsGEOH->setText(QString::fromLatin1(dados.espessura));
+    g->tsGEONDP[dados.degraus]->setChecked(true);
     emit g->ButtonObrigToCompl->Click();
     const bool adjacentes = codigo.mid(1, 1) == QLatin1String("5");
     const int colunas = adjacentes ? 2 : TS_OBJ::NumeroLances(codigo);

@@ -15,6 +15,13 @@ ESTGEOMET* AplicaConcepcao(const QString& codigo);
 // The loads step of an L stair (rise 2.8, width 1.2, flights 3 and 2), entered through the geometry.
 ESTCARGAS* EntraNasCargas();
 
-// The concept of the code calculated through the windows (rise 1.6, width 1.2, flights of 3 or a
-// single one of 3.6, separation 0.3, live load 300): its results window, or none.
-JanelaResultados* CalculaConcepcao(const QString& codigo);
+// What a calculation through the windows types besides the fixed data.
+struct DadosConcepcao {
+    const char* largura = "1,2";
+    const char* espessura = nullptr; // none: as the settings give it
+    int degraus = 0; // the landing-steps option chosen
+};
+
+// The concept of the code calculated through the windows (rise 1.6, flights of 3 or a single one of 3.6,
+// separation 0.3, live load 300): its results window, or none.
+JanelaResultados* CalculaConcepcao(const QString& codigo, const DadosConcepcao& dados = {});

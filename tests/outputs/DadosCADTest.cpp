@@ -27,45 +27,8 @@ namespace {
 
 struct Entrada {
     const char* codigo;
-    const char* largura;
-    const char* espessura; // none: as the settings give it
-    int degraus; // the landing-steps option chosen
+    DadosConcepcao dados;
 };
-
-// The concept calculated through the real windows (rise 1.6, plan lengths 3.6 for one flight, else 3,
-// separation 0.3, live load 300), its bar positions numbered 1, 2, ... row by row.
-JanelaResultados* Calcula(const Entrada& e)
-{
-    const QString codigo = QString::fromLatin1(e.codigo);
-    ESTGEOMET* g = AplicaConcepcao(codigo);
-    g->tsGEOLVT->setText(QStringLiteral("1,6"));
-    g->tsGEOLX->setText(QString::fromLatin1(e.largura));
-    if (e.espessura)
-        g->tsGEOH->setText(QString::fromLatin1(e.espessura));
-    g->tsGEONDP[e.degraus]->setChecked(true);
-    emit g->ButtonObrigToCompl->Click();
-    const bool adjacentes = codigo[1] == u'5';
-    const int lances = TS_OBJ::NumeroLances(codigo);
-    const int colunas = adjacentes ? 2 : lances;
-    for (int k = 1; k <= colunas; ++k)
-        g->tsGEODEFGEOLY[k]->setText(colunas == 1 ? QStringLiteral("3,6") : QStringLiteral("3"));
-    if (adjacentes)
-        g->tsGEOSL->setText(QStringLiteral("0,3"));
-    emit g->ButtonComplToGeo->Click();
-    emit g->ButtonGeoToCargas->Click();
-    ESTCARGAS* w = Janela<ESTCARGAS>();
-    w->tsCGAK->setFocus();
-    w->tsCGAK->setText(QStringLiteral("300"));
-    emit w->ButtonCargasToResult->Click();
-    JanelaResultados* r = FormResultadosCarregada(codigo);
-    if (!r)
-        return nullptr;
-    int n = 0;
-    for (int k = 1; k <= lances; ++k)
-        for (int p = 1; p <= TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)); ++p)
-            r->DefineTexto(QStringLiteral("tsRESARMN%1%2").arg(k).arg(p), QString::number(++n));
-    return r;
-}
 
 // Hover arms the button, then the click.
 void Clica(BotaoImagem* b)
@@ -101,13 +64,13 @@ TEST(DadosCAD, BotaoDoResultadoGravaOArquivoEMostraAFerramenta)
     ComLocale l(LocaleVirgula());
     AbreAutoCAD();
     const Entrada casos[] = {
-        {"000", "1", "12", 0},
-        {"020", "1,2", nullptr, 2},
-        {"050", "1,2", nullptr, 1},
+        {"000", {"1", "12", 0}},
+        {"020", {"1,2", nullptr, 2}},
+        {"050", {"1,2", nullptr, 1}},
     };
     for (const Entrada& e : casos) {
         SCOPED_TRACE(e.codigo);
-        JanelaResultados* r = Calcula(e);
+        JanelaResultados* r = CalculaConcepcao(QString::fromLatin1(e.codigo), e.dados);
         ASSERT_NE(r, nullptr);
         QFile antigo(Arquivo());
         ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
@@ -143,7 +106,7 @@ TEST(DadosCAD, BotaoDaBarraEMenuDetalhamentoFazemOMesmo)
         [](MDIMAIN* m) { m->DETAIL->trigger(); },
     };
     for (const auto& chama : chamadores) {
-        ASSERT_NE(Calcula({"020", "1,2", nullptr, 0}), nullptr);
+        ASSERT_NE(CalculaConcepcao(QStringLiteral("020")), nullptr);
         chama(Janela<MDIMAIN>());
         EXPECT_EQ(Conteudo(Arquivo()).count("\r\n"), 99);
         EXPECT_EQ(DigitadosNoAutoCAD(), QStringList {QStringLiteral("TS_INI")});
@@ -170,7 +133,7 @@ TEST(DadosCAD, FalhaMostraOErroENaoDigitaNada)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        JanelaResultados* r = Calcula({"020", "1,2", nullptr, 0});
+        JanelaResultados* r = CalculaConcepcao(QStringLiteral("020"));
         ASSERT_NE(r, nullptr);
         if (c.semResultados)
             Janelas::Descarrega(r);

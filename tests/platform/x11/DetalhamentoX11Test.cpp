@@ -1,3 +1,4 @@
+#include "JanelaTeste.h"
 #include "comum/Principal.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "outputs/ui/TOOLBAR.h"
@@ -7,32 +8,12 @@
 #include "settings/ModuleCFGFile.h"
 #include "shell/ui/BotaoImagem.h"
 
-#include <QKeyEvent>
 #include <QTest>
 #include <QToolButton>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// The platform's window with a drawing open: it keeps the keys it receives.
-class JanelaCAD : public QWidget {
-public:
-    JanelaCAD()
-    {
-        setWindowTitle(QStringLiteral("AutoCAD 2000 - [a.dwg]"));
-        setFocusPolicy(Qt::StrongFocus);
-        resize(320, 200);
-    }
-    QString recebido;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override
-    {
-        recebido += e->key() == Qt::Key_Return ? QStringLiteral("<Return>") : e->text();
-    }
-};
 
 // After a calculation of the L stair, the results window's CAD button starts the drawing in the running
 // platform, and the toolbox's first button draws the structure's outline there.
@@ -43,7 +24,7 @@ TEST(DetalhamentoX11, BotaoCADEFerramentaDigitamNaJanelaDaPlataforma)
     PlataformaCAD::Instala(std::make_unique<PlataformaCADX11>());
     ModuleCFGFile::GravaCfg(QStringLiteral("NameCAD"), QStringLiteral("AutoCAD 2000"));
     ModuleCFGFile::GravaCfg(QStringLiteral("PathCAD"), QStringLiteral("/nao/existe/acad"));
-    JanelaCAD cad;
+    JanelaTeste cad(QStringLiteral("AutoCAD 2000 - [a.dwg]"));
     cad.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&cad));
 

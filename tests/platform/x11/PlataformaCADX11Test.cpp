@@ -1,5 +1,6 @@
 #include "platform/ui/PlataformaCADX11.h"
 
+#include "JanelaTeste.h"
 #include "outputs/ui/EnviaComandoCAD.h"
 #include "outputs/ui/FormSetCad.h"
 #include "platform/ui/AreaDeTrabalhoX11.h"
@@ -28,24 +29,6 @@ extern "C" {
 }
 
 namespace {
-
-// A window of the test standing for the platform's: it keeps the keys it receives.
-class JanelaTeste : public QWidget {
-public:
-    explicit JanelaTeste(const QString& titulo)
-    {
-        setWindowTitle(titulo);
-        setFocusPolicy(Qt::StrongFocus);
-        resize(320, 200);
-    }
-    QString recebido;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override
-    {
-        recebido += e->key() == Qt::Key_Return ? QStringLiteral("<Return>") : e->text();
-    }
-};
 
 Display* tela()
 {
