@@ -8,8 +8,8 @@
 #include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
 
-#include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -67,14 +67,3 @@ void AbreProjeto020(benchmark::State& estado)
 BENCHMARK(AbreProjeto020)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
