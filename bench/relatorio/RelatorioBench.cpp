@@ -2,7 +2,6 @@
 #include "outputs/ui/Relatorio.h"
 #include "platform/DiretorioPrograma.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -54,14 +53,3 @@ void RelatorioPdf020(benchmark::State& estado)
 BENCHMARK(RelatorioPdf020)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

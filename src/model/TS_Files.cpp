@@ -137,15 +137,6 @@ QString criaTabela(const Tabela& t)
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(t.nome, partes.join(", "));
 }
 
-ResultadoArquivo erroSql(const QSqlError& e, const QString& arquivo)
-{
-    bool ok = false;
-    qint16 n = qint16(e.nativeErrorCode().toInt(&ok));
-    if (!ok || n == 0)
-        n = qint16(e.type() == QSqlError::NoError ? QSqlError::UnknownError : e.type());
-    return {n, e.text(), arquivo};
-}
-
 } // namespace
 
 const std::vector<Tabela>& Esquema()
@@ -201,17 +192,17 @@ ResultadoArquivo CriaBancoProjeto(const QString& caminho)
         QSqlDatabase banco = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(ConexaoCriacao));
         banco.setDatabaseName(caminho);
         if (!banco.open()) {
-            r = erroSql(banco.lastError(), caminho);
+            r = ErroSql(banco.lastError(), caminho);
         } else {
             QSqlQuery q(banco);
             banco.transaction();
             for (const Tabela& t : Esquema())
                 if (!q.exec(criaTabela(t))) {
-                    r = erroSql(q.lastError(), caminho);
+                    r = ErroSql(q.lastError(), caminho);
                     break;
                 }
             if (r.Numero == 0 && !banco.commit())
-                r = erroSql(banco.lastError(), caminho);
+                r = ErroSql(banco.lastError(), caminho);
             banco.close();
         }
     }
@@ -229,9 +220,9 @@ ResultadoArquivo AbreBancoProjeto(const QString& caminho)
     banco.setDatabaseName(caminho);
     ResultadoArquivo r {0, QString(), caminho};
     if (!banco.open())
-        r = erroSql(banco.lastError(), caminho);
+        r = ErroSql(banco.lastError(), caminho);
     else if (QSqlQuery q(banco); !q.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
-        r = erroSql(q.lastError(), caminho);
+        r = ErroSql(q.lastError(), caminho);
     if (r.Numero != 0) {
         banco = QSqlDatabase();
         QSqlDatabase::removeDatabase(QLatin1String(ConexaoProjeto));
@@ -239,6 +230,15 @@ ResultadoArquivo AbreBancoProjeto(const QString& caminho)
     }
     BancoProjeto = banco;
     return r;
+}
+
+ResultadoArquivo ErroSql(const QSqlError& e, const QString& arquivo)
+{
+    bool ok = false;
+    qint16 n = qint16(e.nativeErrorCode().toInt(&ok));
+    if (!ok || n == 0)
+        n = qint16(e.type() == QSqlError::NoError ? QSqlError::UnknownError : e.type());
+    return {n, e.text(), arquivo};
 }
 
 void FechaBancoProjeto()

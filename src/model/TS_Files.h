@@ -2,6 +2,7 @@
 #include "model/ResultadoArquivo.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 #include <vector>
@@ -33,6 +34,8 @@ ResultadoArquivo CriaBancoProjeto(const QString& caminho);
 ResultadoArquivo AbreBancoProjeto(const QString& caminho);
 // Closes BancoProjeto, if any.
 void FechaBancoProjeto();
+// A driver failure as a result record: its own number, else its kind.
+ResultadoArquivo ErroSql(const QSqlError& erro, const QString& arquivo);
 
 // The open project database; not valid until a New has opened one.
 extern QSqlDatabase BancoProjeto;

@@ -47,6 +47,11 @@ qint16 NumeroLances(const QString& codigo)
     return 0;
 }
 
+qint16 LancesComDados(const QString& codigo)
+{
+    return NumeroLances(codigo) - (esquema(codigo).toInt() >= 50 ? 1 : 0);
+}
+
 qint16 NumeroValoresReaMom(const QString& codigo, qint16 linha)
 {
     const QString e = esquema(codigo);

@@ -19,6 +19,8 @@ extern TCarregamentos Carregamentos;
 
 // The flights of a concept code (the results rows for adjacent flights); 0 for no concept.
 qint16 NumeroLances(const QString& codigo);
+// The flights whose data the complementary panel takes: adjacent flights have two, their landing aside.
+qint16 LancesComDados(const QString& codigo);
 qint16 NumeroValoresReaMom(const QString& codigo, qint16 linha);
 qint16 NumeroIdsReaMom(const QString& codigo, qint16 linha);
 qint16 NumeroPosicoesArmadura(const QString& codigo, qint16 linha);

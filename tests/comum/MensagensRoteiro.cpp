@@ -33,6 +33,11 @@ QString DialogoArquivoRoteiro::Abre(const QString& titulo, const QString& filtro
     return r;
 }
 
+QString DialogoArquivoRoteiro::Salva(const QString& titulo, const QString&, const QString& filtro)
+{
+    return Abre(titulo, filtro);
+}
+
 MensagensRoteiro& Roteiro()
 {
     return static_cast<MensagensRoteiro&>(Mensagens::Atual());

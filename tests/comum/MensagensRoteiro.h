@@ -44,6 +44,8 @@ public:
     std::deque<QString> respostas;
 
     QString Abre(const QString& titulo, const QString& filtro) override;
+    // Recorded and answered as an opening.
+    QString Salva(const QString& titulo, const QString& inicial, const QString& filtro) override;
 };
 
 // The instances installed for the running test.

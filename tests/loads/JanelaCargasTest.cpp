@@ -72,12 +72,16 @@ TEST(JanelaCargas, TotaisERegistros)
     EXPECT_FLOAT_EQ(campo("tsESTKC").toFloat(), 1);
     digita(w->tsCGAKC, QStringLiteral("1"));
 
-    // A typed 0: stored for the variable actions, not for the floor finish.
+    // Every load as its box holds it: a typed 0 is stored, an emptied box leaves nothing behind.
     digita(w->tsCGAL, QStringLiteral("0"));
     EXPECT_EQ(campo("tsESTL").toDouble(), 0);
     EXPECT_FALSE(campo("tsESTL").isNull());
     digita(w->tsCGAJ, QStringLiteral("0"));
-    EXPECT_EQ(campo("tsESTJ").toDouble(), 120);
+    EXPECT_EQ(campo("tsESTJ").toDouble(), 0);
+    EXPECT_FALSE(campo("tsESTJ").isNull());
+    digita(w->tsCGAK, QString());
+    EXPECT_TRUE(campo("tsESTK").isNull());
+    digita(w->tsCGAK, QStringLiteral("300"));
 
     // 1,25 x 100,01 = 125,0125: the total is shown to two decimals.
     digita(w->tsCGAJC, QStringLiteral("1,25"));

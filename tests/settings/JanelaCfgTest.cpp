@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -293,7 +294,8 @@ TEST(JanelaCfg, DiscoCheioGuardaOArquivoAnteriorEAvisa)
         return !Roteiro().caixas.empty() && Roteiro().caixas.back().titulo == QStringLiteral("ATENÇÃO!")
             && Roteiro().caixas.back().icone == Mensagens::Icone::Critico
             && Roteiro().caixas.back().texto.startsWith(QStringLiteral("Não foi possível gravar o arquivo"))
-            && Roteiro().caixas.back().texto.contains(QStringLiteral("Não há mais espaço no dispositivo"));
+            && Roteiro().caixas.back().texto.contains(
+                QCoreApplication::translate("QIODevice", "No space left on device"));
     };
 
     // A first start on a full disk: the window shows the factory values, no empty file is left.

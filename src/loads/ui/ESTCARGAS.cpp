@@ -319,24 +319,50 @@ void ESTCARGAS::LoadfrmDataGrid(const QString& tabela)
     editor->exec();
 }
 
+void ESTCARGAS::EscolheCarga(QLineEdit* caixa, const QString& valor, const QString& descricao)
+{
+    const struct {
+        QLineEdit* caixa;
+        QString& descricao;
+        QGroupBox* moldura;
+        const char* legenda;
+        const char* campo;
+    } cargas[] = {
+        {tsCGAJ, TS_OBJ::Carregamentos.JDESC, FrameJ, "( j ) Revestimento: ", "tsESTJDESC"},
+        {tsCGAK, TS_OBJ::Carregamentos.KDESC, FrameK, "( k ) Sobrecargas: ", "tsESTKDESC"},
+        {tsCGAL, TS_OBJ::Carregamentos.LDESC, FrameL, "( L ) Ações Variáveis: ", "tsESTLDESC"},
+    };
+    for (const auto& c : cargas) {
+        if (c.caixa != caixa)
+            continue;
+        // The value first: its change drops the old description, the new one is written after it.
+        caixa->setText(valor);
+        c.descricao = descricao;
+        c.moldura->setTitle(QString::fromUtf8(c.legenda) + descricao.left(20));
+        TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"), QString::fromLatin1(c.campo),
+            descricao.left(20), QStringLiteral("0"), QStringLiteral("0"));
+    }
+}
+
 void AtualizaCargas()
 {
     ESTCARGAS* w = Janela<ESTCARGAS>();
     double carga[5] = {}, coeficiente[5] = {};
     auto valor = [](const QLineEdit* c) { return NumberBox::ValorNumerico(c->text(), QStringLiteral("0.00")); };
-    auto grava = [](const char* campo, double v) {
+    auto grava = [](const char* campo, const QVariant& v) {
         TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"), QString::fromLatin1(campo), v,
             QStringLiteral("0"), QStringLiteral("0"));
     };
     if (const double v = valor(w->tsCGAI); v != 0)
         carga[1] = v;
-    if (const double v = valor(w->tsCGAJ); v != 0)
-        carga[2] = v, grava("tsESTJ", v);
-    if (const double v = valor(w->tsCGAK); v != 0)
-        carga[3] = v, grava("tsESTK", v);
-    // A typed 0 counts here: the variable actions are stored whenever the box holds anything.
-    if (!w->tsCGAL->text().isEmpty())
-        carga[4] = valor(w->tsCGAL), grava("tsESTL", carga[4]);
+    // Each load is stored as its box holds it, nothing for an empty box: an earlier value never stays behind.
+    const std::pair<QLineEdit*, const char*> cargas[]
+        = {{w->tsCGAJ, "tsESTJ"}, {w->tsCGAK, "tsESTK"}, {w->tsCGAL, "tsESTL"}};
+    for (int n = 2; n <= 4; ++n) {
+        const auto& [caixa, campo] = cargas[n - 2];
+        carga[n] = valor(caixa);
+        grava(campo, caixa->text().isEmpty() ? QVariant() : QVariant(carga[n]));
+    }
     const std::pair<QLineEdit*, const char*> coeficientes[]
         = {{w->tsCGAIC, "tsESTIC"}, {w->tsCGAJC, "tsESTJC"}, {w->tsCGAKC, "tsESTKC"}, {w->tsCGALC, "tsESTLC"}};
     for (int n = 1; n <= 4; ++n)

@@ -48,6 +48,8 @@ public:
 
     void ESTCARGASMouseMove();
     void LoadfrmDataGrid(const QString& tabela);
+    // A load chosen from the loads database: its value into the box, then its description.
+    void EscolheCarga(QLineEdit* caixa, const QString& valor, const QString& descricao);
 
     void Form_Load() override;
     void Form_Activate() override;

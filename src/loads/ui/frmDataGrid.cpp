@@ -3,8 +3,6 @@
 #include "loads/ui/ESTCARGAS.h"
 #include "loads/ui/FigurasDataGrid.h"
 #include "model/ModuleVAR.h"
-#include "model/TS_Files.h"
-#include "model/TS_OBJ.h"
 #include "model/ui/Associacoes.h"
 #include "platform/Mensagens.h"
 #include "shell/NumberBox.h"
@@ -12,7 +10,6 @@
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -435,31 +432,12 @@ void frmDataGrid::selecionar()
     grdDataGrid->setCurrentCell(qMin(posicao, dados.RecordCount() - 1), 0);
     const BancoCargas::Registro r = dados.Item(posicaoAtual());
     const TControlesDados& c = TS_OBJ::ControlesDados;
-    ESTCARGAS* cargas = Janela<ESTCARGAS>();
-    struct Destino {
-        const char* tabela;
-        QLineEdit* caixa;
-        QString& descricao;
-        QGroupBox* moldura;
-        const char* legenda;
-        const char* campo;
-    };
-    const Destino destinos[] = {
-        {"Revestimento", c.CGAJ, TS_OBJ::Carregamentos.JDESC, cargas->FrameJ, "( j ) Revestimento: ", "tsESTJDESC"},
-        {"Sobrecargas", c.CGAK, TS_OBJ::Carregamentos.KDESC, cargas->FrameK, "( k ) Sobrecargas: ", "tsESTKDESC"},
-        {"Ações Variáveis", c.CGAL, TS_OBJ::Carregamentos.LDESC, cargas->FrameL,
-            "( L ) Ações Variáveis: ", "tsESTLDESC"},
-    };
-    for (const Destino& d : destinos) {
-        if (gsRecordSource != QString::fromUtf8(d.tabela) || !d.caixa)
-            continue;
-        // The value first: its change drops the old description, the new one is written after it.
-        d.caixa->setText(NumberBox::TextoDoNumero(NumberBox::ValorNumerico(float(r.valor), "0.00")));
-        d.descricao = r.descricao;
-        d.moldura->setTitle(QString::fromUtf8(d.legenda) + r.descricao.left(20));
-        TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"), QString::fromLatin1(d.campo),
-            r.descricao.left(20), QStringLiteral("0"), QStringLiteral("0"));
-    }
+    const std::pair<const char*, QLineEdit*> destinos[]
+        = {{"Revestimento", c.CGAJ}, {"Sobrecargas", c.CGAK}, {"Ações Variáveis", c.CGAL}};
+    for (const auto& [tabela, caixa] : destinos)
+        if (gsRecordSource == QString::fromUtf8(tabela) && caixa)
+            Janela<ESTCARGAS>()->EscolheCarga(
+                caixa, NumberBox::TextoDoNumero(NumberBox::ValorNumerico(float(r.valor), "0.00")), r.descricao);
     close();
 }
 

@@ -1,7 +1,6 @@
 #include "outputs/ui/ESTx20.h"
 
 #include "model/ModuleVAR.h"
-#include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/Associacoes.h"
 #include "outputs/ui/FigurasESTx20.h"
@@ -62,11 +61,8 @@ QWidget* ESTx20::lance(int k)
     };
     for (int j = 1; j <= 4; ++j)
         campo(tsRESREAMOMVAL[k][j], "tsRESREAMOMVAL", k, j);
-    for (int j = 1; j <= 2; ++j) {
+    for (int j = 1; j <= 2; ++j)
         campo(tsRESREAMOMID[k][j], "tsRESREAMOMID", k, j);
-        connect(tsRESREAMOMID[k][j], &QLineEdit::textChanged, this,
-            [this] { gravaCampoAtivo("tsREAMOM", "tsREAMOMID", 7); });
-    }
     for (int p = 1; p <= 3; ++p) {
         campo(tsRESARMAS[k][p], "tsRESARMAS", k, p);
         campo(tsRESARMN[k][p], "tsRESARMN", k, p);
@@ -74,8 +70,6 @@ QWidget* ESTx20::lance(int k)
         campo(tsRESARMFI[k][p], "tsRESARMFI", k, p);
         campo(tsRESARMESP[k][p], "tsRESARMESP", k, p);
         campo(tsRESARMCOMP[k][p], "tsRESARMCOMP", k, p);
-        // Connected after the default number is set: it is not stored.
-        connect(tsRESARMN[k][p], &QLineEdit::textChanged, this, [this] { gravaCampoAtivo("tsARM", "tsARMN", 3); });
         connect(tsRESARMFI[k][p], &QComboBox::activated, this, [this, k, p] { BitolaClick(k, p); });
     }
     return pagina;
@@ -135,25 +129,6 @@ void ESTx20::BitolaClick(int k, int p)
     const int i = fi->currentIndex();
     nb->setEditText(nb->itemText(i));
     esp->setEditText(esp->itemText(i));
-}
-
-void ESTx20::gravaCampoAtivo(const char* tabela, const char* campo, int tamanho)
-{
-    QWidget* c = focusWidget();
-    if (c && c->objectName().isEmpty() && qobject_cast<QComboBox*>(c->parentWidget()))
-        c = c->parentWidget();
-    QString texto;
-    if (auto* e = qobject_cast<QLineEdit*>(c))
-        texto = e->text();
-    else if (auto* l = qobject_cast<QComboBox*>(c))
-        texto = l->currentText();
-    else
-        return;
-    const QString n = c->objectName();
-    if (n.size() < 2)
-        return;
-    TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QLatin1String(tabela), QLatin1String(campo), texto.left(tamanho),
-        n.mid(n.size() - 2, 1), n.right(1));
 }
 
 void ESTx20::resizeEvent(QResizeEvent* e)

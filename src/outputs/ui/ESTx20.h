@@ -37,6 +37,4 @@ protected:
 private:
     QWidget* lance(int k);
     QWidget* consumo();
-    // The first characters of the focused field's text into the project database, keyed by its name.
-    void gravaCampoAtivo(const char* tabela, const char* campo, int tamanho);
 };

@@ -2,6 +2,7 @@
 
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ModuleVAR.h"
+#include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/Associacoes.h"
 #include "model/ui/ESTCONCEP.h"
@@ -226,7 +227,9 @@ QWidget* JanelaResultados::Pagina(
         const EsquemasResultados::Valor& v = elemento.valores[j - 1];
         grade->addWidget(rotulo(pagina, v.titulo), j - 1, 0, 1, j <= ids ? 1 : 3);
         if (j <= ids) {
-            grade->addWidget(caixa(pagina, campo("tsRESREAMOMID", k, j), true, 52), j - 1, 1);
+            QLineEdit* apoio = caixa(pagina, campo("tsRESREAMOMID", k, j), true, 52);
+            connect(apoio, &QLineEdit::textChanged, this, [this] { gravaCampoAtivo("tsREAMOM", "tsREAMOMID", 7); });
+            grade->addWidget(apoio, j - 1, 1);
             grade->addWidget(rotulo(pagina, "="), j - 1, 2);
         }
         grade->addWidget(caixa(pagina, campo("tsRESREAMOMVAL", k, j), false, 64), j - 1, 3);
@@ -255,6 +258,8 @@ void JanelaResultados::linhaDeBarras(QWidget* pagina, QBoxLayout* coluna, int k,
     n->setAlignment(Qt::AlignCenter);
     n->setMaxLength(3);
     n->setText(QString::number(EsquemasResultados::NumeroDaPosicao(codigoDoEsquema(esquema), k, p)));
+    // Connected after the default number is set: it is not stored.
+    connect(n, &QLineEdit::textChanged, this, [this] { gravaCampoAtivo("tsARM", "tsARMN", 3); });
     QComboBox* nb = lista(pagina, campo("tsRESARMNB", k, p), true, 48);
     QComboBox* fi = lista(pagina, campo("tsRESARMFI", k, p), false, 64);
     QComboBox* esp = lista(pagina, campo("tsRESARMESP", k, p), true, 56);
@@ -270,6 +275,25 @@ void JanelaResultados::linhaDeBarras(QWidget* pagina, QBoxLayout* coluna, int k,
     FiltroNumerico::Instala(esp, QStringLiteral("99,9"), QStringLiteral("99,99"));
     for (QComboBox* c : {nb, esp})
         connect(c, &QComboBox::editTextChanged, this, [] { TS_Buttons::VerificaArmaduraResultado(); });
+}
+
+void JanelaResultados::gravaCampoAtivo(const char* tabela, const char* campo, int tamanho)
+{
+    QWidget* c = focusWidget();
+    if (c && c->objectName().isEmpty() && qobject_cast<QComboBox*>(c->parentWidget()))
+        c = c->parentWidget();
+    QString texto;
+    if (auto* e = qobject_cast<QLineEdit*>(c))
+        texto = e->text();
+    else if (auto* l = qobject_cast<QComboBox*>(c))
+        texto = l->currentText();
+    else
+        return;
+    const QString n = c->objectName();
+    if (n.size() < 2)
+        return;
+    TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QLatin1String(tabela), QLatin1String(campo), texto.left(tamanho),
+        n.mid(n.size() - 2, 1), n.right(1));
 }
 
 QWidget* JanelaResultados::figuras()

@@ -58,6 +58,8 @@ protected:
     void MostraFiguras(const QPixmap& planta, const QPixmap& perfil);
     // Mouse moves over the widget restore the results buttons.
     void RestauraAoMover(QWidget* w);
+    // Support names and position numbers go to the project database at every change of their text.
+    void GravaDigitados();
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
@@ -65,6 +67,8 @@ private:
 
     QWidget* figuras();
     void linhaDeBarras(QWidget* pagina, QBoxLayout* coluna, int k, int p);
+    // The first characters of the focused field's text into the project database, keyed by its name.
+    void gravaCampoAtivo(const char* tabela, const char* campo, int tamanho);
     void centraImagens();
 };
 

@@ -4,4 +4,5 @@
 class DialogoArquivoQt : public DialogoArquivo {
 public:
     QString Abre(const QString& titulo, const QString& filtro) override;
+    QString Salva(const QString& titulo, const QString& inicial, const QString& filtro) override;
 };

@@ -33,13 +33,6 @@ double valor(const QLineEdit* caixa, const char* formato)
     return NumberBox::ValorNumerico(caixa->text(), QString::fromLatin1(formato));
 }
 
-// The flights with complementary data: adjacent flights have two, their landing row aside.
-int lancesComDados()
-{
-    const QString& codigo = ModeloEscada.CodigoConcepcao;
-    return TS_OBJ::NumeroLances(codigo) - (codigo.right(2).toInt() >= 50 ? 1 : 0);
-}
-
 void gravaLance(const char* campo, const QVariant& v, int lance)
 {
     TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsLAN"), QString::fromLatin1(campo), v,
@@ -228,7 +221,7 @@ ResultadoValidacao ValidaDadosObrigatorios()
 ResultadoValidacao ValidaLances()
 {
     ESTGEOMET* g = Janela<ESTGEOMET>();
-    const int n = lancesComDados();
+    const int n = TS_OBJ::LancesComDados(ModeloEscada.CodigoConcepcao);
     EstadoBotao(g->ButtonComplToGeo, STOP);
     BloqueiaSalvar();
     const ResultadoValidacao r = TS_OBJ::DefineGeometria ? comprimentos(g, n) : degraus(g, n);
@@ -242,7 +235,7 @@ ResultadoValidacao ValidaLances()
 ResultadoValidacao VerificaGeometriaCalculada()
 {
     ESTGEOMET* g = Janela<ESTGEOMET>();
-    const int n = lancesComDados();
+    const int n = TS_OBJ::LancesComDados(ModeloEscada.CodigoConcepcao);
     ResultadoValidacao r;
     EstadoBotao(g->ButtonGeoToCargas, WAIT);
     LiberaSalvar();
@@ -298,7 +291,7 @@ bool ComplParaGeo()
     const ResultadoValidacao r = ValidaLances();
     if (r.Codigo == 0)
         return AplicaDadosComplementares();
-    const int n = lancesComDados();
+    const int n = TS_OBJ::LancesComDados(ModeloEscada.CodigoConcepcao);
     if (AvisaErroValidacao(r) != Mensagens::Sim)
         return false;
     // The total rise becomes the one the steps give.
@@ -312,7 +305,7 @@ bool ComplParaGeo()
 bool AplicaDadosComplementares()
 {
     ESTGEOMET* g = Janela<ESTGEOMET>();
-    const int n = lancesComDados();
+    const int n = TS_OBJ::LancesComDados(ModeloEscada.CodigoConcepcao);
     // The mean thickness of the step data follows the slab thickness shown, as for plan lengths.
     ModeloEscada.H = float(valor(g->tsGEOH, "0"));
     const QString ndp = NumberBox::TextoDoNumero(NumberBox::ValorNumerico(ModeloEscada.NDP, "0"));

@@ -9,6 +9,7 @@
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/ESTLEGENDA.h"
 #include "model/ui/FormResultados.h"
+#include "model/ui/Projetos.h"
 #include "outputs/Consumo.h"
 #include "outputs/ui/DadosCAD.h"
 #include "outputs/ui/FormSetCad.h"
@@ -87,6 +88,8 @@ MDIMAIN::MDIMAIN()
         b->EstadoBotaoImagem = QStringLiteral("STOP");
 
     aoClicar(buttontoolnew, false, [this] { buttontoolnewClick(); });
+    aoClicar(buttontoolopen, false, [] { Projetos::Abrir(); });
+    aoClicar(buttontoolsave, false, [] { Projetos::Salvar(); });
     aoClicar(buttontoolleg, true, [this] { MostraFilha(Janela<ESTLEGENDA>()); });
     aoClicar(buttontoolcalc, false, [this] { buttontoolcalcClick(); });
     aoClicar(buttontoolcfg, false, [this] { buttontoolcfgClick(); });
@@ -173,6 +176,11 @@ void MDIMAIN::montaMenus()
     SAVEASPRJ->setEnabled(false);
     PRINTPRJ->setEnabled(false);
     connect(NEWPRJ, &QAction::triggered, this, &MDIMAIN::buttontoolnewClick);
+    connect(OPENPRJ, &QAction::triggered, this, [] { Projetos::Abrir(); });
+    connect(SAVEPRJ, &QAction::triggered, this, [] { Projetos::Salvar(); });
+    connect(SAVEASPRJ, &QAction::triggered, this, [] { Projetos::SalvarComo(); });
+    for (int i = 0; i < 4; ++i)
+        connect(LASTPRJ[i], &QAction::triggered, this, [i] { Projetos::AbreRecente(i); });
     connect(PRINTPRJ, &QAction::triggered, this, [this] {
         CalcConsumo(ModeloEscada.CodigoConcepcao);
         ImprimeRelatorio();
@@ -224,6 +232,8 @@ void MDIMAIN::Form_Load()
     PRUM_LARGURAFORM = float(m->width() * Twips);
     Module_FUNCOES::AplicaConfiguracao();
     TS_Buttons::DesabilitaSaidas();
+    Projetos::Novo();
+    Projetos::MostraRecentes();
 }
 
 void MDIMAIN::Form_Unload()
@@ -292,6 +302,7 @@ void MDIMAIN::buttontoolnewClick()
     MostraFilha(Janela<ESTCONCEP>());
     TS_OBJ::DefineGeometria = true;
     TS_Buttons::DesabilitaSaidas();
+    Projetos::Novo();
     // A fresh file every time: the database of an earlier New is closed first.
     TS_Files::FechaBancoProjeto();
     ResultadoArquivo r = TS_Files::CriaBancoProjeto(QDir(DiretorioPrograma()).filePath(QStringLiteral("new.dts")));

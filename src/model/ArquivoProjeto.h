@@ -1,0 +1,54 @@
+#pragma once
+#include "model/ResultadoArquivo.h"
+
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+#include <vector>
+
+class QSqlDatabase;
+
+// A project kept in a ".dts" file: the project database of one concept, copied out and read back.
+namespace ArquivoProjeto {
+
+// The limits that come from the settings in force, read by the caller from the settings window.
+struct LimitesCfg {
+    double EspelhoMinimo, EspelhoMaximo; // riser, cm
+    double EspacamentoMinimo, EspacamentoMaximo; // bar spacing, cm
+};
+
+struct Apoio {
+    int linha, indice;
+    QString nome;
+};
+
+struct Posicao {
+    int linha, posicao;
+    QVariant numero, barras, espacamento; // null when not stored
+};
+
+// A project as read: every stored value checked, numbers already brought to their boxes' decimals.
+struct Projeto {
+    QString codigo;
+    bool defineGeometria = true; // plan lengths; false for step data
+    QMap<QString, QVariant> estrutura; // the stored fields of tsEST, by name
+    QMap<QString, QVariant> lances[5]; // flights 1 to 4: the fields of the mode in use
+    std::vector<Apoio> apoios;
+    std::vector<Posicao> posicoes;
+};
+
+struct Leitura {
+    ResultadoArquivo resultado; // Descricao says what is wrong with the file
+    Projeto projeto;
+};
+
+// Reads and checks the file without changing it.
+Leitura LeProjeto(const QString& caminho, const LimitesCfg& limites);
+
+// Writes the rows of the concept code, with the geometry mode, into the file: a copy is made beside it
+// and renamed over it, so a failure leaves the previous file whole.
+ResultadoArquivo SalvaProjeto(
+    const QSqlDatabase& banco, const QString& codigo, bool defineGeometria, const QString& destino);
+
+} // namespace ArquivoProjeto

@@ -1,0 +1,164 @@
+#include "model/ui/Projetos.h"
+
+#include "model/ArquivoProjeto.h"
+#include "model/ModuleVAR.h"
+#include "model/ProjetosRecentes.h"
+#include "model/TS_Files.h"
+#include "model/TS_OBJ.h"
+#include "model/ui/ReproduzProjeto.h"
+#include "platform/DialogoArquivo.h"
+#include "platform/Mensagens.h"
+#include "settings/ui/CFG.h"
+#include "shell/NumberBox.h"
+#include "shell/ui/MDIMAIN.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace Projetos {
+namespace {
+
+QString arquivo;
+
+const QString Filtro = QStringLiteral("Projetos do Tessarindo (*.dts)");
+
+// The main window's own caption, before any file name was added to it.
+QString legendaPrincipal(MDIMAIN* m)
+{
+    static const QString legenda = m->windowTitle();
+    return legenda;
+}
+
+void mostraArquivo()
+{
+    MDIMAIN* m = Janela<MDIMAIN>();
+    const QString legenda = legendaPrincipal(m);
+    m->setWindowTitle(arquivo.isEmpty() ? legenda : legenda + QStringLiteral(" - ") + QFileInfo(arquivo).fileName());
+}
+
+void atencao(const QString& texto, const ResultadoArquivo& r)
+{
+    Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"), texto + QChar(13) + r.Descricao);
+}
+
+void lembra(const QString& caminho)
+{
+    arquivo = QFileInfo(caminho).absoluteFilePath();
+    mostraArquivo();
+    const ResultadoArquivo r = ProjetosRecentes::Acrescenta(arquivo);
+    if (r.Numero != 0)
+        atencao(QStringLiteral("Não foi possível gravar a lista de projetos recentes em ") + r.Arquivo
+                + QStringLiteral("."),
+            r);
+    MostraRecentes();
+}
+
+// Where Save As starts: the project's file, else the folder of the last project, else home.
+QString inicial()
+{
+    if (!arquivo.isEmpty())
+        return arquivo;
+    const QStringList recentes = ProjetosRecentes::Le();
+    return recentes.isEmpty() ? QDir::homePath() : QFileInfo(recentes.first()).absolutePath();
+}
+
+ArquivoProjeto::LimitesCfg limites()
+{
+    const CFG* c = Janela<CFG>();
+    auto valor = [](const QLineEdit* caixa, const char* formato) {
+        return NumberBox::ValorNumerico(caixa->text(), QString::fromLatin1(formato));
+    };
+    return {valor(c->tsCFGESPELINI, "0"), valor(c->tsCFGESPELFIN, "0"), valor(c->tsCFGESPMINAS, "0.0"),
+        valor(c->tsCFGESPMAXAS, "0.0")};
+}
+
+} // namespace
+
+QString Arquivo()
+{
+    return arquivo;
+}
+
+void Novo()
+{
+    arquivo.clear();
+    mostraArquivo();
+}
+
+void Abrir()
+{
+    const QString caminho = DialogoArquivo::Atual().Abre(QStringLiteral("Abrir Projeto"), Filtro);
+    if (!caminho.isEmpty())
+        AbreProjeto(caminho);
+}
+
+bool AbreProjeto(const QString& caminho)
+{
+    // Everything is read and checked before any window is touched.
+    const ArquivoProjeto::Leitura l = ArquivoProjeto::LeProjeto(caminho, limites());
+    if (l.resultado.Numero != 0) {
+        atencao(QStringLiteral("Não foi possível abrir o projeto ") + caminho + QStringLiteral("."), l.resultado);
+        MostraRecentes();
+        return false;
+    }
+    ReproduzProjeto(l.projeto);
+    if (!TS_Files::BancoProjeto.isOpen())
+        return false;
+    lembra(caminho);
+    return true;
+}
+
+bool Salvar()
+{
+    return arquivo.isEmpty() ? SalvarComo() : SalvaEm(arquivo);
+}
+
+bool SalvarComo()
+{
+    QString caminho = DialogoArquivo::Atual().Salva(QStringLiteral("Salvar Projeto Como"), inicial(), Filtro);
+    if (caminho.isEmpty())
+        return false;
+    if (QFileInfo(caminho).suffix().compare(QLatin1String("dts"), Qt::CaseInsensitive) != 0)
+        caminho += QStringLiteral(".dts");
+    return SalvaEm(caminho);
+}
+
+bool SalvaEm(const QString& caminho)
+{
+    const ResultadoArquivo r = ArquivoProjeto::SalvaProjeto(
+        TS_Files::BancoProjeto, ModeloEscada.CodigoConcepcao, TS_OBJ::DefineGeometria, caminho);
+    if (r.Numero != 0) {
+        atencao(QStringLiteral("Não foi possível salvar o projeto em ") + caminho + QStringLiteral("."), r);
+        return false;
+    }
+    lembra(caminho);
+    return true;
+}
+
+void MostraRecentes()
+{
+    MDIMAIN* m = Janela<MDIMAIN>();
+    const QStringList recentes = ProjetosRecentes::Le();
+    for (int i = 0; i < ProjetosRecentes::Quantidade; ++i) {
+        QAction* a = m->LASTPRJ[i];
+        a->setVisible(i < recentes.size());
+        a->setData(i < recentes.size() ? recentes[i] : QString());
+        if (i < recentes.size())
+            a->setText(QStringLiteral("&%1 - %2")
+                           .arg(i + 1)
+                           .arg(QDir::toNativeSeparators(recentes[i]).replace(QLatin1Char('&'), QLatin1String("&&"))));
+    }
+    m->L3->setVisible(!recentes.isEmpty());
+}
+
+void AbreRecente(int indice)
+{
+    // The file the item shows, even when it has gone since: its message, and the list without it.
+    const QString caminho = Janela<MDIMAIN>()->LASTPRJ[indice]->data().toString();
+    if (!caminho.isEmpty())
+        AbreProjeto(caminho);
+}
+
+} // namespace Projetos

@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+
+// The main window's project commands: Open, Save, Save As and the recent projects. A project is kept
+// as a ".dts" file holding the project database of its concept.
+namespace Projetos {
+
+// The project's file; empty until the project is saved or opened.
+QString Arquivo();
+// A new project has no file yet.
+void Novo();
+
+// Asks for a file, then opens it.
+void Abrir();
+// Reads and checks the file, then brings it into the step windows; a bad file is refused with a message
+// and the open project stays as it was.
+bool AbreProjeto(const QString& caminho);
+// Writes the project to its file, asking for one the first time.
+bool Salvar();
+bool SalvarComo();
+// Writes the project to the file given.
+bool SalvaEm(const QString& caminho);
+
+// The recent projects in LASTPRJ 1 to 4, with the separator L3 when there is any.
+void MostraRecentes();
+void AbreRecente(int indice);
+
+} // namespace Projetos

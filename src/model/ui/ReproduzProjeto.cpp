@@ -1,0 +1,184 @@
+#include "model/ui/ReproduzProjeto.h"
+
+#include "geometry/ui/ESTGEOMET.h"
+#include "loads/ui/ESTCARGAS.h"
+#include "model/ArquivoProjeto.h"
+#include "model/TS_Files.h"
+#include "model/TS_OBJ.h"
+#include "model/ui/ESTCONCEP.h"
+#include "model/ui/ESTLEGENDA.h"
+#include "model/ui/FormResultados.h"
+#include "outputs/ui/JanelaResultados.h"
+#include "shell/NumberBox.h"
+#include "shell/ui/BotaoImagem.h"
+#include "shell/ui/MDIMAIN.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+using Campos = QMap<QString, QVariant>;
+
+QString numero(const QVariant& v)
+{
+    return NumberBox::TextoDoNumero(v.toDouble());
+}
+
+void escreve(QLineEdit* caixa, const QVariant& v)
+{
+    if (!v.isNull())
+        caixa->setText(numero(v));
+}
+
+// Boxes whose change counts only with the focus on them, as when typed.
+void digita(QLineEdit* caixa, const QString& texto)
+{
+    caixa->setFocus();
+    caixa->setText(texto);
+}
+
+void concepcao(const QString& codigo)
+{
+    ESTCONCEP* c = Janela<ESTCONCEP>();
+    c->tsCONESTTIP1->setCurrentIndex(codigo.mid(0, 1).toInt());
+    c->tsCONESTTIP2->setCurrentIndex(codigo.mid(1, 1).toInt());
+    c->tsCONESTTIP3->setCurrentIndex(codigo.mid(2, 1).toInt());
+    c->ButtonConcepToObrigClick();
+}
+
+void legenda(const Campos& e)
+{
+    const char* campos[] = {"tsESTPROJ", "tsESTCLI", "tsESTEND", "tsESTRESP", "tsESTOBS"};
+    if (std::none_of(std::begin(campos), std::end(campos), [&e](const char* c) { return e.contains(c); }))
+        return;
+    ESTLEGENDA* l = Janela<ESTLEGENDA>();
+    QLineEdit* linhas[] = {l->tsESTPROJ, l->tsESTCLI, l->tsESTEND, l->tsESTRESP};
+    for (int i = 0; i < 4; ++i)
+        if (e.contains(campos[i]))
+            linhas[i]->setText(e.value(campos[i]).toString());
+    if (e.contains(campos[4]))
+        l->tsESTOBS->setPlainText(e.value(campos[4]).toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    l->Command1_Click();
+}
+
+void obrigatorios(ESTGEOMET* g, const Campos& e)
+{
+    escreve(g->tsGEOLVT, e.value("tsESTLVT"));
+    escreve(g->tsGEOLX, e.value("tsESTLX"));
+    escreve(g->tsGEOSL, e.value("tsESTSL"));
+    escreve(g->tsGEOH, e.value("tsESTH"));
+    escreve(g->tsGEOEI, e.value("tsESTE"));
+    // The landing steps are chosen only where the concept offers them.
+    if (e.contains("tsESTNDP") && !g->Frame1->isHidden())
+        g->tsGEONDP[e.value("tsESTNDP").toInt()]->setChecked(true);
+}
+
+// The flight data in their mode; true when every flight has them all and the geometry was solved.
+bool lances(ESTGEOMET* g, const ArquivoProjeto::Projeto& p)
+{
+    using Coluna = std::pair<QLineEdit* const*, const char*>;
+    const std::vector<Coluna> colunas = p.defineGeometria
+        ? std::vector<Coluna> {{g->tsGEODEFGEOLY, "tsLANLY"}}
+        : std::vector<Coluna> {{g->tsGEODEFDEGE, "tsLANE"}, {g->tsGEODEFDEGS, "tsLANS"}, {g->tsGEODEFDEGN, "tsLANN"}};
+    const int n = TS_OBJ::LancesComDados(p.codigo);
+    bool algum = false, todos = true;
+    for (int k = 1; k <= n; ++k)
+        for (const auto& [caixas, campo] : colunas) {
+            algum |= p.lances[k].contains(campo);
+            todos &= p.lances[k].contains(campo);
+        }
+    if (!algum)
+        return false;
+    emit g->ButtonObrigToCompl->Click();
+    if (g->FrameCompl->isHidden())
+        return false;
+    if (!p.defineGeometria)
+        g->tsGEODEFDEG->setChecked(true);
+    for (int k = 1; k <= n; ++k)
+        for (const auto& [caixas, campo] : colunas)
+            escreve(caixas[k], p.lances[k].value(campo));
+    if (!todos)
+        return false;
+    emit g->ButtonComplToGeo->Click();
+    return !g->FrameGeo->isHidden();
+}
+
+void cargas(ESTCARGAS* w, const Campos& e)
+{
+    const std::pair<QLineEdit*, const char*> coeficientes[]
+        = {{w->tsCGAIC, "tsESTIC"}, {w->tsCGAJC, "tsESTJC"}, {w->tsCGAKC, "tsESTKC"}, {w->tsCGALC, "tsESTLC"}};
+    for (const auto& [caixa, campo] : coeficientes)
+        if (e.contains(campo))
+            digita(caixa, numero(e.value(campo)));
+    const struct {
+        QLineEdit* caixa;
+        const char* campo;
+        const char* descricao;
+    } valores[] = {
+        {w->tsCGAJ, "tsESTJ", "tsESTJDESC"}, {w->tsCGAK, "tsESTK", "tsESTKDESC"}, {w->tsCGAL, "tsESTL", "tsESTLDESC"}};
+    for (const auto& v : valores) {
+        if (!e.contains(v.campo))
+            continue;
+        // A description stays only after a choice from the loads database.
+        const QString descricao = e.value(v.descricao).toString();
+        if (descricao.isEmpty())
+            digita(v.caixa, numero(e.value(v.campo)));
+        else
+            w->EscolheCarga(v.caixa, numero(e.value(v.campo)), descricao);
+    }
+}
+
+void resultados(JanelaResultados* r, const ArquivoProjeto::Projeto& p)
+{
+    auto nome = [](const char* prefixo, int a, int b) {
+        return QString::fromLatin1(prefixo) + QString::number(a) + QString::number(b);
+    };
+    for (const ArquivoProjeto::Apoio& a : p.apoios)
+        if (auto* c = r->findChild<QLineEdit*>(nome("tsRESREAMOMID", a.linha, a.indice)))
+            digita(c, a.nome);
+    for (const ArquivoProjeto::Posicao& q : p.posicoes) {
+        if (auto* c = r->findChild<QLineEdit*>(nome("tsRESARMN", q.linha, q.posicao)); c && !q.numero.isNull())
+            digita(c, q.numero.toString());
+        const std::pair<const char*, const QVariant&> listas[]
+            = {{"tsRESARMNB", q.barras}, {"tsRESARMESP", q.espacamento}};
+        for (const auto& [prefixo, valor] : listas)
+            if (auto* l = r->findChild<QComboBox*>(nome(prefixo, q.linha, q.posicao)); l && !valor.isNull()) {
+                l->setFocus();
+                l->setEditText(numero(valor));
+            }
+    }
+}
+
+} // namespace
+
+void ReproduzProjeto(const ArquivoProjeto::Projeto& p)
+{
+    MDIMAIN* m = Janela<MDIMAIN>();
+    m->buttontoolnewClick();
+    if (!TS_Files::BancoProjeto.isOpen())
+        return;
+    concepcao(p.codigo);
+    legenda(p.estrutura);
+    ESTGEOMET* g = Janela<ESTGEOMET>();
+    obrigatorios(g, p.estrutura);
+    // The loads step was reached when its coefficients were stored.
+    if (!lances(g, p) || !p.estrutura.contains("tsESTIC"))
+        return;
+    emit g->ButtonGeoToCargas->Click();
+    ESTCARGAS* w = Janela<ESTCARGAS>();
+    if (m->FilhaAtiva() != w)
+        return;
+    cargas(w, p.estrutura);
+    emit w->ButtonCargasToResult->Click();
+    JanelaResultados* r = FormResultadosCarregada(p.codigo);
+    if (r && m->FilhaAtiva() == r)
+        resultados(r, p);
+}

@@ -1,0 +1,524 @@
+#include "model/ui/Projetos.h"
+
+#include "comum/Ambiente.h"
+#include "comum/MensagensRoteiro.h"
+#include "comum/Principal.h"
+#include "comum/SemPermissao.h"
+#include "geometry/ui/ESTGEOMET.h"
+#include "loads/ui/ESTCARGAS.h"
+#include "model/ArquivoProjeto.h"
+#include "model/ModuleVAR.h"
+#include "model/TS_Files.h"
+#include "model/TS_OBJ.h"
+#include "model/ui/ESTLEGENDA.h"
+#include "model/ui/FormResultados.h"
+#include "outputs/ui/JanelaResultados.h"
+#include "platform/DiretorioPrograma.h"
+#include "shell/ui/BotaoImagem.h"
+#include "shell/ui/MDIMAIN.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+
+namespace {
+
+using Retrato = std::map<std::string, std::string>;
+
+// The program directory in memory where the machine has one: the project database commits every field
+// it receives to disk, and these tests type whole projects many times over.
+class ArquivosDeProjeto : public testing::Test {
+protected:
+    QTemporaryDir pasta {QDir(QStringLiteral("/dev/shm")).exists()
+            ? QStringLiteral("/dev/shm/tessarindo-XXXXXX")
+            : QDir::tempPath() + QStringLiteral("/tessarindo-XXXXXX")};
+    void SetUp() override { DefineDiretorioPrograma(pasta.path()); }
+    void TearDown() override
+    {
+        Descarrega<MDIMAIN>();
+        Janelas::DescarregaTodas();
+    }
+};
+
+QString arquivo(const QString& nome)
+{
+    return QDir(DiretorioPrograma()).filePath(nome);
+}
+
+void digita(QLineEdit* caixa, const QString& texto)
+{
+    caixa->setFocus();
+    caixa->setText(texto);
+}
+
+// Every box, list, option and caption of every child window, by window and name, with what is shown.
+// A ramp's riser, tread and steps are left out: the solver leaves there whatever the model held before.
+Retrato Retrata()
+{
+    // At rest: the windows unloaded are gone.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Retrato r;
+    MDIMAIN* m = Janela<MDIMAIN>();
+    for (QMdiSubWindow* s : m->Area()->subWindowList()) {
+        QWidget* j = s->widget();
+        auto poe = [&](const QObject* c, const QString& valor) {
+            static const QRegularExpression degraus(QStringLiteral("^tsGEO(CAL|DEFDEG)[ESN]\\d$"));
+            if (c->objectName().isEmpty()
+                || (ModeloEscada.TIP1 == QLatin1String("1") && degraus.match(c->objectName()).hasMatch()))
+                return;
+            const QVariant indice = c->property("Index");
+            const QString nome = j->objectName() + QStringLiteral("/") + c->objectName()
+                + (indice.isValid() ? QStringLiteral("(%1)").arg(indice.toInt()) : QString());
+            r[nome.toStdString()] = valor.toStdString();
+        };
+        poe(j, m->FilhaMostrada(j) ? QStringLiteral("mostrada") : QStringLiteral("oculta"));
+        for (const QLineEdit* c : j->findChildren<QLineEdit*>())
+            poe(c, c->text());
+        for (const QComboBox* c : j->findChildren<QComboBox*>()) {
+            QStringList itens;
+            for (int i = 0; i < c->count(); ++i)
+                itens << c->itemText(i);
+            poe(c, c->currentText() + QStringLiteral(" de ") + itens.join(u'|'));
+        }
+        for (const QPlainTextEdit* c : j->findChildren<QPlainTextEdit*>())
+            poe(c, c->toPlainText());
+        for (const QRadioButton* c : j->findChildren<QRadioButton*>())
+            poe(c, c->isChecked() ? QStringLiteral("marcado") : QString());
+        for (const QGroupBox* c : j->findChildren<QGroupBox*>())
+            poe(c, c->title() + (c->isHidden() ? QStringLiteral(" (oculto)") : QString()));
+        for (const QLabel* c : j->findChildren<QLabel*>())
+            if (c->objectName().startsWith(QLatin1String("ts")))
+                poe(c, c->text());
+    }
+    const QWidget* ativa = m->FilhaAtiva();
+    r["ativa"] = ativa ? ativa->objectName().toStdString() : "";
+    return r;
+}
+
+// The geometry of the concepts test: rise 1.6, width 1.2, flights of 3 (3.6 alone), separation 0.3.
+void Geometria(ESTGEOMET* g, const QString& codigo, bool degraus)
+{
+    g->tsGEOLVT->setText(QStringLiteral("1,6"));
+    g->tsGEOLX->setText(QStringLiteral("1,2"));
+    if (codigo[1] == u'5')
+        g->tsGEOSL->setText(QStringLiteral("0,3"));
+    emit g->ButtonObrigToCompl->Click();
+    const int n = TS_OBJ::LancesComDados(codigo);
+    // Plan lengths first: step data after them leave both in the project database.
+    g->tsGEODEFGEO->setChecked(true);
+    for (int k = 1; k <= n; ++k)
+        g->tsGEODEFGEOLY[k]->setText(n == 1 ? QStringLiteral("3,6") : QStringLiteral("3"));
+    if (degraus) {
+        g->tsGEODEFDEG->setChecked(true);
+        // Risers of 16 cm, ten in all: the rise typed.
+        const int passos[][4] = {{10}, {5, 5}, {4, 3, 3}, {3, 3, 2, 2}};
+        for (int k = 1; k <= n; ++k) {
+            g->tsGEODEFDEGE[k]->setText(QStringLiteral("16"));
+            g->tsGEODEFDEGS[k]->setText(QStringLiteral("28"));
+            g->tsGEODEFDEGN[k]->setText(QString::number(passos[n - 1][k - 1]));
+        }
+    }
+    emit g->ButtonComplToGeo->Click();
+}
+
+// A whole design through the real windows: title block, geometry, loads with variable actions from the
+// loads database, the calculation, support names, a position number and a bar count changed.
+JanelaResultados* Projeta(const QString& codigo, bool degraus = false)
+{
+    ESTGEOMET* g = AplicaConcepcao(codigo);
+    ESTLEGENDA* l = Janela<ESTLEGENDA>();
+    l->tsESTPROJ->setText(QStringLiteral("Edifício [A] d'Ávila ") + codigo);
+    l->tsESTOBS->setPlainText(QStringLiteral("Linha 1\nLinha 2"));
+    l->Command1_Click();
+    Geometria(g, codigo, degraus);
+    emit g->ButtonGeoToCargas->Click();
+    ESTCARGAS* w = Janela<ESTCARGAS>();
+    digita(w->tsCGAK, QStringLiteral("300"));
+    digita(w->tsCGAKC, QStringLiteral("1,2"));
+    // A floor finish typed, then taken back to nothing.
+    digita(w->tsCGAJ, QStringLiteral("80"));
+    digita(w->tsCGAJ, QStringLiteral("0"));
+    w->EscolheCarga(w->tsCGAL, QStringLiteral("25"), QStringLiteral("GUARDA-CORPO DE VIDRO (EQUIVALENTE DISTRIBUÍDO)"));
+    emit w->ButtonCargasToResult->Click();
+    JanelaResultados* r = FormResultadosCarregada(codigo);
+    if (!r)
+        return nullptr;
+    for (QLineEdit* c : r->findChildren<QLineEdit*>())
+        if (c->objectName().startsWith(QLatin1String("tsRESREAMOMID")))
+            digita(c, QStringLiteral("V") + c->objectName().right(2));
+    digita(r->findChild<QLineEdit*>(QStringLiteral("tsRESARMN11")), QStringLiteral("7"));
+    auto* nb = r->findChild<QComboBox*>(QStringLiteral("tsRESARMNB11"));
+    nb->setFocus();
+    nb->setEditText(QString::number(nb->currentText().toInt() + 1));
+    return r;
+}
+
+// Save As under the name given, as the dialog answers.
+void SalvaComo(const QString& caminho)
+{
+    DialogoDoTeste().respostas.push_back(caminho);
+    Janela<MDIMAIN>()->SAVEASPRJ->trigger();
+}
+
+void Abre(const QString& caminho)
+{
+    DialogoDoTeste().respostas.push_back(caminho);
+    Janela<MDIMAIN>()->OPENPRJ->trigger();
+}
+
+// The messages shown, questions aside (the thickness question comes back with the calculation).
+QStringList Criticas()
+{
+    QStringList textos;
+    for (const MensagensRoteiro::Caixa& c : Roteiro().caixas)
+        if (!c.pergunta)
+            textos << c.texto;
+    return textos;
+}
+
+// What differs between two pictures of the windows, one line per name.
+std::string Diferencas(const Retrato& a, const Retrato& b)
+{
+    std::string d;
+    for (const auto& [nome, valor] : a)
+        if (auto i = b.find(nome); i == b.end() || i->second != valor)
+            d += nome + ": \"" + valor + "\" -> \"" + (i == b.end() ? "(nada)" : i->second) + "\"\n";
+    for (const auto& [nome, valor] : b)
+        if (!a.count(nome))
+            d += nome + ": (nada) -> \"" + valor + "\"\n";
+    return d;
+}
+
+// What a project file holds, as read back: one line per value.
+QString Guardado(const QString& caminho)
+{
+    const ArquivoProjeto::Leitura l = ArquivoProjeto::LeProjeto(caminho, {10, 30, 7.5, 30});
+    const ArquivoProjeto::Projeto& p = l.projeto;
+    QStringList linhas {l.resultado.Descricao, p.codigo, QString::number(p.defineGeometria)};
+    auto campos = [&linhas](const QMap<QString, QVariant>& c) {
+        for (auto i = c.begin(); i != c.end(); ++i)
+            linhas << i.key() + QStringLiteral(" = ") + i.value().toString();
+    };
+    campos(p.estrutura);
+    for (const auto& lance : p.lances)
+        campos(lance);
+    for (const ArquivoProjeto::Apoio& a : p.apoios)
+        linhas << QStringLiteral("apoio %1%2 = %3").arg(a.linha).arg(a.indice).arg(a.nome);
+    for (const ArquivoProjeto::Posicao& q : p.posicoes)
+        linhas << QStringLiteral("posição %1%2 = %3 %4 %5")
+                      .arg(q.linha)
+                      .arg(q.posicao)
+                      .arg(q.numero.toString(), q.barras.toString(), q.espacamento.toString());
+    return linhas.join(u'\n');
+}
+
+// Every concept, stair and ramp: what is shown after Save As, New and Open is what was shown before, and
+// saved again it is the same project.
+TEST_F(ArquivosDeProjeto, CadaConcepcaoVoltaComoFoiSalva)
+{
+    ComLocale l(LocaleVirgula());
+    MDIMAIN* m = Principal();
+    for (const char* esquema :
+        {"00", "01", "02", "03", "10", "11", "12", "13", "20", "21", "30", "31", "32", "40", "41", "50", "51", "52"})
+        for (const char* tipo : {"0", "1"}) {
+            const QString codigo = QString::fromLatin1(tipo) + QString::fromLatin1(esquema);
+            SCOPED_TRACE(codigo.toStdString());
+            ASSERT_NE(Projeta(codigo), nullptr) << Criticas().join(u'\n').toStdString();
+            const Retrato antes = Retrata();
+            SalvaComo(arquivo(codigo));
+            m->buttontoolnewClick();
+            ASSERT_FALSE(Carregada<ESTGEOMET>());
+            Abre(arquivo(codigo + QStringLiteral(".dts")));
+            EXPECT_EQ(Diferencas(antes, Retrata()), "");
+            EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+            EXPECT_EQ(m->windowTitle(),
+                QStringLiteral("Tessarindo - Software para Projeto de Escadas em Concreto Armado - ") + codigo
+                    + QStringLiteral(".dts"));
+            SalvaComo(arquivo(codigo + QStringLiteral("b.dts")));
+            EXPECT_EQ(Guardado(arquivo(codigo + QStringLiteral("b.dts"))).toStdString(),
+                Guardado(arquivo(codigo + QStringLiteral(".dts"))).toStdString());
+            // The events an engineer's pause would let run: a long queue slows every window that goes.
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+}
+
+// Step data come back as step data, plan lengths as plan lengths, whatever mode the open project had.
+TEST_F(ArquivosDeProjeto, CadaModoDaGeometriaVoltaNoSeu)
+{
+    ComLocale l(LocaleVirgula());
+    MDIMAIN* m = Principal();
+    const struct {
+        const char* codigo;
+        bool degraus;
+    } casos[] = {{"020", true}, {"020", false}, {"032", true}, {"000", true}, {"141", false}};
+    for (const auto& c : casos) {
+        const QString codigo = QString::fromLatin1(c.codigo);
+        SCOPED_TRACE(codigo.toStdString() + (c.degraus ? " degraus" : " comprimentos"));
+        ASSERT_NE(Projeta(codigo, c.degraus), nullptr) << Criticas().join(u'\n').toStdString();
+        const Retrato antes = Retrata();
+        const QString nome = arquivo(codigo + (c.degraus ? QStringLiteral("d.dts") : QStringLiteral("c.dts")));
+        SalvaComo(nome);
+        // The other mode in force when the file is opened.
+        Geometria(AplicaConcepcao(QStringLiteral("020")), QStringLiteral("020"), !c.degraus);
+        Abre(nome);
+        EXPECT_EQ(Diferencas(antes, Retrata()), "");
+        EXPECT_EQ(Janela<ESTGEOMET>()->tsGEODEFDEG->isChecked(), c.degraus);
+        EXPECT_EQ(TS_OBJ::DefineGeometria, !c.degraus);
+        EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+        EXPECT_EQ(m->FilhaAtiva(), FormResultadosCarregada(codigo));
+    }
+}
+
+// A project saved before its loads comes back as far as it went: no loads window, nothing calculated.
+TEST_F(ArquivosDeProjeto, ProjetoSemCargasVoltaNaGeometria)
+{
+    ComLocale l(LocaleVirgula());
+    MDIMAIN* m = Principal();
+    ESTGEOMET* g = AplicaConcepcao(QStringLiteral("030"));
+    Geometria(g, QStringLiteral("030"), false);
+    ASSERT_FALSE(g->FrameGeo->isHidden());
+    ASSERT_TRUE(m->SAVEASPRJ->isEnabled());
+    const Retrato antes = Retrata();
+    SalvaComo(arquivo(QStringLiteral("parcial.dts")));
+    m->buttontoolnewClick();
+    Abre(arquivo(QStringLiteral("parcial.dts")));
+    EXPECT_EQ(Diferencas(antes, Retrata()), "");
+    EXPECT_FALSE(m->FilhaMostrada(Janela<ESTCARGAS>()));
+    EXPECT_EQ(m->FilhaAtiva(), Janela<ESTGEOMET>());
+}
+
+QStringList Recentes()
+{
+    QStringList r;
+    MDIMAIN* m = Janela<MDIMAIN>();
+    for (QAction* a : m->LASTPRJ)
+        if (a->isVisible())
+            r << a->text();
+    EXPECT_EQ(m->L3->isVisible(), !r.isEmpty());
+    return r;
+}
+
+QString Item(int i, const QString& nome)
+{
+    return QStringLiteral("&%1 - ").arg(i) + QDir::toNativeSeparators(arquivo(nome));
+}
+
+void Reinicia()
+{
+    Descarrega<MDIMAIN>();
+    Janelas::DescarregaTodas();
+    Principal();
+}
+
+// The last four projects opened or saved, most recent first, across a restart; a file gone is dropped.
+TEST_F(ArquivosDeProjeto, RecentesGuardamOsQuatroUltimos)
+{
+    ComLocale l(LocaleVirgula());
+    MDIMAIN* m = Principal();
+    EXPECT_EQ(Recentes(), QStringList());
+    ESTGEOMET* g = AplicaConcepcao(QStringLiteral("020"));
+    g->tsGEOLVT->setText(QStringLiteral("2,8"));
+    g->tsGEOLX->setText(QStringLiteral("1,2"));
+    for (const char* nome : {"a.dts", "b.dts", "c.dts", "d.dts", "e.dts"})
+        SalvaComo(arquivo(QString::fromLatin1(nome)));
+    EXPECT_EQ(Recentes(), (QStringList {Item(1, "e.dts"), Item(2, "d.dts"), Item(3, "c.dts"), Item(4, "b.dts")}));
+
+    m->LASTPRJ[2]->trigger();
+    EXPECT_TRUE(m->windowTitle().endsWith(QStringLiteral(" - c.dts")));
+    EXPECT_EQ(Janela<ESTGEOMET>()->tsGEOLVT->text(), QStringLiteral("2,8"));
+    EXPECT_EQ(Recentes(), (QStringList {Item(1, "c.dts"), Item(2, "e.dts"), Item(3, "d.dts"), Item(4, "b.dts")}));
+
+    Reinicia();
+    EXPECT_EQ(Recentes(), (QStringList {Item(1, "c.dts"), Item(2, "e.dts"), Item(3, "d.dts"), Item(4, "b.dts")}));
+    QFile::remove(arquivo(QStringLiteral("e.dts")));
+    Reinicia();
+    EXPECT_EQ(Recentes(), (QStringList {Item(1, "c.dts"), Item(2, "d.dts"), Item(3, "b.dts")}));
+
+    // Gone after the list was shown: its message, and the list without it.
+    QFile::remove(arquivo(QStringLiteral("d.dts")));
+    Janela<MDIMAIN>()->LASTPRJ[1]->trigger();
+    ASSERT_EQ(Criticas().size(), 1);
+    EXPECT_TRUE(Criticas().first().contains(arquivo(QStringLiteral("d.dts"))));
+    EXPECT_EQ(Recentes(), (QStringList {Item(1, "c.dts"), Item(2, "b.dts")}));
+}
+
+// A copy of the file with its database changed by the statements.
+QString Altera(const QString& origem, const QString& nome, const QString& sql)
+{
+    const QString destino = arquivo(nome);
+    QFile::copy(origem, destino);
+    {
+        QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("Altera"));
+        b.setDatabaseName(destino);
+        EXPECT_TRUE(b.open());
+        QSqlQuery q(b);
+        for (const QString& comando : sql.split(u';'))
+            EXPECT_TRUE(q.exec(comando)) << q.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("Altera"));
+    return destino;
+}
+
+// Each bad file is refused with a message naming it and what is wrong; the open project stays.
+TEST_F(ArquivosDeProjeto, ArquivoRuimNaoMexeNoProjetoAberto)
+{
+    ComLocale l(LocaleVirgula());
+    MDIMAIN* m = Principal();
+    ASSERT_NE(Projeta(QStringLiteral("020")), nullptr);
+    const QString bom = arquivo(QStringLiteral("bom.dts"));
+    SalvaComo(bom);
+    QFile texto(arquivo(QStringLiteral("texto.dts")));
+    ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
+    texto.write("Escada do bloco B: refazer as cargas.\n");
+    texto.close();
+    const struct {
+        QString arquivo;
+        const char* motivo;
+    } casos[] = {
+        {texto.fileName(), "Não é um banco de dados de projeto do Tessarindo."},
+        {Altera(bom, "sem_tabela.dts", "DROP TABLE tsARM"), "Falta a tabela tsARM."},
+        {Altera(bom, "sem_campo.dts", "ALTER TABLE tsLAN DROP COLUMN tsLANLY"),
+            "Falta o campo tsLANLY da tabela tsLAN."},
+        {Altera(bom, "espessura.dts", "UPDATE tsEST SET tsESTH = 500"),
+            "Espessura da Laje ( tsESTH ): 500 fora dos limites permitidos [ 5 a 99 ]."},
+        {Altera(bom, "barras.dts", "UPDATE tsARM SET tsARMNB = 100"),
+            "Número de Barras da Posição 11 ( tsARMNB ): 100 fora dos limites permitidos [ 1 a 99 ]."},
+        {Altera(bom, "dois.dts", "INSERT INTO tsEST (tsESTCOD) VALUES ('030')"),
+            "O arquivo guarda mais de um projeto (concepções 020, 030)."},
+        {Altera(bom, "codigo.dts", "UPDATE tsEST SET tsESTCOD = '060'"), "Concepção estrutural inexistente: \"060\"."},
+        {Altera(bom, "texto_no_numero.dts", "PRAGMA ignore_check_constraints = ON; UPDATE tsEST SET tsESTLVT = 'dois'"),
+            "Desnível Total ( tsESTLVT ): valor não numérico."},
+        {Altera(bom, "nome.dts", "UPDATE tsEST SET tsESTPROJ = printf('%.56c', 'x')"),
+            "Nome do Projeto ( tsESTPROJ ): mais de 55 caracteres."},
+        {Altera(bom, "curto.dts", "UPDATE tsLAN SET tsLANLY = 1.2 WHERE tsLANCOD = 1"),
+            "O Comprimento do 1º Lance deve ser maior que a Largura [ 1,2 ]."},
+        // Step data judged by the settings in force.
+        {Altera(bom, "espelho.dts", "UPDATE tsEST SET tsESTGeoDataDef = 0; UPDATE tsLAN SET tsLANE = 31"),
+            "Espelho do 1º Lance ( tsLANE ): 31 fora dos limites permitidos [ 10 a 30 ]."},
+        {Altera(bom, "linha.dts", "UPDATE tsREAMOM SET tsLANCOD = 3 WHERE tsLANCOD = 2"),
+            "A linha de resultados 3 não existe nesta concepção."},
+        {arquivo(QStringLiteral("nenhum.dts")), "O arquivo não existe."},
+    };
+    const Retrato antes = Retrata();
+    const QString titulo = m->windowTitle();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.arquivo.toStdString());
+        Roteiro().caixas.clear();
+        Abre(c.arquivo);
+        ASSERT_EQ(Roteiro().caixas.size(), 1u);
+        EXPECT_EQ(Roteiro().caixas[0].titulo, QStringLiteral("ATENÇÃO!"));
+        EXPECT_EQ(Roteiro().caixas[0].texto.section(QChar(13), 0, 1),
+            QStringLiteral("Não foi possível abrir o projeto ") + c.arquivo + QStringLiteral(".") + QChar(13)
+                + QString::fromUtf8(c.motivo));
+        EXPECT_EQ(Diferencas(antes, Retrata()), "");
+        EXPECT_EQ(m->windowTitle(), titulo);
+        EXPECT_EQ(Projetos::Arquivo(), bom);
+    }
+    EXPECT_EQ(Recentes(), QStringList {Item(1, "bom.dts")});
+}
+
+// The support name of the first reaction as the file holds it.
+QString ApoioGuardado(const QString& caminho)
+{
+    const ArquivoProjeto::Leitura l = ArquivoProjeto::LeProjeto(caminho, {10, 30, 7.5, 30});
+    EXPECT_EQ(l.resultado.Numero, 0) << l.resultado.Descricao.toStdString();
+    for (const ArquivoProjeto::Apoio& a : l.projeto.apoios)
+        if (a.linha == 1 && a.indice == 1)
+            return a.nome;
+    return {};
+}
+
+// Save asks for a name the first time only and adds the extension; the file holds the concept in force
+// alone; the caption names it; New forgets it; the program's working database is never a project's file.
+TEST_F(ArquivosDeProjeto, SalvarPedeONomeSoNaPrimeiraVez)
+{
+    ComLocale l(LocaleVirgula());
+    MDIMAIN* m = Principal();
+    AplicaConcepcao(QStringLiteral("000"))->tsGEOLVT->setText(QStringLiteral("2"));
+    JanelaResultados* r = Projeta(QStringLiteral("020"));
+    ASSERT_NE(r, nullptr);
+    const QString obra = arquivo(QStringLiteral("obra.dts"));
+    DialogoDoTeste().respostas.push_back(arquivo(QStringLiteral("obra")));
+    emit m->buttontoolsave->Click();
+    ASSERT_EQ(DialogoDoTeste().aberturas.size(), 1u);
+    EXPECT_EQ(DialogoDoTeste().aberturas[0].titulo, QStringLiteral("Salvar Projeto Como"));
+    EXPECT_EQ(DialogoDoTeste().aberturas[0].filtro, QStringLiteral("Projetos do Tessarindo (*.dts)"));
+    EXPECT_EQ(Projetos::Arquivo(), obra);
+    EXPECT_TRUE(m->windowTitle().endsWith(QStringLiteral(" - obra.dts")));
+    {
+        QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("Obra"));
+        b.setDatabaseName(obra);
+        ASSERT_TRUE(b.open());
+        QSqlQuery q(b);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT tsESTCOD, tsESTGeoDataDef FROM tsEST")) && q.next());
+        EXPECT_EQ(q.value(0).toString(), QStringLiteral("020"));
+        EXPECT_EQ(q.value(1).toInt(), -1);
+        EXPECT_FALSE(q.next());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("Obra"));
+
+    digita(r->findChild<QLineEdit*>(QStringLiteral("tsRESREAMOMID11")), QStringLiteral("V1A"));
+    m->SAVEPRJ->trigger();
+    EXPECT_EQ(DialogoDoTeste().aberturas.size(), 1u);
+    EXPECT_EQ(ApoioGuardado(obra), QStringLiteral("V1A"));
+
+    // Cancelled: nothing asked of the file, nothing said.
+    m->SAVEASPRJ->trigger();
+    EXPECT_EQ(Projetos::Arquivo(), obra);
+    SalvaComo(arquivo(QStringLiteral("new.dts")));
+    ASSERT_EQ(Criticas().size(), 1);
+    EXPECT_TRUE(Criticas().first().startsWith(
+        QStringLiteral("Não foi possível salvar o projeto em ") + arquivo(QStringLiteral("new.dts"))));
+    EXPECT_EQ(Projetos::Arquivo(), obra);
+    EXPECT_TRUE(Criticas().size() == 1 && Roteiro().caixas.back().titulo == QStringLiteral("ATENÇÃO!"));
+
+    m->buttontoolnewClick();
+    EXPECT_EQ(Projetos::Arquivo(), QString());
+    EXPECT_EQ(m->windowTitle(), QStringLiteral("Tessarindo - Software para Projeto de Escadas em Concreto Armado"));
+}
+
+// A save that cannot be written says so and leaves the earlier file whole, with nothing beside it.
+TEST_F(ArquivosDeProjeto, SalvarEmPastaSomenteLeituraGuardaOAnterior)
+{
+    ComLocale l(LocaleVirgula());
+    MDIMAIN* m = Principal();
+    JanelaResultados* r = Projeta(QStringLiteral("020"));
+    ASSERT_NE(r, nullptr);
+    const QString pasta = arquivo(QStringLiteral("obras"));
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    const QString obra = pasta + QStringLiteral("/obra.dts");
+    SalvaComo(obra);
+    ASSERT_EQ(ApoioGuardado(obra), QStringLiteral("V11"));
+    digita(r->findChild<QLineEdit*>(QStringLiteral("tsRESREAMOMID11")), QStringLiteral("V1A"));
+    EXPECT_TRUE(SemPermissao(pasta, [&] {
+        m->SAVEPRJ->trigger();
+        return Criticas().size() == 1
+            && Criticas().first().startsWith(QStringLiteral("Não foi possível salvar o projeto em ") + obra);
+    }));
+    EXPECT_EQ(ApoioGuardado(obra), QStringLiteral("V11"));
+    EXPECT_EQ(QDir(pasta).entryList(QDir::Files), QStringList {QStringLiteral("obra.dts")});
+    // Writable again, the same command saves.
+    m->SAVEPRJ->trigger();
+    EXPECT_EQ(ApoioGuardado(obra), QStringLiteral("V1A"));
+}
+
+} // namespace
