@@ -38,6 +38,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -168,6 +169,12 @@ JanelaResultados* Projeta(const QString& codigo, bool degraus = false)
     auto* nb = r->findChild<QComboBox*>(QStringLiteral("tsRESARMNB11"));
     nb->setFocus();
     nb->setEditText(QString::number(nb->currentText().toInt() + 1));
+    // Then another gauge: where the lists are tied, its count and spacing replace those typed.
+    auto* fi = r->findChild<QComboBox*>(QStringLiteral("tsRESARMFI11"));
+    const int outra = (fi->currentIndex() + 1) % fi->count();
+    fi->setFocus();
+    fi->setCurrentIndex(outra);
+    emit fi->activated(outra);
     return r;
 }
 
@@ -226,7 +233,8 @@ QString Guardado(const QString& caminho)
         linhas << QStringLiteral("posição %1%2 = %3 %4 %5")
                       .arg(q.linha)
                       .arg(q.posicao)
-                      .arg(q.numero.toString(), q.barras.toString(), q.espacamento.toString());
+                      .arg(q.numero.toString(), q.barras.toString(), q.espacamento.toString())
+                + QStringLiteral(" ø") + q.bitola.toString();
     return linhas.join(u'\n');
 }
 
@@ -288,22 +296,30 @@ TEST_F(ArquivosDeProjeto, CadaModoDaGeometriaVoltaNoSeu)
     }
 }
 
-// A project saved before its loads comes back as far as it went: no loads window, nothing calculated.
-TEST_F(ArquivosDeProjeto, ProjetoSemCargasVoltaNaGeometria)
+// A project saved before its loads, or with its loads but not calculated, comes back as far as it went.
+TEST_F(ArquivosDeProjeto, ProjetoSemCalculoVoltaAteOndeFoi)
 {
     ComLocale l(LocaleVirgula());
     MDIMAIN* m = Principal();
-    ESTGEOMET* g = AplicaConcepcao(QStringLiteral("030"));
-    Geometria(g, QStringLiteral("030"), false);
-    ASSERT_FALSE(g->FrameGeo->isHidden());
-    ASSERT_TRUE(m->SAVEASPRJ->isEnabled());
-    const Retrato antes = Retrata();
-    SalvaComo(arquivo(QStringLiteral("parcial.dts")));
-    m->buttontoolnewClick();
-    Abre(arquivo(QStringLiteral("parcial.dts")));
-    EXPECT_EQ(Diferencas(antes, Retrata()), "");
-    EXPECT_FALSE(m->FilhaMostrada(Janela<ESTCARGAS>()));
-    EXPECT_EQ(m->FilhaAtiva(), Janela<ESTGEOMET>());
+    for (const bool cargas : {false, true}) {
+        SCOPED_TRACE(cargas ? "nas cargas" : "na geometria");
+        ESTGEOMET* g = AplicaConcepcao(QStringLiteral("030"));
+        Geometria(g, QStringLiteral("030"), false);
+        ASSERT_FALSE(g->FrameGeo->isHidden());
+        if (cargas) {
+            emit g->ButtonGeoToCargas->Click();
+            digita(Janela<ESTCARGAS>()->tsCGAK, QStringLiteral("300"));
+        }
+        ASSERT_TRUE(m->SAVEASPRJ->isEnabled());
+        const Retrato antes = Retrata();
+        SalvaComo(arquivo(QStringLiteral("parcial.dts")));
+        m->buttontoolnewClick();
+        Abre(arquivo(QStringLiteral("parcial.dts")));
+        EXPECT_EQ(Diferencas(antes, Retrata()), "");
+        EXPECT_EQ(m->FilhaMostrada(Janela<ESTCARGAS>()), cargas);
+        EXPECT_EQ(m->FilhaAtiva(), cargas ? static_cast<QWidget*>(Janela<ESTCARGAS>()) : Janela<ESTGEOMET>());
+        EXPECT_EQ(FormResultadosCarregada(QStringLiteral("030")), nullptr);
+    }
 }
 
 QStringList Recentes()
@@ -494,6 +510,29 @@ TEST_F(ArquivosDeProjeto, SalvarPedeONomeSoNaPrimeiraVez)
     m->buttontoolnewClick();
     EXPECT_EQ(Projetos::Arquivo(), QString());
     EXPECT_EQ(m->windowTitle(), QStringLiteral("Tessarindo - Software para Projeto de Escadas em Concreto Armado"));
+}
+
+// A count or spacing the results check refused (red) leaves the file with the last one accepted, so the
+// file still opens.
+TEST_F(ArquivosDeProjeto, ValorRecusadoNaoVaiParaOArquivo)
+{
+    ComLocale l(LocaleVirgula());
+    JanelaResultados* r = Projeta(QStringLiteral("020"));
+    ASSERT_NE(r, nullptr);
+    auto* nb = r->findChild<QComboBox*>(QStringLiteral("tsRESARMNB12"));
+    auto* esp = r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP12"));
+    for (const auto& [lista, aceito, recusado] : {std::tuple {nb, "9", "100"}, std::tuple {esp, "15", "31"}}) {
+        lista->setFocus();
+        lista->setEditText(QString::fromLatin1(aceito));
+        lista->setEditText(QString::fromLatin1(recusado));
+    }
+    ASSERT_TRUE(Projetos::SalvaEm(arquivo(QStringLiteral("recusado.dts"))));
+    Abre(arquivo(QStringLiteral("recusado.dts")));
+    EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+    r = FormResultadosCarregada(QStringLiteral("020"));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->findChild<QComboBox*>(QStringLiteral("tsRESARMNB12"))->currentText().toStdString(), "9");
+    EXPECT_EQ(r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP12"))->currentText().toStdString(), "15");
 }
 
 // A save that cannot be written says so and leaves the earlier file whole, with nothing beside it.

@@ -5,7 +5,9 @@
 #include "model/ProjetosRecentes.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
+#include "model/ui/FormResultados.h"
 #include "model/ui/ReproduzProjeto.h"
+#include "outputs/ui/JanelaResultados.h"
 #include "platform/DialogoArquivo.h"
 #include "platform/Mensagens.h"
 #include "settings/ui/CFG.h"
@@ -13,6 +15,7 @@
 #include "shell/ui/MDIMAIN.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -74,6 +77,24 @@ ArquivoProjeto::LimitesCfg limites()
         valor(c->tsCFGESPMAXAS, "0.0")};
 }
 
+// What the results window shows of each bar position; nothing when no results are shown.
+std::vector<ArquivoProjeto::Arranjo> arranjos(const QString& codigo)
+{
+    std::vector<ArquivoProjeto::Arranjo> r;
+    const JanelaResultados* j = FormResultadosCarregada(codigo);
+    if (!j || !Janela<MDIMAIN>()->FilhaMostrada(j))
+        return r;
+    auto texto = [j](const char* prefixo, int k, int p) {
+        const auto* l
+            = j->findChild<QComboBox*>(QString::fromLatin1(prefixo) + QString::number(k) + QString::number(p));
+        return l ? l->currentText() : QString();
+    };
+    for (int k = 1; k <= TS_OBJ::NumeroLances(codigo); ++k)
+        for (int p = 1; p <= TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)); ++p)
+            r.push_back({k, p, texto("tsRESARMNB", k, p), texto("tsRESARMFI", k, p), texto("tsRESARMESP", k, p)});
+    return r;
+}
+
 } // namespace
 
 QString Arquivo()
@@ -127,8 +148,9 @@ bool SalvarComo()
 
 bool SalvaEm(const QString& caminho)
 {
+    const QString& codigo = ModeloEscada.CodigoConcepcao;
     const ResultadoArquivo r = ArquivoProjeto::SalvaProjeto(
-        TS_Files::BancoProjeto, ModeloEscada.CodigoConcepcao, TS_OBJ::DefineGeometria, caminho);
+        TS_Files::BancoProjeto, codigo, TS_OBJ::DefineGeometria, arranjos(codigo), limites(), caminho);
     if (r.Numero != 0) {
         atencao(QStringLiteral("Não foi possível salvar o projeto em ") + caminho + QStringLiteral("."), r);
         return false;

@@ -147,6 +147,14 @@ void resultados(JanelaResultados* r, const ArquivoProjeto::Projeto& p)
     for (const ArquivoProjeto::Posicao& q : p.posicoes) {
         if (auto* c = r->findChild<QLineEdit*>(nome("tsRESARMN", q.linha, q.posicao)); c && !q.numero.isNull())
             digita(c, q.numero.toString());
+        // The gauge first, as clicked: its entry's count and spacing come with it, then those typed over them.
+        auto* fi = r->findChild<QComboBox*>(nome("tsRESARMFI", q.linha, q.posicao));
+        if (const int i = fi && fi->isEnabled() ? fi->findText(q.bitola.toString()) : -1;
+            !q.bitola.isNull() && i >= 0 && i != fi->currentIndex()) {
+            fi->setFocus();
+            fi->setCurrentIndex(i);
+            emit fi->activated(i);
+        }
         const std::pair<const char*, const QVariant&> listas[]
             = {{"tsRESARMNB", q.barras}, {"tsRESARMESP", q.espacamento}};
         for (const auto& [prefixo, valor] : listas)
@@ -177,6 +185,8 @@ void ReproduzProjeto(const ArquivoProjeto::Projeto& p)
     if (m->FilhaAtiva() != w)
         return;
     cargas(w, p.estrutura);
+    if (!p.calculado)
+        return;
     emit w->ButtonCargasToResult->Click();
     JanelaResultados* r = FormResultadosCarregada(p.codigo);
     if (r && m->FilhaAtiva() == r)
