@@ -14,6 +14,7 @@
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/DiretorioPrograma.h"
+#include "settings/ModuleCFGFile.h"
 #include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
 
@@ -375,6 +376,34 @@ TEST_F(ArquivosDeProjeto, RecentesGuardamOsQuatroUltimos)
     ASSERT_EQ(Criticas().size(), 1);
     EXPECT_TRUE(Criticas().first().contains(arquivo(QStringLiteral("d.dts"))));
     EXPECT_EQ(Recentes(), (QStringList {Item(1, "c.dts"), Item(2, "b.dts")}));
+}
+
+// Any path the system can name comes back in the list after a restart, one kept in 8-bit text before
+// included; a line break, which would split the settings file's lines, keeps the path out of it.
+TEST_F(ArquivosDeProjeto, RecentesGuardamQualquerCaminho)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    ESTGEOMET* g = AplicaConcepcao(QStringLiteral("020"));
+    g->tsGEOLVT->setText(QStringLiteral("2,8"));
+    g->tsGEOLX->setText(QStringLiteral("1,2"));
+    const QString antigo = arquivo(QStringLiteral("Escada ção.dts"));
+    const QString longe = QStringLiteral("Obras 项目/Łódź € ção.dts");
+    ASSERT_TRUE(QDir(DiretorioPrograma()).mkpath(QStringLiteral("Obras 项目")));
+    SalvaComo(antigo);
+    {
+        QFile cfg(ModuleCFGFile::CaminhoCfg());
+        ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+        cfg.write("LASTPRJ1\r\n" + antigo.toLatin1() + "\r\n");
+    }
+    SalvaComo(arquivo(longe));
+    SalvaComo(arquivo(QStringLiteral("quebra\nNameCAD\nlinha.dts")));
+    ASSERT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+    Reinicia();
+    EXPECT_EQ(Recentes(), (QStringList {Item(1, longe), Item(2, "Escada ção.dts")}));
+    EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("NameCAD")), QString());
+    Janela<MDIMAIN>()->LASTPRJ[0]->trigger();
+    EXPECT_EQ(Projetos::Arquivo(), arquivo(longe));
 }
 
 // A copy of the file with its database changed by the statements.
