@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -404,6 +405,54 @@ TEST_F(ArquivosDeProjeto, RecentesGuardamQualquerCaminho)
     EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("NameCAD")), QString());
     Janela<MDIMAIN>()->LASTPRJ[0]->trigger();
     EXPECT_EQ(Projetos::Arquivo(), arquivo(longe));
+}
+
+// A project deep in folders: its item keeps the start and the name of the path within the main window's
+// width, the whole path in its tip, and still opens the file.
+TEST_F(ArquivosDeProjeto, RecenteLongoCabeNaJanela)
+{
+    ComLocale l(LocaleVirgula());
+    MDIMAIN* m = Principal();
+    ESTGEOMET* g = AplicaConcepcao(QStringLiteral("020"));
+    g->tsGEOLVT->setText(QStringLiteral("2,8"));
+    g->tsGEOLX->setText(QStringLiteral("1,2"));
+    QString pasta = QStringLiteral("Clientes");
+    for (int i = 0; i < 8; ++i)
+        pasta += QStringLiteral("/Construtora Horizonte Azul, obra %1").arg(i);
+    ASSERT_TRUE(QDir(DiretorioPrograma()).mkpath(pasta));
+    const QString obra = arquivo(pasta + QStringLiteral("/escada principal.dts"));
+    SalvaComo(obra);
+    m->buttontoolnewClick();
+    QAction* a = m->LASTPRJ[0];
+    ASSERT_TRUE(a->isVisible());
+    EXPECT_TRUE(a->text().startsWith(QStringLiteral("&1 - ") + DiretorioPrograma()));
+    EXPECT_TRUE(a->text().endsWith(QStringLiteral("escada principal.dts")));
+    EXPECT_EQ(a->toolTip(), obra);
+    EXPECT_LT(m->findChild<QMenu*>(QStringLiteral("Arquivo"))->sizeHint().width(), m->width());
+    a->trigger();
+    EXPECT_EQ(Projetos::Arquivo(), obra);
+    EXPECT_EQ(Janela<ESTGEOMET>()->tsGEOLVT->text(), QStringLiteral("2,8"));
+}
+
+// Open starts where the work is: at the project's file, else at the folder of the last project, else at
+// home; never in the program's folder, which holds its working database.
+TEST_F(ArquivosDeProjeto, AbrirComecaNoUltimoProjeto)
+{
+    ComLocale l(LocaleVirgula());
+    MDIMAIN* m = Principal();
+    auto comeco = [m] {
+        m->OPENPRJ->trigger();
+        return DialogoDoTeste().aberturas.back().inicial;
+    };
+    EXPECT_EQ(comeco(), QDir::homePath());
+    ESTGEOMET* g = AplicaConcepcao(QStringLiteral("020"));
+    g->tsGEOLVT->setText(QStringLiteral("2,8"));
+    g->tsGEOLX->setText(QStringLiteral("1,2"));
+    ASSERT_TRUE(QDir(DiretorioPrograma()).mkpath(QStringLiteral("obras")));
+    SalvaComo(arquivo(QStringLiteral("obras/a.dts")));
+    EXPECT_EQ(comeco(), arquivo(QStringLiteral("obras/a.dts")));
+    m->buttontoolnewClick();
+    EXPECT_EQ(comeco(), arquivo(QStringLiteral("obras")));
 }
 
 // A copy of the file with its database changed by the statements.

@@ -15,9 +15,11 @@
 #include "shell/ui/MDIMAIN.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
 
 namespace Projetos {
@@ -26,6 +28,9 @@ namespace {
 QString arquivo;
 
 const QString Filtro = QStringLiteral("Projetos do Tessarindo (*.dts)");
+
+// The width of a recent project's item, in characters.
+constexpr int LarguraRecente = 70;
 
 // The main window's own caption, before any file name was added to it.
 QString legendaPrincipal(MDIMAIN* m)
@@ -58,7 +63,7 @@ void lembra(const QString& caminho)
     MostraRecentes();
 }
 
-// Where Save As starts: the project's file, else the folder of the last project, else home.
+// Where Open and Save As start: the project's file, else the folder of the last project, else home.
 QString inicial()
 {
     if (!arquivo.isEmpty())
@@ -110,7 +115,7 @@ void Novo()
 
 void Abrir()
 {
-    const QString caminho = DialogoArquivo::Atual().Abre(QStringLiteral("Abrir Projeto"), Filtro);
+    const QString caminho = DialogoArquivo::Atual().Abre(QStringLiteral("Abrir Projeto"), inicial(), Filtro);
     if (!caminho.isEmpty())
         AbreProjeto(caminho);
 }
@@ -163,14 +168,20 @@ void MostraRecentes()
 {
     MDIMAIN* m = Janela<MDIMAIN>();
     const QStringList recentes = ProjetosRecentes::Le();
+    // A long path keeps its start and its end, so the menu stays within the window; the whole path is the
+    // item's tip.
+    const QFontMetrics letras(QApplication::font("QMenu"));
     for (int i = 0; i < ProjetosRecentes::Quantidade; ++i) {
         QAction* a = m->LASTPRJ[i];
         a->setVisible(i < recentes.size());
         a->setData(i < recentes.size() ? recentes[i] : QString());
+        const QString caminho = i < recentes.size() ? QDir::toNativeSeparators(recentes[i]) : QString();
+        a->setToolTip(caminho);
         if (i < recentes.size())
             a->setText(QStringLiteral("&%1 - %2")
                            .arg(i + 1)
-                           .arg(QDir::toNativeSeparators(recentes[i]).replace(QLatin1Char('&'), QLatin1String("&&"))));
+                           .arg(letras.elidedText(caminho, Qt::ElideMiddle, letras.averageCharWidth() * LarguraRecente)
+                                    .replace(QLatin1Char('&'), QLatin1String("&&"))));
     }
     m->L3->setVisible(!recentes.isEmpty());
 }

@@ -122,7 +122,7 @@ void FormSetCad::Mostra()
 void FormSetCad::Command1_Click()
 {
     // On this system a program need not end in ".exe": every file is offered.
-    const QString escolhido = DialogoArquivo::Atual().Abre(Titulo, QStringLiteral("Aplicativos (*)"));
+    const QString escolhido = DialogoArquivo::Atual().Abre(Titulo, QString(), QStringLiteral("Aplicativos (*)"));
     if (!escolhido.isEmpty())
         Text2->setText(escolhido);
 }
