@@ -180,6 +180,15 @@ JanelaResultados* Projeta(const QString& codigo, bool degraus = false)
     return r;
 }
 
+// The focus lies in sight in the window in front: back from another window, that window stays in front.
+bool FocoNaFrente()
+{
+    MDIMAIN* m = Janela<MDIMAIN>();
+    const QWidget* frente = m->FilhaAtiva();
+    const QWidget* foco = m->focusWidget();
+    return frente && foco && foco->isVisible() && (foco == frente || frente->isAncestorOf(foco));
+}
+
 // Save As under the name given, as the dialog answers.
 void SalvaComo(const QString& caminho)
 {
@@ -295,6 +304,7 @@ TEST_F(ArquivosDeProjeto, CadaModoDaGeometriaVoltaNoSeu)
         EXPECT_EQ(TS_OBJ::DefineGeometria, !c.degraus);
         EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
         EXPECT_EQ(m->FilhaAtiva(), FormResultadosCarregada(codigo));
+        EXPECT_TRUE(FocoNaFrente());
     }
 }
 
@@ -321,6 +331,7 @@ TEST_F(ArquivosDeProjeto, ProjetoSemCalculoVoltaAteOndeFoi)
         EXPECT_EQ(m->FilhaMostrada(Janela<ESTCARGAS>()), cargas);
         EXPECT_EQ(m->FilhaAtiva(), cargas ? static_cast<QWidget*>(Janela<ESTCARGAS>()) : Janela<ESTGEOMET>());
         EXPECT_EQ(FormResultadosCarregada(QStringLiteral("030")), nullptr);
+        EXPECT_TRUE(FocoNaFrente());
     }
 }
 

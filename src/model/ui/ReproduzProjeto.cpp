@@ -165,11 +165,8 @@ void resultados(JanelaResultados* r, const ArquivoProjeto::Projeto& p)
     }
 }
 
-} // namespace
-
-void ReproduzProjeto(const ArquivoProjeto::Projeto& p)
+void reproduz(MDIMAIN* m, const ArquivoProjeto::Projeto& p)
 {
-    MDIMAIN* m = Janela<MDIMAIN>();
     m->buttontoolnewClick();
     if (!TS_Files::BancoProjeto.isOpen())
         return;
@@ -191,4 +188,18 @@ void ReproduzProjeto(const ArquivoProjeto::Projeto& p)
     JanelaResultados* r = FormResultadosCarregada(p.codigo);
     if (r && m->FilhaAtiva() == r)
         resultados(r, p);
+}
+
+} // namespace
+
+void ReproduzProjeto(const ArquivoProjeto::Projeto& p)
+{
+    MDIMAIN* m = Janela<MDIMAIN>();
+    reproduz(m, p);
+    // The typing leaves the focus on the last box written, in a tab out of sight or in a window behind; back
+    // from another window, the main window would hand it to its first child. The window in front takes it.
+    QWidget* frente = m->FilhaAtiva();
+    const QWidget* foco = m->focusWidget();
+    if (frente && !(foco && foco->isVisible() && (foco == frente || frente->isAncestorOf(foco))))
+        frente->setFocus();
 }
