@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -169,9 +170,19 @@ bool codigoValido(const QString& codigo)
         && !TS_OBJ::NomeFormResultados(codigo).isEmpty();
 }
 
-// Every table and field of the project database is there.
+QString naoEProjeto()
+{
+    return QStringLiteral("Não é um banco de dados de projeto do Tessarindo.");
+}
+
+// Every table and field of the project database is there. A database with none of its tables, an empty
+// file among them, is not a project at all.
 QString faltando(const QSqlDatabase& banco)
 {
+    const QStringList tabelas = banco.tables();
+    if (std::none_of(TS_Files::Esquema().begin(), TS_Files::Esquema().end(),
+            [&tabelas](const TS_Files::Tabela& t) { return tabelas.contains(QString::fromLatin1(t.nome)); }))
+        return naoEProjeto();
     for (const TS_Files::Tabela& t : TS_Files::Esquema()) {
         const QSqlRecord r = banco.record(QString::fromLatin1(t.nome));
         if (r.isEmpty())
@@ -372,8 +383,7 @@ Leitura le(const QString& caminho, const LimitesCfg& limites)
         QSqlQuery q(banco);
         if (!banco.isOpen() || !q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next())
             return falha(ConteudoInvalido,
-                QStringLiteral("Não é um banco de dados de projeto do Tessarindo.") + QChar(13)
-                    + (banco.isOpen() ? q.lastError() : banco.lastError()).databaseText());
+                naoEProjeto() + QChar(13) + (banco.isOpen() ? q.lastError() : banco.lastError()).databaseText());
         if (q.value(0).toString() != QLatin1String("ok"))
             return falha(ConteudoInvalido, QStringLiteral("O banco de dados do projeto está danificado."));
     }

@@ -495,11 +495,17 @@ TEST_F(ArquivosDeProjeto, ArquivoRuimNaoMexeNoProjetoAberto)
     ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
     texto.write("Escada do bloco B: refazer as cargas.\n");
     texto.close();
+    ASSERT_TRUE(QFile(arquivo(QStringLiteral("vazio.dts"))).open(QIODevice::WriteOnly));
     const struct {
         QString arquivo;
         const char* motivo;
     } casos[] = {
         {texto.fileName(), "Não é um banco de dados de projeto do Tessarindo."},
+        {arquivo(QStringLiteral("vazio.dts")), "Não é um banco de dados de projeto do Tessarindo."},
+        {Altera(bom, "outro.dts",
+             "DROP TABLE tsARM; DROP TABLE tsREAMOM; DROP TABLE tsLAN; DROP TABLE tsEST; "
+             "CREATE TABLE clientes (nome TEXT)"),
+            "Não é um banco de dados de projeto do Tessarindo."},
         {Altera(bom, "sem_tabela.dts", "DROP TABLE tsARM"), "Falta a tabela tsARM."},
         {Altera(bom, "sem_campo.dts", "ALTER TABLE tsLAN DROP COLUMN tsLANLY"),
             "Falta o campo tsLANLY da tabela tsLAN."},
