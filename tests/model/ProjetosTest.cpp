@@ -630,6 +630,27 @@ TEST_F(ArquivosDeProjeto, ValorRecusadoNaoVaiParaOArquivo)
     EXPECT_EQ(r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP12"))->currentText().toStdString(), "15");
 }
 
+// The program's working database opened, as after a crash, brings the project back without a file of
+// its own: Save asks for a name, and the list does not offer the working file.
+TEST_F(ArquivosDeProjeto, BancoDeTrabalhoVoltaSemArquivo)
+{
+    ComLocale l(LocaleVirgula());
+    MDIMAIN* m = Principal();
+    ASSERT_NE(Projeta(QStringLiteral("020")), nullptr);
+    Abre(arquivo(QStringLiteral("new.dts")));
+    EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+    EXPECT_EQ(m->FilhaAtiva(), FormResultadosCarregada(QStringLiteral("020")));
+    EXPECT_EQ(Janela<ESTLEGENDA>()->tsESTPROJ->text(), QStringLiteral("Edifício [A] d'Ávila 020"));
+    EXPECT_EQ(Projetos::Arquivo(), QString());
+    EXPECT_EQ(m->windowTitle(), QStringLiteral("Tessarindo - Software para Projeto de Escadas em Concreto Armado"));
+    EXPECT_EQ(Recentes(), QStringList());
+    DialogoDoTeste().respostas.push_back(arquivo(QStringLiteral("recuperado.dts")));
+    emit m->buttontoolsave->Click();
+    EXPECT_EQ(DialogoDoTeste().aberturas.back().titulo, QStringLiteral("Salvar Projeto Como"));
+    EXPECT_EQ(Projetos::Arquivo(), arquivo(QStringLiteral("recuperado.dts")));
+    EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+}
+
 // A save that cannot be written says so and leaves the earlier file whole, with nothing beside it.
 TEST_F(ArquivosDeProjeto, SalvarEmPastaSomenteLeituraGuardaOAnterior)
 {

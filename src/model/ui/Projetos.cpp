@@ -9,6 +9,7 @@
 #include "model/ui/ReproduzProjeto.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/DialogoArquivo.h"
+#include "platform/DiretorioPrograma.h"
 #include "platform/Mensagens.h"
 #include "settings/ui/CFG.h"
 #include "shell/NumberBox.h"
@@ -129,10 +130,14 @@ bool AbreProjeto(const QString& caminho)
         MostraRecentes();
         return false;
     }
+    // The program's working database read back, as after a crash, is a project without a file of its own.
+    const bool trabalho = QFileInfo(caminho).canonicalFilePath()
+        == QFileInfo(QDir(DiretorioPrograma()).filePath(QStringLiteral("new.dts"))).canonicalFilePath();
     ReproduzProjeto(l.projeto);
     if (!TS_Files::BancoProjeto.isOpen())
         return false;
-    lembra(caminho);
+    if (!trabalho)
+        lembra(caminho);
     return true;
 }
 
