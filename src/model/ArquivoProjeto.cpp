@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -169,9 +170,19 @@ bool codigoValido(const QString& codigo)
         && !TS_OBJ::NomeFormResultados(codigo).isEmpty();
 }
 
-// Every table and field of the project database is there.
+QString naoEProjeto()
+{
+    return QStringLiteral("Não é um banco de dados de projeto do Tessarindo.");
+}
+
+// Every table and field of the project database is there. A database with none of its tables, an empty
+// file among them, is not a project at all.
 QString faltando(const QSqlDatabase& banco)
 {
+    const QStringList tabelas = banco.tables();
+    if (std::none_of(TS_Files::Esquema().begin(), TS_Files::Esquema().end(),
+            [&tabelas](const TS_Files::Tabela& t) { return tabelas.contains(QString::fromLatin1(t.nome)); }))
+        return naoEProjeto();
     for (const TS_Files::Tabela& t : TS_Files::Esquema()) {
         const QSqlRecord r = banco.record(QString::fromLatin1(t.nome));
         if (r.isEmpty())
@@ -299,11 +310,14 @@ QString leResultados(const QSqlDatabase& banco, const LimitesCfg& limites, Proje
     });
     if (!f.isEmpty())
         return f;
+    // A file made elsewhere, without the arrangements shown, is calculated whenever its loads are complete.
+    const bool comBitolas = banco.record(QStringLiteral("tsARM")).contains(QStringLiteral("tsARMFI"));
+    p.calculado = !comBitolas;
     return linhasDeResultado(banco, "tsARM", p.codigo, v, [&](const QSqlQuery& q, int k) {
         const int pos = v.Chave(q.value(QStringLiteral("tsARMCOD")),
             TS_OBJ::NumeroPosicoesArmadura(p.codigo, qint16(k)), QStringLiteral("Na linha %1, a posição").arg(k));
         const QString sufixo = QStringLiteral(" da Posição %1%2").arg(k).arg(pos);
-        Posicao r {k, pos, {}, {}, {}};
+        Posicao r {k, pos, {}, {}, {}, {}};
         r.numero
             = v.Texto(q.value(QStringLiteral("tsARMN")), {"tsARMN", 3, "Número"}, QStringLiteral("Número") + sufixo);
         r.barras = v.Numero(q.value(QStringLiteral("tsARMNB")), {"tsARMNB", "0", 1, 99, ""},
@@ -311,8 +325,46 @@ QString leResultados(const QSqlDatabase& banco, const LimitesCfg& limites, Proje
         r.espacamento = v.Numero(q.value(QStringLiteral("tsARMESP")),
             {"tsARMESP", "0.0", limites.EspacamentoMinimo, limites.EspacamentoMaximo, ""},
             QStringLiteral("Espaçamento") + sufixo);
+        if (comBitolas)
+            r.bitola = v.Texto(
+                q.value(QStringLiteral("tsARMFI")), {"tsARMFI", 10, "Bitola"}, QStringLiteral("Bitola") + sufixo);
+        p.calculado |= !r.bitola.isNull();
         p.posicoes.push_back(r);
     });
+}
+
+bool executa(QSqlQuery& q, const char* sql, const QVariantList& valores)
+{
+    if (!q.prepare(QString::fromLatin1(sql)))
+        return false;
+    for (const QVariant& v : valores)
+        q.addBindValue(v);
+    return q.exec();
+}
+
+// The gauge has no field in the project database: the file keeps the arrangements shown in a column of its
+// own, and with them the count and spacing shown, which a gauge choice changes without storing them.
+bool guardaArranjos(
+    QSqlQuery& q, const QString& codigo, const std::vector<Arranjo>& arranjos, const LimitesCfg& limites)
+{
+    if (!executa(q, "ALTER TABLE tsARM ADD COLUMN tsARMFI TEXT", {}))
+        return false;
+    for (const Arranjo& a : arranjos) {
+        const double n = NumberBox::ValorNumerico(a.barras, QStringLiteral("0"));
+        const float s = float(NumberBox::ValorNumerico(a.espacamento, QStringLiteral("0.0")));
+        const QVariant barras = n >= 1 && n <= 99 ? QVariant(int(n)) : QVariant();
+        const QVariant espacamento
+            = s >= limites.EspacamentoMinimo && s <= limites.EspacamentoMaximo ? QVariant(double(s)) : QVariant();
+        if (!executa(q, "INSERT OR IGNORE INTO tsLAN (tsESTCOD, tsLANCOD) VALUES (?, ?)", {codigo, a.linha})
+            || !executa(q,
+                "INSERT INTO tsARM (tsESTCOD, tsLANCOD, tsARMCOD, tsARMNB, tsARMESP, tsARMFI) "
+                "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (tsESTCOD, tsLANCOD, tsARMCOD) DO UPDATE SET "
+                "tsARMNB = coalesce(excluded.tsARMNB, tsARMNB), tsARMESP = coalesce(excluded.tsARMESP, tsARMESP), "
+                "tsARMFI = excluded.tsARMFI",
+                {codigo, a.linha, a.posicao, barras, espacamento, a.bitola.isNull() ? QStringLiteral("") : a.bitola}))
+            return false;
+    }
+    return true;
 }
 
 Leitura le(const QString& caminho, const LimitesCfg& limites)
@@ -331,8 +383,7 @@ Leitura le(const QString& caminho, const LimitesCfg& limites)
         QSqlQuery q(banco);
         if (!banco.isOpen() || !q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next())
             return falha(ConteudoInvalido,
-                QStringLiteral("Não é um banco de dados de projeto do Tessarindo.") + QChar(13)
-                    + (banco.isOpen() ? q.lastError() : banco.lastError()).databaseText());
+                naoEProjeto() + QChar(13) + (banco.isOpen() ? q.lastError() : banco.lastError()).databaseText());
         if (q.value(0).toString() != QLatin1String("ok"))
             return falha(ConteudoInvalido, QStringLiteral("O banco de dados do projeto está danificado."));
     }
@@ -358,8 +409,8 @@ Leitura LeProjeto(const QString& caminho, const LimitesCfg& limites)
     return l;
 }
 
-ResultadoArquivo SalvaProjeto(
-    const QSqlDatabase& banco, const QString& codigo, bool defineGeometria, const QString& destino)
+ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, bool defineGeometria,
+    const std::vector<Arranjo>& arranjos, const LimitesCfg& limites, const QString& destino)
 {
     const QFileInfo info(destino);
     if (!banco.isOpen())
@@ -384,20 +435,14 @@ ResultadoArquivo SalvaProjeto(
         ResultadoArquivo r {0, QString(), destino};
         {
             QSqlQuery q(b);
-            auto executa = [&q](const char* sql, const QVariantList& valores) {
-                if (!q.prepare(QString::fromLatin1(sql)))
-                    return false;
-                for (const QVariant& v : valores)
-                    q.addBindValue(v);
-                return q.exec();
-            };
-            bool ok = b.isOpen() && executa("PRAGMA foreign_keys = ON", {}) && b.transaction()
+            bool ok = b.isOpen() && executa(q, "PRAGMA foreign_keys = ON", {}) && b.transaction()
                 && executa(
-                    "UPDATE tsEST SET tsESTGeoDataDef = ? WHERE tsESTCOD = ?", {defineGeometria ? -1 : 0, codigo});
+                    q, "UPDATE tsEST SET tsESTGeoDataDef = ? WHERE tsESTCOD = ?", {defineGeometria ? -1 : 0, codigo});
             if (ok && q.numRowsAffected() != 1)
                 r = {ConteudoInvalido, QStringLiteral("Não há dados da concepção \"%1\" a salvar.").arg(codigo),
                     destino};
-            else if (!ok || !executa("DELETE FROM tsEST WHERE tsESTCOD <> ?", {codigo}) || !b.commit())
+            else if (!ok || !executa(q, "DELETE FROM tsEST WHERE tsESTCOD <> ?", {codigo})
+                || !guardaArranjos(q, codigo, arranjos, limites) || !b.commit())
                 r = TS_Files::ErroSql(q.lastError().isValid() ? q.lastError() : b.lastError(), destino);
             if (r.Numero != 0 && b.isOpen())
                 b.rollback();

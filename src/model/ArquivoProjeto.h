@@ -25,7 +25,13 @@ struct Apoio {
 
 struct Posicao {
     int linha, posicao;
-    QVariant numero, barras, espacamento; // null when not stored
+    QVariant numero, barras, espacamento, bitola; // null when not stored
+};
+
+// The bar arrangement of a position as the results window shows it.
+struct Arranjo {
+    int linha, posicao;
+    QString barras, bitola, espacamento;
 };
 
 // A project as read: every stored value checked, numbers already brought to their boxes' decimals.
@@ -36,6 +42,7 @@ struct Projeto {
     QMap<QString, QVariant> lances[5]; // flights 1 to 4: the fields of the mode in use
     std::vector<Apoio> apoios;
     std::vector<Posicao> posicoes;
+    bool calculado = true; // the results were shown when it was saved
 };
 
 struct Leitura {
@@ -46,9 +53,10 @@ struct Leitura {
 // Reads and checks the file without changing it.
 Leitura LeProjeto(const QString& caminho, const LimitesCfg& limites);
 
-// Writes the rows of the concept code, with the geometry mode, into the file: a copy is made beside it
-// and renamed over it, so a failure leaves the previous file whole.
-ResultadoArquivo SalvaProjeto(
-    const QSqlDatabase& banco, const QString& codigo, bool defineGeometria, const QString& destino);
+// Writes the rows of the concept code, with the geometry mode and the bar arrangements shown (none when
+// no results are shown), into the file: a copy is made beside it and renamed over it, so a failure leaves
+// the previous file whole. A count or spacing the results check would refuse keeps its stored value.
+ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, bool defineGeometria,
+    const std::vector<Arranjo>& arranjos, const LimitesCfg& limites, const QString& destino);
 
 } // namespace ArquivoProjeto

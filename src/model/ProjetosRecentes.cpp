@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace ProjetosRecentes {
 namespace {
 QString chave(int i)
@@ -11,10 +13,10 @@ QString chave(int i)
     return QStringLiteral("LASTPRJ%1").arg(i + 1);
 }
 
-// The settings file is 8-bit: a path it cannot hold is left out rather than stored altered.
+// A line break would split the settings file's key and value lines: such a path is left out.
 bool cabeNoArquivo(const QString& caminho)
 {
-    return QString::fromLatin1(caminho.toLatin1()) == caminho;
+    return std::none_of(caminho.begin(), caminho.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 } // namespace
 
@@ -22,7 +24,7 @@ QStringList Le()
 {
     QStringList lista;
     for (int i = 0; i < Quantidade; ++i) {
-        const QString caminho = ModuleCFGFile::LeCfg(chave(i));
+        const QString caminho = ModuleCFGFile::LeCfgCaminho(chave(i));
         if (!caminho.isEmpty() && !lista.contains(caminho) && QFileInfo(caminho).isFile())
             lista << caminho;
     }
@@ -42,7 +44,7 @@ ResultadoArquivo Acrescenta(const QString& caminho)
 ResultadoArquivo Grava(const QStringList& lista)
 {
     for (int i = 0; i < Quantidade; ++i) {
-        const ResultadoArquivo r = ModuleCFGFile::GravaCfg(chave(i), i < lista.size() ? lista[i] : QString());
+        const ResultadoArquivo r = ModuleCFGFile::GravaCfgCaminho(chave(i), i < lista.size() ? lista[i] : QString());
         if (r.Numero != 0)
             return r;
     }

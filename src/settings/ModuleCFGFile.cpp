@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace ModuleCFGFile {
 namespace {
@@ -84,6 +85,19 @@ ResultadoArquivo GravaCfg(const QString& chave, const QString& valor)
     const ResultadoArquivo r {qint16(erro), arquivo.errorString(), CaminhoCfg()};
     arquivo.cancelWriting();
     return r;
+}
+
+QString LeCfgCaminho(const QString& chave)
+{
+    const QByteArray bytes = LeCfg(chave).toLatin1();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString caminho = utf8(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : caminho;
+}
+
+ResultadoArquivo GravaCfgCaminho(const QString& chave, const QString& caminho)
+{
+    return GravaCfg(chave, QString::fromLatin1(caminho.toUtf8()));
 }
 
 } // namespace ModuleCFGFile

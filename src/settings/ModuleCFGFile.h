@@ -24,4 +24,9 @@ QString LeCfg(const QString& chave);
 // replaced whole in one step: a failed write leaves the previous file as it was.
 ResultadoArquivo GravaCfg(const QString& chave, const QString& valor);
 
+// A path under the key. The file is 8-bit: a path is written in UTF-8, as the system names its files, so
+// that every path fits; one written in 8-bit text before (not valid UTF-8) is read as such.
+QString LeCfgCaminho(const QString& chave);
+ResultadoArquivo GravaCfgCaminho(const QString& chave, const QString& caminho);
+
 } // namespace ModuleCFGFile

@@ -23,9 +23,9 @@ bool SistemaRoteiro::AbreDocumento(const QString& caminho)
     return QFileInfo(caminho).isFile();
 }
 
-QString DialogoArquivoRoteiro::Abre(const QString& titulo, const QString& filtro)
+QString DialogoArquivoRoteiro::Abre(const QString& titulo, const QString& inicial, const QString& filtro)
 {
-    aberturas.push_back({titulo, filtro});
+    aberturas.push_back({titulo, filtro, inicial});
     if (respostas.empty())
         return QString();
     QString r = respostas.front();
@@ -33,9 +33,9 @@ QString DialogoArquivoRoteiro::Abre(const QString& titulo, const QString& filtro
     return r;
 }
 
-QString DialogoArquivoRoteiro::Salva(const QString& titulo, const QString&, const QString& filtro)
+QString DialogoArquivoRoteiro::Salva(const QString& titulo, const QString& inicial, const QString& filtro)
 {
-    return Abre(titulo, filtro);
+    return Abre(titulo, inicial, filtro);
 }
 
 MensagensRoteiro& Roteiro()

@@ -39,11 +39,12 @@ public:
     struct Abertura {
         QString titulo;
         QString filtro;
+        QString inicial;
     };
     std::vector<Abertura> aberturas;
     std::deque<QString> respostas;
 
-    QString Abre(const QString& titulo, const QString& filtro) override;
+    QString Abre(const QString& titulo, const QString& inicial, const QString& filtro) override;
     // Recorded and answered as an opening.
     QString Salva(const QString& titulo, const QString& inicial, const QString& filtro) override;
 };

@@ -14,6 +14,7 @@
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/DiretorioPrograma.h"
+#include "settings/ModuleCFGFile.h"
 #include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
 
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -38,6 +40,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -168,7 +171,22 @@ JanelaResultados* Projeta(const QString& codigo, bool degraus = false)
     auto* nb = r->findChild<QComboBox*>(QStringLiteral("tsRESARMNB11"));
     nb->setFocus();
     nb->setEditText(QString::number(nb->currentText().toInt() + 1));
+    // Then another gauge: where the lists are tied, its count and spacing replace those typed.
+    auto* fi = r->findChild<QComboBox*>(QStringLiteral("tsRESARMFI11"));
+    const int outra = (fi->currentIndex() + 1) % fi->count();
+    fi->setFocus();
+    fi->setCurrentIndex(outra);
+    emit fi->activated(outra);
     return r;
+}
+
+// The focus lies in sight in the window in front: back from another window, that window stays in front.
+bool FocoNaFrente()
+{
+    MDIMAIN* m = Janela<MDIMAIN>();
+    const QWidget* frente = m->FilhaAtiva();
+    const QWidget* foco = m->focusWidget();
+    return frente && foco && foco->isVisible() && (foco == frente || frente->isAncestorOf(foco));
 }
 
 // Save As under the name given, as the dialog answers.
@@ -226,7 +244,8 @@ QString Guardado(const QString& caminho)
         linhas << QStringLiteral("posição %1%2 = %3 %4 %5")
                       .arg(q.linha)
                       .arg(q.posicao)
-                      .arg(q.numero.toString(), q.barras.toString(), q.espacamento.toString());
+                      .arg(q.numero.toString(), q.barras.toString(), q.espacamento.toString())
+                + QStringLiteral(" ø") + q.bitola.toString();
     return linhas.join(u'\n');
 }
 
@@ -285,25 +304,35 @@ TEST_F(ArquivosDeProjeto, CadaModoDaGeometriaVoltaNoSeu)
         EXPECT_EQ(TS_OBJ::DefineGeometria, !c.degraus);
         EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
         EXPECT_EQ(m->FilhaAtiva(), FormResultadosCarregada(codigo));
+        EXPECT_TRUE(FocoNaFrente());
     }
 }
 
-// A project saved before its loads comes back as far as it went: no loads window, nothing calculated.
-TEST_F(ArquivosDeProjeto, ProjetoSemCargasVoltaNaGeometria)
+// A project saved before its loads, or with its loads but not calculated, comes back as far as it went.
+TEST_F(ArquivosDeProjeto, ProjetoSemCalculoVoltaAteOndeFoi)
 {
     ComLocale l(LocaleVirgula());
     MDIMAIN* m = Principal();
-    ESTGEOMET* g = AplicaConcepcao(QStringLiteral("030"));
-    Geometria(g, QStringLiteral("030"), false);
-    ASSERT_FALSE(g->FrameGeo->isHidden());
-    ASSERT_TRUE(m->SAVEASPRJ->isEnabled());
-    const Retrato antes = Retrata();
-    SalvaComo(arquivo(QStringLiteral("parcial.dts")));
-    m->buttontoolnewClick();
-    Abre(arquivo(QStringLiteral("parcial.dts")));
-    EXPECT_EQ(Diferencas(antes, Retrata()), "");
-    EXPECT_FALSE(m->FilhaMostrada(Janela<ESTCARGAS>()));
-    EXPECT_EQ(m->FilhaAtiva(), Janela<ESTGEOMET>());
+    for (const bool cargas : {false, true}) {
+        SCOPED_TRACE(cargas ? "nas cargas" : "na geometria");
+        ESTGEOMET* g = AplicaConcepcao(QStringLiteral("030"));
+        Geometria(g, QStringLiteral("030"), false);
+        ASSERT_FALSE(g->FrameGeo->isHidden());
+        if (cargas) {
+            emit g->ButtonGeoToCargas->Click();
+            digita(Janela<ESTCARGAS>()->tsCGAK, QStringLiteral("300"));
+        }
+        ASSERT_TRUE(m->SAVEASPRJ->isEnabled());
+        const Retrato antes = Retrata();
+        SalvaComo(arquivo(QStringLiteral("parcial.dts")));
+        m->buttontoolnewClick();
+        Abre(arquivo(QStringLiteral("parcial.dts")));
+        EXPECT_EQ(Diferencas(antes, Retrata()), "");
+        EXPECT_EQ(m->FilhaMostrada(Janela<ESTCARGAS>()), cargas);
+        EXPECT_EQ(m->FilhaAtiva(), cargas ? static_cast<QWidget*>(Janela<ESTCARGAS>()) : Janela<ESTGEOMET>());
+        EXPECT_EQ(FormResultadosCarregada(QStringLiteral("030")), nullptr);
+        EXPECT_TRUE(FocoNaFrente());
+    }
 }
 
 QStringList Recentes()
@@ -361,6 +390,82 @@ TEST_F(ArquivosDeProjeto, RecentesGuardamOsQuatroUltimos)
     EXPECT_EQ(Recentes(), (QStringList {Item(1, "c.dts"), Item(2, "b.dts")}));
 }
 
+// Any path the system can name comes back in the list after a restart, one kept in 8-bit text before
+// included; a line break, which would split the settings file's lines, keeps the path out of it.
+TEST_F(ArquivosDeProjeto, RecentesGuardamQualquerCaminho)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    ESTGEOMET* g = AplicaConcepcao(QStringLiteral("020"));
+    g->tsGEOLVT->setText(QStringLiteral("2,8"));
+    g->tsGEOLX->setText(QStringLiteral("1,2"));
+    const QString antigo = arquivo(QStringLiteral("Escada ção.dts"));
+    const QString longe = QStringLiteral("Obras 项目/Łódź € ção.dts");
+    ASSERT_TRUE(QDir(DiretorioPrograma()).mkpath(QStringLiteral("Obras 项目")));
+    SalvaComo(antigo);
+    {
+        QFile cfg(ModuleCFGFile::CaminhoCfg());
+        ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+        cfg.write("LASTPRJ1\r\n" + antigo.toLatin1() + "\r\n");
+    }
+    SalvaComo(arquivo(longe));
+    SalvaComo(arquivo(QStringLiteral("quebra\nNameCAD\nlinha.dts")));
+    ASSERT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+    Reinicia();
+    EXPECT_EQ(Recentes(), (QStringList {Item(1, longe), Item(2, "Escada ção.dts")}));
+    EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("NameCAD")), QString());
+    Janela<MDIMAIN>()->LASTPRJ[0]->trigger();
+    EXPECT_EQ(Projetos::Arquivo(), arquivo(longe));
+}
+
+// A project deep in folders: its item keeps the start and the name of the path within the main window's
+// width, the whole path in its tip, and still opens the file.
+TEST_F(ArquivosDeProjeto, RecenteLongoCabeNaJanela)
+{
+    ComLocale l(LocaleVirgula());
+    MDIMAIN* m = Principal();
+    ESTGEOMET* g = AplicaConcepcao(QStringLiteral("020"));
+    g->tsGEOLVT->setText(QStringLiteral("2,8"));
+    g->tsGEOLX->setText(QStringLiteral("1,2"));
+    QString pasta = QStringLiteral("Clientes");
+    for (int i = 0; i < 8; ++i)
+        pasta += QStringLiteral("/Construtora Horizonte Azul, obra %1").arg(i);
+    ASSERT_TRUE(QDir(DiretorioPrograma()).mkpath(pasta));
+    const QString obra = arquivo(pasta + QStringLiteral("/escada principal.dts"));
+    SalvaComo(obra);
+    m->buttontoolnewClick();
+    QAction* a = m->LASTPRJ[0];
+    ASSERT_TRUE(a->isVisible());
+    EXPECT_TRUE(a->text().startsWith(QStringLiteral("&1 - ") + DiretorioPrograma()));
+    EXPECT_TRUE(a->text().endsWith(QStringLiteral("escada principal.dts")));
+    EXPECT_EQ(a->toolTip(), obra);
+    EXPECT_LT(m->findChild<QMenu*>(QStringLiteral("Arquivo"))->sizeHint().width(), m->width());
+    a->trigger();
+    EXPECT_EQ(Projetos::Arquivo(), obra);
+    EXPECT_EQ(Janela<ESTGEOMET>()->tsGEOLVT->text(), QStringLiteral("2,8"));
+}
+
+// Open starts where the work is: at the project's file, else at the folder of the last project, else at
+// home; never in the program's folder, which holds its working database.
+TEST_F(ArquivosDeProjeto, AbrirComecaNoUltimoProjeto)
+{
+    ComLocale l(LocaleVirgula());
+    MDIMAIN* m = Principal();
+    auto comeco = [m] {
+        m->OPENPRJ->trigger();
+        return DialogoDoTeste().aberturas.back().inicial;
+    };
+    EXPECT_EQ(comeco(), QDir::homePath());
+    ESTGEOMET* g = AplicaConcepcao(QStringLiteral("020"));
+    g->tsGEOLVT->setText(QStringLiteral("2,8"));
+    g->tsGEOLX->setText(QStringLiteral("1,2"));
+    ASSERT_TRUE(QDir(DiretorioPrograma()).mkpath(QStringLiteral("obras")));
+    SalvaComo(arquivo(QStringLiteral("obras/a.dts")));
+    EXPECT_EQ(comeco(), arquivo(QStringLiteral("obras/a.dts")));
+    m->buttontoolnewClick();
+    EXPECT_EQ(comeco(), arquivo(QStringLiteral("obras")));
+}
+
 // A copy of the file with its database changed by the statements.
 QString Altera(const QString& origem, const QString& nome, const QString& sql)
 {
@@ -390,11 +495,17 @@ TEST_F(ArquivosDeProjeto, ArquivoRuimNaoMexeNoProjetoAberto)
     ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
     texto.write("Escada do bloco B: refazer as cargas.\n");
     texto.close();
+    ASSERT_TRUE(QFile(arquivo(QStringLiteral("vazio.dts"))).open(QIODevice::WriteOnly));
     const struct {
         QString arquivo;
         const char* motivo;
     } casos[] = {
         {texto.fileName(), "Não é um banco de dados de projeto do Tessarindo."},
+        {arquivo(QStringLiteral("vazio.dts")), "Não é um banco de dados de projeto do Tessarindo."},
+        {Altera(bom, "outro.dts",
+             "DROP TABLE tsARM; DROP TABLE tsREAMOM; DROP TABLE tsLAN; DROP TABLE tsEST; "
+             "CREATE TABLE clientes (nome TEXT)"),
+            "Não é um banco de dados de projeto do Tessarindo."},
         {Altera(bom, "sem_tabela.dts", "DROP TABLE tsARM"), "Falta a tabela tsARM."},
         {Altera(bom, "sem_campo.dts", "ALTER TABLE tsLAN DROP COLUMN tsLANLY"),
             "Falta o campo tsLANLY da tabela tsLAN."},
@@ -494,6 +605,50 @@ TEST_F(ArquivosDeProjeto, SalvarPedeONomeSoNaPrimeiraVez)
     m->buttontoolnewClick();
     EXPECT_EQ(Projetos::Arquivo(), QString());
     EXPECT_EQ(m->windowTitle(), QStringLiteral("Tessarindo - Software para Projeto de Escadas em Concreto Armado"));
+}
+
+// A count or spacing the results check refused (red) leaves the file with the last one accepted, so the
+// file still opens.
+TEST_F(ArquivosDeProjeto, ValorRecusadoNaoVaiParaOArquivo)
+{
+    ComLocale l(LocaleVirgula());
+    JanelaResultados* r = Projeta(QStringLiteral("020"));
+    ASSERT_NE(r, nullptr);
+    auto* nb = r->findChild<QComboBox*>(QStringLiteral("tsRESARMNB12"));
+    auto* esp = r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP12"));
+    for (const auto& [lista, aceito, recusado] : {std::tuple {nb, "9", "100"}, std::tuple {esp, "15", "31"}}) {
+        lista->setFocus();
+        lista->setEditText(QString::fromLatin1(aceito));
+        lista->setEditText(QString::fromLatin1(recusado));
+    }
+    ASSERT_TRUE(Projetos::SalvaEm(arquivo(QStringLiteral("recusado.dts"))));
+    Abre(arquivo(QStringLiteral("recusado.dts")));
+    EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+    r = FormResultadosCarregada(QStringLiteral("020"));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->findChild<QComboBox*>(QStringLiteral("tsRESARMNB12"))->currentText().toStdString(), "9");
+    EXPECT_EQ(r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP12"))->currentText().toStdString(), "15");
+}
+
+// The program's working database opened, as after a crash, brings the project back without a file of
+// its own: Save asks for a name, and the list does not offer the working file.
+TEST_F(ArquivosDeProjeto, BancoDeTrabalhoVoltaSemArquivo)
+{
+    ComLocale l(LocaleVirgula());
+    MDIMAIN* m = Principal();
+    ASSERT_NE(Projeta(QStringLiteral("020")), nullptr);
+    Abre(arquivo(QStringLiteral("new.dts")));
+    EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+    EXPECT_EQ(m->FilhaAtiva(), FormResultadosCarregada(QStringLiteral("020")));
+    EXPECT_EQ(Janela<ESTLEGENDA>()->tsESTPROJ->text(), QStringLiteral("Edifício [A] d'Ávila 020"));
+    EXPECT_EQ(Projetos::Arquivo(), QString());
+    EXPECT_EQ(m->windowTitle(), QStringLiteral("Tessarindo - Software para Projeto de Escadas em Concreto Armado"));
+    EXPECT_EQ(Recentes(), QStringList());
+    DialogoDoTeste().respostas.push_back(arquivo(QStringLiteral("recuperado.dts")));
+    emit m->buttontoolsave->Click();
+    EXPECT_EQ(DialogoDoTeste().aberturas.back().titulo, QStringLiteral("Salvar Projeto Como"));
+    EXPECT_EQ(Projetos::Arquivo(), arquivo(QStringLiteral("recuperado.dts")));
+    EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
 }
 
 // A save that cannot be written says so and leaves the earlier file whole, with nothing beside it.

@@ -7,9 +7,12 @@
 #include "platform/ui/Janelas.h"
 #include "settings/ModuleCFGFile.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +102,27 @@ TEST(EnviaComandoCAD, SemJanelaIniciaAPlataformaENadaDigita)
     }
     EXPECT_EQ(cad.iniciados, (QStringList {exe, exe}));
     EXPECT_TRUE(cad.digitados.empty());
+    EXPECT_TRUE(Roteiro().caixas.empty());
+    EXPECT_FALSE(Carregada<FormSetCad>());
+}
+
+// An executable under a path outside 8-bit text, chosen in the selection window, is started by that path
+// instead of being reported missing.
+TEST(EnviaComandoCAD, CaminhoComQualquerLetraIniciaAPlataforma)
+{
+    const QString pasta = QDir(DiretorioPrograma()).filePath(QStringLiteral("CAD 项目 Łódź"));
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    const QString exe = pasta + QStringLiteral("/acad.exe");
+    {
+        QFile f(exe);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    FormSetCad* f = Janela<FormSetCad>();
+    f->Combo1->setCurrentIndex(0);
+    f->Text2->setText(exe);
+    f->Command2->click();
+    EXPECT_FALSE(EnviaComandoCAD(0));
+    EXPECT_EQ(PlataformaDoTeste().iniciados, QStringList {exe});
     EXPECT_TRUE(Roteiro().caixas.empty());
     EXPECT_FALSE(Carregada<FormSetCad>());
 }

@@ -5,16 +5,22 @@
 #include "model/ProjetosRecentes.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
+#include "model/ui/FormResultados.h"
 #include "model/ui/ReproduzProjeto.h"
+#include "outputs/ui/JanelaResultados.h"
 #include "platform/DialogoArquivo.h"
+#include "platform/DiretorioPrograma.h"
 #include "platform/Mensagens.h"
 #include "settings/ui/CFG.h"
 #include "shell/NumberBox.h"
 #include "shell/ui/MDIMAIN.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
 
 namespace Projetos {
@@ -23,6 +29,9 @@ namespace {
 QString arquivo;
 
 const QString Filtro = QStringLiteral("Projetos do Tessarindo (*.dts)");
+
+// The width of a recent project's item, in characters.
+constexpr int LarguraRecente = 70;
 
 // The main window's own caption, before any file name was added to it.
 QString legendaPrincipal(MDIMAIN* m)
@@ -55,7 +64,7 @@ void lembra(const QString& caminho)
     MostraRecentes();
 }
 
-// Where Save As starts: the project's file, else the folder of the last project, else home.
+// Where Open and Save As start: the project's file, else the folder of the last project, else home.
 QString inicial()
 {
     if (!arquivo.isEmpty())
@@ -74,6 +83,24 @@ ArquivoProjeto::LimitesCfg limites()
         valor(c->tsCFGESPMAXAS, "0.0")};
 }
 
+// What the results window shows of each bar position; nothing when no results are shown.
+std::vector<ArquivoProjeto::Arranjo> arranjos(const QString& codigo)
+{
+    std::vector<ArquivoProjeto::Arranjo> r;
+    const JanelaResultados* j = FormResultadosCarregada(codigo);
+    if (!j || !Janela<MDIMAIN>()->FilhaMostrada(j))
+        return r;
+    auto texto = [j](const char* prefixo, int k, int p) {
+        const auto* l
+            = j->findChild<QComboBox*>(QString::fromLatin1(prefixo) + QString::number(k) + QString::number(p));
+        return l ? l->currentText() : QString();
+    };
+    for (int k = 1; k <= TS_OBJ::NumeroLances(codigo); ++k)
+        for (int p = 1; p <= TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)); ++p)
+            r.push_back({k, p, texto("tsRESARMNB", k, p), texto("tsRESARMFI", k, p), texto("tsRESARMESP", k, p)});
+    return r;
+}
+
 } // namespace
 
 QString Arquivo()
@@ -89,7 +116,7 @@ void Novo()
 
 void Abrir()
 {
-    const QString caminho = DialogoArquivo::Atual().Abre(QStringLiteral("Abrir Projeto"), Filtro);
+    const QString caminho = DialogoArquivo::Atual().Abre(QStringLiteral("Abrir Projeto"), inicial(), Filtro);
     if (!caminho.isEmpty())
         AbreProjeto(caminho);
 }
@@ -103,10 +130,14 @@ bool AbreProjeto(const QString& caminho)
         MostraRecentes();
         return false;
     }
+    // The program's working database read back, as after a crash, is a project without a file of its own.
+    const bool trabalho = QFileInfo(caminho).canonicalFilePath()
+        == QFileInfo(QDir(DiretorioPrograma()).filePath(QStringLiteral("new.dts"))).canonicalFilePath();
     ReproduzProjeto(l.projeto);
     if (!TS_Files::BancoProjeto.isOpen())
         return false;
-    lembra(caminho);
+    if (!trabalho)
+        lembra(caminho);
     return true;
 }
 
@@ -127,8 +158,9 @@ bool SalvarComo()
 
 bool SalvaEm(const QString& caminho)
 {
+    const QString& codigo = ModeloEscada.CodigoConcepcao;
     const ResultadoArquivo r = ArquivoProjeto::SalvaProjeto(
-        TS_Files::BancoProjeto, ModeloEscada.CodigoConcepcao, TS_OBJ::DefineGeometria, caminho);
+        TS_Files::BancoProjeto, codigo, TS_OBJ::DefineGeometria, arranjos(codigo), limites(), caminho);
     if (r.Numero != 0) {
         atencao(QStringLiteral("Não foi possível salvar o projeto em ") + caminho + QStringLiteral("."), r);
         return false;
@@ -141,14 +173,20 @@ void MostraRecentes()
 {
     MDIMAIN* m = Janela<MDIMAIN>();
     const QStringList recentes = ProjetosRecentes::Le();
+    // A long path keeps its start and its end, so the menu stays within the window; the whole path is the
+    // item's tip.
+    const QFontMetrics letras(QApplication::font("QMenu"));
     for (int i = 0; i < ProjetosRecentes::Quantidade; ++i) {
         QAction* a = m->LASTPRJ[i];
         a->setVisible(i < recentes.size());
         a->setData(i < recentes.size() ? recentes[i] : QString());
+        const QString caminho = i < recentes.size() ? QDir::toNativeSeparators(recentes[i]) : QString();
+        a->setToolTip(caminho);
         if (i < recentes.size())
             a->setText(QStringLiteral("&%1 - %2")
                            .arg(i + 1)
-                           .arg(QDir::toNativeSeparators(recentes[i]).replace(QLatin1Char('&'), QLatin1String("&&"))));
+                           .arg(letras.elidedText(caminho, Qt::ElideMiddle, letras.averageCharWidth() * LarguraRecente)
+                                    .replace(QLatin1Char('&'), QLatin1String("&&"))));
     }
     m->L3->setVisible(!recentes.isEmpty());
 }

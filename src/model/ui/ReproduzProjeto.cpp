@@ -147,6 +147,14 @@ void resultados(JanelaResultados* r, const ArquivoProjeto::Projeto& p)
     for (const ArquivoProjeto::Posicao& q : p.posicoes) {
         if (auto* c = r->findChild<QLineEdit*>(nome("tsRESARMN", q.linha, q.posicao)); c && !q.numero.isNull())
             digita(c, q.numero.toString());
+        // The gauge first, as clicked: its entry's count and spacing come with it, then those typed over them.
+        auto* fi = r->findChild<QComboBox*>(nome("tsRESARMFI", q.linha, q.posicao));
+        if (const int i = fi && fi->isEnabled() ? fi->findText(q.bitola.toString()) : -1;
+            !q.bitola.isNull() && i >= 0 && i != fi->currentIndex()) {
+            fi->setFocus();
+            fi->setCurrentIndex(i);
+            emit fi->activated(i);
+        }
         const std::pair<const char*, const QVariant&> listas[]
             = {{"tsRESARMNB", q.barras}, {"tsRESARMESP", q.espacamento}};
         for (const auto& [prefixo, valor] : listas)
@@ -157,11 +165,8 @@ void resultados(JanelaResultados* r, const ArquivoProjeto::Projeto& p)
     }
 }
 
-} // namespace
-
-void ReproduzProjeto(const ArquivoProjeto::Projeto& p)
+void reproduz(MDIMAIN* m, const ArquivoProjeto::Projeto& p)
 {
-    MDIMAIN* m = Janela<MDIMAIN>();
     m->buttontoolnewClick();
     if (!TS_Files::BancoProjeto.isOpen())
         return;
@@ -177,8 +182,24 @@ void ReproduzProjeto(const ArquivoProjeto::Projeto& p)
     if (m->FilhaAtiva() != w)
         return;
     cargas(w, p.estrutura);
+    if (!p.calculado)
+        return;
     emit w->ButtonCargasToResult->Click();
     JanelaResultados* r = FormResultadosCarregada(p.codigo);
     if (r && m->FilhaAtiva() == r)
         resultados(r, p);
+}
+
+} // namespace
+
+void ReproduzProjeto(const ArquivoProjeto::Projeto& p)
+{
+    MDIMAIN* m = Janela<MDIMAIN>();
+    reproduz(m, p);
+    // The typing leaves the focus on the last box written, in a tab out of sight or in a window behind; back
+    // from another window, the main window would hand it to its first child. The window in front takes it.
+    QWidget* frente = m->FilhaAtiva();
+    const QWidget* foco = m->focusWidget();
+    if (frente && !(foco && foco->isVisible() && (foco == frente || frente->isAncestorOf(foco))))
+        frente->setFocus();
 }

@@ -6,7 +6,8 @@ struct Projeto;
 
 // Brings a project read from its file into the step windows as the engineer would type it, through the
 // same boxes, checks and events: a new project, then the concept, the title block, the mandatory data,
-// the flight data in their mode, the loads with their descriptions, the calculation, and the support
-// names, position numbers, bar counts and spacings. Each step goes as far as the stored data and the
-// windows' own checks let it; a check that fails shows its own message there.
+// the flight data in their mode, the loads with their descriptions, the calculation when the results
+// were shown at the save, and the support names, position numbers, gauges, bar counts and spacings. Each
+// step goes as far as the stored data and the windows' own checks let it; a check that fails shows its
+// own message there.
 void ReproduzProjeto(const ArquivoProjeto::Projeto& projeto);

@@ -34,7 +34,7 @@ void abreSelecao()
 bool EnviaComandoCAD(int indice)
 {
     const QString nome = cfg("NameCAD");
-    const QString caminho = cfg("PathCAD");
+    const QString caminho = semBrancosAFinal(ModuleCFGFile::LeCfgCaminho(QStringLiteral("PathCAD")));
     // No platform chosen yet: an empty name would match every window, so the choice comes first.
     if (nome.isEmpty() || caminho.isEmpty()) {
         abreSelecao();

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <tuple>
+
 namespace {
 
 struct Plataforma {
@@ -120,7 +122,7 @@ void FormSetCad::Mostra()
 void FormSetCad::Command1_Click()
 {
     // On this system a program need not end in ".exe": every file is offered.
-    const QString escolhido = DialogoArquivo::Atual().Abre(Titulo, QStringLiteral("Aplicativos (*)"));
+    const QString escolhido = DialogoArquivo::Atual().Abre(Titulo, QString(), QStringLiteral("Aplicativos (*)"));
     if (!escolhido.isEmpty())
         Text2->setText(escolhido);
 }
@@ -154,10 +156,12 @@ void FormSetCad::instala(int plataforma, const QString& exe)
         return;
     }
     // The keys only once the block is in place.
-    const std::pair<const char*, QString> chaves[]
-        = {{"NameCAD", nome}, {"PathCAD", exe}, {"CADver", QString::number(plataforma)}};
-    for (const auto& [chave, valor] : chaves) {
-        const ResultadoArquivo c = ModuleCFGFile::GravaCfg(QString::fromLatin1(chave), valor);
+    using Grava = ResultadoArquivo (*)(const QString&, const QString&);
+    const std::tuple<const char*, QString, Grava> chaves[]
+        = {{"NameCAD", nome, ModuleCFGFile::GravaCfg}, {"PathCAD", exe, ModuleCFGFile::GravaCfgCaminho},
+            {"CADver", QString::number(plataforma), ModuleCFGFile::GravaCfg}};
+    for (const auto& [chave, valor, grava] : chaves) {
+        const ResultadoArquivo c = grava(QString::fromLatin1(chave), valor);
         if (c.Numero != 0) {
             avisa(QStringLiteral("Não foi possível gravar o arquivo ") + c.Arquivo + QStringLiteral(" (") + c.Descricao
                 + QStringLiteral(")."));

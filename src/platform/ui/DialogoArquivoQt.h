@@ -3,6 +3,6 @@
 
 class DialogoArquivoQt : public DialogoArquivo {
 public:
-    QString Abre(const QString& titulo, const QString& filtro) override;
+    QString Abre(const QString& titulo, const QString& inicial, const QString& filtro) override;
     QString Salva(const QString& titulo, const QString& inicial, const QString& filtro) override;
 };

@@ -157,6 +157,7 @@ void MDIMAIN::montaMenus()
     };
     QMenu* arquivo = menuBar()->addMenu(QStringLiteral("&Arquivo"));
     arquivo->setObjectName(QStringLiteral("Arquivo"));
+    arquivo->setToolTipsVisible(true);
     NEWPRJ = item(arquivo, "NEWPRJ", "&Novo");
     OPENPRJ = item(arquivo, "OPENPRJ", "&Abrir");
     separador(arquivo, "L1");
