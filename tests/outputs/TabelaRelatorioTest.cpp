@@ -127,8 +127,9 @@ TEST(TabelaRelatorio, CamposSeguemAConcepcao)
         for (const auto& [campo, texto] : c.valores) {
             SCOPED_TRACE(std::string(c.codigo) + " " + campo);
             EXPECT_EQ(linha.contains(QString::fromLatin1(campo)), texto != nullptr);
-            if (texto)
+            if (texto) {
                 EXPECT_EQ(linha.value(QString::fromLatin1(campo)), QString::fromUtf8(texto));
+            }
         }
     }
 }
