@@ -4,6 +4,7 @@
 #include "comum/Ambiente.h"
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
+#include "comum/SemPermissao.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/TS_OBJ.h"
@@ -151,6 +152,31 @@ TEST(DadosCAD, FalhaMostraOErroENaoDigitaNada)
         EXPECT_FALSE(Carregada<TOOLBAR>());
         FechaTudo();
     }
+}
+
+// The program folder read-only: the CAD button shows the message, types nothing, keeps the main window
+// and leaves the previous file whole, with nothing beside it.
+TEST(DadosCAD, PastaDoProgramaSemEscritaDeixaOArquivoAnterior)
+{
+    AbreAutoCAD();
+    JanelaResultados* r = CalculaConcepcao(QStringLiteral("020"));
+    ASSERT_NE(r, nullptr);
+    QFile antigo(Arquivo());
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("anterior\r\n");
+    antigo.close();
+    const QStringList arquivos = QDir(DiretorioPrograma()).entryList(QDir::Files);
+
+    EXPECT_TRUE(SemPermissao(DiretorioPrograma(), [&] {
+        Clica(r->ButtonResPlot);
+        const auto& caixas = Roteiro().caixas;
+        return caixas.size() == 1 && caixas[0].icone == Mensagens::Icone::Critico
+            && caixas[0].titulo.startsWith(QStringLiteral("ERRO "))
+            && caixas[0].texto.contains(QStringLiteral("ts_det.ent")) && PlataformaDoTeste().digitados.empty()
+            && !Janela<MDIMAIN>()->isMinimized() && !Carregada<TOOLBAR>();
+    }));
+    EXPECT_EQ(Conteudo(Arquivo()), QByteArray("anterior\r\n"));
+    EXPECT_EQ(QDir(DiretorioPrograma()).entryList(QDir::Files), arquivos);
 }
 
 } // namespace

@@ -273,11 +273,16 @@ TEST(FormEdAs, ArquivoQueNaoSeGravaAvisaENaoDigita)
     EXPECT_EQ(QDir(DiretorioPrograma()).entryList(QDir::Files), QStringList {QStringLiteral("Tessarindo.cfg")});
 }
 
-// Each combination of options has its own picture; the longitudinal names spell the options in screen
-// order, K drawn and N not.
+// Each combination of options has its own picture, copied from the stored picture of its name; the
+// longitudinal names spell the options in screen order, K drawn and N not.
 TEST(FormEdAs, FiguraSegueAsOpcoes)
 {
     FormEdAs* e = Editor();
+    auto guardada = [e](const QString& nome) {
+        const QLabel* f = e->findChild<QLabel*>(nome);
+        EXPECT_TRUE(f && f->isHidden()) << nome.toStdString();
+        return f ? f->pixmap().toImage() : QImage();
+    };
     QCheckBox* naTela[] = {e->Check1, e->Check3, e->Check2, e->Check4};
     QSet<QString> vistas;
     for (int bits = 0; bits < 16; ++bits) {
@@ -290,6 +295,7 @@ TEST(FormEdAs, FiguraSegueAsOpcoes)
         EXPECT_EQ(e->FiguraPrevia(), nome);
         const QImage figura = e->Image21->pixmap().toImage();
         EXPECT_EQ(figura, FigurasEdAs::Figura(nome).toImage());
+        EXPECT_EQ(figura, guardada(nome));
         vistas.insert(QString::fromLatin1(
             QByteArray(reinterpret_cast<const char*>(figura.constBits()), figura.sizeInBytes()).toBase64()));
     }
@@ -306,6 +312,7 @@ TEST(FormEdAs, FiguraSegueAsOpcoes)
         e->Check1->setChecked(c.tabela);
         e->Check3->setChecked(c.descricao);
         EXPECT_EQ(e->FiguraPrevia(), QString::fromLatin1(c.figura));
+        EXPECT_EQ(e->Image21->pixmap().toImage(), guardada(QString::fromLatin1(c.figura)));
     }
 }
 

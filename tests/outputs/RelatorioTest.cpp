@@ -42,19 +42,24 @@ protected:
     void TearDown() override { ::Relatorio::DefineApresentacao({}); }
 };
 
-// The PDF's text with every run of blanks and line breaks as one blank.
-QString TextoDoPdf(const QString& pdf)
+// The PDF's text, pages parted by form feeds.
+QString TextoBrutoDoPdf(const QString& pdf)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput())
-        .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 QString UmEspaco(QString texto)
 {
     return texto.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+}
+
+// The PDF's text with every run of blanks and line breaks as one blank.
+QString TextoDoPdf(const QString& pdf)
+{
+    return UmEspaco(TextoBrutoDoPdf(pdf));
 }
 
 QString Nome(const char* prefixo, int k, int j)
@@ -69,6 +74,40 @@ TEST(ModeloRelatorio, TextosSeguros)
         {QStringLiteral("OBS"), QStringLiteral("Linha 1\r\nLinha 2\nLinha 3")}};
     EXPECT_EQ(ModeloRelatorio::Preenche(QStringLiteral("<p>{{PROJ}}</p><p>{{OBS}}</p><p>{{ID3}}</p>{x}"), valores),
         QStringLiteral("<p>&lt;b&gt;Casa &amp; Cia&lt;/b&gt;</p><p>Linha 1<br>Linha 2<br>Linha 3</p><p></p>{x}"));
+}
+
+// However long the texts above it, the title of the quantities is never left alone at the foot of a page.
+TEST(Relatorio, TituloDoConsumoFicaComSuaTabela)
+{
+    ComLocale l(LocaleVirgula());
+    const QString codigo = QStringLiteral("020");
+    const QString tabela = CopiaRelatorio(codigo);
+    const QString pdf = QDir(DiretorioPrograma()).filePath(QStringLiteral("relatorio.pdf"));
+    auto pagina = [](const QStringList& paginas, const QString& texto) {
+        for (int i = 0; i < paginas.size(); ++i)
+            if (paginas[i].contains(texto))
+                return i;
+        return -1;
+    };
+    // Each line of remarks pushes the quantities down, until they pass to the next page.
+    int titulo = 0;
+    for (int linhas = 0; titulo == 0 && linhas <= 50; ++linhas) {
+        SCOPED_TRACE(linhas);
+        TabelaRelatorio::Dados d = DadosDeExemplo();
+        d.OBS = QStringLiteral("x\r\n").repeated(linhas);
+        TabelaRelatorio::Linha linha = TabelaRelatorio::MontaLinha(codigo, d, FolhaDe(codigo));
+        for (auto& [campo, texto] : linha)
+            if (campo == QLatin1String("FE1"))
+                texto = QStringLiteral("987,65");
+        ASSERT_EQ(TabelaRelatorio::Grava(tabela, linha).Numero, 0);
+        const std::unique_ptr<QTextDocument> documento = ::Relatorio::Documento(codigo, QStringLiteral("T"));
+        ASSERT_TRUE(documento && ::Relatorio::GravaPdf(*documento, QStringLiteral("T"), pdf));
+        const QStringList paginas = TextoBrutoDoPdf(pdf).split(QLatin1Char('\f'));
+        titulo = pagina(paginas, QStringLiteral("Consumo de Materiais"));
+        ASSERT_GE(titulo, 0);
+        EXPECT_EQ(titulo, pagina(paginas, QStringLiteral("987,65")));
+    }
+    EXPECT_EQ(titulo, 1);
 }
 
 // Every concept calculated through its windows gives a report with its title, the project's name,

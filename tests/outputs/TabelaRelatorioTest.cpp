@@ -101,7 +101,7 @@ TEST(TabelaRelatorio, ResumoDaPosicao)
 
 // The ramp has no steps; the adjacent flights have two geometry columns, the separation, the
 // landing's two positions between the flights', and landing quantities; quantities are read only
-// for the codes that compute them.
+// for the codes that compute them. Read back from the supplied table.
 TEST(TabelaRelatorio, CamposSeguemAConcepcao)
 {
     struct Caso {
@@ -123,13 +123,17 @@ TEST(TabelaRelatorio, CamposSeguemAConcepcao)
     ComLocale l(LocaleVirgula());
     for (const Caso& c : casos) {
         const QString codigo = QString::fromLatin1(c.codigo);
-        const QMap<QString, QString> linha
-            = PorCampo(TabelaRelatorio::MontaLinha(codigo, DadosDeExemplo(), FolhaDe(codigo)));
+        const QString tabela = CopiaRelatorio(codigo);
+        ASSERT_EQ(TabelaRelatorio::Grava(tabela, TabelaRelatorio::MontaLinha(codigo, DadosDeExemplo(), FolhaDe(codigo)))
+                      .Numero,
+            0);
+        const TabelaLida lida = LeComShapelib(tabela);
+        ASSERT_EQ(lida.linhas.size(), 1);
         for (const auto& [campo, texto] : c.valores) {
             SCOPED_TRACE(std::string(c.codigo) + " " + campo);
-            EXPECT_EQ(linha.contains(QString::fromLatin1(campo)), texto != nullptr);
+            EXPECT_EQ(lida.campos.contains(QString::fromLatin1(campo)), texto != nullptr);
             if (texto) {
-                EXPECT_EQ(linha.value(QString::fromLatin1(campo)), QString::fromUtf8(texto));
+                EXPECT_EQ(lida.linhas[0].value(QString::fromLatin1(campo)), QByteArray(texto));
             }
         }
     }

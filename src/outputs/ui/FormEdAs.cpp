@@ -109,6 +109,30 @@ void faixa(QRadioButton* opcao, const QColor& fundo)
     opcao->setContentsMargins(6, 2, 6, 2);
 }
 
+// Each sum of the option weights is one combination; the transverse mode has pictures for four.
+const struct {
+    int soma;
+    const char* longitudinal;
+    const char* transversal;
+} Figuras[] = {
+    {0, "Image1N2N3N4N", nullptr},
+    {3, "Image1K2N3N4N", nullptr},
+    {5, "Image1N2K3N4N", nullptr},
+    {7, "Image1N2N3K4N", nullptr},
+    {8, "Image1K2K3N4N", nullptr},
+    {10, "Image1K2N3K4N", nullptr},
+    {11, "Image1N2N3N4K", nullptr},
+    {12, "Image1N2K3K4N", nullptr},
+    {14, "Image1K2N3N4K", nullptr},
+    {15, "Image1K2K3K4N", nullptr},
+    {16, "Image1N2K3N4K", nullptr},
+    {18, "Image1N2N3K4K", "Image20"},
+    {19, "Image1K2K3N4K", nullptr},
+    {21, "Image1K2N3K4K", "Image18"},
+    {23, "Image1N2K3K4K", "Image19"},
+    {26, "Image1K2K3K4K", "Image17"},
+};
+
 QStringList numeros(int ate)
 {
     QStringList l;
@@ -224,6 +248,15 @@ FormEdAs::FormEdAs()
     Image21->setObjectName(QStringLiteral("Image21"));
     Image21->setGeometry(1, 1, FigurasEdAs::Tamanho.width(), FigurasEdAs::Tamanho.height());
     opcoes->addWidget(Picture1, 0, 1, 4, 1, Qt::AlignRight | Qt::AlignVCenter);
+    // The stored pictures, out of sight: the preview copies the one the options pick.
+    for (const auto& f : Figuras)
+        for (const char* nome : {f.longitudinal, f.transversal})
+            if (nome) {
+                auto* guardada = new QLabel(this);
+                guardada->setObjectName(QString::fromLatin1(nome));
+                guardada->setPixmap(FigurasEdAs::Figura(guardada->objectName()));
+                guardada->hide();
+            }
     // Below the collapse picture at the corner.
     coluna->addSpacing(16);
     coluna->addWidget(Frame1);
@@ -459,32 +492,9 @@ void FormEdAs::Option2_Click()
 
 void FormEdAs::AtualizaFiguraOpcoes()
 {
-    // Each sum of the option weights is one combination; the transverse mode has pictures for four.
-    static const struct {
-        int soma;
-        const char* longitudinal;
-        const char* transversal;
-    } figuras[] = {
-        {0, "Image1N2N3N4N", nullptr},
-        {3, "Image1K2N3N4N", nullptr},
-        {5, "Image1N2K3N4N", nullptr},
-        {7, "Image1N2N3K4N", nullptr},
-        {8, "Image1K2K3N4N", nullptr},
-        {10, "Image1K2N3K4N", nullptr},
-        {11, "Image1N2N3N4K", nullptr},
-        {12, "Image1N2K3K4N", nullptr},
-        {14, "Image1K2N3N4K", nullptr},
-        {15, "Image1K2K3K4N", nullptr},
-        {16, "Image1N2K3N4K", nullptr},
-        {18, "Image1N2N3K4K", "Image20"},
-        {19, "Image1K2K3N4K", nullptr},
-        {21, "Image1K2N3K4K", "Image18"},
-        {23, "Image1N2K3K4K", "Image19"},
-        {26, "Image1K2K3K4K", "Image17"},
-    };
     const int soma = (Check1->isChecked() ? 3 : 0) + (Check2->isChecked() ? 7 : 0) + (Check3->isChecked() ? 5 : 0)
         + (Check4->isChecked() ? 11 : 0);
-    for (const auto& f : figuras)
+    for (const auto& f : Figuras)
         if (f.soma == soma) {
             const char* nome = Option3->isChecked() ? f.longitudinal : f.transversal;
             if (nome)
@@ -495,7 +505,7 @@ void FormEdAs::AtualizaFiguraOpcoes()
 void FormEdAs::mostraFigura(const QString& nome)
 {
     figura = nome;
-    Image21->setPixmap(FigurasEdAs::Figura(nome));
+    Image21->setPixmap(findChild<QLabel*>(nome, Qt::FindDirectChildrenOnly)->pixmap());
 }
 
 void FormEdAs::mudaPosicao(QLineEdit* caixa, int passo)
