@@ -152,13 +152,19 @@ bool CalculaLances(const Espelhos& espelhos)
             CalculaAlturaMedia(m.E[i], m.S[i], m.H, m.HM[i]);
     }
 
-    // Data that make a length, a tread or an angle no number are refused.
+    // Data that make a length, a tread or an angle no number are refused. A ramp computes no
+    // steps: whatever riser and tread the model still holds are not its own.
     if (!std::isfinite(ComprimentoTotal) || ComprimentoTotal == 0)
         return false;
-    for (int i = 1; i <= lances; ++i)
-        for (float v : {m.LV[i], m.LH[i], m.E[i], m.S[i], m.N[i], m.ALFA[i], m.HM[i]})
+    for (int i = 1; i <= lances; ++i) {
+        for (float v : {m.LV[i], m.LH[i], m.ALFA[i], m.HM[i]})
             if (!std::isfinite(v))
                 return false;
+        if (!rampa)
+            for (float v : {m.E[i], m.S[i], m.N[i]})
+                if (!std::isfinite(v))
+                    return false;
+    }
     return true;
 }
 

@@ -85,9 +85,10 @@ ResultadoArquivo falha(const QFileDevice& f, const QString& acao, const QString&
 }
 
 // Opens the file aside its final name and writes the whole content; the rename comes with commit().
+// A full disk shows at the flush, before anything takes the place of the old file.
 bool prepara(QSaveFile& f, const QByteArray& conteudo)
 {
-    return f.open(QIODevice::WriteOnly) && f.write(conteudo) == conteudo.size();
+    return f.open(QIODevice::WriteOnly) && f.write(conteudo) == conteudo.size() && f.flush();
 }
 
 QString arquivoInicializacao(const QString& nome, const QString& exe)

@@ -81,6 +81,24 @@ bool confere(const QString& caminho, const Linha& linha)
     return igual;
 }
 
+// An empty table of the old one's fields, opened for writing; none when it cannot be written. Built
+// field by field: shapelib's own clone reopens its file unchecked and fails on a full disk.
+DBFHandle clonaVazia(DBFHandle antiga, const QString& novo)
+{
+    DBFHandle h = DBFCreateEx(nativo(novo).constData(), DBFGetCodePage(antiga));
+    if (!h)
+        return nullptr;
+    bool ok = true;
+    for (int i = 0; ok && i < DBFGetFieldCount(antiga); ++i) {
+        char campo[XBASE_FLDNAME_LEN_READ + 1] = {};
+        int largura = 0, decimais = 0;
+        DBFGetFieldInfo(antiga, i, campo, &largura, &decimais);
+        ok = DBFAddNativeFieldType(h, campo, DBFGetNativeFieldType(antiga, i), largura, decimais) >= 0;
+    }
+    DBFClose(h);
+    return ok ? DBFOpen(nativo(novo).constData(), "rb+") : nullptr;
+}
+
 // Writes every field into the empty clone; the first failure stops it.
 ResultadoArquivo escreve(DBFHandle h, const Linha& linha)
 {
@@ -216,10 +234,12 @@ ResultadoArquivo Grava(const QString& caminho, const Linha& linha)
         return semArquivo(caminho);
     const QString novo = caminhoNovo(caminho);
     removeNovo(novo);
-    DBFHandle h = DBFCloneEmpty(antiga, nativo(novo).constData());
+    DBFHandle h = clonaVazia(antiga, novo);
     DBFClose(antiga);
-    if (!h)
+    if (!h) {
+        removeNovo(novo);
         return falha(3051, QStringLiteral("Não foi possível criar o arquivo '%1'.").arg(novo));
+    }
     ResultadoArquivo r = escreve(h, linha);
     DBFClose(h);
     if (r.Numero == 0 && !confere(novo, linha))

@@ -31,11 +31,16 @@ LinhasCfg LeLinhasCfg(const QString& chave)
 {
     LinhasCfg r;
     QFile arquivo(CaminhoCfg());
-    if (!QFileInfo(arquivo).isFile() || !arquivo.open(QIODevice::ReadOnly))
+    if (!QFileInfo(arquivo).isFile())
         return r;
     r.existe = true;
     // An 8-bit file; a line ends at CR LF, LF or CR.
-    QString texto = QString::fromLatin1(arquivo.readAll());
+    const QByteArray bytes = arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+    if (arquivo.error() != QFileDevice::NoError) {
+        r.erro = {qint16(arquivo.error()), arquivo.errorString(), CaminhoCfg()};
+        return r;
+    }
+    QString texto = QString::fromLatin1(bytes);
     if (texto.isEmpty())
         return r;
     static const QRegularExpression fimDeLinha(QStringLiteral("\r\n|\n|\r"));
@@ -62,6 +67,9 @@ QString LeCfg(const QString& chave)
 ResultadoArquivo GravaCfg(const QString& chave, const QString& valor)
 {
     LinhasCfg l = LeLinhasCfg(chave);
+    // Its lines unknown, the file would be replaced by this one pair.
+    if (l.erro.Numero != 0)
+        return l.erro;
     QStringList novas;
     if (l.ultima < 0) {
         novas = l.linhas;

@@ -15,13 +15,14 @@ struct LinhasCfg {
     QStringList linhas;
     int primeira = -1; // index of the first line matching the key, -1 when none
     int ultima = -1; // index of the last one
+    ResultadoArquivo erro; // a file that is there but could not be read
 };
 LinhasCfg LeLinhasCfg(const QString& chave);
 
 // The value stored under the key, untrimmed; empty when the file or the key is absent.
 QString LeCfg(const QString& chave);
 // Stores the value under the key, appending the pair when the key is absent. The file is
-// replaced whole in one step: a failed write leaves the previous file as it was.
+// replaced whole in one step: a failed write, or a file that cannot be read, leaves it as it was.
 ResultadoArquivo GravaCfg(const QString& chave, const QString& valor);
 
 // A path under the key. The file is 8-bit: a path is written in UTF-8, as the system names its files, so

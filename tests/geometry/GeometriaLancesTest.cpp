@@ -104,4 +104,17 @@ TEST(GeometriaLances, DadosQueNaoDaoNumeroSaoRecusados)
     EXPECT_TRUE(CalculaLances({17, 30}));
 }
 
+// A ramp computes no steps: the riser and tread a refused stair left in the model are not its own.
+TEST(GeometriaLances, RampaNaoHerdaARecusaDaEscada)
+{
+    // Flight 1 of this L stair holds exactly two risers of 11 cm: its tread divides by zero.
+    resolve({"020", {1.55, 2.50}, 1.22, 1.00, 10, 10});
+    ASSERT_FALSE(CalculaLances({10, 30}));
+    ModeloEscada.CodigoConcepcao = QStringLiteral("120");
+    ModeloEscada.TIP1 = QStringLiteral("1");
+    const double ly[5] = {0, 1.55, 2.50};
+    PreparaModelo(1.22, 10, 1.00, ly);
+    EXPECT_TRUE(CalculaLances({10, 30}));
+}
+
 } // namespace

@@ -1,11 +1,14 @@
 #include "outputs/GravaLinhas.h"
 
+#include "comum/Tmpfs.h"
 #include "outputs/ArquivoArmadura.h"
+#include "outputs/LispCAD.h"
 #include "platform/DiretorioPrograma.h"
 
 #include <QDir>
 #include <QFile>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,6 +46,40 @@ TEST(GravaLinhas, PastaSemEscritaDaErroENenhumArquivo)
     EXPECT_NE(r.Numero, 0);
     EXPECT_TRUE(r.Descricao.contains(QStringLiteral("/proc/a.ent"))) << r.Descricao.toStdString();
     EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/a.ent")));
+}
+
+// On a full disk the buffered lines cannot be written out: every writer reports it and the file it
+// would replace stays as it was, byte for byte.
+TEST(GravaLinhas, DiscoCheioGuardaOArquivoAnterior)
+{
+    struct Caso {
+        const char* arquivo;
+        std::function<ResultadoArquivo(const QString&)> grava;
+    };
+    const QStringList linhas(99, QString(40, u'7'));
+    const Caso casos[] = {
+        {"ts_det.ent", [&](const QString& c) { return GravaLinhas(c, linhas); }},
+        {"acad.lsp", [&](const QString& c) { return LispCAD::RemoveBlocoLisp(c, linhas); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.arquivo);
+        const QString pasta = QDir(DiretorioPrograma()).filePath(QStringLiteral("cheio"));
+        Tmpfs disco(pasta, "64k");
+        if (!disco.Montado())
+            GTEST_SKIP() << "sem disco cheio de teste: " << disco.Erro().toStdString();
+        const QString caminho = QDir(pasta).filePath(QString::fromLatin1(caso.arquivo));
+        const QByteArray antigo("(linha do engenheiro)\r\n");
+        {
+            QFile f(caminho);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(antigo);
+        }
+        disco.Enche();
+        const ResultadoArquivo r = caso.grava(caminho);
+        EXPECT_NE(r.Numero, 0);
+        EXPECT_FALSE(r.Descricao.isEmpty());
+        EXPECT_EQ(conteudo(caminho), antigo);
+    }
 }
 
 TEST(ArquivoArmadura, PrimeiraVirgulaViraPontoEBrancosIniciaisSaem)

@@ -1,6 +1,7 @@
 #include "outputs/TabelaRelatorio.h"
 
 #include "comum/Ambiente.h"
+#include "comum/Tmpfs.h"
 #include "outputs/Relatorios.h"
 
 #include <QSet>
@@ -131,8 +132,9 @@ TEST(TabelaRelatorio, CamposSeguemAConcepcao)
         for (const auto& [campo, texto] : c.valores) {
             SCOPED_TRACE(std::string(c.codigo) + " " + campo);
             EXPECT_EQ(lida.campos.contains(QString::fromLatin1(campo)), texto != nullptr);
-            if (texto)
+            if (texto) {
                 EXPECT_EQ(lida.linhas[0].value(QString::fromLatin1(campo)), QByteArray(texto));
+            }
         }
     }
 }
@@ -264,6 +266,30 @@ TEST(TabelaRelatorio, FalhaDeixaATabelaAnterior)
         EXPECT_EQ(depois.open(QIODevice::ReadOnly) ? depois.readAll() : QByteArray(), bytes);
         EXPECT_EQ(pasta.entryList(QDir::Files), c.numero == 3024 ? QStringList() : QStringList {"RPT020.dbf"});
     }
+}
+
+// On a full disk the empty clone cannot be written: the fill is reported, nothing is left beside the
+// table and the table stays as it was.
+TEST(TabelaRelatorio, DiscoCheioDeixaATabelaAnterior)
+{
+    const QString pasta = QDir(DiretorioPrograma()).filePath(QStringLiteral("cheio"));
+    Tmpfs disco(pasta, "64k");
+    if (!disco.Montado())
+        GTEST_SKIP() << "sem disco cheio de teste: " << disco.Erro().toStdString();
+    const Linha linha = TabelaRelatorio::MontaLinha(QStringLiteral("020"), DadosDeExemplo(), FolhaDe("020"));
+    const QString tabela = TabelaAntiga(QStringLiteral("cheio/RPT020.dbf"), EstruturaDe(linha, 60), 1);
+    QFile antes(tabela);
+    ASSERT_TRUE(antes.open(QIODevice::ReadOnly));
+    const QByteArray bytes = antes.readAll();
+    antes.close();
+    disco.Enche();
+
+    const ResultadoArquivo r = TabelaRelatorio::Grava(tabela, linha);
+    EXPECT_NE(r.Numero, 0);
+    EXPECT_FALSE(r.Descricao.isEmpty());
+    QFile depois(tabela);
+    EXPECT_EQ(depois.open(QIODevice::ReadOnly) ? depois.readAll() : QByteArray(), bytes);
+    EXPECT_EQ(QDir(pasta).entryList(QDir::Files), QStringList {"RPT020.dbf"});
 }
 
 } // namespace

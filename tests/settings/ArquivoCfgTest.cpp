@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -88,6 +91,37 @@ TEST(ArquivoCfg, GravacaoQueFalhaPreservaOArquivoAnterior)
         const ResultadoArquivo r = ModuleCFGFile::GravaCfg(QStringLiteral("A"), QStringLiteral("9"));
         return r.Numero != 0 && !r.Descricao.isEmpty() && r.Arquivo == ModuleCFGFile::CaminhoCfg();
     }));
+    EXPECT_EQ(le(), (Linhas {"A", "1", "B", "2"}));
+}
+
+// A settings file that cannot be read is not taken for an absent one: storing a key would keep that
+// pair alone. The store fails with the reason and the file stays as it was.
+TEST(ArquivoCfg, ArquivoIlegivelNaoESubstituido)
+{
+    escreve({"A", "1", "B", "2"});
+    const QString pasta = QFileInfo(ModuleCFGFile::CaminhoCfg()).absolutePath();
+    const QByteArray arquivo = QFile::encodeName(ModuleCFGFile::CaminhoCfg());
+    chmod(QFile::encodeName(pasta).constData(), 0777);
+    chmod(arquivo.constData(), 0222);
+    auto grava = [] {
+        const ResultadoArquivo r = ModuleCFGFile::GravaCfg(QStringLiteral("A"), QStringLiteral("9"));
+        return r.Numero != 0 && !r.Descricao.isEmpty() && r.Arquivo == ModuleCFGFile::CaminhoCfg();
+    };
+    bool falhou = false;
+    if (geteuid() != 0) {
+        falhou = grava();
+    } else {
+        // Root reads any file: the store runs as nobody.
+        const pid_t filho = fork();
+        if (filho == 0)
+            _exit(setgid(65534) == 0 && setuid(65534) == 0 && grava() ? 0 : 1);
+        int estado = 0;
+        waitpid(filho, &estado, 0);
+        falhou = WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+    }
+    chmod(arquivo.constData(), 0644);
+    chmod(QFile::encodeName(pasta).constData(), 0755);
+    EXPECT_TRUE(falhou);
     EXPECT_EQ(le(), (Linhas {"A", "1", "B", "2"}));
 }
 

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -206,7 +207,7 @@ TEST(NumberBox, ColarPassaPelaMascaraOuNaoMudaNada)
     }
 }
 
-TEST(NumberBox, MenuDeContextoEArrastarColamPelaMascara)
+TEST(NumberBox, MenuDeContextoArrastarEMetodoDeEntradaColamPelaMascara)
 {
     ComLocale l(LocaleVirgula());
     QLineEdit caixa;
@@ -235,6 +236,22 @@ TEST(NumberBox, MenuDeContextoEArrastarColamPelaMascara)
         QApplication::sendEvent(&caixa, &e);
         return e.isAccepted();
     };
+    // What an input method commits in one piece (a composed character, a word of a phrase editor).
+    auto compoe = [&caixa](const QString& texto) {
+        QInputMethodEvent e;
+        e.setCommitString(texto);
+        QApplication::sendEvent(&caixa, &e);
+    };
+    compoe(QStringLiteral("-500"));
+    EXPECT_EQ(caixa.text(), QString());
+    compoe(QStringLiteral("1e5"));
+    EXPECT_EQ(caixa.text(), QString());
+    compoe(QStringLiteral("12"));
+    EXPECT_EQ(caixa.text(), QStringLiteral("12"));
+    compoe(QStringLiteral("-"));
+    compoe(QStringLiteral("."));
+    EXPECT_EQ(caixa.text(), QStringLiteral("12,"));
+    caixa.clear();
     colaPeloMenu(QStringLiteral("-500"));
     EXPECT_EQ(caixa.text(), QString());
     colaPeloMenu(QStringLiteral("250"));

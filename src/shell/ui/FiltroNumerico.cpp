@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -100,6 +101,15 @@ bool FiltroNumerico::eventFilter(QObject* objeto, QEvent* evento)
         case QEvent::ContextMenu:
             menuDeContexto(caixa, static_cast<QContextMenuEvent*>(evento));
             return true;
+        case QEvent::InputMethod: {
+            // An input method commits its text in one piece: a character is typed, more is pasted.
+            const QString texto = static_cast<QInputMethodEvent*>(evento)->commitString();
+            if (texto.size() == 1)
+                digita(caixa, texto[0].unicode());
+            else if (!texto.isEmpty())
+                cola(caixa, texto);
+            return true;
+        }
         case QEvent::Drop: {
             auto* e = static_cast<QDropEvent*>(evento);
             caixa->deselect();
@@ -136,9 +146,15 @@ bool FiltroNumerico::eventFilter(QObject* objeto, QEvent* evento)
             return false;
         return NumberBox::TeclaDeleteNumerica(mascaraDelete, NumberBox::TeclaDelete, box, false) == 0;
     }
-    int tecla = codigoDaTecla(e);
+    const int tecla = codigoDaTecla(e);
     if (tecla == 0 || mascaraTecla.isEmpty())
         return false;
+    return digita(caixa, tecla);
+}
+
+bool FiltroNumerico::digita(QLineEdit* caixa, int tecla) const
+{
+    CaixaLineEdit box(caixa);
     NumberBox::NumeroKeyPress(mascaraTecla, tecla, box);
     if (tecla == 0)
         return true;

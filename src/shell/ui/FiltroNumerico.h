@@ -9,7 +9,8 @@ class QLineEdit;
 
 // Routes the typed characters (Backspace included) of a line edit through NumberBox::NumeroKeyPress
 // and its Delete key through NumberBox::TeclaDeleteNumerica. An empty mask leaves that key alone.
-// Pasting (keys, context menu, middle button) and dropping go through the key mask as well.
+// Pasting (keys, context menu, middle button), dropping and what an input method commits go
+// through the key mask as well.
 class FiltroNumerico : public QObject {
     Q_OBJECT
 public:
@@ -26,6 +27,8 @@ private:
     QString mascaraTecla;
     QString mascaraDelete;
 
+    // A typed character through the key mask; false when the box is to take the key itself.
+    bool digita(QLineEdit* caixa, int tecla) const;
     bool cola(QLineEdit* caixa, const QString& texto) const;
     void menuDeContexto(QLineEdit* caixa, const QContextMenuEvent* e);
 };
