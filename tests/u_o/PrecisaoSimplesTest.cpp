@@ -1,4 +1,5 @@
 #include "analysis/adjacent/LancesAdjacentes2Vigas.h"
+#include "analysis/core/EmL3Vigas.h"
 #include "analysis/core/EmL4Vigas.h"
 #include "analysis/u_o/EmU5Vigas.h"
 #include "comum/Ambiente.h"
@@ -39,9 +40,9 @@ TEST(PrecisaoSimples, ValoresDosEsquemas)
         {"reação superior da faixa em precisão simples", "030", 1.2f, 1.6f, 2.0f, "tsRESREAMOMVAL12", "1280.63"},
         {"idem, 3º lance", "030", 1.2f, 1.6f, 2.0f, "tsRESREAMOMVAL32", "1280.63"},
         {"reação superior do 1º lance do L em dupla precisão", "020", 1.2f, 1.6f, 2.0f, "tsRESREAMOMVAL12", "1280.62"},
-        {"reação superior do 2º lance do L em precisão simples", "020", 1.2f, 1.6f, 2.0f, "tsRESREAMOMVAL22",
-            "1280.63"},
-        {"idem, L com 3 vigas", "021", 1.2f, 1.6f, 2.0f, "tsRESREAMOMVAL22", "1280.63"},
+        {"reação superior do 2º lance do L também em dupla precisão", "020", 1.2f, 1.6f, 2.0f, "tsRESREAMOMVAL22",
+            "1280.62"},
+        {"idem, L com 3 vigas", "021", 1.2f, 1.6f, 2.0f, "tsRESREAMOMVAL22", "1280.62"},
         // q LX² / 2 = 255.0249952 is held as 255.0249939.
         {"momento positivo do 1º lance adjacente em precisão simples", "052", 1.01f, 1.5f, 1.0f, "tsRESREAMOMVAL13",
             "255.03"},
@@ -184,8 +185,8 @@ Linha Esperada(double q, const Geometria& g, bool superiorSimples, bool positiva
 }
 
 // Rows of the U stair on five beams (every upper reaction a Single), of the L stair on four
-// beams (flight 1 in double, flight 2 a Single designing its positive steel for whole kgfm) and
-// of the flights of adjacent flights on two beams, over a few thousand geometries.
+// beams (both upper reactions in double, flight 2 designing its positive steel for whole kgfm)
+// and of the flights of adjacent flights on two beams, over a few thousand geometries.
 TEST(PrecisaoSimples, GradeDasFaixas)
 {
     ComLocale l(LocalePonto());
@@ -221,7 +222,7 @@ TEST(PrecisaoSimples, GradeDasFaixas)
             for (size_t f = 0; f < n; ++f) {
                 const int k = esquema.linhas[f];
                 const Geometria g {grade[i + f].LH, grade[i + f].LV, LX, grade[i + f].HM};
-                const bool simples = esquema.codigo[1] != '2' || f == 1;
+                const bool simples = esquema.codigo[1] != '2';
                 const bool inteira = esquema.codigo[1] == '2' && f == 1;
                 const int adjacente = esquema.codigo[1] == '5' ? int(f + 1) : 0;
                 const Linha e = Esperada(q, g, simples, inteira, adjacente);
@@ -243,6 +244,38 @@ TEST(PrecisaoSimples, GradeDasFaixas)
     }
     EXPECT_GT(linhas, 3000);
     EXPECT_GT(divergentes, 10);
+}
+
+// The L stair on three beams: flight 2's strip holds its upper reaction in double as flight 1's
+// strip of the four-beam stair does, and its lower beam adds the plate's edge as shown.
+TEST(PrecisaoSimples, GradeDoLEm3Vigas)
+{
+    ComLocale l(LocalePonto());
+    const char* cargas[] = {"347.83", "500", "711.37", "1023.45"};
+    int linhas = 0, divergentes = 0;
+    for (int lh = 80; lh <= 395; lh += 15)
+        for (int lv = 50; lv <= 245; lv += 15)
+            for (int lx : {101, 120, 137, 154}) {
+                const char* carga = cargas[linhas % 4];
+                const Geometria g {lh / 100.0f, lv / 100.0f, lx / 100.0f, 0.3f};
+                Escada("021", g.LX);
+                Lance(1, 1.2f, 0.8f, g.LX, 0.3f);
+                Lance(2, g.LH, g.LV, g.LX, g.HM);
+                Calculo c;
+                Calcula(c, CalculaEmL3Vigas, QString::fromLatin1(carga));
+                const double q = std::stod(carga);
+                const auto [A, B] = Reacoes(q, g);
+                const std::string onde = std::string("q ") + carga + " LH " + std::to_string(g.LH) + " LV "
+                    + std::to_string(g.LV) + " LX " + std::to_string(g.LX);
+                const long long borda = Centavos(c.folha.Texto(Val(1, 1)).toStdString());
+                EXPECT_EQ(c.folha.Texto(Val(2, 1)).toStdString(), TextoDosCentavos(Centavos(A + borda / 100.0)))
+                    << onde;
+                EXPECT_EQ(c.folha.Texto(Val(2, 2)).toStdString(), TextoDosCentavos(Centavos(B))) << onde;
+                ++linhas;
+                divergentes += Centavos(float(B)) != Centavos(B);
+            }
+    EXPECT_GT(linhas, 1000);
+    EXPECT_GT(divergentes, 5);
 }
 
 } // namespace

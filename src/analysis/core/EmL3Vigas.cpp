@@ -9,11 +9,9 @@ int CalculaEmL3Vigas(EtapasElemento& e)
 {
     if (!CalculaPlaca(e, {1, 1}))
         return e.Resposta();
-    // The strip of flight 2 on the landing of flight 1; its lower beam carries the plate's edge,
-    // its upper reaction is held in single precision.
+    // The strip of flight 2 on the landing of flight 1; its lower beam carries the plate's edge.
     LancePatamar faixa {2, ModeloEscada.LP[1], 2, "0.00", EtapasElemento::LinhaLance(2)};
     faixa.acrescimoInferior = e.Valor(1, 1);
-    faixa.superiorSimples = true;
     CalculaLancePatamar(e, faixa);
     return e.Resposta();
 }
