@@ -7,6 +7,7 @@
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/ESTLEGENDA.h"
 #include "model/ui/FormResultados.h"
+#include "outputs/Consumo.h"
 #include "outputs/ModeloRelatorio.h"
 #include "outputs/TabelaRelatorio.h"
 #include "outputs/ui/JanelaResultados.h"
@@ -14,16 +15,29 @@
 #include "platform/Mensagens.h"
 #include "shell/ui/MDIMAIN.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+
+#include <cmath>
 
 namespace {
+// Page margins, mm: sides, top, and the foot that takes the issue date and the page number.
+constexpr double Lado = 18, Topo = 15, Pe = 18;
+// The document's own record of the day it was made.
+constexpr const char* Emissao = "emissao";
+
 QString arquivo(const char* prefixo, const QString& codigo, const char* extensao)
 {
     return QDir(DiretorioPrograma()).filePath(QString::fromLatin1(prefixo) + codigo + QString::fromLatin1(extensao));
@@ -152,13 +166,107 @@ std::unique_ptr<QTextDocument> Documento(const QString& codigo, const QString& t
     valores.insert(QStringLiteral("TITULO"), titulo);
     auto documento = std::make_unique<QTextDocument>();
     documento->setMetaInformation(QTextDocument::DocumentTitle, titulo);
+    documento->setProperty(Emissao, QDate::currentDate());
+    // One glyph per letter, no ligatures: the PDF's text is searched and copied as written.
+    QFont fonte(QStringLiteral("DejaVu Sans"), 8);
+    fonte.setStyleStrategy(QFont::PreferNoShaping);
+    documento->setDefaultFont(fonte);
+    valores.insert(Consumo::Totais(valores));
     documento->setHtml(ModeloRelatorio::Preenche(QString::fromUtf8(modelo.readAll()), valores));
     return documento;
 }
 
-void Imprime(QTextDocument& documento, QPrinter& impressora)
+void Imprime(const QTextDocument& documento, QPrinter& impressora)
 {
-    documento.print(&impressora);
+    // Laid out on a copy, in the printer's own units, so each printer gets its own page breaks.
+    const std::unique_ptr<QTextDocument> copia(documento.clone());
+    QAbstractTextDocumentLayout* layout = copia->documentLayout();
+    layout->setPaintDevice(&impressora);
+    const double mmX = impressora.logicalDpiX() / 25.4, mmY = impressora.logicalDpiY() / 25.4;
+    const QRectF corpo(
+        Lado * mmX, Topo * mmY, impressora.width() - 2 * Lado * mmX, impressora.height() - (Topo + Pe) * mmY);
+    // A paper smaller than the margins: Qt's own layout of the document.
+    if (corpo.width() < 10 * mmX || corpo.height() < 10 * mmY) {
+        documento.print(&impressora);
+        return;
+    }
+    QTextFrameFormat raiz = copia->rootFrame()->frameFormat();
+    raiz.setMargin(0);
+    copia->rootFrame()->setFrameFormat(raiz);
+    copia->setPageSize(corpo.size());
+    MantemTabelasInteiras(*copia);
+
+    QDate emissao = documento.property(Emissao).toDate();
+    if (!emissao.isValid())
+        emissao = QDate::currentDate();
+    const QString data = QStringLiteral("Emitido em ") + emissao.toString(QStringLiteral("dd/MM/yyyy"));
+    const int paginas = copia->pageCount();
+    QPainter p(&impressora);
+    QFont fonteDoPe = copia->defaultFont();
+    fonteDoPe.setPointSizeF(7.5);
+    for (int i = 0; i < paginas; ++i) {
+        if (i > 0)
+            impressora.newPage();
+        p.save();
+        p.translate(corpo.left(), corpo.top() - i * corpo.height());
+        // The page's band of the document; the sides stay open for the tables' outer borders.
+        const QRectF vista(-corpo.left(), i * corpo.height(), impressora.width(), corpo.height());
+        p.setClipRect(vista);
+        QAbstractTextDocumentLayout::PaintContext contexto;
+        contexto.clip = vista;
+        contexto.palette.setColor(QPalette::Text, Qt::black);
+        layout->draw(&p, contexto);
+        p.restore();
+
+        p.setFont(fonteDoPe);
+        p.setPen(QColor(80, 80, 80));
+        const QRectF pe(corpo.left(), corpo.bottom() + 6 * mmY, corpo.width(), 6 * mmY);
+        p.drawLine(QPointF(pe.left(), pe.top()), QPointF(pe.right(), pe.top()));
+        p.drawText(pe, Qt::AlignLeft | Qt::AlignVCenter, data);
+        p.drawText(pe, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Página %1 de %2").arg(i + 1).arg(paginas));
+    }
+}
+
+void MantemTabelasInteiras(QTextDocument& documento)
+{
+    QAbstractTextDocumentLayout* layout = documento.documentLayout();
+    const double altura = documento.pageSize().height();
+    const auto pagina = [altura](double y) { return int(std::floor(y / altura)); };
+    // Each change only pushes what follows down a page, and is made once per table.
+    for (bool mudou = true; mudou;) {
+        mudou = false;
+        documento.pageCount();
+        QTextBlock titulo;
+        for (QTextFrame::iterator i = documento.rootFrame()->begin(); !i.atEnd() && !mudou; ++i) {
+            QTextFrame* tabela = i.currentFrame();
+            if (!tabela) {
+                const QTextBlock b = i.currentBlock();
+                if (b.blockFormat().headingLevel() > 0)
+                    titulo = b;
+                else if (!b.text().trimmed().isEmpty())
+                    titulo = QTextBlock();
+                continue;
+            }
+            const QRectF r = layout->frameBoundingRect(tabela);
+            const double inicio = titulo.isValid() ? layout->blockBoundingRect(titulo).top() : r.top();
+            const bool partida = pagina(inicio) != pagina(r.bottom() - 1);
+            // A table that fits on a page starts one; a heading never stays behind its table.
+            if (partida && (r.bottom() - inicio <= altura || pagina(inicio) != pagina(r.top()))) {
+                if (titulo.isValid()) {
+                    QTextBlockFormat f = titulo.blockFormat();
+                    mudou = !(f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+                    f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                    QTextCursor(titulo).setBlockFormat(f);
+                } else {
+                    QTextFrameFormat f = tabela->frameFormat();
+                    mudou = !(f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+                    f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                    tabela->setFrameFormat(f);
+                }
+            }
+            titulo = QTextBlock();
+        }
+    }
 }
 
 bool GravaPdf(QTextDocument& documento, const QString& titulo, const QString& caminho)
