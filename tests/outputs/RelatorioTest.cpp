@@ -163,8 +163,9 @@ TEST_F(RelatorioEmPdf, CadaConcepcaoDaSeuRelatorio)
         }
 }
 
-// Texts of the Western code page reach the table as its bytes and the PDF as written; a character
-// outside it stops the fill with a message naming the field and the character, and no report.
+// Texts of the Western code page reach the table as its bytes and the PDF as written, the table dated
+// the day of the fill; a character outside the code page stops the fill with a message naming the field
+// and the character, and no report.
 TEST_F(RelatorioEmPdf, TextosDaPaginaDeCodigo)
 {
     const QString tabela = CopiaRelatorio(QStringLiteral("020"));
@@ -184,6 +185,10 @@ TEST_F(RelatorioEmPdf, TextosDaPaginaDeCodigo)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray antes = f.readAll();
     f.close();
+    // The header's date of last update is the day of the fill.
+    const QDate data(1900 + quint8(antes[1]), quint8(antes[2]), quint8(antes[3]));
+    EXPECT_GE(data, QDate::currentDate().addDays(-1));
+    EXPECT_LE(data, QDate::currentDate());
     titulos.clear();
     legenda->tsESTRESP->setText(QStringLiteral("Eng. Ωmega"));
     ImprimeRelatorio();
