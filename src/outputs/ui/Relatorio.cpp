@@ -31,12 +31,67 @@
 #include <QTextFrame>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 // Page margins, mm: sides, top, and the foot that takes the issue date and the page number.
 constexpr double Lado = 18, Topo = 15, Pe = 18;
 // The document's own record of the day it was made.
 constexpr const char* Emissao = "emissao";
+
+// Where a page may be made to begin: a heading or a table.
+struct Inicio {
+    QTextBlock titulo;
+    QTextFrame* tabela = nullptr;
+};
+
+// Headings with the tables under them.
+struct Grupo {
+    Inicio inicio;
+    std::vector<QTextFrame*> tabelas;
+};
+
+// Makes a page begin at the element; false when one already does.
+bool quebraAntes(const Inicio& i)
+{
+    if (i.tabela) {
+        QTextFrameFormat f = i.tabela->frameFormat();
+        if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            return false;
+        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        i.tabela->setFrameFormat(f);
+        return true;
+    }
+    QTextBlockFormat f = i.titulo.blockFormat();
+    if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+        return false;
+    f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(i.titulo).setBlockFormat(f);
+    return true;
+}
+
+// A group split over pages starts a page when it fits on one; a taller one keeps each of its tables whole
+// where it fits, and its headings with its first table. True when a page break was added.
+bool ajusta(const QAbstractTextDocumentLayout& layout, double altura, const Grupo& g)
+{
+    const auto pagina = [altura](double y) { return int(std::floor(y / altura)); };
+    const double inicio = g.inicio.tabela ? layout.frameBoundingRect(g.inicio.tabela).top()
+                                          : layout.blockBoundingRect(g.inicio.titulo).top();
+    const double fim = layout.frameBoundingRect(g.tabelas.back()).bottom();
+    if (pagina(inicio) == pagina(fim - 1))
+        return false;
+    if (fim - inicio <= altura)
+        return quebraAntes(g.inicio);
+    for (std::size_t n = 0; n < g.tabelas.size(); ++n) {
+        const QRectF r = layout.frameBoundingRect(g.tabelas[n]);
+        const double de = n == 0 ? inicio : r.top();
+        const bool partida = pagina(de) != pagina(r.bottom() - 1);
+        if (partida && (r.bottom() - de <= altura || pagina(de) != pagina(r.top()))
+            && quebraAntes(n == 0 ? g.inicio : Inicio {QTextBlock(), g.tabelas[n]}))
+            return true;
+    }
+    return false;
+}
 
 QString arquivo(const char* prefixo, const QString& codigo, const char* extensao)
 {
@@ -229,43 +284,38 @@ void Imprime(const QTextDocument& documento, QPrinter& impressora)
 
 void MantemTabelasInteiras(QTextDocument& documento)
 {
-    QAbstractTextDocumentLayout* layout = documento.documentLayout();
+    const QAbstractTextDocumentLayout& layout = *documento.documentLayout();
     const double altura = documento.pageSize().height();
-    const auto pagina = [altura](double y) { return int(std::floor(y / altura)); };
-    // Each change only pushes what follows down a page, and is made once per table.
+    // Each change only pushes what follows down a page, and is made once per heading or table.
     for (bool mudou = true; mudou;) {
         mudou = false;
         documento.pageCount();
-        QTextBlock titulo;
+        Grupo g;
+        const auto fecha = [&] {
+            if (!g.tabelas.empty())
+                mudou = ajusta(layout, altura, g);
+            g = Grupo();
+        };
         for (QTextFrame::iterator i = documento.rootFrame()->begin(); !i.atEnd() && !mudou; ++i) {
-            QTextFrame* tabela = i.currentFrame();
-            if (!tabela) {
-                const QTextBlock b = i.currentBlock();
-                if (b.blockFormat().headingLevel() > 0)
-                    titulo = b;
-                else if (!b.text().trimmed().isEmpty())
-                    titulo = QTextBlock();
+            if (QTextFrame* tabela = i.currentFrame()) {
+                if (!g.inicio.titulo.isValid() && !g.inicio.tabela)
+                    g.inicio.tabela = tabela;
+                g.tabelas.push_back(tabela);
                 continue;
             }
-            const QRectF r = layout->frameBoundingRect(tabela);
-            const double inicio = titulo.isValid() ? layout->blockBoundingRect(titulo).top() : r.top();
-            const bool partida = pagina(inicio) != pagina(r.bottom() - 1);
-            // A table that fits on a page starts one; a heading never stays behind its table.
-            if (partida && (r.bottom() - inicio <= altura || pagina(inicio) != pagina(r.top()))) {
-                if (titulo.isValid()) {
-                    QTextBlockFormat f = titulo.blockFormat();
-                    mudou = !(f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
-                    f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                    QTextCursor(titulo).setBlockFormat(f);
-                } else {
-                    QTextFrameFormat f = tabela->frameFormat();
-                    mudou = !(f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
-                    f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                    tabela->setFrameFormat(f);
-                }
+            const QTextBlock b = i.currentBlock();
+            if (b.blockFormat().headingLevel() > 0) {
+                if (!g.tabelas.empty())
+                    fecha();
+                // Headings one after another begin their group at the first.
+                if (!mudou && !g.inicio.titulo.isValid())
+                    g.inicio.titulo = b;
+            } else if (!b.text().trimmed().isEmpty()) {
+                fecha();
             }
-            titulo = QTextBlock();
         }
+        if (!mudou)
+            fecha();
     }
 }
 

@@ -30,8 +30,8 @@ void DefineApresentacao(Apresentacao apresentacao);
 std::unique_ptr<QTextDocument> Documento(const QString& codigo, const QString& titulo);
 // The document on the printer's pages, each with the issue date and the page number at its foot.
 void Imprime(const QTextDocument& documento, QPrinter& impressora);
-// Page breaks before every table that would be split and fits on a page, and before every heading
-// that would stay behind its table; the document's page size set.
+// Page breaks so that headings with the tables under them, or else each of those tables, are never
+// split when they fit on a page, and no heading stays behind its table; the document's page size set.
 void MantemTabelasInteiras(QTextDocument& documento);
 // False when the file cannot be written.
 bool GravaPdf(QTextDocument& documento, const QString& titulo, const QString& caminho);
