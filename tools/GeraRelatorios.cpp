@@ -89,7 +89,10 @@ QString expande(QString html, const QString& codigo)
 
     html = html.mid(html.indexOf(QStringLiteral("<html>")));
     html = seHa(html, QStringLiteral("escada"), escada);
-    html = seHa(html, QStringLiteral("patamar"), escada && !adjacentes);
+    // Shapes 1 to 5 have a landing; the separation of adjacent flights stands where the landing steps would.
+    const bool patamar = codigo.mid(1, 1) != QLatin1String("0");
+    html = seHa(html, QStringLiteral("patamar"), patamar);
+    html = seHa(html, QStringLiteral("degraus"), escada && patamar && !adjacentes);
     html = seHa(html, QStringLiteral("adjacentes"), adjacentes);
     html = seHa(html, QStringLiteral("consumo"), Consumo::TemConsumo(codigo));
     html = blocos(html, QStringLiteral("coluna"), [&](const QString& dentro) {

@@ -26,6 +26,12 @@ struct Montagem {
 
     Linhas r;
 
+    void poe(const QString& linha, const QString& nome = QString())
+    {
+        r.linhas << linha;
+        r.campos << nome;
+    }
+
     QString le(const QString& nome)
     {
         if (!r.campoAusente.isEmpty())
@@ -60,7 +66,8 @@ struct Montagem {
     {
         for (int i = 1; i <= 4; ++i) {
             const int k = coluna(i);
-            r.linhas << (k ? numero(le(QString::fromLatin1(nome) + QString::number(k)), formato) : Zero);
+            const QString campo = k ? QString::fromLatin1(nome) + QString::number(k) : QString();
+            poe(k ? numero(le(campo), formato) : Zero, campo);
         }
     }
 
@@ -73,7 +80,8 @@ struct Montagem {
                 const int p = posicao(i, j);
                 for (const char* tipo : tipos) {
                     const QString nome = QString::fromLatin1(tipo) + QString::number(i) + QString::number(p);
-                    r.linhas << (p ? Util::TrocaTexto(QStringLiteral("."), separador, le(nome), false, true) : Zero);
+                    poe(p ? Util::TrocaTexto(QStringLiteral("."), separador, le(nome), false, true) : Zero,
+                        p ? nome : QString());
                 }
             }
     }
@@ -89,24 +97,42 @@ struct Montagem {
 Linhas Monta(const QString& codigo, int opcaoDegraus, const LeitorCampo& campo)
 {
     Montagem m(codigo, campo);
-    QStringList& l = m.r.linhas;
     const QString degraus = QString::number(opcaoDegraus);
-    l << codigo << numero(m.le(QStringLiteral("tsGEOLX")), "0.00") << numero(m.le(QStringLiteral("tsGEOH")), "0")
-      << (m.adjacentes ? numero(m.le(QStringLiteral("tsGEOSL")), "0.00") : degraus) << QString::number(m.lances);
+    // A field's number at the format, with the field's name beside it.
+    const auto numeroDe = [&m](const char* nome, const char* formato) {
+        const QString campo = QString::fromLatin1(nome);
+        m.poe(numero(m.le(campo), formato), campo);
+    };
+    const auto textoDe = [&m](const char* nome) {
+        const QString campo = QString::fromLatin1(nome);
+        m.poe(m.le(campo), campo);
+    };
+    m.poe(codigo);
+    numeroDe("tsGEOLX", "0.00");
+    numeroDe("tsGEOH", "0");
+    if (m.adjacentes)
+        numeroDe("tsGEOSL", "0.00");
+    else
+        m.poe(degraus);
+    m.poe(QString::number(m.lances));
     m.bloco("tsGEOCALLH", "0.00");
     m.bloco("tsGEOCALLV", "0.00");
     m.bloco("tsGEOCALHM", "0.00");
     m.bloco("tsGEOCALE", "0.00");
     m.bloco("tsGEOCALS", "0.00");
     m.bloco("tsGEOCALN", "0");
-    l << degraus;
+    m.poe(degraus);
     m.bloco("tsGEOCALALFA", "0.00");
-    l << numero(m.le(QStringLiteral("tsCFGCONCFCK")), "0") << m.le(QStringLiteral("tsCFGTIPOACO"))
-      << m.le(QStringLiteral("tsCFGBITOUNID")) << numero(m.le(QStringLiteral("tsCFGCOBMIN")), "0.0")
-      << numero(m.le(QStringLiteral("tsCFGBASVIGDES")), "0");
+    numeroDe("tsCFGCONCFCK", "0");
+    textoDe("tsCFGTIPOACO");
+    textoDe("tsCFGBITOUNID");
+    numeroDe("tsCFGCOBMIN", "0.0");
+    numeroDe("tsCFGBASVIGDES", "0");
     m.grade();
-    if (!m.r.campoAusente.isEmpty())
-        l.clear();
+    if (!m.r.campoAusente.isEmpty()) {
+        m.r.linhas.clear();
+        m.r.campos.clear();
+    }
     return m.r;
 }
 

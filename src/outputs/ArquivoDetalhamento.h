@@ -17,6 +17,7 @@ using LeitorCampo = std::function<std::optional<QString>(const QString& campo)>;
 
 struct Linhas {
     QStringList linhas; // empty when a field is missing
+    QStringList campos; // the field each line comes from; empty for a constant
     QString campoAusente; // the first field that was not found
 };
 

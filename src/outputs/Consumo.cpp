@@ -6,6 +6,8 @@
 #include "model/ModuleVAR.h"
 #include "shell/NumberBox.h"
 
+#include <QRegularExpression>
+
 #include <initializer_list>
 
 namespace Consumo {
@@ -132,6 +134,21 @@ void CalcConsumo(FolhaResultados& folha, const QString& codigo)
     EscreveLance(folha, QStringLiteral("tsLANCONFE1"), PesoLance(folha, 1));
     EscreveLance(folha, QStringLiteral("tsLANCONFE2"), PesoLance(folha, 2));
     EscreveTotal(folha, "tsLANCONFE");
+}
+
+QMap<QString, QString> Totais(const QMap<QString, QString>& linha)
+{
+    QMap<QString, QString> totais;
+    for (const char* tipo : {"FE", "CON", "FOR"}) {
+        const QRegularExpression campo(QStringLiteral("^%1([0-9]+|Pat)$").arg(QLatin1String(tipo)));
+        double soma = 0;
+        for (auto v = linha.cbegin(); v != linha.cend(); ++v)
+            if (campo.match(v.key()).hasMatch())
+                soma += NumberBox::ValorNumerico(v.value(), "0.00");
+        totais.insert(QLatin1String(tipo) + QStringLiteral("TOT"),
+            NumberBox::TextoDoNumero(NumberBox::ValorNumerico(soma, "0.00")));
+    }
+    return totais;
 }
 
 } // namespace Consumo

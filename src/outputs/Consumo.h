@@ -1,4 +1,5 @@
 #pragma once
+#include <QMap>
 #include <QString>
 
 #include <optional>
@@ -32,5 +33,9 @@ bool TemConsumo(const QString& codigo);
 // The nine quantity captions of the sheet, from ModeloEscada and the bar positions of rows 1
 // and 2 as the sheet shows them; nothing for a code without quantities.
 void CalcConsumo(FolhaResultados& folha, const QString& codigo);
+
+// The totals of a report row's quantities under the keys FETOT, CONTOT and FORTOT: each sums the
+// row's figures of its material (FE1, FE2, ..., FEPat) read at two decimals, as the captions add.
+QMap<QString, QString> Totais(const QMap<QString, QString>& linha);
 
 } // namespace Consumo

@@ -1,15 +1,25 @@
 #include "outputs/GravaLinhas.h"
 
+#include "outputs/PaginaCodigo.h"
+
 #include <QDir>
 #include <QSaveFile>
 
-ResultadoArquivo GravaLinhas(const QString& caminho, const QStringList& linhas)
+ResultadoArquivo GravaLinhas(const QString& caminho, const QStringList& linhas, const QStringList& campos)
 {
     QByteArray texto;
-    for (QString linha : linhas) {
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        QString linha = linhas[i];
         linha.remove(QLatin1Char('\r'));
         linha.remove(QLatin1Char('\n'));
-        texto += linha.toLatin1() + "\r\n";
+        const PaginaCodigo::Codificado c = PaginaCodigo::Codifica(linha);
+        if (!c.fora.isEmpty()) {
+            const QString campo = campos.value(i);
+            return {PaginaCodigo::ErroCaractere,
+                PaginaCodigo::Recusa(campo.isEmpty() ? QStringLiteral("da linha %1").arg(i + 1) : campo, linha, c.fora),
+                QString()};
+        }
+        texto += c.bytes + "\r\n";
     }
     // A full disk shows at the flush of the buffered bytes; commit() alone would take the empty file.
     QSaveFile arquivo(caminho);

@@ -3,8 +3,10 @@
 #include "analysis/core/FolhaResultados.h"
 #include "model/TS_OBJ.h"
 #include "outputs/Consumo.h"
+#include "outputs/PaginaCodigo.h"
 #include "shell/NumberBox.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +17,7 @@
 namespace TabelaRelatorio {
 
 namespace {
-// The texts are Latin-1; the header says so with the ANSI language driver.
+// The texts are Windows-1252; the header says so with the ANSI language driver.
 constexpr const char* CodigoPagina = "LDID/87";
 
 ResultadoArquivo falha(qint16 numero, const QString& texto)
@@ -75,7 +77,8 @@ bool confere(const QString& caminho, const Linha& linha)
         if (!igual)
             break;
         const int i = DBFGetFieldIndex(h, campo.toLatin1().constData());
-        igual = i >= 0 && QByteArray(DBFReadStringAttribute(h, 0, i)) == semBrancos(texto.toLatin1());
+        igual
+            = i >= 0 && QByteArray(DBFReadStringAttribute(h, 0, i)) == semBrancos(PaginaCodigo::Codifica(texto).bytes);
     }
     DBFClose(h);
     return igual;
@@ -99,6 +102,13 @@ DBFHandle clonaVazia(DBFHandle antiga, const QString& novo)
     return ok ? DBFOpen(nativo(novo).constData(), "rb+") : nullptr;
 }
 
+// The header's date of last update: the day of the fill.
+void marcaHoje(DBFHandle h)
+{
+    const QDate hoje = QDate::currentDate();
+    DBFSetLastModifiedDate(h, hoje.year() - 1900, hoje.month(), hoje.day());
+}
+
 // Writes every field into the empty clone; the first failure stops it.
 ResultadoArquivo escreve(DBFHandle h, const Linha& linha)
 {
@@ -112,7 +122,10 @@ ResultadoArquivo escreve(DBFHandle h, const Linha& linha)
             return falha(3421, QStringLiteral("Erro de conversão de tipo de dados no campo %1.").arg(campo));
         int largura = 0;
         DBFGetFieldInfo(h, i, nullptr, &largura, nullptr);
-        const QByteArray bytes = texto.toLatin1();
+        const PaginaCodigo::Codificado c = PaginaCodigo::Codifica(texto);
+        if (!c.fora.isEmpty())
+            return falha(PaginaCodigo::ErroCaractere, PaginaCodigo::Recusa(campo, texto, c.fora));
+        const QByteArray& bytes = c.bytes;
         if (bytes.size() > largura || !DBFWriteStringAttribute(h, 0, i, bytes.constData()))
             return falha(
                 3163, QStringLiteral("O campo %1 é pequeno demais para aceitar o texto \"%2\".").arg(campo, texto));
@@ -241,6 +254,7 @@ ResultadoArquivo Grava(const QString& caminho, const Linha& linha)
         return falha(3051, QStringLiteral("Não foi possível criar o arquivo '%1'.").arg(novo));
     }
     ResultadoArquivo r = escreve(h, linha);
+    marcaHoje(h);
     DBFClose(h);
     if (r.Numero == 0 && !confere(novo, linha))
         r = falha(3051, QStringLiteral("Não foi possível gravar o arquivo '%1'.").arg(novo));
@@ -265,7 +279,7 @@ ResultadoArquivo Le(const QString& caminho, QMap<QString, QString>& valores)
     for (int i = 0; r.Numero == 0 && i < DBFGetFieldCount(h); ++i) {
         char campo[XBASE_FLDNAME_LEN_READ + 1] = {};
         DBFGetFieldInfo(h, i, campo, nullptr, nullptr);
-        valores.insert(QString::fromLatin1(campo), QString::fromLatin1(DBFReadStringAttribute(h, 0, i)));
+        valores.insert(QString::fromLatin1(campo), PaginaCodigo::Decodifica(DBFReadStringAttribute(h, 0, i)));
     }
     DBFClose(h);
     return r;

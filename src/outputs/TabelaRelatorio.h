@@ -9,7 +9,7 @@
 
 class FolhaResultados;
 
-// The one-row table of the report (dBASE III, Latin-1 texts): what goes into its row, and writing
+// The one-row table of the report (dBASE III, Windows-1252 texts): what goes into its row, and writing
 // and reading it.
 namespace TabelaRelatorio {
 

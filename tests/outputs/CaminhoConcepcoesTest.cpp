@@ -10,6 +10,7 @@
 #include "shell/ui/MDIMAIN.h"
 
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -76,7 +77,8 @@ TEST(CaminhoConcepcoes, CadaConcepcaoChegaAosResultados)
 
 // One concept of every scheme but the L stair on four beams: each value stands between its meaning and its unit,
 // with its support-name box on its line where the row has one; each position has its role and cm²/m; the
-// positions are numbered on from row to row as the pictures name them; no quantity is shown.
+// positions are numbered on from row to row as the pictures name them, the profile following the tab in view;
+// no quantity is shown.
 TEST(CaminhoConcepcoes, CadaValorEPosicaoTemRotuloEUnidade)
 {
     ComLocale l(LocaleVirgula());
@@ -100,6 +102,12 @@ TEST(CaminhoConcepcoes, CadaValorEPosicaoTemRotuloEUnidade)
             const QString aba = codigo[1] != u'5' ? QStringLiteral("%1º Lance").arg(k)
                                                   : QStringList {"1º Lance", "Patamar", "2º Lance"}[k - 1];
             EXPECT_EQ(r->SSTabRes->tabText(k - 1), aba);
+            // The profile shows the row of the tab in view, with that row's position numbers.
+            const QImage perfil = r->ImgPerfil->pixmap().toImage();
+            EXPECT_EQ(perfil, FigurasResultados::FiguraPerfil(codigo, k).toImage());
+            if (k > 1) {
+                EXPECT_NE(perfil, FigurasResultados::FiguraPerfil(codigo, 1).toImage());
+            }
             const int ids = TS_OBJ::NumeroIdsReaMom(codigo, linha);
             for (int j = 1; j <= TS_OBJ::NumeroValoresReaMom(codigo, linha); ++j) {
                 const QWidget* valor = r->findChild<QWidget*>(Nome("tsRESREAMOMVAL", k, j));
@@ -130,7 +138,6 @@ TEST(CaminhoConcepcoes, CadaValorEPosicaoTemRotuloEUnidade)
             }
         }
         EXPECT_EQ(r->ImgPlanta->pixmap().toImage(), FigurasResultados::FiguraPlanta(codigo).toImage());
-        EXPECT_EQ(r->ImgPerfil->pixmap().toImage(), FigurasResultados::FiguraPerfil(codigo).toImage());
         Fecha();
     }
 }

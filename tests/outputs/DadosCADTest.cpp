@@ -154,6 +154,37 @@ TEST(DadosCAD, FalhaMostraOErroENaoDigitaNada)
     }
 }
 
+// A position number typed with a character of the Western code page is written as its byte; one outside
+// it gives the message naming the field and the character, types nothing and leaves the file as it was.
+TEST(DadosCAD, NumeroDaPosicaoNaPaginaDeCodigo)
+{
+    AbreAutoCAD();
+    JanelaResultados* r = CalculaConcepcao(QStringLiteral("020"));
+    ASSERT_NE(r, nullptr);
+    r->DefineTexto(QStringLiteral("tsRESARMN21"), QStringLiteral("€4"));
+    Clica(r->ButtonResPlot);
+    const QList<QByteArray> linhas = Conteudo(Arquivo()).split('\n');
+    ASSERT_GE(linhas.size(), 99);
+    EXPECT_EQ(linhas[54],
+        QByteArray("\x80"
+                   "4\r"));
+    EXPECT_TRUE(Roteiro().caixas.empty());
+    const QByteArray antes = Conteudo(Arquivo());
+
+    FechaTudo();
+    r = CalculaConcepcao(QStringLiteral("020"));
+    ASSERT_NE(r, nullptr);
+    r->DefineTexto(QStringLiteral("tsRESARMN21"), QStringLiteral("Ω4"));
+    Clica(r->ButtonResPlot);
+    ASSERT_EQ(Roteiro().caixas.size(), 1u);
+    EXPECT_EQ(Roteiro().caixas[0].titulo, QStringLiteral("ERRO 3163"));
+    EXPECT_TRUE(Roteiro().caixas[0].texto.contains(QStringLiteral("tsRESARMN21")));
+    EXPECT_TRUE(Roteiro().caixas[0].texto.contains(QStringLiteral("\"Ω\"")));
+    EXPECT_TRUE(PlataformaDoTeste().digitados.empty());
+    EXPECT_EQ(Conteudo(Arquivo()), antes);
+    FechaTudo();
+}
+
 // The program folder read-only: the CAD button shows the message, types nothing, keeps the main window
 // and leaves the previous file whole, with nothing beside it.
 TEST(DadosCAD, PastaDoProgramaSemEscritaDeixaOArquivoAnterior)

@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -168,6 +169,16 @@ TEST(ESTx20, PerfilDaEscadaOuDaRampaEFigurasCentradas)
             EXPECT_LE(std::abs(2 * img->x() + img->width() - caixa->width()), 1) << img->objectName().toStdString();
             EXPECT_LE(std::abs(2 * img->y() + img->height() - caixa->height()), 1);
         }
+        // The profile follows the flight's tab, N4 to N6 on the second; the quantities keep the last flight.
+        const bool escada = c.codigo[0] == '0';
+        const QImage primeiro = r->ImgPerfil->pixmap().toImage();
+        r->SSTabRes->setCurrentIndex(1);
+        EXPECT_EQ(r->ImgPerfil->pixmap().toImage(), FigurasESTx20::Perfil(escada, 2).toImage());
+        EXPECT_NE(r->ImgPerfil->pixmap().toImage(), primeiro);
+        r->SSTabRes->setCurrentIndex(2);
+        EXPECT_EQ(r->ImgPerfil->pixmap().toImage(), FigurasESTx20::Perfil(escada, 2).toImage());
+        r->SSTabRes->setCurrentIndex(0);
+        EXPECT_EQ(r->ImgPerfil->pixmap().toImage(), primeiro);
         Janelas::Descarrega(r);
     }
     EXPECT_TRUE(FigurasESTx20::Figura(QStringLiteral("Outra")).isNull());

@@ -273,6 +273,49 @@ TEST(FormEdAs, ArquivoQueNaoSeGravaAvisaENaoDigita)
     EXPECT_EQ(QDir(DiretorioPrograma()).entryList(QDir::Files), QStringList {QStringLiteral("Tessarindo.cfg")});
 }
 
+// The lines in the Western code page; a character outside it is refused naming the entry, the previous
+// file stays, nothing is typed and the editor stays open.
+TEST(FormEdAs, TextosNaPaginaDeCodigo)
+{
+    AbreAutoCAD();
+    struct Caso {
+        const char* espacamento;
+        const char* linhas; // none: refused
+        const char* caractere;
+    };
+    const Caso casos[] = {
+        {"7,5\xE2\x82\xAC", "1,2,5,7.5\x80,0,0,1,1,1", nullptr},
+        {"7,5\xCE\xA9", nullptr, "\xCE\xA9"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.espacamento);
+        {
+            QFile f(Arquivo());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("anterior\r\n");
+        }
+        FormEdAs* e = Editor();
+        e->Combo10->setEditText(QString::fromUtf8(c.espacamento));
+        QTest::mouseClick(e->Command1, Qt::LeftButton);
+        if (c.linhas) {
+            EXPECT_EQ(Linhas(), c.linhas);
+            EXPECT_TRUE(Roteiro().caixas.empty());
+        } else {
+            EXPECT_EQ(Linhas(), "anterior");
+            ASSERT_EQ(Roteiro().caixas.size(), 1u);
+            EXPECT_EQ(Roteiro().caixas[0].titulo, QStringLiteral("ERRO 3163"));
+            EXPECT_TRUE(Roteiro().caixas[0].texto.contains(QStringLiteral("Espaçamento")));
+            EXPECT_TRUE(
+                Roteiro().caixas[0].texto.contains(QStringLiteral("\"%1\"").arg(QString::fromUtf8(c.caractere))));
+            EXPECT_TRUE(PlataformaDoTeste().digitados.empty());
+            EXPECT_EQ(e->Image2->Tag, QStringLiteral("0"));
+        }
+        Janelas::DescarregaTodas();
+        PlataformaDoTeste().digitados.clear();
+        Roteiro().caixas.clear();
+    }
+}
+
 // Each combination of options has its own picture, copied from the stored picture of its name; the
 // longitudinal names spell the options in screen order, K drawn and N not.
 TEST(FormEdAs, FiguraSegueAsOpcoes)

@@ -22,10 +22,46 @@ QByteArray conteudo(const QString& caminho)
 TEST(GravaLinhas, CrLfNoCodigoDe8BitsSemQuebrasDentroDosValores)
 {
     const QString caminho = QDir(DiretorioPrograma()).filePath(QStringLiteral("a.ent"));
-    const ResultadoArquivo r = GravaLinhas(
-        caminho, {QStringLiteral("Nº 1"), QStringLiteral("linha\r\ncom quebra"), QString(), QStringLiteral("2")});
+    const ResultadoArquivo r = GravaLinhas(caminho,
+        {QStringLiteral("Nº 1"), QStringLiteral("linha\r\ncom quebra"), QString(), QStringLiteral("2"),
+            QStringLiteral("São – “A” € œ")});
     EXPECT_EQ(r.Numero, 0);
-    EXPECT_EQ(conteudo(caminho), QByteArray("N\xBA 1\r\nlinhacom quebra\r\n\r\n2\r\n"));
+    EXPECT_EQ(conteudo(caminho),
+        QByteArray("N\xBA 1\r\nlinhacom quebra\r\n\r\n2\r\nS\xE3o \x96 \x93"
+                   "A\x94 \x80 \x9C\r\n"));
+}
+
+// A character the code page lacks: the field of its line and the character are named, and the file
+// stays as it was.
+TEST(GravaLinhas, CaractereForaDaPaginaDeCodigoRecusado)
+{
+    struct Caso {
+        const char* linha;
+        const char* campo; // given for the line, or none
+        const char* nomeado;
+        const char* caractere;
+    };
+    const Caso casos[] = {
+        {"N\xCE\xA9", "tsRESARMN11", "tsRESARMN11", "\xCE\xA9"},
+        {"7 \xE2\x89\xA4 8", nullptr, "linha 2", "\xE2\x89\xA4"},
+        {"\xF0\x9F\x98\x80", "Posi\xC3\xA7\xC3\xA3o", "Posi\xC3\xA7\xC3\xA3o", "\xF0\x9F\x98\x80"},
+    };
+    const QString caminho = QDir(DiretorioPrograma()).filePath(QStringLiteral("a.ent"));
+    const QByteArray antigo("(anterior)\r\n");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nomeado);
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(antigo);
+        f.close();
+        const QStringList campos = c.campo ? QStringList {QString(), QString::fromUtf8(c.campo)} : QStringList();
+        const ResultadoArquivo r = GravaLinhas(caminho, {QStringLiteral("1"), QString::fromUtf8(c.linha)}, campos);
+        EXPECT_EQ(r.Numero, 3163);
+        EXPECT_TRUE(r.Descricao.contains(QString::fromUtf8(c.nomeado))) << r.Descricao.toStdString();
+        EXPECT_TRUE(r.Descricao.contains(QStringLiteral("\"%1\"").arg(QString::fromUtf8(c.caractere))))
+            << r.Descricao.toStdString();
+        EXPECT_EQ(conteudo(caminho), antigo);
+    }
 }
 
 TEST(GravaLinhas, ArquivoExistenteESubstituidoPorInteiro)

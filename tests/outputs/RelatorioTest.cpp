@@ -16,6 +16,8 @@
 #include "shell/ui/MDIMAIN.h"
 
 #include <QAction>
+#include <QDate>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -42,11 +44,13 @@ protected:
     void TearDown() override { ::Relatorio::DefineApresentacao({}); }
 };
 
-// The PDF's text, pages parted by form feeds.
-QString TextoBrutoDoPdf(const QString& pdf)
+// The PDF's text, pages parted by form feeds; in layout, each line of a table's row as one line.
+QString TextoBrutoDoPdf(const QString& pdf, bool layout = false)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"),
+        layout ? QStringList {QStringLiteral("-layout"), pdf, QStringLiteral("-")}
+               : QStringList {pdf, QStringLiteral("-")});
     p.waitForFinished();
     return QString::fromUtf8(p.readAllStandardOutput());
 }
@@ -76,7 +80,8 @@ TEST(ModeloRelatorio, TextosSeguros)
         QStringLiteral("<p>&lt;b&gt;Casa &amp; Cia&lt;/b&gt;</p><p>Linha 1<br>Linha 2<br>Linha 3</p><p></p>{x}"));
 }
 
-// However long the texts above it, the title of the quantities is never left alone at the foot of a page.
+// However long the texts above it, the quantities table is never split and its title never left alone at
+// the foot of a page; remarks longer than a page still give a report, dated on every page.
 TEST(Relatorio, TituloDoConsumoFicaComSuaTabela)
 {
     ComLocale l(LocaleVirgula());
@@ -106,8 +111,21 @@ TEST(Relatorio, TituloDoConsumoFicaComSuaTabela)
         titulo = pagina(paginas, QStringLiteral("Consumo de Materiais"));
         ASSERT_GE(titulo, 0);
         EXPECT_EQ(titulo, pagina(paginas, QStringLiteral("987,65")));
+        // The total row, last of the table: 987,65 + 2,25.
+        EXPECT_EQ(titulo, pagina(paginas, QStringLiteral("989,9")));
     }
     EXPECT_EQ(titulo, 1);
+
+    TabelaRelatorio::Dados d = DadosDeExemplo();
+    d.OBS = QStringLiteral("\n").repeated(160);
+    ASSERT_EQ(TabelaRelatorio::Grava(tabela, TabelaRelatorio::MontaLinha(codigo, d, FolhaDe(codigo))).Numero, 0);
+    const std::unique_ptr<QTextDocument> documento = ::Relatorio::Documento(codigo, QStringLiteral("T"));
+    ASSERT_TRUE(documento && ::Relatorio::GravaPdf(*documento, QStringLiteral("T"), pdf));
+    const QStringList paginas = TextoBrutoDoPdf(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_GE(paginas.size(), 2);
+    for (const QString& p : paginas)
+        EXPECT_TRUE(p.contains(QStringLiteral("Emitido em ")));
+    EXPECT_TRUE(paginas.last().contains(QStringLiteral("Página %1 de %1").arg(paginas.size())));
 }
 
 // Every concept calculated through its windows gives a report with its title, the project's name,
@@ -143,6 +161,102 @@ TEST_F(RelatorioEmPdf, CadaConcepcaoDaSeuRelatorio)
             Descarrega<MDIMAIN>();
             Janelas::DescarregaTodas();
         }
+}
+
+// Texts of the Western code page reach the table as its bytes and the PDF as written, the table dated
+// the day of the fill; a character outside the code page stops the fill with a message naming the field
+// and the character, and no report.
+TEST_F(RelatorioEmPdf, TextosDaPaginaDeCodigo)
+{
+    const QString tabela = CopiaRelatorio(QStringLiteral("020"));
+    ASSERT_NE(CalculaConcepcao(QStringLiteral("020")), nullptr);
+    ESTLEGENDA* legenda = Janela<ESTLEGENDA>();
+    const QString nome = QStringLiteral("Edifício São João – bloco “A” € œ");
+    legenda->tsESTPROJ->setText(nome);
+    ImprimeRelatorio();
+    ASSERT_EQ(titulos.size(), 1);
+    EXPECT_EQ(LeComShapelib(tabela).linhas.value(0).value(QStringLiteral("PROJ")),
+        QByteArray("Edif\xED"
+                   "cio S\xE3o Jo\xE3o \x96 bloco \x93"
+                   "A\x94 \x80 \x9C"));
+    EXPECT_TRUE(TextoDoPdf(pdf).contains(nome)) << TextoDoPdf(pdf).toStdString();
+
+    QFile f(tabela);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray antes = f.readAll();
+    f.close();
+    // The header's date of last update is the day of the fill.
+    const QDate data(1900 + quint8(antes[1]), quint8(antes[2]), quint8(antes[3]));
+    EXPECT_GE(data, QDate::currentDate().addDays(-1));
+    EXPECT_LE(data, QDate::currentDate());
+    titulos.clear();
+    legenda->tsESTRESP->setText(QStringLiteral("Eng. Ωmega"));
+    ImprimeRelatorio();
+    EXPECT_TRUE(titulos.isEmpty());
+    ASSERT_EQ(Roteiro().caixas.size(), 1u);
+    EXPECT_EQ(Roteiro().caixas[0].titulo, QStringLiteral("ERRO 3163"));
+    EXPECT_TRUE(Roteiro().caixas[0].texto.contains(QStringLiteral("RESP")));
+    EXPECT_TRUE(Roteiro().caixas[0].texto.contains(QStringLiteral("\"Ω\""))) << Roteiro().caixas[0].texto.toStdString();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), antes);
+}
+
+// What every report carries, and only the rows that apply to its concept: no landing rows without a
+// landing, no step rows for a ramp, the separation of adjacent flights instead of landing steps, the
+// quantities with their total where there are quantities; the date of issue on every page; text with
+// "fi" found as written.
+TEST_F(RelatorioEmPdf, SoAsLinhasQueSeAplicam)
+{
+    const QString patamar = QStringLiteral("Comprimento do Patamar");
+    const QString degrausNoPatamar = QStringLiteral("Nº de Degraus no Patamar");
+    const QString espelho = QStringLiteral("Espelho ( e )");
+    const QString piso = QStringLiteral("Piso ( s )");
+    const QString degraus = QStringLiteral("Nº de Degraus");
+    const QString separacao = QStringLiteral("Separação entre os Lances");
+    const QString consumo = QStringLiteral("Consumo de Materiais");
+    struct Caso {
+        const char* codigo;
+        QStringList com, sem;
+    };
+    const Caso casos[] = {
+        {"000", {espelho, piso, degraus}, {patamar, degrausNoPatamar, separacao, consumo}},
+        {"100", {}, {espelho, piso, degraus, patamar, separacao, consumo}},
+        {"013", {patamar, degrausNoPatamar, espelho}, {separacao, consumo}},
+        {"113", {patamar}, {espelho, piso, degraus, separacao}},
+        {"020", {patamar, degrausNoPatamar, consumo}, {separacao}},
+        {"120", {patamar, consumo}, {espelho, piso, degraus, separacao}},
+        {"050", {separacao, patamar, espelho}, {degrausNoPatamar, consumo}},
+        {"151", {separacao, patamar}, {degraus, espelho}},
+    };
+    ComLocale l(LocaleVirgula());
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    for (const Caso& c : casos) {
+        const QString codigo = QString::fromLatin1(c.codigo);
+        SCOPED_TRACE(c.codigo);
+        CopiaRelatorio(codigo);
+        JanelaResultados* r = CalculaConcepcao(codigo);
+        ASSERT_NE(r, nullptr);
+        ImprimeRelatorio();
+        const QStringList paginas = TextoBrutoDoPdf(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        const QString texto = UmEspaco(paginas.join(QLatin1Char(' ')));
+        for (const QString& t : c.com)
+            EXPECT_TRUE(texto.contains(t)) << t.toStdString();
+        for (const QString& t : c.sem)
+            EXPECT_FALSE(texto.contains(t)) << t.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("Coeficiente")));
+        for (int i = 0; i < paginas.size(); ++i)
+            EXPECT_TRUE(paginas[i].contains(QStringLiteral("Emitido em ") + hoje)) << i;
+        if (c.com.contains(consumo)) {
+            // The total under the flights, as the quantities tab adds them.
+            const QString total
+                = QStringLiteral("Total %1 %2 %3")
+                      .arg(r->Texto(QStringLiteral("tsLANCONFETOT")), r->Texto(QStringLiteral("tsLANCONCONTOT")),
+                          r->Texto(QStringLiteral("tsLANCONFORTOT")));
+            EXPECT_TRUE(UmEspaco(TextoBrutoDoPdf(pdf, true)).contains(total)) << total.toStdString();
+        }
+        Descarrega<MDIMAIN>();
+        Janelas::DescarregaTodas();
+    }
 }
 
 // The report of the L stair: shown only with its results window shown; a failed fill or a

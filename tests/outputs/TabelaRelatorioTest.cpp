@@ -4,6 +4,8 @@
 #include "comum/Tmpfs.h"
 #include "outputs/Relatorios.h"
 
+#include <QDate>
+#include <QFile>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -25,14 +27,19 @@ QSet<QString> Conjunto(const QStringList& nomes)
     return QSet<QString>(nomes.begin(), nomes.end());
 }
 
-// The L stair's row as the report lists it, written into its supplied table and read back.
+// The L stair's row as the report lists it, written into its supplied table and read back; the header
+// dated the day of the fill.
 TEST(TabelaRelatorio, EscadaEmLGravadaComOsCamposDaLista)
 {
     ComLocale l(LocaleVirgula());
     const QString tabela = CopiaRelatorio(QStringLiteral("020"));
-    const FolhaMemoria folha = FolhaDe(QStringLiteral("020"));
+    FolhaMemoria folha = FolhaDe(QStringLiteral("020"));
+    folha.textos[QStringLiteral("tsRESARMN12")] = QStringLiteral("€2");
+    TabelaRelatorio::Dados d = DadosDeExemplo();
+    d.CLI = QStringLiteral("Edifício São João – bloco “A” € œ Š ™ ‰");
+    const QDate hoje = QDate::currentDate();
     const ResultadoArquivo r
-        = TabelaRelatorio::Grava(tabela, TabelaRelatorio::MontaLinha(QStringLiteral("020"), DadosDeExemplo(), folha));
+        = TabelaRelatorio::Grava(tabela, TabelaRelatorio::MontaLinha(QStringLiteral("020"), d, folha));
     ASSERT_EQ(r.Numero, 0) << r.Descricao.toStdString();
     EXPECT_TRUE(r.Arquivo.isEmpty());
 
@@ -65,13 +72,30 @@ TEST(TabelaRelatorio, EscadaEmLGravadaComOsCamposDaLista)
         {"PROJ",
             "Edif\xED"
             "cio Aurora"},
+        // Windows-1252 beyond Latin-1.
+        {"CLI",
+            "Edif\xED"
+            "cio S\xE3o Jo\xE3o \x96 bloco \x93"
+            "A\x94 \x80 \x9C \x8A \x99 \x89"},
+        {"ASID2",
+            "N \x80"
+            "2 = 7 \xF8 10 c 15 - 345"},
         {"FE2", "2,25"},
         {"FOR1", "1,25"},
     };
     for (const auto& [campo, bytes] : casos)
         EXPECT_EQ(linha.value(QString::fromLatin1(campo)), bytes) << campo;
-    // Latin-1 texts, declared in the header.
+    // The Western code page, declared in the header.
     EXPECT_EQ(lida.codigoPagina, QStringLiteral("LDID/87"));
+    QFile f(tabela);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray cabecalho = f.read(4);
+    const QDate data(1900 + quint8(cabecalho[1]), quint8(cabecalho[2]), quint8(cabecalho[3]));
+    EXPECT_TRUE(data == hoje || data == QDate::currentDate()) << data.toString().toStdString();
+    // Read back as written.
+    QMap<QString, QString> valores;
+    ASSERT_EQ(TabelaRelatorio::Le(tabela, valores).Numero, 0);
+    EXPECT_EQ(valores.value(QStringLiteral("CLI")), d.CLI);
 }
 
 // The summary reads the count, spacing and length as numbers, in the user's convention.
@@ -229,15 +253,21 @@ TEST(TabelaRelatorio, FalhaDeixaATabelaAnterior)
         const char* descricao;
         int numero;
         const char* campo; // named in the error text
+        const char* resp = ""; // the person in charge
+        const char* fora = ""; // the character the code page lacks
     };
     const Caso casos[] = {
         {"sem tabela", 3024, "RPT020.dbf"},
         {"sem o ultimo campo", 3265, "FOR2"},
         {"campo estreito", 3163, "OBS"},
         {"campo numerico", 3421, "VAL5"},
+        {"fora da pagina de codigo", 3163, "RESP", "Eng. Ωmega", "Ω"},
+        {"fora do plano basico", 3163, "RESP", "Eng. 😀", "😀"},
     };
-    const Linha linha = TabelaRelatorio::MontaLinha(QStringLiteral("020"), DadosDeExemplo(), FolhaDe("020"));
     for (const Caso& c : casos) {
+        TabelaRelatorio::Dados d = DadosDeExemplo();
+        d.RESP = QString::fromUtf8(c.resp);
+        const Linha linha = TabelaRelatorio::MontaLinha(QStringLiteral("020"), d, FolhaDe("020"));
         SCOPED_TRACE(c.descricao);
         QDir pasta(DiretorioPrograma());
         for (const QString& f : pasta.entryList(QDir::Files))
@@ -245,7 +275,7 @@ TEST(TabelaRelatorio, FalhaDeixaATabelaAnterior)
         TabelaRelatorio::Estrutura e = EstruturaDe(linha, 60);
         if (c.numero == 3265)
             e.removeLast();
-        if (c.numero == 3163)
+        if (c.numero == 3163 && !*c.resp)
             e[5].second = 10;
         const QString tabela = c.numero == 3024 ? pasta.filePath(QStringLiteral("RPT020.dbf"))
                                                 : TabelaAntiga(QStringLiteral("RPT020.dbf"), e, 2);
@@ -262,6 +292,11 @@ TEST(TabelaRelatorio, FalhaDeixaATabelaAnterior)
         const ResultadoArquivo r = TabelaRelatorio::Grava(tabela, linha);
         EXPECT_EQ(r.Numero, c.numero);
         EXPECT_TRUE(r.Descricao.contains(QString::fromLatin1(c.campo))) << r.Descricao.toStdString();
+        // The refused character is named, whole.
+        if (*c.fora) {
+            EXPECT_TRUE(r.Descricao.contains(QStringLiteral("\"%1\"").arg(QString::fromUtf8(c.fora))))
+                << r.Descricao.toStdString();
+        }
         QFile depois(tabela);
         EXPECT_EQ(depois.open(QIODevice::ReadOnly) ? depois.readAll() : QByteArray(), bytes);
         EXPECT_EQ(pasta.entryList(QDir::Files), c.numero == 3024 ? QStringList() : QStringList {"RPT020.dbf"});

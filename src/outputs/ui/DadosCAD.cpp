@@ -44,7 +44,7 @@ ResultadoArquivo escreve(const QString& caminho)
     if (!l.campoAusente.isEmpty())
         return {qint16(QFileDevice::ReadError),
             QStringLiteral("Campo não encontrado: ") + l.campoAusente + QLatin1Char('.'), QString()};
-    return GravaLinhas(caminho, l.linhas);
+    return GravaLinhas(caminho, l.linhas, l.campos);
 }
 
 } // namespace

@@ -110,12 +110,14 @@ QWidget* ESTx20::consumo()
     return pagina;
 }
 
-void ESTx20::Form_Load()
+QPixmap ESTx20::FiguraPlanta() const
 {
-    JanelaResultados::Form_Load();
-    const bool escada = ModeloEscada.CodigoConcepcao.left(1) != QLatin1String("1");
-    MostraFiguras(FigurasESTx20::Figura(QStringLiteral("I020120Aspb")),
-        FigurasESTx20::Figura(escada ? QStringLiteral("I030130Aspfe") : QStringLiteral("I030130Aspfr")));
+    return FigurasESTx20::Figura(QStringLiteral("I020120Aspb"));
+}
+
+QPixmap ESTx20::FiguraPerfil(int k) const
+{
+    return FigurasESTx20::Perfil(CodigoDasFiguras().startsWith(QLatin1Char('0')), k);
 }
 
 void ESTx20::BitolaClick(int k, int p)

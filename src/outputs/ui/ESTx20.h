@@ -26,13 +26,13 @@ public:
     QLabel* tsLANCONCON[3] = {};
     QLabel* tsLANCONFOR[3] = {};
 
-    void Form_Load() override;
-
     // The gauge chosen in the list of flight k, position p: count and spacing follow its entry.
     void BitolaClick(int k, int p);
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
+    QPixmap FiguraPlanta() const override;
+    QPixmap FiguraPerfil(int k) const override;
 
 private:
     QWidget* lance(int k);

@@ -50,12 +50,13 @@ void DesenhaPlanta(QPainter& p)
     Nome(p, m(B + 0.60 * L + 0.14, L + 0.88), QStringLiteral("N6"));
 }
 
-// The profile of one flight's strip with its three positions.
-QPixmap Perfil(const FigurasResultados::Perfil& f)
+// The profile of flight k's strip with its three positions.
+QPixmap PerfilDoLance(const FigurasResultados::Perfil& f, int k)
 {
     using EsquemasResultados::Barra;
-    const std::vector<FigurasResultados::BarraNomeada> barras = {{Barra::AoLongo, QStringLiteral("N1")},
-        {Barra::Curta, QStringLiteral("N2")}, {Barra::Transversal, QStringLiteral("N3")}};
+    const auto nome = [k](int p) { return QStringLiteral("N%1").arg(3 * (k - 1) + p); };
+    const std::vector<FigurasResultados::BarraNomeada> barras
+        = {{Barra::AoLongo, nome(1)}, {Barra::Curta, nome(2)}, {Barra::Transversal, nome(3)}};
     return Pinta(Tamanho, [&](QPainter& p) { FigurasResultados::DesenhaPerfil(p, f, barras); });
 }
 
@@ -64,13 +65,19 @@ QPixmap Desenha(const QString& nome)
     if (nome == QLatin1String("I020120Aspb"))
         return Pinta(Tamanho, DesenhaPlanta);
     if (nome == QLatin1String("I030130Aspfe"))
-        return Perfil({6, 1.40, 1.05, 0.90});
+        return Perfil(true, 1);
     if (nome == QLatin1String("I030130Aspfr"))
-        return Perfil({0, 1.50, 0.66, 0.90});
+        return Perfil(false, 1);
     return QPixmap();
 }
 
 } // namespace
+
+QPixmap Perfil(bool escada, int k)
+{
+    return PerfilDoLance(
+        escada ? FigurasResultados::Perfil {6, 1.40, 1.05, 0.90} : FigurasResultados::Perfil {0, 1.50, 0.66, 0.90}, k);
+}
 
 QPixmap Figura(const QString& nome)
 {

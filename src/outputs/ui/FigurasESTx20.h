@@ -12,5 +12,7 @@ namespace FigurasESTx20 {
 inline constexpr QSize Tamanho = FigurasResultados::Tamanho;
 
 QPixmap Figura(const QString& nome);
+// The profile of flight k (1 or 2) of the stair or of the ramp, its positions numbered on from flight 1.
+QPixmap Perfil(bool escada, int k);
 
 } // namespace FigurasESTx20

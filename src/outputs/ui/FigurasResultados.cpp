@@ -178,6 +178,40 @@ void DesenhaPlanta(QPainter& p, const QString& codigo, const EsquemasResultados:
         Nome(p, r.centro, r.texto);
 }
 
+// The landing of the adjacent flights cut across the flights: a flat slab between its beams, the bars
+// across the flights drawn along the cut, the bars along them cut into dots.
+void DesenhaPerfilDoPatamar(QPainter& p, const std::vector<BarraNomeada>& barras)
+{
+    constexpr double vao = 2.2;
+    const QRectF mundo = Ret(-LarguraViga, -AlturaViga, vao + LarguraViga, 0.25);
+    const Mapa m = Ajusta(mundo, QRectF(QPointF(0, 0), Tamanho).adjusted(12, 24, -12, -24));
+    p.setPen(QPen(Traco, 1.3));
+    p.setBrush(CorViga);
+    p.drawRect(m(Ret(-LarguraViga, -AlturaViga, 0, -h)));
+    p.drawRect(m(Ret(vao, -AlturaViga, vao + LarguraViga, -h)));
+    DesenhaCorte(p, m, {QPolygonF(Ret(-LarguraViga, -h, vao + LarguraViga, 0))}, Traco, CorDoCorte(false));
+
+    const double y = -h + c, gancho = 0.10;
+    std::vector<NomeNaFigura> rotulos;
+    for (const BarraNomeada& b : barras) {
+        if (b.barra == Barra::PatamarX) {
+            DesenhaBarra(p,
+                m(QPolygonF({QPointF(-LarguraViga + c, y + gancho), QPointF(-LarguraViga + c, y),
+                    QPointF(vao + LarguraViga - c, y), QPointF(vao + LarguraViga - c, y + gancho)})),
+                false);
+            rotulos.push_back({m(QPointF(vao * 0.3, y)) + QPointF(0, 18), b.nome});
+        } else {
+            p.setPen(Qt::NoPen);
+            p.setBrush(CorBarra);
+            for (double x = 0.1; x < vao; x += 0.18)
+                p.drawEllipse(m(QPointF(x, y + 0.025)), 2.2, 2.2);
+            rotulos.push_back({m(QPointF(vao * 0.7, y)) + QPointF(0, 18), b.nome});
+        }
+    }
+    for (const NomeNaFigura& r : rotulos)
+        Nome(p, r.centro, r.texto);
+}
+
 } // namespace
 
 void DesenhaBarra(QPainter& p, const QPolygonF& pontos, bool superior)
@@ -302,24 +336,27 @@ QPixmap FiguraPlanta(const QString& codigo)
     return Pinta(Tamanho, [&](QPainter& p) { DesenhaPlanta(p, codigo, *e); });
 }
 
-QPixmap FiguraPerfil(const QString& codigo)
+QPixmap FiguraPerfil(const QString& codigo, int k)
 {
     const EsquemasResultados::Esquema* e = EsquemasResultados::Procura(codigo);
-    if (!e)
+    if (!e || k < 1 || k > TS_OBJ::NumeroLances(codigo))
         return QPixmap();
-    // The first row's flight: a stair or a ramp, with its landing when its strip has one.
-    const EsquemasResultados::Linha& linha = e->linhas[0];
+    const EsquemasResultados::Linha& linha = e->linhas[k - 1];
+    const EsquemasResultados::Elemento& el = *linha.elemento;
+    std::vector<BarraNomeada> barras;
+    const int posicoes = TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k));
+    for (int q = 1; q <= posicoes; ++q)
+        barras.push_back(
+            {el.posicoes[q - 1].barra, QStringLiteral("N%1").arg(EsquemasResultados::NumeroDaPosicao(codigo, k, q))});
+    if (linha.lance == 0)
+        return Pinta(Tamanho, [&](QPainter& p) { DesenhaPerfilDoPatamar(p, barras); });
+    // The row's flight: a stair or a ramp, with its landing when its strip has one.
     const bool rampa = codigo.startsWith(QLatin1Char('1'));
     Perfil f = rampa ? Perfil {0, 1.50, 0.66, 0.90} : Perfil {6, 1.40, 1.05, 0.90};
     // Without a landing, the floor slab over the upper beam.
     if (!*linha.patamares)
         f.patamar = 0.25;
-    const EsquemasResultados::Elemento& el = *linha.elemento;
     f.vigasNasPontas = !el.apoioLateral;
-    std::vector<BarraNomeada> barras;
-    const int posicoes = TS_OBJ::NumeroPosicoesArmadura(codigo, 1);
-    for (int q = 1; q <= posicoes; ++q)
-        barras.push_back({el.posicoes[q - 1].barra, QStringLiteral("N%1").arg(q)});
     return Pinta(Tamanho, [&](QPainter& p) { DesenhaPerfil(p, f, barras); });
 }
 

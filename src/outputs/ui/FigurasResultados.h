@@ -13,7 +13,7 @@
 class QPainter;
 
 // The reinforcement pictures of the results windows: a plan of the concept with the bars of every row and the
-// profile of its first flight, each bar position named N1, N2, ... in the order of the rows.
+// profile of one row, each bar position named N1, N2, ... in the order of the rows.
 namespace FigurasResultados {
 
 inline constexpr QSize Tamanho {236, 236};
@@ -40,6 +40,7 @@ void DesenhaPerfil(QPainter& p, const Perfil& f, const std::vector<BarraNomeada>
 
 // The pictures of a concept code whose scheme is in the table; null pixmaps for any other code.
 QPixmap FiguraPlanta(const QString& codigo);
-QPixmap FiguraPerfil(const QString& codigo);
+// The profile of row k: its flight's strip, or the landing of the adjacent flights cut across them.
+QPixmap FiguraPerfil(const QString& codigo, int k = 1);
 
 } // namespace FigurasResultados

@@ -552,8 +552,11 @@ void FormEdAs::Command1_Click()
             estado(Check3), estado(Check2), estado(Check4)};
     // Written before the editor collapses: a file that cannot be written leaves it open, and nothing is
     // typed, or the platform would draw the previous file.
+    // The entries' headings name them in a refusal.
+    const QStringList nomes = {QStringLiteral("Posição"), QStringLiteral("Nº de Barras"), QStringLiteral("Bitola"),
+        QStringLiteral("Espaçamento"), QStringLiteral("Comprimento")};
     const ResultadoArquivo r = GravaLinhas(
-        QDir(DiretorioPrograma()).filePath(QStringLiteral("TS_DAS.ENT")), ArquivoArmadura::Linhas(textos));
+        QDir(DiretorioPrograma()).filePath(QStringLiteral("TS_DAS.ENT")), ArquivoArmadura::Linhas(textos), nomes);
     if (r.Numero != 0) {
         Mensagens::Atual().Critica(QStringLiteral("ERRO ") + QString::number(r.Numero), r.Descricao);
         return;

@@ -164,6 +164,7 @@ JanelaResultados::JanelaResultados(const QString& esquema, const QString& quadro
     connect(ButtonResPrint, &BotaoImagem::Click, this, [this] { TS_Buttons::BotaoImprimirClick(ButtonResPrint); });
     connect(ButtonResPlot, &BotaoImagem::Click, this, [this] { TS_Buttons::BotaoDetalhamentoClick(ButtonResPlot); });
     connect(ButtonResToCargas, &BotaoImagem::Click, this, &JanelaResultados::ButtonResToCargasClick);
+    connect(SSTabRes, &QTabWidget::currentChanged, this, &JanelaResultados::mostraPerfil);
 }
 
 void JanelaResultados::ButtonResToCargasClick()
@@ -316,6 +317,33 @@ void JanelaResultados::MostraFiguras(const QPixmap& planta, const QPixmap& perfi
     centraImagens();
 }
 
+QString JanelaResultados::CodigoDasFiguras() const
+{
+    // The ramp's profile for codes beginning with 1; the same plan for both.
+    const bool rampa = ModeloEscada.CodigoConcepcao.left(1) == QLatin1String("1");
+    return (rampa ? QStringLiteral("1") : QStringLiteral("0")) + esquema;
+}
+
+QPixmap JanelaResultados::FiguraPlanta() const
+{
+    return FigurasResultados::FiguraPlanta(CodigoDasFiguras());
+}
+
+QPixmap JanelaResultados::FiguraPerfil(int k) const
+{
+    return FigurasResultados::FiguraPerfil(CodigoDasFiguras(), k);
+}
+
+void JanelaResultados::mostraPerfil(int aba)
+{
+    // Tabs are added before the window is loaded, and the quantities tab has no row.
+    if (!ImgPerfil || aba < 0 || aba >= TS_OBJ::NumeroLances(CodigoDasFiguras()))
+        return;
+    ImgPerfil->setPixmap(FiguraPerfil(aba + 1));
+    ImgPerfil->resize(ImgPerfil->pixmap().size());
+    centra(ImgPerfil);
+}
+
 void JanelaResultados::centraImagens()
 {
     centra(ImgPerfil);
@@ -328,9 +356,7 @@ void JanelaResultados::Form_Load()
     const QString codigo = ModeloEscada.CodigoConcepcao;
     SSTabRes->setCurrentIndex(0);
     SSTab1->setCurrentIndex(0);
-    // The ramp's profile for codes beginning with 1; the same plan for both.
-    const QString tipo = codigo.left(1) == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
-    MostraFiguras(FigurasResultados::FiguraPlanta(tipo + esquema), FigurasResultados::FiguraPerfil(tipo + esquema));
+    MostraFiguras(FiguraPlanta(), FiguraPerfil(1));
     if (FormResultadosCarregada(codigo) != this)
         return;
     setWindowTitle(Janela<ESTCONCEP>()->TS_TIPO_TEXTO);

@@ -56,6 +56,11 @@ protected:
     QWidget* Pagina(
         int k, const EsquemasResultados::Elemento& elemento, int valores, int ids, int posicoes, int titulo);
     void MostraFiguras(const QPixmap& planta, const QPixmap& perfil);
+    // The pictures of the concept in force: the plan, and the profile of row k with its positions' numbers.
+    virtual QPixmap FiguraPlanta() const;
+    virtual QPixmap FiguraPerfil(int k) const;
+    // The concept in force as the pictures take it: this window's scheme, stair or ramp.
+    QString CodigoDasFiguras() const;
     // Mouse moves over the widget restore the results buttons.
     void RestauraAoMover(QWidget* w);
     // Support names and position numbers go to the project database at every change of their text.
@@ -70,6 +75,8 @@ private:
     // The first characters of the focused field's text into the project database, keyed by its name.
     void gravaCampoAtivo(const char* tabela, const char* campo, int tamanho);
     void centraImagens();
+    // The profile follows the results tab in view; other tabs keep the last one.
+    void mostraPerfil(int aba);
 };
 
 // One class per scheme, so that each scheme has its own window.

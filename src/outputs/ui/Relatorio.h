@@ -28,8 +28,11 @@ void DefineApresentacao(Apresentacao apresentacao);
 // The report of the code under the title; none, after a message naming the file, when the
 // template or the table cannot be read.
 std::unique_ptr<QTextDocument> Documento(const QString& codigo, const QString& titulo);
-// The document on A4 pages of the printer.
-void Imprime(QTextDocument& documento, QPrinter& impressora);
+// The document on the printer's pages, each with the issue date and the page number at its foot.
+void Imprime(const QTextDocument& documento, QPrinter& impressora);
+// Page breaks so that headings with the tables under them, or else each of those tables, are never
+// split when they fit on a page, and no heading stays behind its table; the document's page size set.
+void MantemTabelasInteiras(QTextDocument& documento);
 // False when the file cannot be written.
 bool GravaPdf(QTextDocument& documento, const QString& titulo, const QString& caminho);
 
