@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,47 @@ TEST(CalculoEstrutura, ResultadosComZeroOuSete)
         EXPECT_EQ(m->buttontoolcadexe->EstadoBotaoImagem, QStringLiteral("WAIT"));
         Janelas::DescarregaTodas();
     }
+}
+
+TEST(CalculoEstrutura, RecalcularMantemNomesDosApoiosENumerosDasPosicoes)
+{
+    ComLocale l(LocaleVirgula());
+    JanelaResultados* r = CalculaConcepcao(QStringLiteral("020"));
+    ASSERT_NE(r, nullptr);
+    const std::pair<const char*, const char*> digitados[]
+        = {{"tsRESREAMOMID11", "V1'[a]"}, {"tsRESREAMOMID22", "V7"}, {"tsRESARMN12", "17"}, {"tsRESARMN23", "9"}};
+    for (const auto& [nome, texto] : digitados) {
+        auto* c = r->findChild<QLineEdit*>(QString::fromLatin1(nome));
+        ASSERT_NE(c, nullptr) << nome;
+        c->setFocus();
+        c->selectAll();
+        QTest::keyClicks(c, QString::fromLatin1(texto));
+    }
+    const QMap<QString, QString> antes = r->NomesDigitados();
+    const QString valor = r->Texto(QStringLiteral("tsRESREAMOMVAL12"));
+    // Closing the settings window disables the outputs; then the engineer calculates again.
+    Janela<MDIMAIN>()->buttontoolcfgClick();
+    Janelas::Descarrega(Janela<CFG>());
+    emit Janela<ESTCARGAS>()->ButtonCargasToResult->Click();
+
+    JanelaResultados* novo = FormResultadosCarregada(QStringLiteral("020"));
+    ASSERT_NE(novo, nullptr);
+    EXPECT_EQ(Janela<MDIMAIN>()->FilhaAtiva(), novo);
+    EXPECT_EQ(novo->NomesDigitados(), antes);
+    EXPECT_EQ(novo->Texto(QStringLiteral("tsRESREAMOMVAL12")), valor);
+    QSqlQuery q(TS_Files::BancoProjeto);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT tsLANCOD, tsREAMOMCOD, tsREAMOMID FROM tsREAMOM ORDER BY 1, 2")));
+    QStringList apoios;
+    while (q.next())
+        apoios << q.value(0).toString() + q.value(1).toString() + QStringLiteral("=") + q.value(2).toString();
+    EXPECT_EQ(apoios, (QStringList {QStringLiteral("11=V1'[a]"), QStringLiteral("22=V7")}));
+    // The numbers never typed stay out of the database.
+    ASSERT_TRUE(
+        q.exec(QStringLiteral("SELECT tsLANCOD, tsARMCOD, tsARMN FROM tsARM WHERE tsARMN IS NOT NULL ORDER BY 1, 2")));
+    QStringList posicoes;
+    while (q.next())
+        posicoes << q.value(0).toString() + q.value(1).toString() + QStringLiteral("=") + q.value(2).toString();
+    EXPECT_EQ(posicoes, (QStringList {QStringLiteral("12=17"), QStringLiteral("23=9")}));
 }
 
 TEST(CalculoEstrutura, SimLevaANovaEspessuraSemResultados)

@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -275,6 +276,30 @@ void JanelaResultados::linhaDeBarras(QWidget* pagina, QBoxLayout* coluna, int k,
     FiltroNumerico::Instala(esp, QStringLiteral("99,9"), QStringLiteral("99,99"));
     for (QComboBox* c : {nb, esp})
         connect(c, &QComboBox::editTextChanged, this, [] { TS_Buttons::VerificaArmaduraResultado(); });
+}
+
+QMap<QString, QString> JanelaResultados::NomesDigitados() const
+{
+    static const QRegularExpression nomes(QStringLiteral("^(tsRESREAMOMID|tsRESARMN)[0-9][0-9]$"));
+    QMap<QString, QString> r;
+    for (const QLineEdit* c : findChildren<QLineEdit*>(nomes))
+        r.insert(c->objectName(), c->text());
+    return r;
+}
+
+void JanelaResultados::DigitaNomes(const QMap<QString, QString>& nomes)
+{
+    QWidget* foco = focusWidget();
+    bool digitou = false;
+    for (auto n = nomes.cbegin(); n != nomes.cend(); ++n)
+        if (auto* c = findChild<QLineEdit*>(n.key()); c && c->text() != n.value()) {
+            // Stored by the change handler of the box that has the focus.
+            c->setFocus();
+            c->setText(n.value());
+            digitou = true;
+        }
+    if (digitou)
+        (foco ? foco : this)->setFocus();
 }
 
 void JanelaResultados::gravaCampoAtivo(const char* tabela, const char* campo, int tamanho)

@@ -53,6 +53,9 @@ ResultadoValidacao VerificaCarregamentos()
 
 bool CalculaEstrutura()
 {
+    // What the engineer typed in the results window comes back into the new one.
+    const JanelaResultados* anterior = FormResultadosCarregada(ModeloEscada.CodigoConcepcao);
+    const QMap<QString, QString> nomes = anterior ? anterior->NomesDigitados() : QMap<QString, QString>();
     Janelas::Descarrega(FormResultadosCarregada(ModeloEscada.CodigoConcepcao));
     // Nothing is calculated from the older geometry a refused solve left; the loads window's
     // activation has just said why.
@@ -76,7 +79,9 @@ bool CalculaEstrutura()
     Descarrega<frmWaitCalc>();
     if (!ok)
         return false;
-    Janela<MDIMAIN>()->MostraFilha(FormResultados(ModeloEscada.CodigoConcepcao));
+    JanelaResultados* resultados = FormResultados(ModeloEscada.CodigoConcepcao);
+    Janela<MDIMAIN>()->MostraFilha(resultados);
+    resultados->DigitaNomes(nomes);
     HabilitaSaidas();
     return true;
 }
