@@ -33,4 +33,11 @@ QString NomeFormResultados(const QString& codigo);
 ResultadoArquivo GravaCampo(const QSqlDatabase& banco, const QString& tabela, const QString& campo,
     const QVariant& valor, const QString& lance, const QVariant& subRegistro);
 
+// What every writer does with GravaCampo's result: the first field the open project database refuses is
+// reported with the engine's reason, once, until every refused field has been stored again. A write made
+// while no project database is open reports nothing.
+void ConfereGravacao(const ResultadoArquivo& resultado);
+// Whether the open project database lacks a value of the concept code that it refused.
+bool HaCamposRecusados(const QString& codigo);
+
 } // namespace TS_OBJ
