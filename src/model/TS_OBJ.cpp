@@ -142,6 +142,28 @@ bool HaCamposRecusados(const QString& codigo)
     return false;
 }
 
+QMap<QString, QString> NomesGravados(const QString& codigo)
+{
+    QMap<QString, QString> nomes;
+    const char* const consultas[][2] = {
+        {"tsRESREAMOMID", "SELECT tsLANCOD, tsREAMOMCOD, tsREAMOMID FROM tsREAMOM WHERE tsESTCOD = ?"},
+        {"tsRESARMN", "SELECT tsLANCOD, tsARMCOD, tsARMN FROM tsARM WHERE tsESTCOD = ?"},
+    };
+    for (const auto& [caixa, consulta] : consultas) {
+        QSqlQuery q(TS_Files::BancoProjeto);
+        if (!TS_Files::BancoProjeto.isOpen() || !q.prepare(QString::fromLatin1(consulta)))
+            continue;
+        q.addBindValue(codigo);
+        if (!q.exec())
+            continue;
+        while (q.next())
+            if (!q.value(2).isNull())
+                nomes.insert(
+                    QString::fromLatin1(caixa) + q.value(0).toString() + q.value(1).toString(), q.value(2).toString());
+    }
+    return nomes;
+}
+
 namespace {
 ResultadoArquivo gravaCampo(const QSqlDatabase& banco, const QString& tabela, const QString& campo,
     const QVariant& valor, const QString& lance, const QVariant& subRegistro)

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/ResultadoArquivo.h"
 
+#include <QMap>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -39,5 +40,9 @@ ResultadoArquivo GravaCampo(const QSqlDatabase& banco, const QString& tabela, co
 void ConfereGravacao(const ResultadoArquivo& resultado);
 // Whether the open project database lacks a value of the concept code that it refused.
 bool HaCamposRecusados(const QString& codigo);
+
+// The support names and position numbers of the concept code stored in the open project database, by the
+// name of the results window's box they were typed in ("tsRESREAMOMID12", "tsRESARMN23").
+QMap<QString, QString> NomesGravados(const QString& codigo);
 
 } // namespace TS_OBJ

@@ -697,7 +697,7 @@ int PerguntasDeSalvar()
 
 TEST_F(ArquivosDeProjeto, FecharNovoEAbrirPerguntamSeSalvamAsAlteracoes)
 {
-    enum Acao { Fechar, Novo, Abrir };
+    enum Acao { Fechar, Novo, Abrir, Recente };
     struct Caso {
         Acao acao;
         int resposta;
@@ -714,6 +714,8 @@ TEST_F(ArquivosDeProjeto, FecharNovoEAbrirPerguntamSeSalvamAsAlteracoes)
         {Abrir, Mensagens::Sim, true, true},
         {Abrir, Mensagens::Nao, false, true},
         {Abrir, Mensagens::Cancelar, false, false},
+        {Recente, Mensagens::Nao, false, true},
+        {Recente, Mensagens::Cancelar, false, false},
     };
     ComLocale l(LocaleVirgula());
     const QString outro = arquivo(QStringLiteral("outro.dts"));
@@ -763,6 +765,11 @@ TEST_F(ArquivosDeProjeto, FecharNovoEAbrirPerguntamSeSalvamAsAlteracoes)
             EXPECT_EQ(Janela<ESTGEOMET>()->tsGEOLVT->text(), c.segue ? QStringLiteral("2,8") : QStringLiteral("3,1"));
             // Cancelled, the file is not even asked for.
             EXPECT_EQ(DialogoDoTeste().respostas.empty(), c.segue);
+            break;
+        case Recente:
+            ASSERT_EQ(m->LASTPRJ[1]->data().toString(), outro);
+            m->LASTPRJ[1]->trigger();
+            EXPECT_EQ(Janela<ESTGEOMET>()->tsGEOLVT->text(), c.segue ? QStringLiteral("2,8") : QStringLiteral("3,1"));
             break;
         }
         EXPECT_EQ(PerguntasDeSalvar(), 1);

@@ -14,6 +14,7 @@
 #include "settings/ui/CFG.h"
 #include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
+#include "shell/ui/TS_Buttons.h"
 #include "shell/ui/VerificaArmadura.h"
 #include "shell/ui/frmWaitCalc.h"
 
@@ -151,9 +152,8 @@ TEST(CalculoEstrutura, RecalcularMantemNomesDosApoiosENumerosDasPosicoes)
     }
     const QMap<QString, QString> antes = r->NomesDigitados();
     const QString valor = r->Texto(QStringLiteral("tsRESREAMOMVAL12"));
-    // Closing the settings window disables the outputs; then the engineer calculates again.
-    Janela<MDIMAIN>()->buttontoolcfgClick();
-    Janelas::Descarrega(Janela<CFG>());
+    // The outputs disabled (as closing the settings window does); then the engineer calculates again.
+    TS_Buttons::DesabilitaSaidas();
     emit Janela<ESTCARGAS>()->ButtonCargasToResult->Click();
 
     JanelaResultados* novo = FormResultadosCarregada(QStringLiteral("020"));
@@ -174,6 +174,16 @@ TEST(CalculoEstrutura, RecalcularMantemNomesDosApoiosENumerosDasPosicoes)
     while (q.next())
         posicoes << q.value(0).toString() + q.value(1).toString() + QStringLiteral("=") + q.value(2).toString();
     EXPECT_EQ(posicoes, (QStringList {QStringLiteral("12=17"), QStringLiteral("23=9")}));
+
+    // Closed by a change of the loads, then calculated again: they come back from the project database.
+    Janela<ESTCARGAS>()->tsCGAL->setFocus();
+    Janela<ESTCARGAS>()->tsCGAL->setText(QStringLiteral("10"));
+    ASSERT_EQ(FormResultadosCarregada(QStringLiteral("020")), nullptr);
+    emit Janela<ESTCARGAS>()->ButtonCargasToResult->Click();
+    novo = FormResultadosCarregada(QStringLiteral("020"));
+    ASSERT_NE(novo, nullptr);
+    EXPECT_EQ(novo->NomesDigitados(), antes);
+    Janelas::DescarregaTodas();
 }
 
 TEST(CalculoEstrutura, SimLevaANovaEspessuraSemResultados)
