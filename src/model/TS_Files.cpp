@@ -11,6 +11,8 @@
 namespace TS_Files {
 
 QSqlDatabase BancoProjeto;
+QSet<QString> CamposRecusados;
+bool RecusaAvisada = false;
 
 namespace {
 
@@ -216,6 +218,8 @@ ResultadoArquivo CriaBancoProjeto(const QString& caminho)
 ResultadoArquivo AbreBancoProjeto(const QString& caminho)
 {
     FechaBancoProjeto();
+    CamposRecusados.clear();
+    RecusaAvisada = false;
     QSqlDatabase banco = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(ConexaoProjeto));
     banco.setDatabaseName(caminho);
     ResultadoArquivo r {0, QString(), caminho};
@@ -243,6 +247,8 @@ ResultadoArquivo ErroSql(const QSqlError& e, const QString& arquivo)
 
 void FechaBancoProjeto()
 {
+    CamposRecusados.clear();
+    RecusaAvisada = false;
     if (!BancoProjeto.isValid())
         return;
     BancoProjeto.close();

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/ResultadoArquivo.h"
 
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -39,5 +40,11 @@ ResultadoArquivo ErroSql(const QSqlError& erro, const QString& arquivo);
 
 // The open project database; not valid until a New has opened one.
 extern QSqlDatabase BancoProjeto;
+
+// The fields a write could not store in BancoProjeto and no later write of the same field stored, each as
+// its table, field, concept code, flight and sub-record; whether the engineer has been told. Both start
+// afresh with every database opened or closed.
+extern QSet<QString> CamposRecusados;
+extern bool RecusaAvisada;
 
 } // namespace TS_Files

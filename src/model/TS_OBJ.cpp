@@ -2,6 +2,7 @@
 
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
+#include "platform/Mensagens.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -96,7 +97,75 @@ ResultadoArquivo falha(qint16 numero, const QString& texto, const QString& arqui
 }
 } // namespace
 
+namespace {
+ResultadoArquivo gravaCampo(const QSqlDatabase& banco, const QString& tabela, const QString& campo,
+    const QVariant& valor, const QString& lance, const QVariant& subRegistro);
+
+QString chaveDoCampo(const QString& tabela, const QString& campo, const QString& codigo, const QString& lance,
+    const QVariant& subRegistro)
+{
+    return QStringList {tabela.toLower(), campo, codigo, lance, subRegistro.toString()}.join(QChar(0));
+}
+} // namespace
+
 ResultadoArquivo GravaCampo(const QSqlDatabase& banco, const QString& tabela, const QString& campo,
+    const QVariant& valor, const QString& lance, const QVariant& subRegistro)
+{
+    const ResultadoArquivo r = gravaCampo(banco, tabela, campo, valor, lance, subRegistro);
+    if (banco.isOpen() && banco.connectionName() == TS_Files::BancoProjeto.connectionName()) {
+        const QString chave = chaveDoCampo(tabela, campo, ModeloEscada.CodigoConcepcao, lance, subRegistro);
+        if (r.Numero == 0)
+            TS_Files::CamposRecusados.remove(chave);
+        else
+            TS_Files::CamposRecusados.insert(chave);
+    }
+    return r;
+}
+
+void ConfereGravacao(const ResultadoArquivo& r)
+{
+    if (TS_Files::CamposRecusados.isEmpty())
+        TS_Files::RecusaAvisada = false;
+    if (r.Numero == 0 || !TS_Files::BancoProjeto.isOpen() || TS_Files::RecusaAvisada)
+        return;
+    TS_Files::RecusaAvisada = true;
+    Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
+        QStringLiteral("O banco de dados do projeto ") + r.Arquivo + QStringLiteral(" não guardou o valor digitado.")
+            + QChar(13) + r.Descricao);
+}
+
+bool HaCamposRecusados(const QString& codigo)
+{
+    for (const QString& chave : TS_Files::CamposRecusados)
+        if (chave.section(QChar(0), 2, 2) == codigo)
+            return true;
+    return false;
+}
+
+QMap<QString, QString> NomesGravados(const QString& codigo)
+{
+    QMap<QString, QString> nomes;
+    const char* const consultas[][2] = {
+        {"tsRESREAMOMID", "SELECT tsLANCOD, tsREAMOMCOD, tsREAMOMID FROM tsREAMOM WHERE tsESTCOD = ?"},
+        {"tsRESARMN", "SELECT tsLANCOD, tsARMCOD, tsARMN FROM tsARM WHERE tsESTCOD = ?"},
+    };
+    for (const auto& [caixa, consulta] : consultas) {
+        QSqlQuery q(TS_Files::BancoProjeto);
+        if (!TS_Files::BancoProjeto.isOpen() || !q.prepare(QString::fromLatin1(consulta)))
+            continue;
+        q.addBindValue(codigo);
+        if (!q.exec())
+            continue;
+        while (q.next())
+            if (!q.value(2).isNull())
+                nomes.insert(
+                    QString::fromLatin1(caixa) + q.value(0).toString() + q.value(1).toString(), q.value(2).toString());
+    }
+    return nomes;
+}
+
+namespace {
+ResultadoArquivo gravaCampo(const QSqlDatabase& banco, const QString& tabela, const QString& campo,
     const QVariant& valor, const QString& lance, const QVariant& subRegistro)
 {
     if (!banco.isValid())
@@ -184,5 +253,6 @@ ResultadoArquivo GravaCampo(const QSqlDatabase& banco, const QString& tabela, co
         n = qint16(QSqlError::UnknownError);
     return {n, e.text(), arquivo};
 }
+} // namespace
 
 } // namespace TS_OBJ

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/ResultadoArquivo.h"
 
+#include <QMap>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -32,5 +33,16 @@ QString NomeFormResultados(const QString& codigo);
 // table's own key field only makes sure the row exists. Never raises; failures come in the record.
 ResultadoArquivo GravaCampo(const QSqlDatabase& banco, const QString& tabela, const QString& campo,
     const QVariant& valor, const QString& lance, const QVariant& subRegistro);
+
+// What every writer does with GravaCampo's result: the first field the open project database refuses is
+// reported with the engine's reason, once, until every refused field has been stored again. A write made
+// while no project database is open reports nothing.
+void ConfereGravacao(const ResultadoArquivo& resultado);
+// Whether the open project database lacks a value of the concept code that it refused.
+bool HaCamposRecusados(const QString& codigo);
+
+// The support names and position numbers of the concept code stored in the open project database, by the
+// name of the results window's box they were typed in ("tsRESREAMOMID12", "tsRESARMN23").
+QMap<QString, QString> NomesGravados(const QString& codigo);
 
 } // namespace TS_OBJ

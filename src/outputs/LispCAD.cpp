@@ -4,6 +4,7 @@
 #include "shell/Util.h"
 
 #include <QByteArrayList>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -91,11 +92,25 @@ bool prepara(QSaveFile& f, const QByteArray& conteudo)
     return f.open(QIODevice::WriteOnly) && f.write(conteudo) == conteudo.size() && f.flush();
 }
 
+// The file of the folder by that name whatever the case of its letters (the platform reads ACAD.LSP as
+// acad.lsp); the name as given when there is none.
+QString comoNoDisco(const QString& caminho)
+{
+    if (QFileInfo(caminho).isFile())
+        return caminho;
+    const QString pasta = pastaDe(caminho);
+    const QString nome = caminho.mid(pasta.size());
+    for (const QString& n : QDir(pasta).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (n.compare(nome, Qt::CaseInsensitive) == 0)
+            return pasta + n;
+    return caminho;
+}
+
 QString arquivoInicializacao(const QString& nome, const QString& exe)
 {
     const QString n = nome.toUpper();
     const bool intelli = n == QLatin1String("INTELLICAD 98") || n == QLatin1String("INTELLICAD 2000");
-    return pastaDe(exe) + (intelli ? QStringLiteral("icad.lsp") : QStringLiteral("acad.lsp"));
+    return comoNoDisco(pastaDe(exe) + (intelli ? QStringLiteral("icad.lsp") : QStringLiteral("acad.lsp")));
 }
 
 } // namespace
@@ -131,8 +146,12 @@ ResultadoArquivo RemoveBlocoLisp(const QString& arquivo, const QStringList& segu
 
     // The backup takes the first ".lsp" of the file's name, never of its folder.
     const qsizetype barra = arquivo.lastIndexOf(u'/') + 1;
-    const QString copia = arquivo.left(barra)
+    QString copia = arquivo.left(barra)
         + Util::TrocaTexto(QStringLiteral(".old"), QStringLiteral(".lsp"), arquivo.mid(barra), false, true);
+    // ACAD.LSP keeps its backup as ACAD.old, or in the backup already there in any case.
+    if (copia == arquivo)
+        copia = comoNoDisco(arquivo.left(barra)
+            + Util::TrocaTexto(QStringLiteral(".old"), QStringLiteral(".lsp"), arquivo.mid(barra), false, false));
     const bool guarda = existe && copia != arquivo;
     QSaveFile reserva(copia);
     QSaveFile atual(arquivo);

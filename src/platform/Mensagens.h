@@ -10,11 +10,14 @@ public:
     enum class Icone { Nenhum, Critico, Informacao, Exclamacao, Pergunta };
     static constexpr int Sim = 6;
     static constexpr int Nao = 7;
+    static constexpr int Cancelar = 2;
 
     // A box with the OK button only.
     virtual void Mostra(Icone icone, const QString& titulo, const QString& texto) = 0;
     // A box with Yes and No; answers Sim (6) or Nao (7).
     virtual int Pergunta(Icone icone, const QString& titulo, const QString& texto) = 0;
+    // A box with Yes, No and Cancel; answers Sim, Nao or Cancelar (closing the box cancels).
+    virtual int PerguntaCancelavel(Icone icone, const QString& titulo, const QString& texto) = 0;
     virtual void Beep() = 0;
 
     void Critica(const QString& titulo, const QString& texto) { Mostra(Icone::Critico, titulo, texto); }

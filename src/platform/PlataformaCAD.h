@@ -15,6 +15,7 @@ public:
     virtual void Maximiza(quint64 janela) = 0;
     // Starts the program at the path, maximised, without a shell.
     virtual Partida Inicia(const QString& caminho) = 0;
-    // Types the word and Return into the active window; returns when the keys are processed.
-    virtual void Digita(const QString& palavra) = 0;
+    // Types the word and Return into the active window; returns when the keys are processed. False, with
+    // nothing typed, when the window activated last never took the focus.
+    virtual bool Digita(const QString& palavra) = 0;
 };

@@ -202,6 +202,24 @@ public:
     void DefineCursor(int posicao) override { c = qBound(0, posicao, int(t.size())); }
 };
 
+// The text without the selection. A separator in it stays where the selection began when the two parts
+// joined would not fit the mask: the digits after it must not become integer digits.
+QString semSelecao(const QString& mascara, const QString& T, int inicio, int tamanho)
+{
+    const QString sep = SeparadorDecimal();
+    QString r = T.left(inicio) + T.mid(inicio + tamanho);
+    const int pT = posicaoSeparador(T, sep);
+    if (pT <= inicio || pT > inicio + tamanho)
+        return r;
+    const InfoMascara m = AnalisaMascara(mascara);
+    const int pR = posicaoSeparador(r, sep);
+    const int iR = pR > 0 ? pR - 1 : int(r.size());
+    const int dR = pR > 0 ? int(r.size()) - pR : 0;
+    if (m.PosicaoSeparador > 0 && (iR > m.DigitosInteiros || dR > m.DigitosDecimais))
+        r = T.left(inicio) + T[pT - 1] + T.mid(inicio + tamanho);
+    return r;
+}
+
 QString formatoDeDecimais(int decimais)
 {
     return QStringLiteral("0.") + QString(qMax(0, decimais), u'0');
@@ -419,7 +437,7 @@ bool ColaTextoNumerico(const QString& mascara, const QString& texto, CaixaNumeri
         return false;
     CaixaRascunho rascunho;
     const QString T = caixa.Texto();
-    rascunho.t = T.left(inicio) + T.mid(inicio + tamanho);
+    rascunho.t = semSelecao(mascara, T, inicio, tamanho);
     rascunho.c = qBound(0, inicio, int(rascunho.t.size()));
     for (const QChar ch : colado) {
         const int tecla = FiltraTeclaNumerica(mascara, ch.unicode(), rascunho, false);
@@ -430,6 +448,59 @@ bool ColaTextoNumerico(const QString& mascara, const QString& texto, CaixaNumeri
     caixa.DefineTexto(rascunho.t);
     caixa.DefineCursor(rascunho.c);
     return true;
+}
+
+bool DigitaSobreSelecao(const QString& mascara, int tecla, CaixaNumerica& caixa, int inicio, int tamanho)
+{
+    const QChar ch(tecla);
+    const bool digito = ehDigito(ch);
+    const bool separador = ch == Virgula || ch == Ponto || QString(ch) == SeparadorDecimal();
+    if (tecla == TeclaBackspace) {
+        ApagaSelecaoNumerica(mascara, caixa, inicio, tamanho, false);
+        return true;
+    }
+    if (!digito && !(separador && AnalisaMascara(mascara).PosicaoSeparador > 0))
+        return false;
+    CaixaRascunho rascunho;
+    rascunho.t = semSelecao(mascara, caixa.Texto(), inicio, tamanho);
+    rascunho.c = qBound(0, inicio, int(rascunho.t.size()));
+    const QString resto = rascunho.t;
+    const int entregue = FiltraTeclaNumerica(mascara, tecla, rascunho, false);
+    if (entregue != 0) {
+        // A zero left after the selection is the engineer's digit, not an empty box's.
+        if (resto == QStringLiteral("0") && rascunho.t.isEmpty() && rascunho.c == 0)
+            rascunho.t = resto;
+        rascunho.t.insert(rascunho.c++, QChar(entregue));
+    }
+    if (posicaoSeparador(rascunho.t, SeparadorDecimal()) == 1) {
+        rascunho.t.prepend(u'0');
+        ++rascunho.c;
+    }
+    caixa.DefineTexto(rascunho.t);
+    caixa.DefineCursor(rascunho.c);
+    return true;
+}
+
+void ApagaSelecaoNumerica(const QString& mascara, CaixaNumerica& caixa, int inicio, int tamanho, bool manterZero)
+{
+    const QString sep = SeparadorDecimal();
+    QString N = semSelecao(mascara, caixa.Texto(), inicio, tamanho);
+    int c = qBound(0, inicio, int(N.size()));
+    const int p = posicaoSeparador(N, sep);
+    if (p > 0 && p == N.size()) {
+        // No decimals left: the separator goes with them.
+        N.chop(1);
+        c = qMin(c, int(N.size()));
+    }
+    if (p == 1 && !N.isEmpty()) {
+        // Decimals without an integer digit get a zero before them.
+        N.prepend(u'0');
+        ++c;
+    }
+    if (N.isEmpty() && manterZero)
+        N = QStringLiteral("0");
+    caixa.DefineTexto(N);
+    caixa.DefineCursor(c);
 }
 
 int TeclaDeleteNumerica(const QString& mascara, int codigo, CaixaNumerica& caixa, bool manterZero)

@@ -63,5 +63,14 @@ void NumeroKeyPress(const QString& mascara, int& tecla, CaixaNumerica& caixa);
 // character, else it stays as it was. True when taken.
 bool ColaTextoNumerico(const QString& mascara, const QString& texto, CaixaNumerica& caixa, int inicio, int tamanho);
 int TeclaDeleteNumerica(const QString& mascara, int codigo, CaixaNumerica& caixa, bool manterZero);
+// A key typed while the characters from inicio to inicio + tamanho are selected: a digit or a separator
+// takes the selection's place and then goes through the key filter, the box taking the result in one
+// write; Backspace deletes the selection. False (the box unchanged) for any other key. A separator inside
+// the selection stays when the digits on its two sides would not fit the mask together; a separator left
+// first gets a zero before it.
+bool DigitaSobreSelecao(const QString& mascara, int tecla, CaixaNumerica& caixa, int inicio, int tamanho);
+// Backspace or Delete over a selection: the selection goes; a separator left last goes with it, one left
+// first gets a zero before it.
+void ApagaSelecaoNumerica(const QString& mascara, CaixaNumerica& caixa, int inicio, int tamanho, bool manterZero);
 
 } // namespace NumberBox

@@ -17,6 +17,11 @@ int MensagensRoteiro::Pergunta(Icone icone, const QString& titulo, const QString
     return r;
 }
 
+int MensagensRoteiro::PerguntaCancelavel(Icone icone, const QString& titulo, const QString& texto)
+{
+    return Pergunta(icone, titulo, texto);
+}
+
 bool SistemaRoteiro::AbreDocumento(const QString& caminho)
 {
     abertos << caminho;

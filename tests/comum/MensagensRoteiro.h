@@ -18,11 +18,13 @@ public:
         bool pergunta;
     };
     std::vector<Caixa> caixas;
-    std::deque<int> respostas; // Sim or Nao; an empty queue answers Nao
+    std::deque<int> respostas; // Sim, Nao or Cancelar; an empty queue answers Nao
     int beeps = 0;
 
     void Mostra(Icone icone, const QString& titulo, const QString& texto) override;
     int Pergunta(Icone icone, const QString& titulo, const QString& texto) override;
+    // From the same queue.
+    int PerguntaCancelavel(Icone icone, const QString& titulo, const QString& texto) override;
     void Beep() override { ++beeps; }
 };
 

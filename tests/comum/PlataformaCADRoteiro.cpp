@@ -51,13 +51,16 @@ PlataformaCAD::Partida PlataformaCADRoteiro::Inicia(const QString& caminho)
     return QFileInfo(caminho).isFile() ? partida : Partida::Inexistente;
 }
 
-void PlataformaCADRoteiro::Digita(const QString& palavra)
+bool PlataformaCADRoteiro::Digita(const QString& palavra)
 {
+    if (semFoco)
+        return false;
     QString titulo;
     for (const JanelaCAD& j : janelas)
         if (j.handle == ativa)
             titulo = j.titulo;
     digitados.push_back({titulo, palavra});
+    return true;
 }
 
 std::vector<AreaDeTrabalho::Janela> AreaDeTrabalhoRoteiro::JanelasDeTopo()

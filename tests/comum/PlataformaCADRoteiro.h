@@ -24,6 +24,7 @@ public:
     std::vector<Digitado> digitados;
     QStringList iniciados;
     Partida partida = Partida::Iniciada; // what a start of an existing file gives
+    bool semFoco = false; // the activated window never takes the focus: nothing is typed
 
     // A window of the desktop, on top of the others.
     quint64 AbreJanela(const QString& titulo);
@@ -32,7 +33,7 @@ public:
     bool AtivaPorTitulo(const QString& titulo) override;
     void Maximiza(quint64 janela) override;
     Partida Inicia(const QString& caminho) override;
-    void Digita(const QString& palavra) override;
+    bool Digita(const QString& palavra) override;
 };
 
 // The desktop's window list as the recording platform holds it.

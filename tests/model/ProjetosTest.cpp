@@ -4,6 +4,7 @@
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
 #include "comum/SemPermissao.h"
+#include "comum/Tmpfs.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ArquivoProjeto.h"
@@ -36,6 +37,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <map>
@@ -674,6 +676,200 @@ TEST_F(ArquivosDeProjeto, SalvarEmPastaSomenteLeituraGuardaOAnterior)
     // Writable again, the same command saves.
     m->SAVEPRJ->trigger();
     EXPECT_EQ(ApoioGuardado(obra), QStringLiteral("V1A"));
+}
+
+} // namespace
+
+namespace {
+
+// The questions asked before the project was closed.
+int PerguntasDeSalvar()
+{
+    int n = 0;
+    for (const MensagensRoteiro::Caixa& c : Roteiro().caixas)
+        if (c.pergunta && c.texto == QStringLiteral("Salvar as alterações do projeto?")) {
+            EXPECT_EQ(c.titulo, QStringLiteral("Tessarindo"));
+            EXPECT_EQ(c.icone, Mensagens::Icone::Exclamacao);
+            ++n;
+        }
+    return n;
+}
+
+TEST_F(ArquivosDeProjeto, FecharNovoEAbrirPerguntamSeSalvamAsAlteracoes)
+{
+    enum Acao { Fechar, Novo, Abrir, Recente };
+    struct Caso {
+        Acao acao;
+        int resposta;
+        bool salva; // the project's file holds the change afterwards
+        bool segue; // the action went on
+    };
+    const Caso casos[] = {
+        {Fechar, Mensagens::Sim, true, true},
+        {Fechar, Mensagens::Nao, false, true},
+        {Fechar, Mensagens::Cancelar, false, false},
+        {Novo, Mensagens::Sim, true, true},
+        {Novo, Mensagens::Nao, false, true},
+        {Novo, Mensagens::Cancelar, false, false},
+        {Abrir, Mensagens::Sim, true, true},
+        {Abrir, Mensagens::Nao, false, true},
+        {Abrir, Mensagens::Cancelar, false, false},
+        {Recente, Mensagens::Nao, false, true},
+        {Recente, Mensagens::Cancelar, false, false},
+    };
+    ComLocale l(LocaleVirgula());
+    const QString outro = arquivo(QStringLiteral("outro.dts"));
+    {
+        Principal();
+        EntraNasCargas();
+        SalvaComo(outro);
+        ASSERT_TRUE(QFile::exists(outro));
+        Descarrega<MDIMAIN>();
+        Janelas::DescarregaTodas();
+    }
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("ação %1, resposta %2").arg(c.acao).arg(c.resposta).toStdString());
+        MDIMAIN* m = Principal();
+        Roteiro().caixas.clear();
+        // Nothing typed yet: no question.
+        m->close();
+        ASSERT_TRUE(Carregada<MDIMAIN>() == false);
+        EXPECT_EQ(PerguntasDeSalvar(), 0);
+        m = Principal();
+        EntraNasCargas();
+        ESTGEOMET* g = Janela<ESTGEOMET>();
+        const QString projeto = arquivo(QStringLiteral("escada.dts"));
+        QFile::remove(projeto);
+        SalvaComo(projeto);
+        ASSERT_TRUE(QFile::exists(projeto));
+        // Saved, then the checks write the same values again: nothing changed, no question.
+        m->buttontoolcargClick();
+        EXPECT_TRUE(Projetos::PodeDescartar());
+        EXPECT_EQ(PerguntasDeSalvar(), 0);
+        const QString antes = Guardado(projeto);
+        digita(g->tsGEOLVT, QStringLiteral("3,1"));
+
+        Roteiro().respostas = {c.resposta};
+        switch (c.acao) {
+        case Fechar:
+            m->close();
+            EXPECT_EQ(Carregada<MDIMAIN>(), !c.segue);
+            break;
+        case Novo:
+            m->NEWPRJ->trigger();
+            EXPECT_EQ(Carregada<ESTGEOMET>(), !c.segue);
+            break;
+        case Abrir:
+            DialogoDoTeste().respostas = {outro};
+            m->OPENPRJ->trigger();
+            EXPECT_EQ(Janela<ESTGEOMET>()->tsGEOLVT->text(), c.segue ? QStringLiteral("2,8") : QStringLiteral("3,1"));
+            // Cancelled, the file is not even asked for.
+            EXPECT_EQ(DialogoDoTeste().respostas.empty(), c.segue);
+            break;
+        case Recente:
+            ASSERT_EQ(m->LASTPRJ[1]->data().toString(), outro);
+            m->LASTPRJ[1]->trigger();
+            EXPECT_EQ(Janela<ESTGEOMET>()->tsGEOLVT->text(), c.segue ? QStringLiteral("2,8") : QStringLiteral("3,1"));
+            break;
+        }
+        EXPECT_EQ(PerguntasDeSalvar(), 1);
+        const QString depois = Guardado(projeto);
+        EXPECT_EQ(depois.contains(QStringLiteral("tsESTLVT = 3.1")), c.salva) << depois.toStdString();
+        EXPECT_EQ(depois == antes, !c.salva);
+        if (!c.segue) {
+            EXPECT_TRUE(Carregada<ESTGEOMET>());
+            EXPECT_EQ(Janela<ESTGEOMET>()->tsGEOLVT->text(), QStringLiteral("3,1"));
+        }
+        Descarrega<MDIMAIN>();
+        Janelas::DescarregaTodas();
+        DialogoDoTeste().respostas.clear();
+    }
+}
+
+TEST_F(ArquivosDeProjeto, SemArquivoSimPedeONomeECancelarONomeCancelaAAcao)
+{
+    ComLocale l(LocaleVirgula());
+    MDIMAIN* m = Principal();
+    ESTGEOMET* g = AplicaConcepcao(QStringLiteral("020"));
+    digita(g->tsGEOLVT, QStringLiteral("2,8"));
+    Roteiro().respostas = {Mensagens::Sim};
+    m->NEWPRJ->trigger(); // the name is not given
+    EXPECT_EQ(PerguntasDeSalvar(), 1);
+    EXPECT_TRUE(Carregada<ESTGEOMET>());
+    EXPECT_EQ(g->tsGEOLVT->text(), QStringLiteral("2,8"));
+    Roteiro().respostas = {Mensagens::Sim};
+    DialogoDoTeste().respostas = {arquivo(QStringLiteral("nova"))};
+    m->close();
+    EXPECT_FALSE(Carregada<MDIMAIN>());
+    EXPECT_TRUE(Guardado(arquivo(QStringLiteral("nova.dts"))).contains(QStringLiteral("tsESTLVT = 2.8")));
+}
+
+} // namespace
+
+namespace {
+
+QByteArray Bytes(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_F(ArquivosDeProjeto, DiscoCheioAvisaUmaVezESalvarRecusaSemMexerNoArquivo)
+{
+    const QString programa = arquivo(QStringLiteral("disco"));
+    Tmpfs disco(programa, "4m");
+    if (!disco.Montado())
+        GTEST_SKIP() << "sem disco cheio de teste: " << disco.Erro().toStdString();
+    DefineDiretorioPrograma(programa);
+    ComLocale l(LocaleVirgula());
+    MDIMAIN* m = Principal();
+    JanelaResultados* r = CalculaConcepcao(QStringLiteral("020"));
+    ASSERT_NE(r, nullptr);
+    const QString projeto = QDir(pasta.path()).filePath(QStringLiteral("escada.dts")); // off the full disk
+    SalvaComo(projeto);
+    const QByteArray antes = Bytes(projeto);
+    ASSERT_FALSE(antes.isEmpty());
+    Roteiro().caixas.clear();
+
+    disco.Enche();
+    auto* apoio = r->findChild<QLineEdit*>(QStringLiteral("tsRESREAMOMID11"));
+    apoio->setFocus();
+    QTest::keyClicks(apoio, QStringLiteral("V12"));
+    ESTLEGENDA* legenda = Janela<ESTLEGENDA>();
+    legenda->tsESTPROJ->setText(QStringLiteral("Edifício Aurora"));
+    legenda->Command1_Click();
+    // One message for every refused keystroke and field, with the engine's reason.
+    ASSERT_EQ(Criticas().size(), 1);
+    EXPECT_EQ(Roteiro().caixas[0].titulo, QStringLiteral("ATENÇÃO!"));
+    EXPECT_EQ(Roteiro().caixas[0].icone, Mensagens::Icone::Critico);
+    EXPECT_TRUE(Criticas()[0].startsWith(QStringLiteral("O banco de dados do projeto ")
+        + QDir(programa).filePath(QStringLiteral("new.dts")) + QStringLiteral(" não guardou o valor digitado.\r")));
+    EXPECT_TRUE(Criticas()[0].contains(QStringLiteral("full"))) << Criticas()[0].toStdString();
+
+    for (QAction* salvar : {m->SAVEPRJ, m->SAVEASPRJ}) {
+        SCOPED_TRACE(salvar->objectName().toStdString());
+        Roteiro().caixas.clear();
+        DialogoDoTeste().respostas = {projeto};
+        salvar->trigger();
+        EXPECT_EQ(Criticas(),
+            QStringList {QStringLiteral(
+                "O projeto não foi salvo: o banco de dados do projeto não guardou todos os valores digitados.")});
+        EXPECT_EQ(DialogoDoTeste().aberturas.size(), 1u); // only the first Save As
+        EXPECT_EQ(Bytes(projeto), antes);
+    }
+
+    // Room again: the values typed anew are stored, and the project saves with them.
+    QFile::remove(QDir(programa).filePath(QStringLiteral(".enchimento")));
+    Roteiro().caixas.clear();
+    apoio->setFocus();
+    apoio->selectAll();
+    QTest::keyClicks(apoio, QStringLiteral("V12"));
+    legenda->Command1_Click();
+    m->SAVEPRJ->trigger();
+    EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+    const QString guardado = Guardado(projeto);
+    EXPECT_TRUE(guardado.contains(QStringLiteral("apoio 11 = V12"))) << guardado.toStdString();
+    EXPECT_TRUE(guardado.contains(QStringLiteral("tsESTPROJ = Edifício Aurora"))) << guardado.toStdString();
 }
 
 } // namespace

@@ -88,6 +88,22 @@ TEST(EnviaComandoCAD, JanelaDaPlataformaRecebeOComando)
     EXPECT_FALSE(Carregada<FormSetCad>());
 }
 
+TEST(EnviaComandoCAD, JanelaQueNaoTomaOFocoNaoRecebeNadaEOAvisoNomeiaCadaComando)
+{
+    escolhe(QStringLiteral("AutoCAD 2000"), executavel());
+    PlataformaCADRoteiro& cad = PlataformaDoTeste();
+    cad.AbreJanela(QStringLiteral("AutoCAD 2000 - [a.dwg]"));
+    cad.semFoco = true;
+    EXPECT_FALSE(EnviaComandoCAD(2));
+    EXPECT_FALSE(EnviaComandoCAD(9));
+    EXPECT_TRUE(cad.digitados.empty());
+    ASSERT_EQ(Roteiro().caixas.size(), 2u);
+    EXPECT_EQ(Roteiro().caixas[0].icone, Mensagens::Icone::Critico);
+    EXPECT_EQ(Roteiro().caixas[0].texto, QStringLiteral("A plataforma CAD não recebeu o comando TS_DCP."));
+    EXPECT_EQ(Roteiro().caixas[1].texto, QStringLiteral("A plataforma CAD não recebeu o comando TS_IRA."));
+    EXPECT_TRUE(cad.iniciados.isEmpty());
+}
+
 TEST(EnviaComandoCAD, SemJanelaIniciaAPlataformaENadaDigita)
 {
     const QString exe = executavel();

@@ -122,36 +122,54 @@ TEST(FormSetCad, NomeDoExecutavelEmOutraCaixaEAceito)
     EXPECT_EQ(cfg("NameCAD"), QStringLiteral("AutoCAD"));
 }
 
-TEST(FormSetCad, EntradaInvalidaOuCancelarFechaSemGravarNada)
+TEST(FormSetCad, EntradaInvalidaFicaAbertaDizOQueFaltaENaoGravaNada)
 {
     struct Caso {
         const char* nome;
         const char* plataforma; // empty: none chosen
         const char* caminho; // under the folder
-        bool cancela;
+        const char* mensagem; // "%1": the path typed; none when Cancel closes
+        const char* foco;
     };
     const Caso casos[] = {
-        {"nenhuma plataforma", "", "acad.exe", false},
-        {"caminho vazio", "AutoCAD R14", nullptr, false},
-        {"arquivo inexistente", "AutoCAD R14", "acad2.exe", false},
-        {"uma pasta", "AutoCAD R14", "sub", false},
-        {"caminho terminado em barra", "AutoCAD R14", "sub/", false},
-        {"cancelar", "AutoCAD R14", "acad.exe", true},
+        {"nenhuma plataforma", "", "acad.exe", "Escolha a plataforma CAD.", "Combo1"},
+        {"nenhuma plataforma nem caminho", "", nullptr, "Escolha a plataforma CAD.", "Combo1"},
+        {"caminho vazio", "AutoCAD R14", nullptr, "Escolha o arquivo da plataforma CAD.", "Text2"},
+        {"arquivo inexistente", "AutoCAD R14", "acad2.exe", "O arquivo %1 não existe.", "Text2"},
+        {"uma pasta", "AutoCAD R14", "sub", "O arquivo %1 não existe.", "Text2"},
+        {"caminho terminado em barra", "AutoCAD R14", "sub/", "O arquivo %1 não existe.", "Text2"},
+        {"cancelar", "AutoCAD R14", "acad.exe", nullptr, nullptr},
     };
     QTemporaryDir pasta;
     cria(pasta.filePath(QStringLiteral("acad.exe")));
     QDir(pasta.path()).mkdir(QStringLiteral("sub"));
+    Principal();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
+        Roteiro().caixas.clear();
         FormSetCad* f = Janela<FormSetCad>();
+        f->Mostra();
         f->Combo1->setCurrentIndex(f->Combo1->findText(QString::fromLatin1(c.plataforma)));
-        f->Text2->setText(c.caminho ? pasta.filePath(QString::fromLatin1(c.caminho)) : QString());
-        (c.cancela ? f->Command3 : f->Command2)->click();
-        EXPECT_FALSE(Carregada<FormSetCad>());
+        const QString caminho = c.caminho ? pasta.filePath(QString::fromLatin1(c.caminho)) : QString();
+        f->Text2->setText(caminho);
+        (c.mensagem ? f->Command2 : f->Command3)->click();
+        if (c.mensagem) {
+            ASSERT_TRUE(Carregada<FormSetCad>());
+            EXPECT_TRUE(f->isVisible());
+            ASSERT_EQ(Roteiro().caixas.size(), 1u);
+            EXPECT_EQ(Roteiro().caixas[0].icone, Mensagens::Icone::Critico);
+            EXPECT_EQ(Roteiro().caixas[0].titulo, QStringLiteral("ATENÇÃO!"));
+            EXPECT_EQ(Roteiro().caixas[0].texto, QString::fromUtf8(c.mensagem).replace(QLatin1String("%1"), caminho));
+            EXPECT_EQ(f->focusWidget() ? f->focusWidget()->objectName() : QString(), QString::fromLatin1(c.foco));
+            Janelas::Descarrega(f);
+        } else {
+            EXPECT_FALSE(Carregada<FormSetCad>());
+            EXPECT_TRUE(Roteiro().caixas.empty());
+        }
         EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList {QStringLiteral("acad.exe")});
-        EXPECT_FALSE(QFile::exists(ModuleCFGFile::CaminhoCfg()));
+        for (const char* chave : {"NameCAD", "PathCAD", "CADver"})
+            EXPECT_TRUE(cfg(chave).isEmpty()) << chave;
     }
-    EXPECT_TRUE(Roteiro().caixas.empty());
 }
 
 TEST(FormSetCad, ProcurarPoeNoCaminhoOArquivoEscolhido)
@@ -173,7 +191,8 @@ TEST(FormSetCad, CaminhoComAspasERecusadoComMensagem)
     QTemporaryDir pasta;
     const QString exe = pasta.filePath(QStringLiteral("CAD\"(alert)/acad.exe"));
     cria(exe);
-    EXPECT_TRUE(confirma(QStringLiteral("AutoCAD 2000"), exe));
+    // Refused, the window stays open for another path.
+    EXPECT_FALSE(confirma(QStringLiteral("AutoCAD 2000"), exe));
     ASSERT_EQ(Roteiro().caixas.size(), 1u);
     const MensagensRoteiro::Caixa& c = Roteiro().caixas[0];
     EXPECT_EQ(c.icone, Mensagens::Icone::Critico);

@@ -96,6 +96,34 @@ TEST_F(LispCAD_, DuasInstalacoesDeixamUmBlocoEAReservaComAPrimeira)
     EXPECT_EQ(le(cad("acad.old")), "(a)\r\n" + bloco());
 }
 
+TEST_F(LispCAD_, ArquivoDeInicioEmOutraCaixaEOMesmoArquivo)
+{
+    struct Caso {
+        const char* existente;
+        const char* reservaExistente; // none when absent
+        const char* reserva;
+    };
+    const Caso casos[] = {
+        {"ACAD.LSP", nullptr, "ACAD.old"},
+        {"Acad.lsp", nullptr, "Acad.old"},
+        {"ACAD.LSP", "ACAD.OLD", "ACAD.OLD"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.existente);
+        QDir pasta(cad(QString()));
+        for (const QString& n : pasta.entryList(QDir::Files))
+            pasta.remove(n);
+        escreve(cad(QString::fromLatin1(c.existente)), "(a)\r\n");
+        if (c.reservaExistente)
+            escreve(cad(QString::fromLatin1(c.reservaExistente)), "velha\r\n");
+        ASSERT_EQ(instala().Numero, 0);
+        EXPECT_EQ(le(cad(QString::fromLatin1(c.existente))), "(a)\r\n" + bloco());
+        EXPECT_EQ(le(cad(QString::fromLatin1(c.reserva))), "(a)\r\n");
+        // No second start-up file nor second backup beside them.
+        EXPECT_EQ(pasta.entryList(QDir::Files).size(), 2);
+    }
+}
+
 TEST_F(LispCAD_, CaminhoComAspasOuControleERecusadoSemGravarNada)
 {
     struct Caso {

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 
@@ -327,6 +328,27 @@ TEST(JanelaCfg, DiscoCheioGuardaOArquivoAnteriorEAvisa)
         EXPECT_EQ(bytesDoCfg(), antes);
     }
     EXPECT_EQ(QDir(pasta).entryList(QDir::Files | QDir::Hidden).size(), 2); // no temporary file left
+}
+
+TEST(JanelaCfg, OsQuatroBotoesTemFiguraAoAbrirComAPalavraVazia)
+{
+    CFG* cfg = abreCfg();
+    for (BotaoImagem* b : {cfg->buttoncfgrecall, cfg->buttoncfgsave, cfg->buttoncfgcancel, cfg->buttoncfgset}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_TRUE(b->EstadoBotaoImagem.isEmpty());
+        EXPECT_TRUE(b->isVisible());
+        // Drawn: the grabbed button holds more than one colour.
+        const QImage imagem = b->grab().toImage();
+        bool desenhado = false;
+        for (int y = 0; y < imagem.height() && !desenhado; ++y)
+            for (int x = 0; x < imagem.width() && !desenhado; ++x)
+                desenhado = imagem.pixel(x, y) != imagem.pixel(0, 0);
+        EXPECT_TRUE(desenhado);
+    }
+    // The idle picture, as the first hover reset gives it.
+    const QString antes = cfg->buttoncfgset->NomeFigura();
+    TS_Buttons::EstadoBotoesCfg();
+    EXPECT_EQ(cfg->buttoncfgset->NomeFigura(), antes);
 }
 
 TEST(JanelaCfg, RetornoAoRepousoAoPassarPeloFundo)

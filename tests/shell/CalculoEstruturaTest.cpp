@@ -14,6 +14,7 @@
 #include "settings/ui/CFG.h"
 #include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
+#include "shell/ui/TS_Buttons.h"
 #include "shell/ui/VerificaArmadura.h"
 #include "shell/ui/frmWaitCalc.h"
 
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +134,56 @@ TEST(CalculoEstrutura, ResultadosComZeroOuSete)
         EXPECT_EQ(m->buttontoolcadexe->EstadoBotaoImagem, QStringLiteral("WAIT"));
         Janelas::DescarregaTodas();
     }
+}
+
+TEST(CalculoEstrutura, RecalcularMantemNomesDosApoiosENumerosDasPosicoes)
+{
+    ComLocale l(LocaleVirgula());
+    JanelaResultados* r = CalculaConcepcao(QStringLiteral("020"));
+    ASSERT_NE(r, nullptr);
+    const std::pair<const char*, const char*> digitados[]
+        = {{"tsRESREAMOMID11", "V1'[a]"}, {"tsRESREAMOMID22", "V7"}, {"tsRESARMN12", "17"}, {"tsRESARMN23", "9"}};
+    for (const auto& [nome, texto] : digitados) {
+        auto* c = r->findChild<QLineEdit*>(QString::fromLatin1(nome));
+        ASSERT_NE(c, nullptr) << nome;
+        c->setFocus();
+        c->selectAll();
+        QTest::keyClicks(c, QString::fromLatin1(texto));
+    }
+    const QMap<QString, QString> antes = r->NomesDigitados();
+    const QString valor = r->Texto(QStringLiteral("tsRESREAMOMVAL12"));
+    // The outputs disabled (as closing the settings window does); then the engineer calculates again.
+    TS_Buttons::DesabilitaSaidas();
+    emit Janela<ESTCARGAS>()->ButtonCargasToResult->Click();
+
+    JanelaResultados* novo = FormResultadosCarregada(QStringLiteral("020"));
+    ASSERT_NE(novo, nullptr);
+    EXPECT_EQ(Janela<MDIMAIN>()->FilhaAtiva(), novo);
+    EXPECT_EQ(novo->NomesDigitados(), antes);
+    EXPECT_EQ(novo->Texto(QStringLiteral("tsRESREAMOMVAL12")), valor);
+    QSqlQuery q(TS_Files::BancoProjeto);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT tsLANCOD, tsREAMOMCOD, tsREAMOMID FROM tsREAMOM ORDER BY 1, 2")));
+    QStringList apoios;
+    while (q.next())
+        apoios << q.value(0).toString() + q.value(1).toString() + QStringLiteral("=") + q.value(2).toString();
+    EXPECT_EQ(apoios, (QStringList {QStringLiteral("11=V1'[a]"), QStringLiteral("22=V7")}));
+    // The numbers never typed stay out of the database.
+    ASSERT_TRUE(
+        q.exec(QStringLiteral("SELECT tsLANCOD, tsARMCOD, tsARMN FROM tsARM WHERE tsARMN IS NOT NULL ORDER BY 1, 2")));
+    QStringList posicoes;
+    while (q.next())
+        posicoes << q.value(0).toString() + q.value(1).toString() + QStringLiteral("=") + q.value(2).toString();
+    EXPECT_EQ(posicoes, (QStringList {QStringLiteral("12=17"), QStringLiteral("23=9")}));
+
+    // Closed by a change of the loads, then calculated again: they come back from the project database.
+    Janela<ESTCARGAS>()->tsCGAL->setFocus();
+    Janela<ESTCARGAS>()->tsCGAL->setText(QStringLiteral("10"));
+    ASSERT_EQ(FormResultadosCarregada(QStringLiteral("020")), nullptr);
+    emit Janela<ESTCARGAS>()->ButtonCargasToResult->Click();
+    novo = FormResultadosCarregada(QStringLiteral("020"));
+    ASSERT_NE(novo, nullptr);
+    EXPECT_EQ(novo->NomesDigitados(), antes);
+    Janelas::DescarregaTodas();
 }
 
 TEST(CalculoEstrutura, SimLevaANovaEspessuraSemResultados)

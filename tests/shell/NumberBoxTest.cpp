@@ -118,6 +118,71 @@ TEST(NumberBox, TeclasNumaCaixaReal_VirgulaEPonto)
     }
 }
 
+// A box written as "1[2,3]4": the brackets hold the selection.
+void selecionado(QLineEdit& caixa, QString s, QChar sep)
+{
+    const qsizetype inicio = s.indexOf(u'[');
+    const qsizetype fim = s.indexOf(u']') - 1;
+    s.remove(u'[').remove(u']').replace(u',', sep);
+    caixa.setText(s);
+    caixa.setSelection(int(inicio), int(fim - inicio));
+}
+
+TEST(NumberBox, TeclaSobreSelecaoSubstituiASelecaoAntesDaMascara)
+{
+    struct Caso {
+        const char* mascara;
+        const char* antes;
+        const char* teclas; // '\b' Backspace, 0x7f Delete
+        const char* depois; // with the caret; without it, the text unchanged and still selected
+    };
+    const Caso casos[] = {
+        {"99,99", "[2,24]", "3.16", "3,16|"},
+        {"999", "[150]", "42", "42|"},
+        {"99,99", "1[2],34", "5", "15|,34"},
+        {"99,99", "[12],34", "7", "7|,34"},
+        {"99,99", "12,[34]", "5", "12,5|"},
+        {"99,99", "1[2,3]4", "5", "15|,4"}, // the parts joined fit: the separator goes with the selection
+        {"9,99", "1[,]23", "5", "1,5|2"}, // joined they would not: it stays
+        {"99", "1[0]", "5", "15|"},
+        {"99", "[1]0", "5", "5|0"}, // the zero left is a digit of the number, not an empty box
+        {"99,99", "[12,34]", ",", "0,|"},
+        {"99,99", "[12],34", ",", "0,|34"},
+        {"99", "[15]", ",", "15"},
+        {"99,99", "[12],34", "a", "12,34"},
+        {"99,99", "[12,34]", "\b", "|"},
+        {"99,99", "1[2,3]4", "\b", "1|4"},
+        {"99,99", "12[,]34", "\b", "12|,34"},
+        {"99,99", "[12],34", "\b", "0|,34"},
+        {"99,99", "12,[34]", "\b", "12|"},
+        {"9,99", "[1],5", "\x7f", "0|,5"},
+        {"999", "[150]", "\x7f", "|"},
+        {"9,99", "[0,5]", "\x7f", "|"},
+    };
+    for (const QLocale& locale : Locales) {
+        ComLocale l(locale);
+        const QChar sep = locale.decimalPoint()[0];
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(QStringLiteral("locale %1, máscara %2, %3, teclas %4")
+                             .arg(locale.name(), c.mascara, c.antes, QString::fromLatin1(c.teclas).toHtmlEscaped())
+                             .toStdString());
+            QLineEdit caixa;
+            FiltroNumerico::Instala(&caixa, c.mascara, c.mascara);
+            selecionado(caixa, QString::fromLatin1(c.antes), sep);
+            const QString antes = caixa.selectedText();
+            for (const char* t = c.teclas; *t; ++t)
+                digita(caixa, *t);
+            QString depois = QString::fromLatin1(c.depois).replace(u',', sep);
+            if (depois.contains(u'|')) {
+                EXPECT_EQ(escreve(caixa).toStdString(), depois.toStdString());
+            } else {
+                EXPECT_EQ(caixa.text().toStdString(), depois.toStdString());
+                EXPECT_EQ(caixa.selectedText(), antes);
+            }
+        }
+    }
+}
+
 TEST(NumberBox, FiltroEmCaixaDeListaEditavelEEmCelulaDeGrade)
 {
     ComLocale l(LocaleVirgula());
@@ -288,9 +353,15 @@ TEST(NumberBox, SequenciasAleatoriasMantemAFormaDaMascara)
             FiltroNumerico::Instala(&caixa, mascara, mascara);
             QString historia;
             for (int i = 0; i < 1500; ++i) {
-                caixa.setCursorPosition(int(aleatorio.bounded(int(caixa.text().size()) + 1)));
+                const int tamanho = int(caixa.text().size());
+                caixa.setCursorPosition(int(aleatorio.bounded(tamanho + 1)));
+                // Every third key over a selection, as after Tab or a drag of the mouse.
+                if (tamanho > 0 && aleatorio.bounded(3) == 0) {
+                    const int inicio = int(aleatorio.bounded(tamanho));
+                    caixa.setSelection(inicio, 1 + int(aleatorio.bounded(tamanho - inicio)));
+                }
                 const char tecla = teclas[aleatorio.bounded(int(sizeof teclas))];
-                historia += QStringLiteral(" [%1] %2").arg(escreve(caixa)).arg(int(tecla));
+                historia += QStringLiteral(" [%1/%2] %3").arg(escreve(caixa), caixa.selectedText()).arg(int(tecla));
                 digita(caixa, tecla);
                 if (!temFormaDaMascara(caixa.text(), mascara, sep)) {
                     ADD_FAILURE() << "máscara " << mascara << " locale " << locale.name().toStdString() << ": ["

@@ -55,6 +55,17 @@ TEST(Traducoes, PerguntaDaEspessuraEmSimENao)
     EXPECT_EQ(leitor.botoes, (QStringList {"Sim", "Não"}));
 }
 
+// Closing a project with unsaved work: Sim, Não and Cancelar; Escape cancels and the window stays.
+TEST(Traducoes, PerguntaDeSalvarEmSimNaoECancelar)
+{
+    EntraNasCargas();
+    Mensagens::Instala(std::make_unique<MensagensQt>());
+    LeitorDeDialogo leitor;
+    Janela<MDIMAIN>()->close();
+    EXPECT_EQ(leitor.botoes, (QStringList {"Sim", "Não", "Cancelar"}));
+    EXPECT_TRUE(Carregada<MDIMAIN>());
+}
+
 TEST(Traducoes, ConfiguracaoDaImpressoraEmPortugues)
 {
     MDIMAIN* m = Principal();

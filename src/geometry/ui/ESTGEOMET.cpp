@@ -97,8 +97,8 @@ double valor(const QLineEdit* caixa, const char* formato)
 
 void grava(const char* campo, double valor)
 {
-    TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"), QString::fromLatin1(campo), valor,
-        QStringLiteral("0"), QStringLiteral("0"));
+    TS_OBJ::ConfereGravacao(TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"),
+        QString::fromLatin1(campo), valor, QStringLiteral("0"), QStringLiteral("0")));
 }
 } // namespace
 
@@ -467,8 +467,8 @@ void ESTGEOMET::montaNavegacao()
         if (TS_Buttons::ComplParaGeo())
             TS_Buttons::VerificaGeometriaCalculada();
         if (ModeloEscada.CodigoConcepcao.right(2).toInt() >= 50)
-            TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsLAN"), QStringLiteral("tsLANCOD"), 3,
-                QStringLiteral("3"), QStringLiteral("0"));
+            TS_OBJ::ConfereGravacao(TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsLAN"),
+                QStringLiteral("tsLANCOD"), 3, QStringLiteral("3"), QStringLiteral("0")));
     });
     connect(ButtonGeoToCompl, &BotaoImagem::Click, this, [this] {
         if (ButtonGeoToCompl->EstadoBotaoImagem == QLatin1String("BACK"))
@@ -643,8 +643,8 @@ void ESTGEOMET::tsGEONDP_Click(int indice)
     fechaResultados();
     MostraFigurasGeometria(ModeloEscada.CodigoConcepcao, indice);
     ModeloEscada.NDP = float(indice);
-    TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"), QStringLiteral("tsESTNDP"), qint16(indice),
-        QStringLiteral("0"), QStringLiteral("0"));
+    TS_OBJ::ConfereGravacao(TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"),
+        QStringLiteral("tsESTNDP"), qint16(indice), QStringLiteral("0"), QStringLiteral("0")));
 }
 
 void ESTGEOMET::ImgPlanta_Click()

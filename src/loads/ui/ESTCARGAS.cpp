@@ -260,8 +260,8 @@ void ESTCARGAS::cargaDigitada(QGroupBox* moldura, const char* legenda, QString& 
     AtualizaCargas();
     moldura->setTitle(QString::fromUtf8(legenda));
     descricao.clear();
-    TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"), QString::fromLatin1(campo), QString(""),
-        QStringLiteral("0"), QStringLiteral("0"));
+    TS_OBJ::ConfereGravacao(TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"),
+        QString::fromLatin1(campo), QString(""), QStringLiteral("0"), QStringLiteral("0")));
 }
 
 void ESTCARGAS::Form_Load()
@@ -339,8 +339,8 @@ void ESTCARGAS::EscolheCarga(QLineEdit* caixa, const QString& valor, const QStri
         caixa->setText(valor);
         c.descricao = descricao;
         c.moldura->setTitle(QString::fromUtf8(c.legenda) + descricao.left(20));
-        TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"), QString::fromLatin1(c.campo),
-            descricao.left(20), QStringLiteral("0"), QStringLiteral("0"));
+        TS_OBJ::ConfereGravacao(TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"),
+            QString::fromLatin1(c.campo), descricao.left(20), QStringLiteral("0"), QStringLiteral("0")));
     }
 }
 
@@ -350,8 +350,8 @@ void AtualizaCargas()
     double carga[5] = {}, coeficiente[5] = {};
     auto valor = [](const QLineEdit* c) { return NumberBox::ValorNumerico(c->text(), QStringLiteral("0.00")); };
     auto grava = [](const char* campo, const QVariant& v) {
-        TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"), QString::fromLatin1(campo), v,
-            QStringLiteral("0"), QStringLiteral("0"));
+        TS_OBJ::ConfereGravacao(TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"),
+            QString::fromLatin1(campo), v, QStringLiteral("0"), QStringLiteral("0")));
     };
     if (const double v = valor(w->tsCGAI); v != 0)
         carga[1] = v;

@@ -18,15 +18,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace Projetos {
 namespace {
 
 QString arquivo;
+// What the project held when it was last saved or opened; empty while it has no file.
+QByteArray guardado;
 
 const QString Filtro = QStringLiteral("Projetos do Tessarindo (*.dts)");
 
@@ -52,9 +58,12 @@ void atencao(const QString& texto, const ResultadoArquivo& r)
     Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"), texto + QChar(13) + r.Descricao);
 }
 
+QByteArray impressao();
+
 void lembra(const QString& caminho)
 {
     arquivo = QFileInfo(caminho).absoluteFilePath();
+    guardado = impressao();
     mostraArquivo();
     const ResultadoArquivo r = ProjetosRecentes::Acrescenta(arquivo);
     if (r.Numero != 0)
@@ -101,6 +110,62 @@ std::vector<ArquivoProjeto::Arranjo> arranjos(const QString& codigo)
     return r;
 }
 
+// The project as its file would keep it: the rows of the concept, the geometry mode and the bar arrangements
+// shown.
+QByteArray impressao()
+{
+    const QString& codigo = ModeloEscada.CodigoConcepcao;
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    auto acrescenta = [&h](const QString& texto) {
+        h.addData(texto.toUtf8());
+        h.addData(QByteArrayView("\0", 1));
+    };
+    for (const TS_Files::Tabela& t : TS_Files::Esquema()) {
+        QStringList chaves;
+        for (const char* c : t.chave)
+            chaves << QString::fromLatin1(c);
+        QSqlQuery q(TS_Files::BancoProjeto);
+        q.prepare(QStringLiteral("SELECT * FROM %1 WHERE tsESTCOD = ? ORDER BY %2")
+                      .arg(QString::fromLatin1(t.nome), chaves.join(QStringLiteral(", "))));
+        q.addBindValue(codigo);
+        if (!q.exec())
+            acrescenta(q.lastError().text());
+        while (q.next())
+            for (int i = 0; i < q.record().count(); ++i)
+                acrescenta(q.value(i).isNull() ? QStringLiteral("\1") : q.value(i).toString());
+    }
+    acrescenta(QString::number(TS_OBJ::DefineGeometria));
+    for (const ArquivoProjeto::Arranjo& a : arranjos(codigo))
+        for (const QString& t :
+            {QString::number(a.linha), QString::number(a.posicao), a.barras, a.bitola, a.espacamento})
+            acrescenta(t);
+    return h.result();
+}
+
+// Whether closing the project would lose work: changes since its file was written or read, or, without a
+// file, any input stored.
+bool alterado()
+{
+    if (!TS_Files::BancoProjeto.isOpen())
+        return false;
+    if (!arquivo.isEmpty())
+        return impressao() != guardado;
+    QSqlQuery q(TS_Files::BancoProjeto);
+    return !q.exec(QStringLiteral("SELECT 1 FROM tsEST LIMIT 1")) || q.next();
+}
+
+// A value the working database could not store would be missing from the file: the save waits until
+// it is stored.
+bool faltamValores()
+{
+    if (!TS_OBJ::HaCamposRecusados(ModeloEscada.CodigoConcepcao))
+        return false;
+    Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
+        QStringLiteral("O projeto não foi salvo: o banco de dados do projeto não guardou todos os valores "
+                       "digitados."));
+    return true;
+}
+
 } // namespace
 
 QString Arquivo()
@@ -111,11 +176,25 @@ QString Arquivo()
 void Novo()
 {
     arquivo.clear();
+    guardado.clear();
     mostraArquivo();
+}
+
+bool PodeDescartar()
+{
+    if (!alterado())
+        return true;
+    const int r = Mensagens::Atual().PerguntaCancelavel(
+        Mensagens::Icone::Exclamacao, QStringLiteral("Tessarindo"), QStringLiteral("Salvar as alterações do projeto?"));
+    if (r == Mensagens::Sim)
+        return Salvar();
+    return r == Mensagens::Nao;
 }
 
 void Abrir()
 {
+    if (!PodeDescartar())
+        return;
     const QString caminho = DialogoArquivo::Atual().Abre(QStringLiteral("Abrir Projeto"), inicial(), Filtro);
     if (!caminho.isEmpty())
         AbreProjeto(caminho);
@@ -148,6 +227,8 @@ bool Salvar()
 
 bool SalvarComo()
 {
+    if (faltamValores())
+        return false;
     QString caminho = DialogoArquivo::Atual().Salva(QStringLiteral("Salvar Projeto Como"), inicial(), Filtro);
     if (caminho.isEmpty())
         return false;
@@ -158,6 +239,8 @@ bool SalvarComo()
 
 bool SalvaEm(const QString& caminho)
 {
+    if (faltamValores())
+        return false;
     const QString& codigo = ModeloEscada.CodigoConcepcao;
     const ResultadoArquivo r = ArquivoProjeto::SalvaProjeto(
         TS_Files::BancoProjeto, codigo, TS_OBJ::DefineGeometria, arranjos(codigo), limites(), caminho);
@@ -195,7 +278,7 @@ void AbreRecente(int indice)
 {
     // The file the item shows, even when it has gone since: its message, and the list without it.
     const QString caminho = Janela<MDIMAIN>()->LASTPRJ[indice]->data().toString();
-    if (!caminho.isEmpty())
+    if (!caminho.isEmpty() && PodeDescartar())
         AbreProjeto(caminho);
 }
 

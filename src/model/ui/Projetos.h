@@ -10,6 +10,10 @@ QString Arquivo();
 // A new project has no file yet.
 void Novo();
 
+// Before the project is closed (New, Open, a recent project, the end): when it holds work not in its file, asks
+// whether to save it. True to go on: saved, or not to be saved; false when cancelled or the save failed.
+bool PodeDescartar();
+
 // Asks for a file, then opens it.
 void Abrir();
 // Reads and checks the file, then brings it into the step windows; a bad file is refused with a message

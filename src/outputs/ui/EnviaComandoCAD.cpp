@@ -53,7 +53,12 @@ bool EnviaComandoCAD(int indice)
         cad.Maximiza(janela);
         Util::Espera(1);
     }
-    cad.Digita(ComandosCAD::Comando(indice));
+    if (!cad.Digita(ComandosCAD::Comando(indice))) {
+        Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
+            QStringLiteral("A plataforma CAD não recebeu o comando ") + ComandosCAD::Comando(indice)
+                + QStringLiteral("."));
+        return false;
+    }
     return true;
 }
 

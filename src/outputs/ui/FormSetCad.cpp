@@ -129,11 +129,22 @@ void FormSetCad::Command1_Click()
 
 void FormSetCad::Command2_Click()
 {
-    // A platform picked from the list and a path naming an existing file; anything else closes silently.
-    const QString exe = Combo1->currentIndex() >= 0 ? arquivoExistente(Text2->text()) : QString();
-    if (!exe.isEmpty())
-        instala(Combo1->currentData().toInt(), exe);
-    Janelas::Descarrega(this);
+    // A platform picked from the list and a path naming an existing file; the window stays open to amend
+    // anything else.
+    auto recusa = [](QWidget* campo, const QString& texto) {
+        Mensagens::Atual().Beep();
+        Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"), texto);
+        campo->setFocus();
+    };
+    if (Combo1->currentIndex() < 0)
+        return recusa(Combo1, QStringLiteral("Escolha a plataforma CAD."));
+    if (Text2->text().trimmed().isEmpty())
+        return recusa(Text2, QStringLiteral("Escolha o arquivo da plataforma CAD."));
+    const QString exe = arquivoExistente(Text2->text());
+    if (exe.isEmpty())
+        return recusa(Text2, QStringLiteral("O arquivo ") + Text2->text() + QStringLiteral(" não existe."));
+    if (instala(Combo1->currentData().toInt(), exe))
+        Janelas::Descarrega(this);
 }
 
 void FormSetCad::Command3_Click()
@@ -147,13 +158,13 @@ void FormSetCad::closeEvent(QCloseEvent* e)
     Janelas::Descarrega(this);
 }
 
-void FormSetCad::instala(int plataforma, const QString& exe)
+bool FormSetCad::instala(int plataforma, const QString& exe)
 {
     const QString nome = QString::fromLatin1(Plataformas[plataforma - 1].nome);
     const ResultadoArquivo r = LispCAD::InstalaLispCAD(nome, exe);
     if (r.Numero != 0) {
         avisa(r.Descricao);
-        return;
+        return false;
     }
     // The keys only once the block is in place.
     using Grava = ResultadoArquivo (*)(const QString&, const QString&);
@@ -165,7 +176,8 @@ void FormSetCad::instala(int plataforma, const QString& exe)
         if (c.Numero != 0) {
             avisa(QStringLiteral("Não foi possível gravar o arquivo ") + c.Arquivo + QStringLiteral(" (") + c.Descricao
                 + QStringLiteral(")."));
-            return;
+            return false;
         }
     }
+    return true;
 }

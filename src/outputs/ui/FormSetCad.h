@@ -35,5 +35,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void instala(int plataforma, const QString& exe);
+    // True when the block and the three keys were written.
+    bool instala(int plataforma, const QString& exe);
 };

@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -278,6 +279,30 @@ void JanelaResultados::linhaDeBarras(QWidget* pagina, QBoxLayout* coluna, int k,
         connect(c, &QComboBox::editTextChanged, this, [] { TS_Buttons::VerificaArmaduraResultado(); });
 }
 
+QMap<QString, QString> JanelaResultados::NomesDigitados() const
+{
+    static const QRegularExpression nomes(QStringLiteral("^(tsRESREAMOMID|tsRESARMN)[0-9][0-9]$"));
+    QMap<QString, QString> r;
+    for (const QLineEdit* c : findChildren<QLineEdit*>(nomes))
+        r.insert(c->objectName(), c->text());
+    return r;
+}
+
+void JanelaResultados::DigitaNomes(const QMap<QString, QString>& nomes)
+{
+    QWidget* foco = focusWidget();
+    bool digitou = false;
+    for (auto n = nomes.cbegin(); n != nomes.cend(); ++n)
+        if (auto* c = findChild<QLineEdit*>(n.key()); c && c->text() != n.value()) {
+            // Stored by the change handler of the box that has the focus.
+            c->setFocus();
+            c->setText(n.value());
+            digitou = true;
+        }
+    if (digitou)
+        (foco ? foco : this)->setFocus();
+}
+
 void JanelaResultados::gravaCampoAtivo(const char* tabela, const char* campo, int tamanho)
 {
     QWidget* c = focusWidget();
@@ -293,8 +318,8 @@ void JanelaResultados::gravaCampoAtivo(const char* tabela, const char* campo, in
     const QString n = c->objectName();
     if (n.size() < 2)
         return;
-    TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QLatin1String(tabela), QLatin1String(campo), texto.left(tamanho),
-        n.mid(n.size() - 2, 1), n.right(1));
+    TS_OBJ::ConfereGravacao(TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QLatin1String(tabela), QLatin1String(campo),
+        texto.left(tamanho), n.mid(n.size() - 2, 1), n.right(1)));
 }
 
 QWidget* JanelaResultados::figuras()

@@ -3,6 +3,7 @@
 #include "outputs/EsquemasResultados.h"
 #include "platform/ui/Janelas.h"
 
+#include <QMap>
 #include <QWidget>
 
 class BotaoImagem;
@@ -45,6 +46,12 @@ public:
     int Indice(const QString& campo) const override;
     void DefineIndice(const QString& campo, int indice) override;
     void Habilita(const QString& campo, bool habilitado) override;
+
+    // The support names and position numbers as the boxes hold them, by box name.
+    QMap<QString, QString> NomesDigitados() const;
+    // Each text typed into the box of its name, as the engineer would (so it reaches the project database);
+    // a box that is gone, or already shows the text, is left alone.
+    void DigitaNomes(const QMap<QString, QString>& nomes);
 
 protected:
     // The parts every results window shares (frame, tab controls, pictures, image buttons and their handlers),

@@ -44,6 +44,18 @@ int MensagensQt::Pergunta(Icone i, const QString& titulo, const QString& texto)
     return executa(i, titulo, texto, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes ? Sim : Nao;
 }
 
+int MensagensQt::PerguntaCancelavel(Icone i, const QString& titulo, const QString& texto)
+{
+    switch (executa(i, titulo, texto, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        return Sim;
+    case QMessageBox::No:
+        return Nao;
+    default:
+        return Cancelar;
+    }
+}
+
 void MensagensQt::Beep()
 {
     QApplication::beep();

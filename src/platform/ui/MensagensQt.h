@@ -5,5 +5,6 @@ class MensagensQt : public Mensagens {
 public:
     void Mostra(Icone icone, const QString& titulo, const QString& texto) override;
     int Pergunta(Icone icone, const QString& titulo, const QString& texto) override;
+    int PerguntaCancelavel(Icone icone, const QString& titulo, const QString& texto) override;
     void Beep() override;
 };

@@ -234,15 +234,16 @@ bool PlataformaCADX11::temFoco(unsigned long janela)
     }
 }
 
-void PlataformaCADX11::Digita(const QString& palavra)
+bool PlataformaCADX11::Digita(const QString& palavra)
 {
     if (!x || alvo == 0)
-        return;
+        return false;
     SemErrosX guarda(x->xdpy);
     // Keys go to whatever holds the focus: never to another program's window.
     if (!temFoco(alvo))
-        return;
+        return false;
     // Modifiers held and Caps Lock are lifted meanwhile, so the case comes out as written.
+    const bool maiusculas = xdo_get_input_state(x) & LockMask;
     charcodemap_t* ativas = nullptr;
     int n = 0;
     xdo_get_active_modifiers(x, &ativas, &n);
@@ -251,5 +252,11 @@ void PlataformaCADX11::Digita(const QString& palavra)
     xdo_send_keysequence_window(x, CURRENTWINDOW, "Return", EntreTeclas);
     xdo_set_active_modifiers(x, CURRENTWINDOW, ativas, n);
     std::free(ativas);
+    // Restoring the held keys leaves Caps Lock off: the engineer's state comes back with one more press.
+    if (maiusculas && !(xdo_get_input_state(x) & LockMask)) {
+        xdo_send_keysequence_window_down(x, CURRENTWINDOW, "Caps_Lock", EntreTeclas);
+        xdo_send_keysequence_window_up(x, CURRENTWINDOW, "Caps_Lock", EntreTeclas);
+    }
     XSync(x->xdpy, False);
+    return true;
 }

@@ -23,7 +23,7 @@ public:
     // X has no way to start a program maximised: for half a minute the first window the new process
     // shows (by its _NET_WM_PID) is maximised as it appears.
     Partida Inicia(const QString& caminho) override;
-    void Digita(const QString& palavra) override;
+    bool Digita(const QString& palavra) override;
 
 private:
     void ativa(unsigned long janela);

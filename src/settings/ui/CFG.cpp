@@ -192,6 +192,17 @@ void CFG::mouseMoveEvent(QMouseEvent*)
     TS_Buttons::EstadoBotoesCfg();
 }
 
+void CFG::showEvent(QShowEvent* evento)
+{
+    // A button whose word is still empty shows its idle picture; the word waits for the first hover reset.
+    for (BotaoImagem* b : {buttoncfgcancel, buttoncfgset, buttoncfgrecall, buttoncfgsave})
+        if (b->EstadoBotaoImagem.isEmpty()) {
+            EstadoBotao(b, QStringLiteral("WAIT"));
+            b->EstadoBotaoImagem.clear();
+        }
+    QWidget::showEvent(evento);
+}
+
 void CFG::ButtonCFGSet_Click()
 {
     if (buttoncfgset->EstadoBotaoImagem.toUpper() != QLatin1String("NEXT"))

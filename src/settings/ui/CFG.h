@@ -57,6 +57,7 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     QGroupBox* moldura(const char* nome, const char* legenda);

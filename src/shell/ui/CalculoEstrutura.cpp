@@ -4,6 +4,7 @@
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ModuleVAR.h"
+#include "model/TS_OBJ.h"
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/Mensagens.h"
@@ -53,6 +54,11 @@ ResultadoValidacao VerificaCarregamentos()
 
 bool CalculaEstrutura()
 {
+    // What the engineer typed in the results window comes back into the new one: as stored, or as the window
+    // still shows it when the project database refused it.
+    QMap<QString, QString> nomes = TS_OBJ::NomesGravados(ModeloEscada.CodigoConcepcao);
+    if (const JanelaResultados* anterior = FormResultadosCarregada(ModeloEscada.CodigoConcepcao))
+        nomes.insert(anterior->NomesDigitados());
     Janelas::Descarrega(FormResultadosCarregada(ModeloEscada.CodigoConcepcao));
     // Nothing is calculated from the older geometry a refused solve left; the loads window's
     // activation has just said why.
@@ -76,7 +82,9 @@ bool CalculaEstrutura()
     Descarrega<frmWaitCalc>();
     if (!ok)
         return false;
-    Janela<MDIMAIN>()->MostraFilha(FormResultados(ModeloEscada.CodigoConcepcao));
+    JanelaResultados* resultados = FormResultados(ModeloEscada.CodigoConcepcao);
+    Janela<MDIMAIN>()->MostraFilha(resultados);
+    resultados->DigitaNomes(nomes);
     HabilitaSaidas();
     return true;
 }

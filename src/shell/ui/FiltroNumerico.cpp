@@ -142,7 +142,16 @@ bool FiltroNumerico::eventFilter(QObject* objeto, QEvent* evento)
     CaixaLineEdit box(caixa);
 
     if (e->key() == Qt::Key_Delete) {
-        if (mascaraDelete.isEmpty() || e->modifiers() != Qt::NoModifier)
+        if (e->modifiers() != Qt::NoModifier)
+            return false;
+        // A selection goes as with Backspace, whether or not the box filters Delete.
+        const QString& mascara = mascaraTecla.isEmpty() ? mascaraDelete : mascaraTecla;
+        if (caixa->hasSelectedText() && !mascara.isEmpty()) {
+            NumberBox::ApagaSelecaoNumerica(
+                mascara, box, caixa->selectionStart(), int(caixa->selectedText().size()), false);
+            return true;
+        }
+        if (mascaraDelete.isEmpty())
             return false;
         return NumberBox::TeclaDeleteNumerica(mascaraDelete, NumberBox::TeclaDelete, box, false) == 0;
     }
@@ -155,6 +164,12 @@ bool FiltroNumerico::eventFilter(QObject* objeto, QEvent* evento)
 bool FiltroNumerico::digita(QLineEdit* caixa, int tecla) const
 {
     CaixaLineEdit box(caixa);
+    if (caixa->hasSelectedText()) {
+        // Any other key is swallowed, as without a selection.
+        NumberBox::DigitaSobreSelecao(
+            mascaraTecla, tecla, box, caixa->selectionStart(), int(caixa->selectedText().size()));
+        return true;
+    }
     NumberBox::NumeroKeyPress(mascaraTecla, tecla, box);
     if (tecla == 0)
         return true;

@@ -87,7 +87,10 @@ MDIMAIN::MDIMAIN()
              buttontoolprint, buttontoolcadexe})
         b->EstadoBotaoImagem = QStringLiteral("STOP");
 
-    aoClicar(buttontoolnew, false, [this] { buttontoolnewClick(); });
+    aoClicar(buttontoolnew, false, [this] {
+        if (Projetos::PodeDescartar())
+            buttontoolnewClick();
+    });
     aoClicar(buttontoolopen, false, [] { Projetos::Abrir(); });
     aoClicar(buttontoolsave, false, [] { Projetos::Salvar(); });
     aoClicar(buttontoolleg, true, [this] { MostraFilha(Janela<ESTLEGENDA>()); });
@@ -176,7 +179,10 @@ void MDIMAIN::montaMenus()
     SAVEPRJ->setEnabled(false);
     SAVEASPRJ->setEnabled(false);
     PRINTPRJ->setEnabled(false);
-    connect(NEWPRJ, &QAction::triggered, this, &MDIMAIN::buttontoolnewClick);
+    connect(NEWPRJ, &QAction::triggered, this, [this] {
+        if (Projetos::PodeDescartar())
+            buttontoolnewClick();
+    });
     connect(OPENPRJ, &QAction::triggered, this, [] { Projetos::Abrir(); });
     connect(SAVEPRJ, &QAction::triggered, this, [] { Projetos::Salvar(); });
     connect(SAVEASPRJ, &QAction::triggered, this, [] { Projetos::SalvarComo(); });
@@ -248,7 +254,8 @@ void MDIMAIN::Form_Unload()
 void MDIMAIN::closeEvent(QCloseEvent* e)
 {
     e->ignore();
-    Janelas::Descarrega(this);
+    if (Projetos::PodeDescartar())
+        Janelas::Descarrega(this);
 }
 
 bool MDIMAIN::eventFilter(QObject* objeto, QEvent* evento)

@@ -1,6 +1,7 @@
 #include "platform/ui/PlataformaCADX11.h"
 
 #include "JanelaTeste.h"
+#include "comum/MensagensRoteiro.h"
 #include "outputs/ui/EnviaComandoCAD.h"
 #include "outputs/ui/FormSetCad.h"
 #include "platform/ui/AreaDeTrabalhoX11.h"
@@ -24,6 +25,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 extern "C" {
 #include <xdo.h>
 }
@@ -132,6 +134,8 @@ TEST_P(PlataformaX11, JanelaDaPlataformaRecebeAPalavraExataEReturn)
         EXPECT_TRUE(EnviaComandoCAD(c.indice));
         EXPECT_TRUE(QTest::qWaitFor([&] { return cad.recebido.endsWith(QStringLiteral("<Return>")); }, 3000));
         EXPECT_EQ(cad.recebido, QString::fromLatin1(c.recebido));
+        // The engineer's Caps Lock is back.
+        EXPECT_TRUE(xdo_get_input_state(x) & LockMask);
         EXPECT_EQ(outra.recebido, QString());
         EXPECT_TRUE(cad.isActiveWindow());
         EXPECT_EQ(QTest::qWaitFor([&] { return cad.isMaximized(); }, c.procurada ? 3000 : 200), c.procurada);
@@ -173,6 +177,27 @@ TEST_P(PlataformaX11, SemJanelaEExecutavelInexistenteAvisaEDepoisAbreASelecao)
     ASSERT_TRUE(Carregada<FormSetCad>());
     EXPECT_TRUE(QTest::qWaitForWindowExposed(Janela<FormSetCad>()));
     EXPECT_EQ(Janela<FormSetCad>()->windowTitle(), QStringLiteral("Localizar Plataforma CAD"));
+}
+
+TEST_P(PlataformaX11, JanelaQueNaoRecebeOFocoNadaDigitaEAvisaUmaVez)
+{
+    // A window by the platform's name that cannot take the focus: never mapped, marked minimised.
+    JanelaTeste cad(QStringLiteral("AutoCAD 2000 - [planta.dwg]"));
+    const Window w = cad.winId();
+    const Atom wmState = XInternAtom(tela(), "WM_STATE", False);
+    long iconica[] = {IconicState, None};
+    XChangeProperty(tela(), w, wmState, wmState, 32, PropModeReplace, reinterpret_cast<unsigned char*>(iconica), 2);
+    JanelaTeste outra(QStringLiteral("Editor de texto"));
+    ASSERT_NO_FATAL_FAILURE(ativa(outra));
+    escolhe("AutoCAD 2000");
+
+    EXPECT_FALSE(EnviaComandoCAD(4));
+    QTest::qWait(100);
+    EXPECT_EQ(outra.recebido, QString());
+    EXPECT_EQ(cad.recebido, QString());
+    ASSERT_EQ(Roteiro().caixas.size(), 1u);
+    EXPECT_EQ(Roteiro().caixas[0].titulo, QStringLiteral("ATENÇÃO!"));
+    EXPECT_EQ(Roteiro().caixas[0].texto, QStringLiteral("A plataforma CAD não recebeu o comando TS_DCPAs."));
 }
 
 // The program a start opens: this binary again, running only the window below.
