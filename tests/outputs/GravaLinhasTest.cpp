@@ -54,8 +54,11 @@ TEST(GravaLinhas, CaractereForaDaPaginaDeCodigoRecusado)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(antigo);
         f.close();
-        const QStringList campos = c.campo ? QStringList {QString(), QString::fromUtf8(c.campo)} : QStringList();
-        const ResultadoArquivo r = GravaLinhas(caminho, {QStringLiteral("1"), QString::fromUtf8(c.linha)}, campos);
+        QStringList campos;
+        if (c.campo)
+            campos << QString() << QString::fromUtf8(c.campo);
+        const QStringList linhas {QStringLiteral("1"), QString::fromUtf8(c.linha)};
+        const ResultadoArquivo r = GravaLinhas(caminho, linhas, campos);
         EXPECT_EQ(r.Numero, 3163);
         EXPECT_TRUE(r.Descricao.contains(QString::fromUtf8(c.nomeado))) << r.Descricao.toStdString();
         EXPECT_TRUE(r.Descricao.contains(QStringLiteral("\"%1\"").arg(QString::fromUtf8(c.caractere))))

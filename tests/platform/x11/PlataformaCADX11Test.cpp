@@ -241,7 +241,7 @@ TEST_P(PlataformaX11, ProgramaIniciadoTemSuaJanelaMaximizadaEAtiva)
     ASSERT_EQ(p, PlataformaCAD::Partida::Iniciada);
 
     Window janela = 0;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             for (const AreaDeTrabalho::Janela& j : AreaDeTrabalho::Atual().JanelasDeTopo())
                 if (j.titulo == QLatin1String(TituloIniciada))
