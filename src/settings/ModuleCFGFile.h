@@ -1,8 +1,11 @@
 #pragma once
 #include "model/ResultadoArquivo.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 // The settings file "Tessarindo.cfg" in the program directory: pairs of lines, a key and its value.
 namespace ModuleCFGFile {
@@ -18,6 +21,13 @@ struct LinhasCfg {
     ResultadoArquivo erro; // a file that is there but could not be read
 };
 LinhasCfg LeLinhasCfg(const QString& chave);
+
+// The values of several keys from one reading of the file, each from the key's first copy; a key absent
+// is left out. The lines read come back in arquivo when asked for.
+QMap<QString, QString> LeCfgs(const QStringList& chaves, LinhasCfg* arquivo = nullptr);
+// Stores each value under its key in one rewrite of the file: at the key's first copy, whose later copies
+// are dropped, so the value stored is the one read back; an absent key is appended.
+ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares);
 
 // The value stored under the key, untrimmed; empty when the file or the key is absent.
 QString LeCfg(const QString& chave);
