@@ -497,10 +497,17 @@ QString Danifica(const QString& origem, const QString& nome, const std::function
     return d.fileName();
 }
 
+// The page size the engine's header gives.
+int Pagina(const QByteArray& b)
+{
+    const int p = quint8(b[16]) << 8 | quint8(b[17]);
+    return p == 1 ? 65536 : p;
+}
+
 // One bit of the concept code changed in the page of table tsEST: "020" becomes "120".
 void CodigoComBitTrocado(QByteArray& b)
 {
-    const int pagina = (quint8(b[16]) << 8 | quint8(b[17])) == 1 ? 65536 : (quint8(b[16]) << 8 | quint8(b[17]));
+    const int pagina = Pagina(b);
     int raiz = 0;
     {
         QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("Raiz"));
@@ -584,6 +591,7 @@ TEST_F(ArquivosDeProjeto, ArquivoRuimNaoMexeNoProjetoAbertoNemEscreveAoLado)
              "(x + 0 * length(replace(hex(zeroblob(1000000 + x % 2)), ''0'', ''00'')))' WHERE name = 'lentox'"),
             QStringLiteral("O arquivo do projeto está danificado: a leitura não terminou no tempo permitido.")},
         {Danifica(bom, "h/cortado.dts", [](QByteArray& b) { b.chop(1); }), danificado},
+        {Danifica(bom, "h/sem_pagina.dts", [](QByteArray& b) { b.chop(Pagina(b)); }), danificado},
         {Danifica(bom, "h/bit.dts", CodigoComBitTrocado), danificado},
         {Danifica(bom, "h/texto.dts", [](QByteArray& b) { b = "Escada do bloco B: refazer as cargas.\n"; }),
             QStringLiteral("O arquivo não é um banco de dados.")},
