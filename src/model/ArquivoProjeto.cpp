@@ -536,7 +536,7 @@ quint32 grande(const QByteArray& b, int i)
 }
 
 // The engine's header: its mark, a page size, and as many bytes as the pages it counts (a cut file has
-// fewer). A log of changes beside the file holds pages the file does not count yet.
+// fewer). With a log or a journal beside it the file may be in the middle of a change the engine settles.
 QString cabecalho(const QByteArray& b, bool comLog)
 {
     if (b.isEmpty())
@@ -555,6 +555,20 @@ QString cabecalho(const QByteArray& b, bool comLog)
     return {};
 }
 
+// A change another program left unfinished, with its journal beside the file, is undone in the copy as the
+// engine would undo it at its next opening.
+QString desfaz(const QString& copia, QDeadlineTimer* prazo)
+{
+    const Conexao c("DesfazProjeto", copia, QString());
+    const QSqlDatabase banco = c.Banco();
+    if (!banco.isOpen())
+        return motivo(banco.lastError());
+    if (!limita(banco, prazo))
+        return QStringLiteral("Não foi possível ler o arquivo.");
+    QSqlQuery q(banco);
+    return q.exec(QStringLiteral("PRAGMA schema_version")) && q.next() ? QString() : motivo(q.lastError());
+}
+
 // The deadline of a whole Open.
 constexpr int PrazoLeitura = 2000; // ms
 
@@ -571,14 +585,17 @@ Leitura le(const QString& caminho, const LimitesCfg& limites)
         return falha(qint16(QFileDevice::OpenError), QStringLiteral("O arquivo não existe."));
     // The engine reads a private copy: nothing is ever written beside the engineer's file (a log, a lock),
     // and the file changing meanwhile cannot reach the reading.
-    QByteArray bytes, log;
+    QByteArray bytes, log, diario;
     QString f = leBytes(caminho, bytes);
     const QString caminhoLog = caminho + QStringLiteral("-wal");
+    const QString caminhoDiario = caminho + QStringLiteral("-journal");
     if (f.isEmpty() && QFileInfo(caminhoLog).isFile())
         f = leBytes(caminhoLog, log);
+    if (f.isEmpty() && QFileInfo(caminhoDiario).isFile())
+        f = leBytes(caminhoDiario, diario);
     if (!f.isEmpty())
         return falha(qint16(QFileDevice::ReadError), f);
-    if (f = cabecalho(bytes, !log.isEmpty()); !f.isEmpty())
+    if (f = cabecalho(bytes, !log.isEmpty() || !diario.isEmpty()); !f.isEmpty())
         return falha(ConteudoInvalido, f);
     // Without its log the file is read as a plain database, so the engine needs nothing beside it.
     if (log.isEmpty() && bytes.size() >= 20 && bytes[18] == 2 && bytes[19] == 2)
@@ -589,9 +606,13 @@ Leitura le(const QString& caminho, const LimitesCfg& limites)
         QFile c(nome);
         return c.open(QIODevice::WriteOnly) && c.write(conteudo) == conteudo.size() && c.flush();
     };
-    if (!privado.isValid() || !grava(copia, bytes) || (!log.isEmpty() && !grava(copia + QStringLiteral("-wal"), log)))
+    if (!privado.isValid() || !grava(copia, bytes) || (!log.isEmpty() && !grava(copia + QStringLiteral("-wal"), log))
+        || (!diario.isEmpty() && !grava(copia + QStringLiteral("-journal"), diario)))
         return falha(qint16(QFileDevice::WriteError),
             QStringLiteral("Não foi possível copiar o arquivo para a pasta temporária."));
+    if (!diario.isEmpty())
+        if (f = desfaz(copia, &prazo); !f.isEmpty())
+            return falha(ConteudoInvalido, f);
     const Conexao c("LeProjeto", copia, QStringLiteral("QSQLITE_OPEN_READONLY"));
     const QSqlDatabase banco = c.Banco();
     if (!banco.isOpen())

@@ -139,17 +139,27 @@ ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares)
     return r;
 }
 
-QString LeCfgCaminho(const QString& chave)
+QString CaminhoDoValor(const QString& valor)
 {
-    const QByteArray bytes = LeCfg(chave).toLatin1();
+    const QByteArray bytes = valor.toLatin1();
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString caminho = utf8(bytes);
     return utf8.hasError() ? QString::fromLatin1(bytes) : caminho;
 }
 
+QString ValorDoCaminho(const QString& caminho)
+{
+    return QString::fromLatin1(caminho.toUtf8());
+}
+
+QString LeCfgCaminho(const QString& chave)
+{
+    return CaminhoDoValor(LeCfg(chave));
+}
+
 ResultadoArquivo GravaCfgCaminho(const QString& chave, const QString& caminho)
 {
-    return GravaCfg(chave, QString::fromLatin1(caminho.toUtf8()));
+    return GravaCfg(chave, ValorDoCaminho(caminho));
 }
 
 } // namespace ModuleCFGFile

@@ -39,5 +39,8 @@ ResultadoArquivo GravaCfg(const QString& chave, const QString& valor);
 // that every path fits; one written in 8-bit text before (not valid UTF-8) is read as such.
 QString LeCfgCaminho(const QString& chave);
 ResultadoArquivo GravaCfgCaminho(const QString& chave, const QString& caminho);
+// A path as the file holds it, and back.
+QString CaminhoDoValor(const QString& valor);
+QString ValorDoCaminho(const QString& caminho);
 
 } // namespace ModuleCFGFile

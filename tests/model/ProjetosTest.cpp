@@ -792,6 +792,48 @@ TEST_F(ArquivosDeProjeto, SalvarEmPastaSomenteLeituraGuardaOAnterior)
     EXPECT_EQ(ApoioGuardado(obra), QStringLiteral("V1A"));
 }
 
+// A change another program left unfinished, its journal beside the file, is undone as the engine would
+// undo it: the project opens as it was before that change, and nothing beside the file changes.
+TEST_F(ArquivosDeProjeto, AlteracaoInacabadaDeOutroProgramaEDesfeita)
+{
+    ComLocale l(LocaleVirgula());
+    ASSERT_NE(Projeta(QStringLiteral("020")), nullptr);
+    const QString bom = arquivo(QStringLiteral("bom.dts"));
+    SalvaComo(bom);
+    const QString meio = arquivo(QStringLiteral("meio.dts"));
+    {
+        QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("Meio"));
+        b.setDatabaseName(bom);
+        ASSERT_TRUE(b.open());
+        QSqlQuery q(b);
+        // A cache of one page writes the changed pages into the file before the end of the change.
+        for (const char* sql : {"PRAGMA cache_size = 1", "BEGIN", "UPDATE tsEST SET tsESTPROJ = 'pela metade'",
+                 "UPDATE tsARM SET tsARMN = '99'", "UPDATE tsREAMOM SET tsREAMOMID = 'X'"})
+            ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql;
+        ASSERT_TRUE(QFile::copy(bom, meio));
+        ASSERT_TRUE(QFile::copy(bom + QStringLiteral("-journal"), meio + QStringLiteral("-journal")));
+        q.exec(QStringLiteral("ROLLBACK"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("Meio"));
+    QFile f(meio);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(f.readAll().contains("pela metade"));
+    f.close();
+    const QStringList aoLado = QDir(DiretorioPrograma()).entryList(QDir::Files);
+    const QByteArray diario = [&] {
+        QFile j(meio + QStringLiteral("-journal"));
+        return j.open(QIODevice::ReadOnly) ? j.readAll() : QByteArray();
+    }();
+    Abre(meio);
+    EXPECT_EQ(Criticas(), QStringList());
+    EXPECT_EQ(Janela<ESTLEGENDA>()->tsESTPROJ->text(), QStringLiteral("Edifício [A] d'Ávila 020"));
+    EXPECT_EQ(ApoioGuardado(meio), QStringLiteral("V11"));
+    QFile j(meio + QStringLiteral("-journal"));
+    EXPECT_TRUE(j.open(QIODevice::ReadOnly) && j.readAll() == diario);
+    const QStringList depois = QDir(DiretorioPrograma()).entryList(QDir::Files);
+    EXPECT_EQ(depois.join(u' ').toStdString(), aoLado.join(u' ').toStdString());
+}
+
 // Save onto a link writes the file it names and leaves the link; a read-only project is refused with a
 // message and left whole, its permissions kept.
 TEST_F(ArquivosDeProjeto, SalvarSegueOLinkERespeitaSomenteLeitura)
