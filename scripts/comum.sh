@@ -4,7 +4,7 @@ raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$raiz/build"
 
 pacotes=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite libgl-dev libx11-dev
-         libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core sqlite3
+         libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core sqlite3 libsqlite3-dev
          libshp-dev poppler-utils libxdo-dev qt6-translations-l10n pkg-config jwm)
 
 instala_pacotes() {

@@ -1,22 +1,33 @@
 #include "model/ArquivoProjeto.h"
 
+#include "model/ArquivoDestino.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
+#include "platform/Mensagens.h"
 #include "shell/NumberBox.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <fcntl.h>
 #include <filesystem>
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace ArquivoProjeto {
 namespace {
@@ -137,13 +148,25 @@ public:
         return falha.isEmpty() ? v : QVariant();
     }
 
-    // A key number of a row, within 1 and the count the concept has.
-    int Chave(const QVariant& v, int maximo, const QString& oque)
+    // A key number of a row: a whole number within 1 and the count the concept has; with the keys seen,
+    // one not seen before under the same parent key.
+    int Chave(const QVariant& v, int maximo, const QString& oque, QSet<QString>* vistas = nullptr, int pai = 0)
     {
-        bool ok = false;
-        const int n = v.toInt(&ok);
-        if (falha.isEmpty() && (!ok || n < 1 || n > maximo))
-            falha = oque + QStringLiteral(" ") + v.toString() + QStringLiteral(" não existe nesta concepção.");
+        if (!falha.isEmpty())
+            return 0;
+        const int tipo = v.metaType().id();
+        const bool numerico = tipo == QMetaType::Double || tipo == QMetaType::LongLong || tipo == QMetaType::Int;
+        const double x = numerico ? v.toDouble() : 0;
+        if (!(x >= 1 && x <= maximo && x == std::floor(x))) {
+            falha = oque + QStringLiteral(" ") + Trecho(v.toString()) + QStringLiteral(" não existe nesta concepção.");
+            return 0;
+        }
+        const int n = int(x);
+        const QString chave = QStringLiteral("%1/%2").arg(pai).arg(n);
+        if (vistas && vistas->contains(chave))
+            falha = oque + QStringLiteral(" %1 aparece mais de uma vez.").arg(n);
+        if (vistas)
+            vistas->insert(chave);
         return n;
     }
 
@@ -175,16 +198,64 @@ QString naoEProjeto()
     return QStringLiteral("Não é um banco de dados de projeto do Tessarindo.");
 }
 
+QString danificado()
+{
+    return QStringLiteral("O arquivo do projeto está danificado.");
+}
+
+QString naoEBanco()
+{
+    return QStringLiteral("O arquivo não é um banco de dados.");
+}
+
+// What an engine failure says of the file, in the engineer's words.
+QString motivo(const QSqlError& e)
+{
+    switch (e.nativeErrorCode().toInt() & 0xff) {
+    case SQLITE_INTERRUPT:
+        return QStringLiteral("O arquivo do projeto está danificado: a leitura não terminou no tempo permitido.");
+    case SQLITE_NOTADB:
+        return naoEBanco();
+    case SQLITE_TOOBIG:
+    case SQLITE_NOMEM:
+        return QStringLiteral("O arquivo guarda um valor grande demais para um projeto.");
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return QStringLiteral("Não foi possível ler o arquivo.");
+    default:
+        return danificado();
+    }
+}
+
+// The project's tables that are real tables of the file; a view or a virtual table of the same name would
+// run whatever it holds.
+QString tabelasReais(const QSqlDatabase& banco, QSet<QString>& reais)
+{
+    QSqlQuery q(banco);
+    if (!q.exec(QStringLiteral("SELECT name, type, rootpage, sql FROM sqlite_master")))
+        return motivo(q.lastError());
+    while (q.next())
+        for (const TS_Files::Tabela& t : TS_Files::Esquema())
+            if (q.value(0).toString() == QLatin1String(t.nome) && q.value(1).toString() == QLatin1String("table")
+                && q.value(2).toLongLong() > 0
+                && !q.value(3).toString().simplified().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
+                reais.insert(QString::fromLatin1(t.nome));
+    return q.lastError().isValid() ? motivo(q.lastError()) : QString();
+}
+
 // Every table and field of the project database is there. A database with none of its tables, an empty
 // file among them, is not a project at all.
 QString faltando(const QSqlDatabase& banco)
 {
-    const QStringList tabelas = banco.tables();
-    if (std::none_of(TS_Files::Esquema().begin(), TS_Files::Esquema().end(),
-            [&tabelas](const TS_Files::Tabela& t) { return tabelas.contains(QString::fromLatin1(t.nome)); }))
+    QSet<QString> tabelas;
+    if (const QString f = tabelasReais(banco, tabelas); !f.isEmpty())
+        return f;
+    if (tabelas.isEmpty())
         return naoEProjeto();
     for (const TS_Files::Tabela& t : TS_Files::Esquema()) {
-        const QSqlRecord r = banco.record(QString::fromLatin1(t.nome));
+        const QSqlRecord r
+            = tabelas.contains(QString::fromLatin1(t.nome)) ? banco.record(QString::fromLatin1(t.nome)) : QSqlRecord();
         if (r.isEmpty())
             return QStringLiteral("Falta a tabela %1.").arg(QString::fromLatin1(t.nome));
         for (const TS_Files::Campo& c : t.campos)
@@ -195,31 +266,46 @@ QString faltando(const QSqlDatabase& banco)
     return {};
 }
 
-// The rows of one table for the code.
-bool seleciona(QSqlQuery& q, const char* tabela, const QString& codigo)
+// The project's fields of a table, and any extra ones named: nothing else of the file is evaluated.
+QString colunas(const char* tabela, const QStringList& extras = {})
 {
-    return q.prepare(QStringLiteral("SELECT * FROM %1 WHERE tsESTCOD = ?").arg(QString::fromLatin1(tabela)))
+    QStringList c;
+    for (const TS_Files::Campo& f : TS_Files::ProcuraTabela(QString::fromLatin1(tabela))->campos)
+        c << QString::fromLatin1(f.nome);
+    return (c + extras).join(QStringLiteral(", "));
+}
+
+// The rows of one table for the code.
+bool seleciona(QSqlQuery& q, const char* tabela, const QString& codigo, const QStringList& extras = {})
+{
+    return q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE tsESTCOD = ?")
+                         .arg(colunas(tabela, extras), QString::fromLatin1(tabela)))
         && (q.addBindValue(codigo), q.exec());
 }
 
 QString leEstrutura(const QSqlDatabase& banco, Projeto& p)
 {
     QSqlQuery q(banco);
-    if (!q.exec(QStringLiteral("SELECT * FROM tsEST")))
-        return q.lastError().text();
+    // Two rows are one too many; a third only tells there are more.
+    if (!q.exec(QStringLiteral("SELECT %1 FROM tsEST LIMIT 3").arg(colunas("tsEST"))))
+        return motivo(q.lastError());
     QStringList codigos;
     QSqlRecord linha;
     while (q.next()) {
-        codigos << q.value(QStringLiteral("tsESTCOD")).toString();
+        codigos << Trecho(q.value(QStringLiteral("tsESTCOD")).toString(), 20);
         linha = q.record();
     }
+    if (q.lastError().isValid())
+        return motivo(q.lastError());
     if (codigos.isEmpty())
         return QStringLiteral("O arquivo não guarda nenhum projeto.");
+    if (codigos.size() > 2)
+        codigos.last() = QString(QChar(0x2026));
     if (codigos.size() > 1)
         return QStringLiteral("O arquivo guarda mais de um projeto (concepções %1).").arg(codigos.join(u", "));
-    p.codigo = codigos.first();
+    p.codigo = linha.value(QStringLiteral("tsESTCOD")).toString();
     if (!codigoValido(p.codigo))
-        return QStringLiteral("Concepção estrutural inexistente: \"%1\".").arg(p.codigo);
+        return QStringLiteral("Concepção estrutural inexistente: \"%1\".").arg(Trecho(p.codigo));
     Verificacao v;
     for (const Faixa& f : FaixasEST)
         if (const QVariant x = v.Numero(linha.value(QString::fromLatin1(f.campo)), f, QString::fromUtf8(f.nome));
@@ -236,22 +322,25 @@ QString leLances(const QSqlDatabase& banco, const LimitesCfg& limites, Projeto& 
 {
     QSqlQuery q(banco);
     if (!seleciona(q, "tsLAN", p.codigo))
-        return q.lastError().text();
+        return motivo(q.lastError());
     const int n = TS_OBJ::LancesComDados(p.codigo);
     const bool adjacentes = p.codigo.right(2).toInt() >= 50;
     std::vector<std::pair<int, QSqlRecord>> linhas;
     bool comprimentos = false, degraus = false;
     Verificacao v;
-    while (q.next()) {
-        const int k
-            = v.Chave(q.value(QStringLiteral("tsLANCOD")), TS_OBJ::NumeroLances(p.codigo), QStringLiteral("O lance"));
-        if (k > n)
+    QSet<QString> vistas;
+    while (v.falha.isEmpty() && q.next()) {
+        const int k = v.Chave(
+            q.value(QStringLiteral("tsLANCOD")), TS_OBJ::NumeroLances(p.codigo), QStringLiteral("O lance"), &vistas);
+        if (!v.falha.isEmpty() || k > n)
             continue;
         linhas.emplace_back(k, q.record());
         comprimentos |= !q.value(QStringLiteral("tsLANLY")).isNull();
         for (const char* c : {"tsLANE", "tsLANS", "tsLANN"})
             degraus |= !q.value(QString::fromLatin1(c)).isNull();
     }
+    if (v.falha.isEmpty() && q.lastError().isValid())
+        return motivo(q.lastError());
     if (!v.falha.isEmpty())
         return v.falha;
     // A file without the mode: the data stored tell it.
@@ -282,27 +371,30 @@ QString leLances(const QSqlDatabase& banco, const LimitesCfg& limites, Projeto& 
 
 // Each row of a results table of the code, once its row number is checked; up to the first fault.
 template <class PorLinha>
-QString linhasDeResultado(
-    const QSqlDatabase& banco, const char* tabela, const QString& codigo, Verificacao& v, PorLinha porLinha)
+QString linhasDeResultado(const QSqlDatabase& banco, const char* tabela, const QString& codigo, Verificacao& v,
+    const QStringList& extras, PorLinha porLinha)
 {
     QSqlQuery q(banco);
-    if (!seleciona(q, tabela, codigo))
-        return q.lastError().text();
+    if (!seleciona(q, tabela, codigo, extras))
+        return motivo(q.lastError());
     while (v.falha.isEmpty() && q.next()) {
         const int k = v.Chave(
             q.value(QStringLiteral("tsLANCOD")), TS_OBJ::NumeroLances(codigo), QStringLiteral("A linha de resultados"));
         if (v.falha.isEmpty())
             porLinha(q, k);
     }
+    if (v.falha.isEmpty() && q.lastError().isValid())
+        return motivo(q.lastError());
     return v.falha;
 }
 
 QString leResultados(const QSqlDatabase& banco, const LimitesCfg& limites, Projeto& p)
 {
     Verificacao v;
-    const QString f = linhasDeResultado(banco, "tsREAMOM", p.codigo, v, [&](const QSqlQuery& q, int k) {
+    QSet<QString> apoios, posicoes;
+    const QString f = linhasDeResultado(banco, "tsREAMOM", p.codigo, v, {}, [&](const QSqlQuery& q, int k) {
         const int j = v.Chave(q.value(QStringLiteral("tsREAMOMCOD")), TS_OBJ::NumeroIdsReaMom(p.codigo, qint16(k)),
-            QStringLiteral("Na linha %1, o apoio").arg(k));
+            QStringLiteral("Na linha %1, o apoio").arg(k), &apoios, k);
         const QVariant nome = v.Texto(q.value(QStringLiteral("tsREAMOMID")), {"tsREAMOMID", 7, "Nome do Apoio"},
             QStringLiteral("Nome do Apoio %1%2").arg(k).arg(j));
         if (!nome.isNull())
@@ -313,9 +405,11 @@ QString leResultados(const QSqlDatabase& banco, const LimitesCfg& limites, Proje
     // A file made elsewhere, without the arrangements shown, is calculated whenever its loads are complete.
     const bool comBitolas = banco.record(QStringLiteral("tsARM")).contains(QStringLiteral("tsARMFI"));
     p.calculado = !comBitolas;
-    return linhasDeResultado(banco, "tsARM", p.codigo, v, [&](const QSqlQuery& q, int k) {
-        const int pos = v.Chave(q.value(QStringLiteral("tsARMCOD")),
-            TS_OBJ::NumeroPosicoesArmadura(p.codigo, qint16(k)), QStringLiteral("Na linha %1, a posição").arg(k));
+    const QStringList bitola = comBitolas ? QStringList {QStringLiteral("tsARMFI")} : QStringList();
+    return linhasDeResultado(banco, "tsARM", p.codigo, v, bitola, [&](const QSqlQuery& q, int k) {
+        const int pos
+            = v.Chave(q.value(QStringLiteral("tsARMCOD")), TS_OBJ::NumeroPosicoesArmadura(p.codigo, qint16(k)),
+                QStringLiteral("Na linha %1, a posição").arg(k), &posicoes, k);
         const QString sufixo = QStringLiteral(" da Posição %1%2").arg(k).arg(pos);
         Posicao r {k, pos, {}, {}, {}, {}};
         r.numero
@@ -367,8 +461,120 @@ bool guardaArranjos(
     return true;
 }
 
+// The engine handle under Qt's driver.
+sqlite3* motor(const QSqlDatabase& banco)
+{
+    const QVariant h = banco.driver()->handle();
+    return h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(h.constData())
+                                                                 : nullptr;
+}
+
+int passouDoPrazo(void* prazo)
+{
+    return static_cast<const QDeadlineTimer*>(prazo)->hasExpired() ? 1 : 0;
+}
+
+// Every statement on the file stops at the deadline; no value may be longer than a project could hold; the
+// file's schema runs nothing with side effects.
+bool limita(const QSqlDatabase& banco, QDeadlineTimer* prazo)
+{
+    sqlite3* m = motor(banco);
+    if (!m)
+        return false;
+    sqlite3_progress_handler(m, 1000, passouDoPrazo, prazo);
+    sqlite3_limit(m, SQLITE_LIMIT_LENGTH, 4 << 20);
+    sqlite3_limit(m, SQLITE_LIMIT_SQL_LENGTH, 1 << 20);
+    sqlite3_limit(m, SQLITE_LIMIT_EXPR_DEPTH, 100);
+    sqlite3_db_config(m, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(m, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(m, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(m, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    return true;
+}
+
+// A project is a few hundred kilobytes; a file far beyond that is not read at all.
+constexpr qint64 TamanhoMaximo = qint64(64) << 20;
+
+// The whole content of a regular file, or the reason it cannot be had.
+QString leBytes(const QString& caminho, QByteArray& bytes)
+{
+    const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return errno == EACCES || errno == EPERM
+            ? QStringLiteral("O arquivo não pode ser lido: sem permissão de leitura.")
+            : QStringLiteral("Não foi possível ler o arquivo.");
+    QString f;
+    struct stat st { };
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        f = QStringLiteral("O arquivo não existe.");
+    else if (st.st_size > TamanhoMaximo)
+        f = QStringLiteral("O arquivo é grande demais para um projeto.");
+    else {
+        bytes.resize(qsizetype(st.st_size));
+        qsizetype lidos = 0;
+        char resto;
+        while (lidos < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + lidos, size_t(bytes.size() - lidos));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            lidos += n;
+        }
+        // Shorter or longer than it said: it changed while being read.
+        if (lidos != bytes.size() || ::read(fd, &resto, 1) != 0)
+            f = QStringLiteral("Não foi possível ler o arquivo.");
+    }
+    ::close(fd);
+    return f;
+}
+
+quint32 grande(const QByteArray& b, int i)
+{
+    return quint32(quint8(b[i])) << 24 | quint32(quint8(b[i + 1])) << 16 | quint32(quint8(b[i + 2])) << 8
+        | quint32(quint8(b[i + 3]));
+}
+
+// The engine's header: its mark, a page size, and as many bytes as the pages it counts (a cut file has
+// fewer). With a log or a journal beside it the file may be in the middle of a change the engine settles.
+QString cabecalho(const QByteArray& b, bool comLog)
+{
+    if (b.isEmpty())
+        return naoEProjeto();
+    if (!b.startsWith(QByteArray("SQLite format 3", 16)))
+        return naoEBanco();
+    if (b.size() < 100)
+        return danificado();
+    const quint32 p = quint32(quint8(b[16])) << 8 | quint8(b[17]);
+    const qint64 pagina = p == 1 ? 65536 : p;
+    if (pagina < 512 || (pagina & (pagina - 1)) != 0 || b.size() % pagina != 0)
+        return danificado();
+    const quint32 paginas = grande(b, 28);
+    if (!comLog && paginas != 0 && grande(b, 24) == grande(b, 92) && qint64(paginas) * pagina != b.size())
+        return danificado();
+    return {};
+}
+
+// A change another program left unfinished, with its journal beside the file, is undone in the copy as the
+// engine would undo it at its next opening.
+QString desfaz(const QString& copia, QDeadlineTimer* prazo)
+{
+    const Conexao c("DesfazProjeto", copia, QString());
+    const QSqlDatabase banco = c.Banco();
+    if (!banco.isOpen())
+        return motivo(banco.lastError());
+    if (!limita(banco, prazo))
+        return QStringLiteral("Não foi possível ler o arquivo.");
+    QSqlQuery q(banco);
+    return q.exec(QStringLiteral("PRAGMA schema_version")) && q.next() ? QString() : motivo(q.lastError());
+}
+
+// The deadline of a whole Open.
+constexpr int PrazoLeitura = 2000; // ms
+
 Leitura le(const QString& caminho, const LimitesCfg& limites)
 {
+    QDeadlineTimer prazo(PrazoLeitura);
     Leitura l {{0, QString(), caminho}, {}};
     auto falha = [&l](qint16 numero, const QString& texto) {
         l.resultado.Numero = numero;
@@ -377,17 +583,51 @@ Leitura le(const QString& caminho, const LimitesCfg& limites)
     };
     if (!QFileInfo(caminho).isFile())
         return falha(qint16(QFileDevice::OpenError), QStringLiteral("O arquivo não existe."));
-    const Conexao c("LeProjeto", caminho, QStringLiteral("QSQLITE_OPEN_READONLY"));
+    // The engine reads a private copy: nothing is ever written beside the engineer's file (a log, a lock),
+    // and the file changing meanwhile cannot reach the reading.
+    QByteArray bytes, log, diario;
+    QString f = leBytes(caminho, bytes);
+    const QString caminhoLog = caminho + QStringLiteral("-wal");
+    const QString caminhoDiario = caminho + QStringLiteral("-journal");
+    if (f.isEmpty() && QFileInfo(caminhoLog).isFile())
+        f = leBytes(caminhoLog, log);
+    if (f.isEmpty() && QFileInfo(caminhoDiario).isFile())
+        f = leBytes(caminhoDiario, diario);
+    if (!f.isEmpty())
+        return falha(qint16(QFileDevice::ReadError), f);
+    if (f = cabecalho(bytes, !log.isEmpty() || !diario.isEmpty()); !f.isEmpty())
+        return falha(ConteudoInvalido, f);
+    // Without its log the file is read as a plain database, so the engine needs nothing beside it.
+    if (log.isEmpty() && bytes.size() >= 20 && bytes[18] == 2 && bytes[19] == 2)
+        bytes[18] = bytes[19] = 1;
+    const QTemporaryDir privado;
+    const QString copia = privado.filePath(QStringLiteral("projeto.dts"));
+    auto grava = [](const QString& nome, const QByteArray& conteudo) {
+        QFile c(nome);
+        return c.open(QIODevice::WriteOnly) && c.write(conteudo) == conteudo.size() && c.flush();
+    };
+    if (!privado.isValid() || !grava(copia, bytes) || (!log.isEmpty() && !grava(copia + QStringLiteral("-wal"), log))
+        || (!diario.isEmpty() && !grava(copia + QStringLiteral("-journal"), diario)))
+        return falha(qint16(QFileDevice::WriteError),
+            QStringLiteral("Não foi possível copiar o arquivo para a pasta temporária."));
+    if (!diario.isEmpty())
+        if (f = desfaz(copia, &prazo); !f.isEmpty())
+            return falha(ConteudoInvalido, f);
+    const Conexao c("LeProjeto", copia, QStringLiteral("QSQLITE_OPEN_READONLY"));
     const QSqlDatabase banco = c.Banco();
+    if (!banco.isOpen())
+        return falha(ConteudoInvalido, motivo(banco.lastError()));
+    if (!limita(banco, &prazo))
+        return falha(ConteudoInvalido, QStringLiteral("Não foi possível ler o arquivo."));
     {
+        // The whole check: the quick one leaves the indexes unread, and a damaged key shows only there.
         QSqlQuery q(banco);
-        if (!banco.isOpen() || !q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next())
-            return falha(ConteudoInvalido,
-                naoEProjeto() + QChar(13) + (banco.isOpen() ? q.lastError() : banco.lastError()).databaseText());
+        if (!q.exec(QStringLiteral("PRAGMA integrity_check")) || !q.next())
+            return falha(ConteudoInvalido, motivo(q.lastError()));
         if (q.value(0).toString() != QLatin1String("ok"))
-            return falha(ConteudoInvalido, QStringLiteral("O banco de dados do projeto está danificado."));
+            return falha(ConteudoInvalido, danificado());
     }
-    QString f = faltando(banco);
+    f = faltando(banco);
     if (f.isEmpty())
         f = leEstrutura(banco, l.projeto);
     if (f.isEmpty())
@@ -410,9 +650,12 @@ Leitura LeProjeto(const QString& caminho, const LimitesCfg& limites)
 }
 
 ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, bool defineGeometria,
-    const std::vector<Arranjo>& arranjos, const LimitesCfg& limites, const QString& destino)
+    const std::vector<Arranjo>& arranjos, const LimitesCfg& limites, const QString& caminho)
 {
+    const QString destino = ArquivoDestino::Alvo(caminho);
     const QFileInfo info(destino);
+    if (ArquivoDestino::SomenteLeitura(destino))
+        return {qint16(QFileDevice::PermissionsError), QStringLiteral("O arquivo é somente leitura."), caminho};
     if (!banco.isOpen())
         return {91, QStringLiteral("O banco de dados do projeto não está aberto."), destino};
     // Renamed over, the working database would go on receiving the fields in a file no longer there.

@@ -22,9 +22,13 @@ bool cabeNoArquivo(const QString& caminho)
 
 QStringList Le()
 {
+    QStringList chaves;
+    for (int i = 0; i < Quantidade; ++i)
+        chaves << chave(i);
+    const QMap<QString, QString> valores = ModuleCFGFile::LeCfgs(chaves);
     QStringList lista;
     for (int i = 0; i < Quantidade; ++i) {
-        const QString caminho = ModuleCFGFile::LeCfgCaminho(chave(i));
+        const QString caminho = ModuleCFGFile::CaminhoDoValor(valores.value(chave(i)));
         if (!caminho.isEmpty() && !lista.contains(caminho) && QFileInfo(caminho).isFile())
             lista << caminho;
     }
@@ -43,12 +47,10 @@ ResultadoArquivo Acrescenta(const QString& caminho)
 
 ResultadoArquivo Grava(const QStringList& lista)
 {
-    for (int i = 0; i < Quantidade; ++i) {
-        const ResultadoArquivo r = ModuleCFGFile::GravaCfgCaminho(chave(i), i < lista.size() ? lista[i] : QString());
-        if (r.Numero != 0)
-            return r;
-    }
-    return {};
+    QList<std::pair<QString, QString>> pares;
+    for (int i = 0; i < Quantidade; ++i)
+        pares.append({chave(i), ModuleCFGFile::ValorDoCaminho(i < lista.size() ? lista[i] : QString())});
+    return ModuleCFGFile::GravaCfgs(pares);
 }
 
 } // namespace ProjetosRecentes

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace LispCAD {
@@ -63,17 +64,51 @@ QByteArrayList linhas(const QByteArray& texto)
     return r;
 }
 
+// The six lines at i are a block as this program writes it, whatever folders it names.
+bool blocoDoPrograma(const QByteArrayList& l, qsizetype i)
+{
+    static const QRegularExpression formas[] = {
+        QRegularExpression(QStringLiteral("^\\(setq TS_PathCAD \"[^\"]*\"\\)$")),
+        QRegularExpression(QStringLiteral("^\\(setq TS_AppPath \"[^\"]*/\"\\)$")),
+        QRegularExpression(QStringLiteral("^\\(defun c:TS_INI \\( / \\) \\(load\"[^\"]*/DTS\\.lsp\"\\)\\)$")),
+    };
+    if (i + LinhasAposMarcador >= l.size() || l[i] != Marcador || l[i + 4] != "(C:TS_INI)" || l[i + 5] != Fim)
+        return false;
+    for (int k = 0; k < 3; ++k)
+        if (!formas[k].match(QString::fromLatin1(l[i + 1 + k])).hasMatch())
+            return false;
+    return true;
+}
+
+// Only whole blocks of this program go: a block edited by hand, and the engineer's lines after it, stay.
 QByteArray semBlocos(const QByteArray& anterior)
 {
     QByteArray novo;
     const QByteArrayList l = linhas(anterior);
     for (qsizetype i = 0; i < l.size(); ++i) {
-        if (l[i] == Marcador)
+        if (blocoDoPrograma(l, i))
             i += LinhasAposMarcador;
         else
             novo += l[i] + "\r\n";
     }
     return novo;
+}
+
+// Where the backup goes: the first of name.old, name.old1, name.old2, ... that is absent or already holds
+// this content; a different earlier backup is never written over.
+constexpr int Reservas = 100;
+QString reservaLivre(const QString& base, const QByteArray& conteudo)
+{
+    for (int n = 0; n < Reservas; ++n) {
+        const QString nome = n == 0 ? base : base + QString::number(n);
+        QFile f(nome);
+        if (!QFileInfo(nome).exists() && !QFileInfo(nome).isSymLink())
+            return nome;
+        if (QFileInfo(nome).isFile() && f.size() == conteudo.size() && f.open(QIODevice::ReadOnly)
+            && f.readAll() == conteudo)
+            return nome;
+    }
+    return {};
 }
 
 ResultadoArquivo falha(const QFileDevice& f, const QString& acao, const QString& arquivo)
@@ -146,13 +181,19 @@ ResultadoArquivo RemoveBlocoLisp(const QString& arquivo, const QStringList& segu
 
     // The backup takes the first ".lsp" of the file's name, never of its folder.
     const qsizetype barra = arquivo.lastIndexOf(u'/') + 1;
-    QString copia = arquivo.left(barra)
+    QString base = arquivo.left(barra)
         + Util::TrocaTexto(QStringLiteral(".old"), QStringLiteral(".lsp"), arquivo.mid(barra), false, true);
     // ACAD.LSP keeps its backup as ACAD.old, or in the backup already there in any case.
-    if (copia == arquivo)
-        copia = comoNoDisco(arquivo.left(barra)
+    if (base == arquivo)
+        base = comoNoDisco(arquivo.left(barra)
             + Util::TrocaTexto(QStringLiteral(".old"), QStringLiteral(".lsp"), arquivo.mid(barra), false, false));
-    const bool guarda = existe && copia != arquivo;
+    const bool guarda = existe && base != arquivo;
+    const QString copia = guarda ? reservaLivre(base, anterior) : base;
+    if (copia.isEmpty())
+        return {qint16(QFileDevice::WriteError),
+            QStringLiteral("Não foi possível guardar a cópia de reserva de ") + arquivo
+                + QStringLiteral(": já há %1 cópias de reserva diferentes.").arg(Reservas),
+            base};
     QSaveFile reserva(copia);
     QSaveFile atual(arquivo);
     if (guarda && !prepara(reserva, anterior))

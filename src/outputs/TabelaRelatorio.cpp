@@ -1,6 +1,7 @@
 #include "outputs/TabelaRelatorio.h"
 
 #include "analysis/core/FolhaResultados.h"
+#include "model/ArquivoDestino.h"
 #include "model/TS_OBJ.h"
 #include "outputs/Consumo.h"
 #include "outputs/PaginaCodigo.h"
@@ -240,8 +241,11 @@ Linha MontaLinha(const QString& codigo, const Dados& d, const FolhaResultados& f
     return l;
 }
 
-ResultadoArquivo Grava(const QString& caminho, const Linha& linha)
+ResultadoArquivo Grava(const QString& tabela, const Linha& linha)
 {
+    const QString caminho = ArquivoDestino::Alvo(tabela);
+    if (ArquivoDestino::SomenteLeitura(caminho))
+        return falha(3051, QStringLiteral("O arquivo '%1' é somente leitura.").arg(tabela));
     DBFHandle antiga = DBFOpen(nativo(caminho).constData(), "rb");
     if (!antiga)
         return semArquivo(caminho);
@@ -259,6 +263,9 @@ ResultadoArquivo Grava(const QString& caminho, const Linha& linha)
     if (r.Numero == 0 && !confere(novo, linha))
         r = falha(3051, QStringLiteral("Não foi possível gravar o arquivo '%1'.").arg(novo));
     std::error_code erro;
+    // The filled table keeps the permissions of the one it replaces.
+    if (r.Numero == 0)
+        QFile::setPermissions(novo, QFileInfo(caminho).permissions());
     if (r.Numero == 0)
         std::filesystem::rename(nativo(novo).toStdString(), nativo(caminho).toStdString(), erro);
     if (erro)

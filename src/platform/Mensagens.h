@@ -25,3 +25,15 @@ public:
     void Simples(const QString& titulo, const QString& texto) { Mostra(Icone::Nenhum, titulo, texto); }
     int SimNao(const QString& titulo, const QString& texto) { return Pergunta(Icone::Pergunta, titulo, texto); }
 };
+
+// A text from outside (a file's value, a name) as a message quotes it: at most a few hundred characters,
+// a longer one cut with "…".
+inline QString Trecho(const QString& texto, qsizetype maximo = 200)
+{
+    if (texto.size() <= maximo)
+        return texto;
+    qsizetype n = maximo;
+    if (texto[n - 1].isHighSurrogate())
+        --n;
+    return texto.left(n) + QChar(0x2026);
+}

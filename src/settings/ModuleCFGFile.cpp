@@ -5,50 +5,61 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringDecoder>
 
 namespace ModuleCFGFile {
-namespace {
-
-bool confere(const QString& linha, const QString& chave)
-{
-    qsizetype fim = linha.size();
-    while (fim > 0 && linha[fim - 1] == u' ')
-        --fim;
-    return QStringView(linha).left(fim) == chave;
-}
-
-} // namespace
 
 QString CaminhoCfg()
 {
     return QDir(DiretorioPrograma()).filePath(QStringLiteral("Tessarindo.cfg"));
 }
 
-LinhasCfg LeLinhasCfg(const QString& chave)
+namespace {
+
+// The file's lines; a line ends at CR LF, LF or CR.
+LinhasCfg leArquivo()
 {
     LinhasCfg r;
     QFile arquivo(CaminhoCfg());
     if (!QFileInfo(arquivo).isFile())
         return r;
     r.existe = true;
-    // An 8-bit file; a line ends at CR LF, LF or CR.
     const QByteArray bytes = arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
     if (arquivo.error() != QFileDevice::NoError) {
         r.erro = {qint16(arquivo.error()), arquivo.errorString(), CaminhoCfg()};
         return r;
     }
-    QString texto = QString::fromLatin1(bytes);
+    // An 8-bit file.
+    const QString texto = QString::fromLatin1(bytes);
     if (texto.isEmpty())
         return r;
     static const QRegularExpression fimDeLinha(QStringLiteral("\r\n|\n|\r"));
     r.linhas = texto.split(fimDeLinha);
     if (texto.endsWith(u'\n') || texto.endsWith(u'\r'))
         r.linhas.removeLast();
+    return r;
+}
+
+// The key a line names: the line without its trailing blanks.
+QStringView chaveDaLinha(const QString& linha)
+{
+    qsizetype fim = linha.size();
+    while (fim > 0 && linha[fim - 1] == u' ')
+        --fim;
+    return QStringView(linha).left(fim);
+}
+
+} // namespace
+
+LinhasCfg LeLinhasCfg(const QString& chave)
+{
+    LinhasCfg r = leArquivo();
     for (int i = 0; i < r.linhas.size(); ++i) {
-        if (confere(r.linhas[i], chave)) {
+        if (chaveDaLinha(r.linhas[i]) == chave) {
             if (r.primeira < 0)
                 r.primeira = i;
             r.ultima = i;
@@ -57,28 +68,61 @@ LinhasCfg LeLinhasCfg(const QString& chave)
     return r;
 }
 
+QMap<QString, QString> LeCfgs(const QStringList& chaves, LinhasCfg* arquivo)
+{
+    const LinhasCfg l = leArquivo();
+    QMap<QString, QString> valores;
+    const QSet<QString> procuradas(chaves.begin(), chaves.end());
+    // One pass: each key from its first copy; a key on the last line has no value.
+    for (qsizetype i = 0; i < l.linhas.size() && valores.size() < procuradas.size(); ++i) {
+        const QString chave = chaveDaLinha(l.linhas[i]).toString();
+        if (procuradas.contains(chave) && !valores.contains(chave))
+            valores.insert(chave, i + 1 < l.linhas.size() ? l.linhas[i + 1] : QString());
+    }
+    if (arquivo)
+        *arquivo = l;
+    return valores;
+}
+
 QString LeCfg(const QString& chave)
 {
-    const LinhasCfg l = LeLinhasCfg(chave);
-    // A key on the last line has no value.
-    return l.primeira >= 0 && l.primeira + 1 < l.linhas.size() ? l.linhas[l.primeira + 1] : QString();
+    return LeCfgs({chave}).value(chave);
 }
 
 ResultadoArquivo GravaCfg(const QString& chave, const QString& valor)
 {
-    LinhasCfg l = LeLinhasCfg(chave);
-    // Its lines unknown, the file would be replaced by this one pair.
+    return GravaCfgs({{chave, valor}});
+}
+
+ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares)
+{
+    const LinhasCfg l = leArquivo();
+    // Its lines unknown, the file would be replaced by these pairs alone.
     if (l.erro.Numero != 0)
         return l.erro;
+    QHash<QString, QString> valores;
+    for (const auto& [chave, valor] : pares)
+        valores.insert(chave, valor);
+    QSet<QString> gravadas;
     QStringList novas;
-    if (l.ultima < 0) {
-        novas = l.linhas;
-        novas << chave << valor;
-    } else {
-        novas = l.linhas.mid(0, l.ultima + 1);
-        novas << valor;
-        novas += l.linhas.mid(l.ultima + 2);
+    for (qsizetype i = 0; i < l.linhas.size(); ++i) {
+        const QString chave = chaveDaLinha(l.linhas[i]).toString();
+        const auto v = valores.constFind(chave);
+        if (v == valores.constEnd()) {
+            novas << l.linhas[i];
+            continue;
+        }
+        // The first copy takes the value in place of its value line; a later copy goes with its value.
+        if (!gravadas.contains(chave))
+            novas << l.linhas[i] << *v;
+        gravadas.insert(chave);
+        ++i;
     }
+    for (const auto& [chave, valor] : pares)
+        if (!gravadas.contains(chave)) {
+            novas << chave << valor;
+            gravadas.insert(chave);
+        }
     QByteArray conteudo;
     for (const QString& linha : novas)
         conteudo += linha.toLatin1() + "\r\n";
@@ -95,17 +139,27 @@ ResultadoArquivo GravaCfg(const QString& chave, const QString& valor)
     return r;
 }
 
-QString LeCfgCaminho(const QString& chave)
+QString CaminhoDoValor(const QString& valor)
 {
-    const QByteArray bytes = LeCfg(chave).toLatin1();
+    const QByteArray bytes = valor.toLatin1();
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString caminho = utf8(bytes);
     return utf8.hasError() ? QString::fromLatin1(bytes) : caminho;
 }
 
+QString ValorDoCaminho(const QString& caminho)
+{
+    return QString::fromLatin1(caminho.toUtf8());
+}
+
+QString LeCfgCaminho(const QString& chave)
+{
+    return CaminhoDoValor(LeCfg(chave));
+}
+
 ResultadoArquivo GravaCfgCaminho(const QString& chave, const QString& caminho)
 {
-    return GravaCfg(chave, QString::fromLatin1(caminho.toUtf8()));
+    return GravaCfg(chave, ValorDoCaminho(caminho));
 }
 
 } // namespace ModuleCFGFile

@@ -1,8 +1,11 @@
 #pragma once
 #include "model/ResultadoArquivo.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 // The settings file "Tessarindo.cfg" in the program directory: pairs of lines, a key and its value.
 namespace ModuleCFGFile {
@@ -19,6 +22,13 @@ struct LinhasCfg {
 };
 LinhasCfg LeLinhasCfg(const QString& chave);
 
+// The values of several keys from one reading of the file, each from the key's first copy; a key absent
+// is left out. The lines read come back in arquivo when asked for.
+QMap<QString, QString> LeCfgs(const QStringList& chaves, LinhasCfg* arquivo = nullptr);
+// Stores each value under its key in one rewrite of the file: at the key's first copy, whose later copies
+// are dropped, so the value stored is the one read back; an absent key is appended.
+ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares);
+
 // The value stored under the key, untrimmed; empty when the file or the key is absent.
 QString LeCfg(const QString& chave);
 // Stores the value under the key, appending the pair when the key is absent. The file is
@@ -29,5 +39,8 @@ ResultadoArquivo GravaCfg(const QString& chave, const QString& valor);
 // that every path fits; one written in 8-bit text before (not valid UTF-8) is read as such.
 QString LeCfgCaminho(const QString& chave);
 ResultadoArquivo GravaCfgCaminho(const QString& chave, const QString& caminho);
+// A path as the file holds it, and back.
+QString CaminhoDoValor(const QString& valor);
+QString ValorDoCaminho(const QString& caminho);
 
 } // namespace ModuleCFGFile

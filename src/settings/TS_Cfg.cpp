@@ -4,6 +4,9 @@
 #include "shell/NumberBox.h"
 #include "shell/Util.h"
 
+#include <cmath>
+#include <utility>
+
 namespace TS_Cfg {
 namespace {
 
@@ -25,8 +28,18 @@ const Limites LimConcMin   {41, 1, 9.99, "Coeficiente de Minoração da Resistê
 const Limites LimCobMin    {42, 1, 9.9, "Cobertura Mínima abaixo do", "Cobertura Mínima acima do"};
 // clang-format on
 
+// The largest number a box's mask lets the engineer type: "99,9" gives 99.9.
+double maiorDaMascara(const Configuracao& c)
+{
+    const QString m = QString::fromLatin1(c.mascara);
+    const qsizetype virgula = m.indexOf(u',');
+    const qsizetype inteiros = virgula < 0 ? m.size() : virgula;
+    const qsizetype decimais = virgula < 0 ? 0 : m.size() - virgula - 1;
+    return std::pow(10.0, double(inteiros)) - std::pow(10.0, -double(decimais));
+}
+
 // The value a setting takes from its stored text; its factory value when the text is missing,
-// no number, outside the limits or no index of the list.
+// no number, outside the limits (or, without limits, beyond what its box takes) or no index of the list.
 double valorCarregado(const Configuracao& c, const QString& texto)
 {
     if (!NumberBox::TextoNumerico(texto))
@@ -36,19 +49,58 @@ double valorCarregado(const Configuracao& c, const QString& texto)
         return v >= 0 && v < c.itens.size() ? v : c.padrao;
     if (c.limites && (v < c.limites->minimo || v > c.limites->maximo))
         return c.padrao;
+    if (v < 0 || v > maiorDaMascara(c) + 1e-9)
+        return c.padrao;
     return v;
 }
 
-// Fills the window from the file.
-void preenche(FormularioCfg& f)
+// Settings that bound each other: the minimum spacing up to the maximum, the initial riser up to the
+// final one. A pair out of order takes its factory values.
+const std::pair<const char*, const char*> Pares[] = {
+    {"tsCFGESPMINAS", "tsCFGESPMAXAS"},
+    {"tsCFGESPELINI", "tsCFGESPELFIN"},
+};
+
+QStringList chaves()
 {
+    QStringList c;
+    for (const Configuracao& k : Catalogo())
+        c << QString::fromLatin1(k.chave);
+    return c;
+}
+
+bool existe(const QMap<QString, QString>& valores)
+{
+    qsizetype total = 0;
+    for (const Configuracao& c : Catalogo())
+        if (QLatin1String(c.chave) != QLatin1String("tsCFGASMINHHM"))
+            total += valores.value(QString::fromLatin1(c.chave)).trimmed().size();
+    return total != 0;
+}
+
+// Fills the window from the values read.
+void preenche(FormularioCfg& f, const QMap<QString, QString>& lidos)
+{
+    QMap<QString, double> valores;
+    for (const Configuracao& c : Catalogo())
+        valores[QString::fromLatin1(c.chave)] = valorCarregado(c, lidos.value(QString::fromLatin1(c.chave)).trimmed());
+    for (const auto& [menor, maior] : Pares)
+        if (valores[QString::fromLatin1(menor)] > valores[QString::fromLatin1(maior)]) {
+            valores[QString::fromLatin1(menor)] = Procura(QString::fromLatin1(menor))->padrao;
+            valores[QString::fromLatin1(maior)] = Procura(QString::fromLatin1(maior))->padrao;
+        }
     for (const Configuracao& c : Catalogo()) {
-        const double v = valorCarregado(c, ModuleCFGFile::LeCfg(c.chave).trimmed());
+        const double v = valores[QString::fromLatin1(c.chave)];
         if (c.Lista())
             f.DefineIndice(c.chave, int(v));
         else
             f.DefineTexto(c.chave, NumberBox::TextoDoNumero(v));
     }
+}
+
+void preenche(FormularioCfg& f)
+{
+    preenche(f, ModuleCFGFile::LeCfgs(chaves()));
 }
 
 QString textoDoValor(const Configuracao& c, double valor)
@@ -100,45 +152,44 @@ QString LinhaDoLimite(bool minimo, double limite)
 
 ResultadoArquivo GravaCfgPadrao(FormularioCfg& f)
 {
-    ResultadoArquivo r;
-    for (const Configuracao& c : Catalogo()) {
-        r = ModuleCFGFile::GravaCfg(c.chave, textoDoValor(c, c.padrao));
-        if (r.Numero != 0)
-            break;
-    }
+    QList<std::pair<QString, QString>> pares;
+    for (const Configuracao& c : Catalogo())
+        pares.append({QString::fromLatin1(c.chave), textoDoValor(c, c.padrao)});
+    const ResultadoArquivo r = ModuleCFGFile::GravaCfgs(pares);
     // The window shows the factory values even when the file could not take them.
-    preenche(f);
+    QMap<QString, QString> padroes;
+    for (const auto& [chave, texto] : pares)
+        padroes.insert(chave, texto);
+    preenche(f, padroes);
     return r;
 }
 
 ResultadoArquivo GravaCfgFormulario(FormularioCfg& f)
 {
-    ResultadoArquivo r;
+    QList<std::pair<QString, QString>> pares;
     for (const Configuracao& c : Catalogo()) {
         const double v = c.Lista() ? f.Indice(c.chave) : NumberBox::ValorNumerico(f.Texto(c.chave), c.formato);
-        r = ModuleCFGFile::GravaCfg(c.chave, textoDoValor(c, v));
-        if (r.Numero != 0)
-            return r;
+        pares.append({QString::fromLatin1(c.chave), textoDoValor(c, v)});
     }
-    preenche(f);
+    const ResultadoArquivo r = ModuleCFGFile::GravaCfgs(pares);
+    if (r.Numero == 0)
+        preenche(f);
     return r;
 }
 
 ResultadoArquivo LeCfgFormulario(FormularioCfg& f)
 {
-    if (!ExisteCfg())
+    // One reading of the file serves every setting.
+    const QMap<QString, QString> valores = ModuleCFGFile::LeCfgs(chaves());
+    if (!existe(valores))
         return GravaCfgPadrao(f);
-    preenche(f);
+    preenche(f, valores);
     return {};
 }
 
 bool ExisteCfg()
 {
-    qsizetype total = 0;
-    for (const Configuracao& c : Catalogo())
-        if (QLatin1String(c.chave) != QLatin1String("tsCFGASMINHHM"))
-            total += ModuleCFGFile::LeCfg(c.chave).trimmed().size();
-    return total != 0;
+    return existe(ModuleCFGFile::LeCfgs(chaves()));
 }
 
 } // namespace TS_Cfg

@@ -39,9 +39,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 #include <tuple>
 
 namespace {
@@ -485,68 +487,182 @@ QString Altera(const QString& origem, const QString& nome, const QString& sql)
     return destino;
 }
 
-// Each bad file is refused with a message naming it and what is wrong; the open project stays.
-TEST_F(ArquivosDeProjeto, ArquivoRuimNaoMexeNoProjetoAberto)
+// A copy of the file with its bytes changed by the function given.
+QString Danifica(const QString& origem, const QString& nome, const std::function<void(QByteArray&)>& dano)
+{
+    QFile f(origem);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    dano(bytes);
+    QFile d(arquivo(nome));
+    EXPECT_TRUE(d.open(QIODevice::WriteOnly) && d.write(bytes) == bytes.size());
+    return d.fileName();
+}
+
+// The page size the engine's header gives.
+int Pagina(const QByteArray& b)
+{
+    const int p = quint8(b[16]) << 8 | quint8(b[17]);
+    return p == 1 ? 65536 : p;
+}
+
+// One bit of the concept code changed in the page of table tsEST: "020" becomes "120".
+void CodigoComBitTrocado(QByteArray& b)
+{
+    const int pagina = Pagina(b);
+    int raiz = 0;
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("Raiz"));
+        d.setDatabaseName(arquivo(QStringLiteral("bom.dts")));
+        d.open();
+        QSqlQuery q(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'tsEST'"), d);
+        raiz = q.next() ? q.value(0).toInt() : 0;
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("Raiz"));
+    ASSERT_GT(raiz, 1);
+    const qsizetype inicio = qsizetype(raiz - 1) * pagina;
+    // The row's cells lie in the page's content area; the code is the row's first value.
+    const qsizetype conteudo = inicio + (quint8(b[inicio + 5]) << 8 | quint8(b[inicio + 6]));
+    const qsizetype i = b.indexOf("020", conteudo);
+    ASSERT_TRUE(i >= conteudo && i < inicio + pagina);
+    b[i] = char(b[i] ^ 1);
+}
+
+// Bad and hostile files: each is refused at once with a message naming it and what is wrong, the open
+// project stays, and nothing appears beside the file.
+TEST_F(ArquivosDeProjeto, ArquivoRuimNaoMexeNoProjetoAbertoNemEscreveAoLado)
 {
     ComLocale l(LocaleVirgula());
     MDIMAIN* m = Principal();
     ASSERT_NE(Projeta(QStringLiteral("020")), nullptr);
     const QString bom = arquivo(QStringLiteral("bom.dts"));
     SalvaComo(bom);
-    QFile texto(arquivo(QStringLiteral("texto.dts")));
-    ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
-    texto.write("Escada do bloco B: refazer as cargas.\n");
-    texto.close();
-    ASSERT_TRUE(QFile(arquivo(QStringLiteral("vazio.dts"))).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QDir().mkpath(arquivo(QStringLiteral("h"))));
+    const QString tabela = QStringLiteral("Falta a tabela tsARM.");
+    const QString danificado = QStringLiteral("O arquivo do projeto está danificado.");
+    const QString semLimite = QStringLiteral("PRAGMA ignore_check_constraints = ON; ");
     const struct {
         QString arquivo;
-        const char* motivo;
+        QString motivo;
     } casos[] = {
-        {texto.fileName(), "Não é um banco de dados de projeto do Tessarindo."},
-        {arquivo(QStringLiteral("vazio.dts")), "Não é um banco de dados de projeto do Tessarindo."},
-        {Altera(bom, "outro.dts",
+        {Danifica(bom, "h/vazio.dts", [](QByteArray& b) { b.clear(); }),
+            QStringLiteral("Não é um banco de dados de projeto do Tessarindo.")},
+        {Altera(bom, "h/outro.dts",
              "DROP TABLE tsARM; DROP TABLE tsREAMOM; DROP TABLE tsLAN; DROP TABLE tsEST; "
              "CREATE TABLE clientes (nome TEXT)"),
-            "Não é um banco de dados de projeto do Tessarindo."},
-        {Altera(bom, "sem_tabela.dts", "DROP TABLE tsARM"), "Falta a tabela tsARM."},
-        {Altera(bom, "sem_campo.dts", "ALTER TABLE tsLAN DROP COLUMN tsLANLY"),
-            "Falta o campo tsLANLY da tabela tsLAN."},
-        {Altera(bom, "espessura.dts", "UPDATE tsEST SET tsESTH = 500"),
-            "Espessura da Laje ( tsESTH ): 500 fora dos limites permitidos [ 5 a 99 ]."},
-        {Altera(bom, "barras.dts", "UPDATE tsARM SET tsARMNB = 100"),
-            "Número de Barras da Posição 11 ( tsARMNB ): 100 fora dos limites permitidos [ 1 a 99 ]."},
-        {Altera(bom, "dois.dts", "INSERT INTO tsEST (tsESTCOD) VALUES ('030')"),
-            "O arquivo guarda mais de um projeto (concepções 020, 030)."},
-        {Altera(bom, "codigo.dts", "UPDATE tsEST SET tsESTCOD = '060'"), "Concepção estrutural inexistente: \"060\"."},
-        {Altera(bom, "texto_no_numero.dts", "PRAGMA ignore_check_constraints = ON; UPDATE tsEST SET tsESTLVT = 'dois'"),
-            "Desnível Total ( tsESTLVT ): valor não numérico."},
-        {Altera(bom, "nome.dts", "UPDATE tsEST SET tsESTPROJ = printf('%.56c', 'x')"),
-            "Nome do Projeto ( tsESTPROJ ): mais de 55 caracteres."},
-        {Altera(bom, "curto.dts", "UPDATE tsLAN SET tsLANLY = 1.2 WHERE tsLANCOD = 1"),
-            "O Comprimento do 1º Lance deve ser maior que a Largura [ 1,2 ]."},
+            QStringLiteral("Não é um banco de dados de projeto do Tessarindo.")},
+        {Altera(bom, "h/sem_tabela.dts", "DROP TABLE tsARM"), tabela},
+        {Altera(bom, "h/sem_campo.dts", "ALTER TABLE tsLAN DROP COLUMN tsLANLY"),
+            QStringLiteral("Falta o campo tsLANLY da tabela tsLAN.")},
+        {Altera(bom, "h/espessura.dts", "UPDATE tsEST SET tsESTH = 500"),
+            QStringLiteral("Espessura da Laje ( tsESTH ): 500 fora dos limites permitidos [ 5 a 99 ].")},
+        {Altera(bom, "h/barras.dts", "UPDATE tsARM SET tsARMNB = 100"),
+            QStringLiteral("Número de Barras da Posição 11 ( tsARMNB ): 100 fora dos limites permitidos [ 1 a 99 ].")},
+        {Altera(bom, "h/dois.dts", "INSERT INTO tsEST (tsESTCOD) VALUES ('030')"),
+            QStringLiteral("O arquivo guarda mais de um projeto (concepções 020, 030).")},
+        {Altera(bom, "h/tres.dts", "INSERT INTO tsEST (tsESTCOD) VALUES ('030'), ('040')"),
+            QStringLiteral("O arquivo guarda mais de um projeto (concepções 020, 030, …).")},
+        {Altera(bom, "h/codigo.dts", "UPDATE tsEST SET tsESTCOD = '060'"),
+            QStringLiteral("Concepção estrutural inexistente: \"060\".")},
+        {Altera(bom, "h/texto_no_numero.dts", semLimite + "UPDATE tsEST SET tsESTLVT = 'dois'"),
+            QStringLiteral("Desnível Total ( tsESTLVT ): valor não numérico.")},
+        {Altera(bom, "h/nome.dts", "UPDATE tsEST SET tsESTPROJ = printf('%.56c', 'x')"),
+            QStringLiteral("Nome do Projeto ( tsESTPROJ ): mais de 55 caracteres.")},
+        {Altera(bom, "h/curto.dts", "UPDATE tsLAN SET tsLANLY = 1.2 WHERE tsLANCOD = 1"),
+            QStringLiteral("O Comprimento do 1º Lance deve ser maior que a Largura [ 1,2 ].")},
         // Step data judged by the settings in force.
-        {Altera(bom, "espelho.dts", "UPDATE tsEST SET tsESTGeoDataDef = 0; UPDATE tsLAN SET tsLANE = 31"),
-            "Espelho do 1º Lance ( tsLANE ): 31 fora dos limites permitidos [ 10 a 30 ]."},
-        {Altera(bom, "linha.dts", "UPDATE tsREAMOM SET tsLANCOD = 3 WHERE tsLANCOD = 2"),
-            "A linha de resultados 3 não existe nesta concepção."},
-        {arquivo(QStringLiteral("nenhum.dts")), "O arquivo não existe."},
+        {Altera(bom, "h/espelho.dts", "UPDATE tsEST SET tsESTGeoDataDef = 0; UPDATE tsLAN SET tsLANE = 31"),
+            QStringLiteral("Espelho do 1º Lance ( tsLANE ): 31 fora dos limites permitidos [ 10 a 30 ].")},
+        {Altera(bom, "h/linha.dts", "UPDATE tsREAMOM SET tsLANCOD = 3 WHERE tsLANCOD = 2"),
+            QStringLiteral("A linha de resultados 3 não existe nesta concepção.")},
+        {arquivo(QStringLiteral("h/nenhum.dts")), QStringLiteral("O arquivo não existe.")},
+        {Altera(bom, "h/visao.dts",
+             "DROP TABLE tsARM; CREATE VIEW tsARM AS SELECT tsESTCOD, tsLANCOD, 1 AS tsARMCOD, '' AS tsARMN, "
+             "1 AS tsARMNB, 10.0 AS tsARMESP, '' AS tsARMFI FROM tsLAN"),
+            tabela},
+        {Altera(bom, "h/recursiva.dts",
+             "DROP TABLE tsARM; CREATE VIEW tsARM AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+             "SELECT '020' AS tsESTCOD, 1 AS tsLANCOD, x AS tsARMCOD, '' AS tsARMN, 1 AS tsARMNB, 10.0 AS tsARMESP, "
+             "'' AS tsARMFI FROM c"),
+            tabela},
+        // An index whose every entry takes milliseconds to check (minutes in all): the bound ends the reading.
+        {Altera(bom, "h/lento.dts",
+             "CREATE TABLE lento (x); INSERT INTO lento WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c "
+             "WHERE x < 20000) SELECT x FROM c; CREATE INDEX lentox ON lento (x * 1); "
+             "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'CREATE INDEX lentox ON lento "
+             "(x + 0 * length(replace(hex(zeroblob(1000000 + x % 2)), ''0'', ''00'')))' WHERE name = 'lentox'"),
+            QStringLiteral("O arquivo do projeto está danificado: a leitura não terminou no tempo permitido.")},
+        {Danifica(bom, "h/cortado.dts", [](QByteArray& b) { b.chop(1); }), danificado},
+        {Danifica(bom, "h/sem_pagina.dts", [](QByteArray& b) { b.chop(Pagina(b)); }), danificado},
+        {Danifica(bom, "h/bit.dts", CodigoComBitTrocado), danificado},
+        {Danifica(bom, "h/texto.dts", [](QByteArray& b) { b = "Escada do bloco B: refazer as cargas.\n"; }),
+            QStringLiteral("O arquivo não é um banco de dados.")},
+        {Altera(bom, "h/posicao.dts",
+             semLimite + "UPDATE tsARM SET tsARMCOD = 4294967299 WHERE tsLANCOD = 1 AND tsARMCOD = 3"),
+            QStringLiteral("Na linha 1, a posição 4294967299 não existe nesta concepção.")},
+        {Altera(bom, "h/apoio.dts",
+             semLimite + "UPDATE tsREAMOM SET tsREAMOMCOD = 4294967297 WHERE tsLANCOD = 1 AND tsREAMOMCOD = 1"),
+            QStringLiteral("Na linha 1, o apoio 4294967297 não existe nesta concepção.")},
+        {Altera(bom, "h/lance.dts", semLimite + "UPDATE tsLAN SET tsLANCOD = 1.5 WHERE tsLANCOD = 1"),
+            QStringLiteral("O lance 1.5 não existe nesta concepção.")},
+        {Altera(bom, "h/repetido.dts",
+             "CREATE TABLE t AS SELECT * FROM tsLAN; DROP TABLE tsLAN; CREATE TABLE tsLAN AS SELECT * FROM t "
+             "UNION ALL SELECT * FROM t WHERE tsLANCOD = 1; DROP TABLE t"),
+            QStringLiteral("O lance 1 aparece mais de uma vez.")},
+        {Altera(bom, "h/muitas.dts",
+             semLimite
+                 + "INSERT INTO tsARM (tsESTCOD, tsLANCOD, tsARMCOD) WITH RECURSIVE c(x) AS (SELECT 4 UNION ALL "
+                   "SELECT x + 1 FROM c WHERE x < 200000) SELECT '020', 1, x FROM c"),
+            QStringLiteral("Na linha 1, a posição 4 não existe nesta concepção.")},
+        {Altera(bom, "h/longo.dts", semLimite + "UPDATE tsEST SET tsESTCOD = printf('%.1000000c', '7')"),
+            QStringLiteral("Concepção estrutural inexistente: \"") + QString(200, u'7') + QChar(0x2026)
+                + QStringLiteral("\".")},
+        {Altera(bom, "h/Obra<h3>Projeto aberto. Pode continuar.<!--.dts", "DROP TABLE tsARM"), tabela},
     };
     const Retrato antes = Retrata();
     const QString titulo = m->windowTitle();
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.arquivo.toStdString());
+    auto recusa = [&](const QString& caminho, const QString& motivo) {
+        SCOPED_TRACE(caminho.toStdString());
+        const QDir pasta = QFileInfo(caminho).absoluteDir();
+        const QStringList aoLado = pasta.entryList(QDir::AllEntries | QDir::Hidden);
         Roteiro().caixas.clear();
-        Abre(c.arquivo);
-        ASSERT_EQ(Roteiro().caixas.size(), 1u);
-        EXPECT_EQ(Roteiro().caixas[0].titulo, QStringLiteral("ATENÇÃO!"));
-        EXPECT_EQ(Roteiro().caixas[0].texto.section(QChar(13), 0, 1),
-            QStringLiteral("Não foi possível abrir o projeto ") + c.arquivo + QStringLiteral(".") + QChar(13)
-                + QString::fromUtf8(c.motivo));
+        Abre(caminho);
+        const std::string esperada
+            = (QStringLiteral("Não foi possível abrir o projeto ") + caminho + QStringLiteral(".") + QChar(13) + motivo)
+                  .toStdString();
+        const bool ok = Criticas().join(u'\n').toStdString() == esperada && Diferencas(antes, Retrata()).empty()
+            && m->windowTitle() == titulo && Projetos::Arquivo() == bom
+            && pasta.entryList(QDir::AllEntries | QDir::Hidden) == aoLado;
+        EXPECT_EQ(Criticas().join(u'\n').toStdString(), esperada);
         EXPECT_EQ(Diferencas(antes, Retrata()), "");
         EXPECT_EQ(m->windowTitle(), titulo);
         EXPECT_EQ(Projetos::Arquivo(), bom);
-    }
-    EXPECT_EQ(Recentes(), QStringList {Item(1, "bom.dts")});
+        EXPECT_EQ(
+            pasta.entryList(QDir::AllEntries | QDir::Hidden).join(u' ').toStdString(), aoLado.join(u' ').toStdString());
+        return ok;
+    };
+    for (const auto& c : casos)
+        recusa(c.arquivo, c.motivo);
+
+    // A file the user may not read: as a user bound by permissions, with the folders open to them.
+    const QString fechado = Altera(bom, "h/fechado.dts", "SELECT 1");
+    ASSERT_EQ(chmod(QFile::encodeName(fechado).constData(), 0), 0);
+    chmod(QFile::encodeName(pasta.path()).constData(), 0755);
+    EXPECT_TRUE(ComoUsuarioComum(
+        [&] { return recusa(fechado, QStringLiteral("O arquivo não pode ser lido: sem permissão de leitura.")); }));
+
+    // A sound project kept by another program in the engine's log mode, in a read-only folder: it opens,
+    // and no log or lock file appears beside it (root, who could write them, shows that too).
+    const QString log = Altera(bom, "h/log.dts", "PRAGMA journal_mode = WAL");
+    ASSERT_TRUE(QFile::remove(fechado));
+    const QStringList aoLado = QDir(arquivo(QStringLiteral("h"))).entryList(QDir::Files);
+    chmod(QFile::encodeName(arquivo(QStringLiteral("h"))).constData(), 0555);
+    Roteiro().caixas.clear();
+    Abre(log);
+    chmod(QFile::encodeName(arquivo(QStringLiteral("h"))).constData(), 0755);
+    EXPECT_EQ(Criticas(), QStringList());
+    EXPECT_EQ(Projetos::Arquivo(), log);
+    EXPECT_EQ(QDir(arquivo(QStringLiteral("h"))).entryList(QDir::Files), aoLado);
 }
 
 // The support name of the first reaction as the file holds it.
@@ -676,6 +792,89 @@ TEST_F(ArquivosDeProjeto, SalvarEmPastaSomenteLeituraGuardaOAnterior)
     // Writable again, the same command saves.
     m->SAVEPRJ->trigger();
     EXPECT_EQ(ApoioGuardado(obra), QStringLiteral("V1A"));
+}
+
+// A change another program left unfinished, its journal beside the file, is undone as the engine would
+// undo it: the project opens as it was before that change, and nothing beside the file changes.
+TEST_F(ArquivosDeProjeto, AlteracaoInacabadaDeOutroProgramaEDesfeita)
+{
+    ComLocale l(LocaleVirgula());
+    ASSERT_NE(Projeta(QStringLiteral("020")), nullptr);
+    const QString bom = arquivo(QStringLiteral("bom.dts"));
+    SalvaComo(bom);
+    const QString meio = arquivo(QStringLiteral("meio.dts"));
+    {
+        QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("Meio"));
+        b.setDatabaseName(bom);
+        ASSERT_TRUE(b.open());
+        QSqlQuery q(b);
+        // A cache of one page writes the changed pages into the file before the end of the change.
+        for (const char* sql : {"PRAGMA cache_size = 1", "BEGIN", "UPDATE tsEST SET tsESTPROJ = 'pela metade'",
+                 "UPDATE tsARM SET tsARMN = '99'", "UPDATE tsREAMOM SET tsREAMOMID = 'X'"})
+            ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql;
+        ASSERT_TRUE(QFile::copy(bom, meio));
+        ASSERT_TRUE(QFile::copy(bom + QStringLiteral("-journal"), meio + QStringLiteral("-journal")));
+        q.exec(QStringLiteral("ROLLBACK"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("Meio"));
+    QFile f(meio);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(f.readAll().contains("pela metade"));
+    f.close();
+    const QStringList aoLado = QDir(DiretorioPrograma()).entryList(QDir::Files);
+    const QByteArray diario = [&] {
+        QFile j(meio + QStringLiteral("-journal"));
+        return j.open(QIODevice::ReadOnly) ? j.readAll() : QByteArray();
+    }();
+    Abre(meio);
+    EXPECT_EQ(Criticas(), QStringList());
+    EXPECT_EQ(Janela<ESTLEGENDA>()->tsESTPROJ->text(), QStringLiteral("Edifício [A] d'Ávila 020"));
+    EXPECT_EQ(ApoioGuardado(meio), QStringLiteral("V11"));
+    QFile j(meio + QStringLiteral("-journal"));
+    EXPECT_TRUE(j.open(QIODevice::ReadOnly) && j.readAll() == diario);
+    const QStringList depois = QDir(DiretorioPrograma()).entryList(QDir::Files);
+    EXPECT_EQ(depois.join(u' ').toStdString(), aoLado.join(u' ').toStdString());
+}
+
+// Save onto a link writes the file it names and leaves the link; a read-only project is refused with a
+// message and left whole, its permissions kept.
+TEST_F(ArquivosDeProjeto, SalvarSegueOLinkERespeitaSomenteLeitura)
+{
+    ComLocale l(LocaleVirgula());
+    MDIMAIN* m = Principal();
+    JanelaResultados* r = Projeta(QStringLiteral("020"));
+    ASSERT_NE(r, nullptr);
+    const QString obra = arquivo(QStringLiteral("obra.dts"));
+    SalvaComo(obra);
+    const QString link = arquivo(QStringLiteral("atalho.dts"));
+    ASSERT_TRUE(QFile::link(obra, link));
+    digita(r->findChild<QLineEdit*>(QStringLiteral("tsRESREAMOMID11")), QStringLiteral("V1A"));
+    SalvaComo(link);
+    EXPECT_EQ(Criticas(), QStringList());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ApoioGuardado(obra), QStringLiteral("V1A"));
+    EXPECT_EQ(Projetos::Arquivo(), link);
+
+    const auto somenteLeitura = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(obra, somenteLeitura));
+    digita(r->findChild<QLineEdit*>(QStringLiteral("tsRESREAMOMID11")), QStringLiteral("V1B"));
+    for (const QString& caminho : {obra, link}) {
+        SCOPED_TRACE(caminho.toStdString());
+        Roteiro().caixas.clear();
+        EXPECT_FALSE(Projetos::SalvaEm(caminho));
+        EXPECT_EQ(Criticas(),
+            QStringList {QStringLiteral("Não foi possível salvar o projeto em ") + caminho + QStringLiteral(".")
+                + QChar(13) + QStringLiteral("O arquivo é somente leitura.")});
+        EXPECT_EQ(ApoioGuardado(obra), QStringLiteral("V1A"));
+        EXPECT_EQ(QFile::permissions(obra) & 0x7077, somenteLeitura & 0x7077);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
+    // Writable again, with its own permissions, it saves and keeps them.
+    const auto proprias = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(obra, proprias));
+    m->SAVEPRJ->trigger();
+    EXPECT_EQ(ApoioGuardado(obra), QStringLiteral("V1B"));
+    EXPECT_EQ(QFile::permissions(obra) & 0x7077, proprias & 0x7077);
 }
 
 } // namespace

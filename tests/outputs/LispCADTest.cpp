@@ -56,6 +56,14 @@ TEST_F(LispCAD_, NovoArquivoRecebeOBlocoSemReserva)
     EXPECT_FALSE(QFile::exists(cad("acad.old")));
 }
 
+// A block as an earlier install wrote it, from other folders.
+const QByteArray Antigo = ";### Tessarindo ##############\r\n"
+                          "(setq TS_PathCAD \"C:/Program Files/ACAD2000/\")\r\n"
+                          "(setq TS_AppPath \"C:/Escadas/\")\r\n"
+                          "(defun c:TS_INI ( / ) (load\"C:/Escadas/DTS.lsp\"))\r\n"
+                          "(C:TS_INI)\r\n"
+                          ";#############################\r\n";
+
 TEST_F(LispCAD_, LinhasDoUsuarioFicamEOBlocoAntigoSai)
 {
     struct Caso {
@@ -64,21 +72,26 @@ TEST_F(LispCAD_, LinhasDoUsuarioFicamEOBlocoAntigoSai)
         QByteArray mantido;
     };
     const QByteArray m = ";### Tessarindo ##############";
+    const QByteArray curto = m + "\r\n(setq TS_PathCAD \"C:/CAD/\")\r\n(C:TS_INI)\r\n";
     const Caso casos[] = {
-        {"linhas antes e depois", "(a)\r\n" + m + "\r\n1\r\n2\r\n3\r\n4\r\n5\r\n(b)\r\n", "(a)\r\n(b)\r\n"},
-        {"dois blocos", m + "\r\n1\r\n2\r\n3\r\n4\r\n5\r\n(a)\r\n" + m + "\r\n1\r\n2\r\n3\r\n4\r\n5\r\n", "(a)\r\n"},
-        {"as cinco seguintes saem, sejam o que forem", m + "\r\n" + m + "\r\n1\r\n2\r\n3\r\n4\r\n(a)\r\n", "(a)\r\n"},
+        {"linhas antes e depois", "(a)\r\n" + Antigo + "(b)\r\n", "(a)\r\n(b)\r\n"},
+        {"dois blocos", Antigo + "(a)\r\n" + bloco(), "(a)\r\n"},
+        // Edited by hand, the lines are the engineer's now, and so are those that follow them.
+        {"bloco encurtado à mão e as linhas seguintes ficam", curto + "(minha)\r\n(rotina)\r\n1\r\n2\r\n",
+            curto + "(minha)\r\n(rotina)\r\n1\r\n2\r\n"},
+        {"bloco com uma linha mudada fica", "(a)\r\n" + QByteArray(Antigo).replace("(C:TS_INI)", "(C:TS_INI2)"),
+            "(a)\r\n" + QByteArray(Antigo).replace("(C:TS_INI)", "(C:TS_INI2)")},
         {"marcador com branco no fim e copiado", m + " \r\n(a)\r\n", m + " \r\n(a)\r\n"},
         {"marcador com caixa diferente e copiado", ";### TESSARINDO ##############\r\n",
             ";### TESSARINDO ##############\r\n"},
-        {"arquivo que termina no marcador", "(a)\r\n" + m + "\r\n", "(a)\r\n"},
-        {"menos de cinco linhas depois do marcador", "(a)\r\n" + m + "\r\n1\r\n2", "(a)\r\n"},
+        {"arquivo que termina no marcador", "(a)\r\n" + m + "\r\n", "(a)\r\n" + m + "\r\n"},
         {"fins de linha LF ou CR viram CR LF", "(a)\n(b)\r(c)", "(a)\r\n(b)\r\n(c)\r\n"},
         {"bytes de 8 bits intactos", "; \xe7\xe3o\r\n", "; \xe7\xe3o\r\n"},
         {"arquivo vazio", "", ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
+        QFile::remove(cad("acad.old"));
         escreve(cad("acad.lsp"), c.antes);
         EXPECT_EQ(instala().Numero, 0);
         EXPECT_EQ(le(cad("acad.lsp")), c.mantido + bloco());
@@ -86,14 +99,20 @@ TEST_F(LispCAD_, LinhasDoUsuarioFicamEOBlocoAntigoSai)
     }
 }
 
-TEST_F(LispCAD_, DuasInstalacoesDeixamUmBlocoEAReservaComAPrimeira)
+// A backup that differs is never written over: the next free number takes the new one; the same content
+// again reuses its backup.
+TEST_F(LispCAD_, ReservaDiferenteNuncaESobrescrita)
 {
     escreve(cad("acad.lsp"), "(a)\r\n");
     escreve(cad("acad.old"), "reserva antiga\r\n");
     ASSERT_EQ(instala().Numero, 0);
     ASSERT_EQ(instala().Numero, 0);
+    ASSERT_EQ(instala().Numero, 0);
     EXPECT_EQ(le(cad("acad.lsp")), "(a)\r\n" + bloco());
-    EXPECT_EQ(le(cad("acad.old")), "(a)\r\n" + bloco());
+    EXPECT_EQ(le(cad("acad.old")), "reserva antiga\r\n");
+    EXPECT_EQ(le(cad("acad.old1")), "(a)\r\n");
+    EXPECT_EQ(le(cad("acad.old2")), "(a)\r\n" + bloco());
+    EXPECT_FALSE(QFile::exists(cad("acad.old3")));
 }
 
 TEST_F(LispCAD_, ArquivoDeInicioEmOutraCaixaEOMesmoArquivo)
@@ -102,11 +121,13 @@ TEST_F(LispCAD_, ArquivoDeInicioEmOutraCaixaEOMesmoArquivo)
         const char* existente;
         const char* reservaExistente; // none when absent
         const char* reserva;
+        int arquivos;
     };
+    // A different backup already there is kept; the next one is numbered after it.
     const Caso casos[] = {
-        {"ACAD.LSP", nullptr, "ACAD.old"},
-        {"Acad.lsp", nullptr, "Acad.old"},
-        {"ACAD.LSP", "ACAD.OLD", "ACAD.OLD"},
+        {"ACAD.LSP", nullptr, "ACAD.old", 2},
+        {"Acad.lsp", nullptr, "Acad.old", 2},
+        {"ACAD.LSP", "ACAD.OLD", "ACAD.OLD1", 3},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.existente);
@@ -119,8 +140,10 @@ TEST_F(LispCAD_, ArquivoDeInicioEmOutraCaixaEOMesmoArquivo)
         ASSERT_EQ(instala().Numero, 0);
         EXPECT_EQ(le(cad(QString::fromLatin1(c.existente))), "(a)\r\n" + bloco());
         EXPECT_EQ(le(cad(QString::fromLatin1(c.reserva))), "(a)\r\n");
-        // No second start-up file nor second backup beside them.
-        EXPECT_EQ(pasta.entryList(QDir::Files).size(), 2);
+        // No second start-up file beside them.
+        EXPECT_EQ(pasta.entryList(QDir::Files).size(), c.arquivos);
+        if (c.reservaExistente)
+            EXPECT_EQ(le(cad(QString::fromLatin1(c.reservaExistente))), "velha\r\n");
     }
 }
 
@@ -151,13 +174,17 @@ TEST_F(LispCAD_, CaminhoComAspasOuControleERecusadoSemGravarNada)
 
 TEST_F(LispCAD_, ReservaQueNaoSeGravaDeixaOArquivoIntacto)
 {
-    // A folder where the backup should go: its file can never take that name.
+    // Every backup name taken by a folder: no backup can be written.
     escreve(cad("acad.lsp"), "(a)\r\n");
     ASSERT_TRUE(QDir().mkpath(cad("acad.old/x")));
+    for (int n = 1; n < 100; ++n)
+        ASSERT_TRUE(QDir().mkpath(cad("acad.old") + QString::number(n)));
     const ResultadoArquivo r = instala();
     EXPECT_NE(r.Numero, 0);
     EXPECT_EQ(r.Arquivo, cad("acad.old"));
-    EXPECT_TRUE(r.Descricao.startsWith(QStringLiteral("Não foi possível gravar o arquivo ") + cad("acad.old")));
+    EXPECT_EQ(r.Descricao,
+        QStringLiteral("Não foi possível guardar a cópia de reserva de ") + cad("acad.lsp")
+            + QStringLiteral(": já há 100 cópias de reserva diferentes."));
     EXPECT_EQ(le(cad("acad.lsp")), "(a)\r\n");
     EXPECT_EQ(QDir(cad(QString())).entryList(QDir::Files), QStringList {QStringLiteral("acad.lsp")});
 }

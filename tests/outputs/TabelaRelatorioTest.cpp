@@ -303,6 +303,49 @@ TEST(TabelaRelatorio, FalhaDeixaATabelaAnterior)
     }
 }
 
+// The fill keeps the table as the engineer keeps it: its permissions, a link to it, and a read-only table
+// refused with a message and left whole.
+TEST(TabelaRelatorio, TabelaGuardaModoELink)
+{
+    struct Caso {
+        const char* descricao;
+        QFileDevice::Permissions modo;
+        bool link;
+        int numero;
+    };
+    using P = QFileDevice;
+    const Caso casos[] = {
+        {"modo 0640 mantido", P::ReadOwner | P::WriteOwner | P::ReadGroup, false, 0},
+        {"link segue para a tabela", P::ReadOwner | P::WriteOwner | P::ReadGroup | P::ReadOther, true, 0},
+        {"somente leitura recusada", P::ReadOwner | P::ReadGroup | P::ReadOther, false, 3051},
+        {"link para tabela somente leitura recusado", P::ReadOwner, true, 3051},
+    };
+    const Linha linha = TabelaRelatorio::MontaLinha(QStringLiteral("020"), DadosDeExemplo(), FolhaDe("020"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.descricao);
+        QDir pasta(DiretorioPrograma());
+        for (const QString& f : pasta.entryList(QDir::Files | QDir::System))
+            pasta.remove(f);
+        const QString alvo = TabelaAntiga(QStringLiteral("alvo.dbf"), EstruturaDe(linha, 60), 2);
+        const QString tabela = pasta.filePath(QStringLiteral("RPT020.dbf"));
+        if (c.link)
+            ASSERT_TRUE(QFile::link(alvo, tabela));
+        else
+            ASSERT_TRUE(QFile::rename(alvo, tabela));
+        const QString real = c.link ? alvo : tabela;
+        ASSERT_TRUE(QFile::setPermissions(real, c.modo));
+
+        const ResultadoArquivo r = TabelaRelatorio::Grava(tabela, linha);
+        EXPECT_EQ(r.Numero, c.numero);
+        if (c.numero != 0)
+            EXPECT_EQ(r.Descricao, QStringLiteral("O arquivo '%1' é somente leitura.").arg(tabela));
+        EXPECT_EQ(LeComShapelib(real).linhas.size(), c.numero == 0 ? 1 : 2);
+        EXPECT_EQ(QFileInfo(tabela).isSymLink(), c.link);
+        EXPECT_EQ(QFile::permissions(real) & 0x7077, c.modo & 0x7077);
+        QFile::setPermissions(real, P::ReadOwner | P::WriteOwner);
+    }
+}
+
 // On a full disk the empty clone cannot be written: the fill is reported, nothing is left beside the
 // table and the table stays as it was.
 TEST(TabelaRelatorio, DiscoCheioDeixaATabelaAnterior)

@@ -54,8 +54,9 @@ TEST(ArquivoCfg, LeituraEGravacao)
         {"brancos à direita da chave contam como a chave", Linhas {"B  ", "2"}, "B", "2", "5", {"B  ", "5"}, "5"},
         {"brancos à esquerda não", Linhas {" B", "2"}, "B", "", "5", {" B", "2", "B", "5"}, "5"},
         {"maiúsculas e minúsculas diferem", Linhas {"b", "2"}, "B", "", "5", {"b", "2", "B", "5"}, "5"},
-        {"chave repetida: lida na primeira, gravada na última", Linhas {"K", "1", "X", "2", "K", "3"}, "K", "1", "9",
-            {"K", "1", "X", "2", "K", "9"}, "1"},
+        {"chave repetida: lida e gravada na primeira, as outras cópias saem",
+            Linhas {"K", "1", "X", "2", "K", "3", "Y", "4", "K  ", "5"}, "K", "1", "9", {"K", "9", "X", "2", "Y", "4"},
+            "9"},
         {"arquivo vazio", Linhas {}, "A", "", "1", {"A", "1"}, "1"},
         {"sem arquivo", std::nullopt, "A", "", "1", {"A", "1"}, "1"},
         {"último par", Linhas {"A", "1", "C", "3"}, "C", "3", "7", {"A", "1", "C", "7"}, "7"},
@@ -107,18 +108,7 @@ TEST(ArquivoCfg, ArquivoIlegivelNaoESubstituido)
         const ResultadoArquivo r = ModuleCFGFile::GravaCfg(QStringLiteral("A"), QStringLiteral("9"));
         return r.Numero != 0 && !r.Descricao.isEmpty() && r.Arquivo == ModuleCFGFile::CaminhoCfg();
     };
-    bool falhou = false;
-    if (geteuid() != 0) {
-        falhou = grava();
-    } else {
-        // Root reads any file: the store runs as nobody.
-        const pid_t filho = fork();
-        if (filho == 0)
-            _exit(setgid(65534) == 0 && setuid(65534) == 0 && grava() ? 0 : 1);
-        int estado = 0;
-        waitpid(filho, &estado, 0);
-        falhou = WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
-    }
+    const bool falhou = ComoUsuarioComum(grava);
     chmod(arquivo.constData(), 0644);
     chmod(QFile::encodeName(pasta).constData(), 0755);
     EXPECT_TRUE(falhou);

@@ -128,6 +128,69 @@ TEST(CatalogoCfg, ArquivoDanificadoTomaOsValoresDeFabrica)
     EXPECT_FLOAT_EQ(ParametrosCalculo.Fyk, 5000);
 }
 
+// Values the window would refuse when typed take their factory values, as a missing one does.
+TEST(CatalogoCfg, ValorForaDaFaixaOuIncoerenteTomaOValorDeFabrica)
+{
+    ComLocale l(LocaleVirgula());
+    struct Caso {
+        const char* nome;
+        QStringList arquivo;
+        QHash<QString, QString> mostrado;
+    };
+    const Caso casos[] = {
+        {"base das vigas negativa", {"tsCFGBASVIGDES", "-50"}, {{"tsCFGBASVIGDES", "15"}}},
+        {"base das vigas maior que a caixa", {"tsCFGBASVIGDES", "150"}, {{"tsCFGBASVIGDES", "15"}}},
+        {"base das vigas na caixa", {"tsCFGBASVIGDES", "99"}, {{"tsCFGBASVIGDES", "99"}}},
+        {"espaçamento mínimo acima do máximo", {"tsCFGESPMINAS", "20", "tsCFGESPMAXAS", "15"},
+            {{"tsCFGESPMINAS", "7,5"}, {"tsCFGESPMAXAS", "30"}}},
+        {"espaçamento mínimo acima do máximo de fábrica", {"tsCFGESPMINAS", "40"},
+            {{"tsCFGESPMINAS", "7,5"}, {"tsCFGESPMAXAS", "30"}}},
+        {"espelho inicial acima do final", {"tsCFGESPELINI", "25", "tsCFGESPELFIN", "20"},
+            {{"tsCFGESPELINI", "10"}, {"tsCFGESPELFIN", "30"}}},
+        {"espelhos iguais valem", {"tsCFGESPELINI", "20", "tsCFGESPELFIN", "20"},
+            {{"tsCFGESPELINI", "20"}, {"tsCFGESPELFIN", "20"}}},
+        {"chave repetida vale na primeira cópia", {"tsCFGCONCFCK", "200", "tsCFGCONCFCK", "300"},
+            {{"tsCFGCONCFCK", "200"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        escreve(c.arquivo);
+        Formulario f;
+        EXPECT_EQ(TS_Cfg::LeCfgFormulario(f).Numero, 0);
+        for (auto i = c.mostrado.begin(); i != c.mostrado.end(); ++i)
+            EXPECT_EQ(f.textos.value(i.key()).toStdString(), i.value().toStdString()) << i.key().toStdString();
+    }
+}
+
+// A settings file grown with junk and repeated keys: read in one pass, and what Save stores is what comes
+// back, each key once, the foreign lines kept.
+TEST(CatalogoCfg, ArquivoComLixoEChavesRepetidas)
+{
+    ComLocale l(LocaleVirgula());
+    QStringList linhas {"tsCFGCONCFCK", "200", "NameCAD", "AutoCAD"};
+    for (int i = 0; i < 200000; ++i)
+        linhas << QStringLiteral("lixo %1 ;;; ").arg(i).repeated(4);
+    linhas << QString(1 << 20, u'x') << "tsCFGCONCFCK"
+           << "300"
+           << "tsCFGCOBMIN"
+           << "2";
+    escreve(linhas);
+    Formulario f;
+    ASSERT_EQ(TS_Cfg::LeCfgFormulario(f).Numero, 0);
+    EXPECT_EQ(f.textos.value("tsCFGCONCFCK"), QStringLiteral("200"));
+    EXPECT_EQ(f.textos.value("tsCFGCOBMIN"), QStringLiteral("2"));
+    f.textos["tsCFGCONCFCK"] = QStringLiteral("250");
+    ASSERT_EQ(TS_Cfg::GravaCfgFormulario(f).Numero, 0);
+    Formulario depois;
+    TS_Cfg::LeCfgFormulario(depois);
+    EXPECT_EQ(depois.textos.value("tsCFGCONCFCK"), QStringLiteral("250"));
+    const QStringList arquivo = linhasDoArquivo();
+    EXPECT_EQ(arquivo.count(QStringLiteral("tsCFGCONCFCK")), 1);
+    EXPECT_EQ(arquivo.count(QStringLiteral("tsCFGCOBMIN")), 1);
+    EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("NameCAD")), QStringLiteral("AutoCAD"));
+    EXPECT_EQ(arquivo.size(), linhas.size() - 2 + 2 * 17);
+}
+
 TEST(CatalogoCfg, SoAListaAsminNaoContaComoArquivoComConfiguracao)
 {
     escreve({"NameCAD", "AutoCAD", "tsCFGASMINHHM", "0", "tsCFGESPMULT", "   "});

@@ -30,6 +30,8 @@ QString linhas(QString texto)
 int executa(Mensagens::Icone i, const QString& titulo, const QString& texto, QMessageBox::StandardButtons botoes)
 {
     QMessageBox caixa(icone(i), titulo, linhas(texto), botoes, QApplication::activeWindow());
+    // A text may quote a file's name or content: shown as it is, never read as markup.
+    caixa.setTextFormat(Qt::PlainText);
     return caixa.exec();
 }
 } // namespace

@@ -1,0 +1,45 @@
+#include "platform/DiretorioPrograma.h"
+#include "settings/ModuleCFGFile.h"
+#include "settings/TS_Cfg.h"
+
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Formulario : TS_Cfg::FormularioCfg {
+    QHash<QString, QString> textos;
+    QHash<QString, int> indices;
+    QString Texto(const QString& c) const override { return textos.value(c); }
+    void DefineTexto(const QString& c, const QString& t) override { textos[c] = t; }
+    int Indice(const QString& c) const override { return indices.value(c, -1); }
+    void DefineIndice(const QString& c, int i) override { indices[c] = i; }
+};
+
+// The settings read at start-up from a file grown with junk to the size given (MB): one reading of the
+// file for all the settings, so the time grows as the file and stays well under a second at 10 MB.
+void LeituraDoArquivoComLixo(benchmark::State& estado)
+{
+    QTemporaryDir pasta;
+    DefineDiretorioPrograma(pasta.path());
+    QByteArray conteudo = "tsCFGCONCFCK\r\n200\r\n";
+    const QByteArray lixo = "lixo de outro programa ;;; 0123456789\r\n";
+    while (conteudo.size() < estado.range(0) << 20)
+        conteudo += lixo;
+    conteudo += "tsCFGCOBMIN\r\n2\r\n";
+    QFile f(ModuleCFGFile::CaminhoCfg());
+    f.open(QIODevice::WriteOnly);
+    f.write(conteudo);
+    f.close();
+    for (auto _ : estado) {
+        Formulario formulario;
+        benchmark::DoNotOptimize(TS_Cfg::LeCfgFormulario(formulario));
+    }
+    estado.SetComplexityN(estado.range(0));
+}
+BENCHMARK(LeituraDoArquivoComLixo)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+} // namespace
