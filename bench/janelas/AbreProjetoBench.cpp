@@ -1,12 +1,12 @@
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
+#include "controls/ui/BotaoImagem.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ui/FormResultados.h"
-#include "model/ui/Projetos.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/DiretorioPrograma.h"
-#include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
+#include "shell/ui/Projetos.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

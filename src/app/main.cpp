@@ -1,10 +1,10 @@
+#include "controls/ui/FigurasBotao.h"
 #include "platform/ui/AreaDeTrabalhoX11.h"
 #include "platform/ui/DialogoArquivoQt.h"
 #include "platform/ui/MensagensQt.h"
 #include "platform/ui/PlataformaCADX11.h"
 #include "platform/ui/SistemaQt.h"
 #include "platform/ui/Traducoes.h"
-#include "shell/ui/FigurasBotao.h"
 #include "shell/ui/StartUP.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "model/ArquivoProjeto.h"
 
+#include "controls/NumberBox.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
-#include "shell/NumberBox.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #include "outputs/TabelaRelatorio.h"
 
 #include "analysis/core/FolhaResultados.h"
+#include "controls/NumberBox.h"
 #include "model/TS_OBJ.h"
 #include "outputs/Consumo.h"
-#include "shell/NumberBox.h"
 
 #include <QDir>
 #include <QFile>

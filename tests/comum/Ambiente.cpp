@@ -2,10 +2,10 @@
 
 #include "comum/MensagensRoteiro.h"
 #include "comum/PlataformaCADRoteiro.h"
+#include "controls/NumberBox.h"
 #include "model/ModuleVAR.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/ui/Janelas.h"
-#include "shell/NumberBox.h"
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/frmSplash.h"
 

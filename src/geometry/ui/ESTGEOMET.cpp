@@ -1,5 +1,8 @@
 #include "geometry/ui/ESTGEOMET.h"
 
+#include "controls/NumberBox.h"
+#include "controls/ui/BotaoImagem.h"
+#include "controls/ui/FiltroNumerico.h"
 #include "geometry/ModuleCALC_GEOMETRIA.h"
 #include "geometry/ui/FigurasGeometria.h"
 #include "loads/ui/ESTCARGAS.h"
@@ -11,10 +14,7 @@
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/Mensagens.h"
 #include "settings/ui/CFG.h"
-#include "shell/NumberBox.h"
-#include "shell/ui/BotaoImagem.h"
 #include "shell/ui/ChecagensGeometria.h"
-#include "shell/ui/FiltroNumerico.h"
 #include "shell/ui/MDIMAIN.h"
 
 #include <QButtonGroup>

@@ -1,5 +1,8 @@
 #include "loads/ui/ESTCARGAS.h"
 
+#include "controls/NumberBox.h"
+#include "controls/ui/BotaoImagem.h"
+#include "controls/ui/FiltroNumerico.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "geometry/ui/FigurasGeometria.h"
 #include "loads/ui/frmDataGrid.h"
@@ -11,10 +14,7 @@
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/Mensagens.h"
-#include "shell/NumberBox.h"
-#include "shell/ui/BotaoImagem.h"
 #include "shell/ui/CalculoEstrutura.h"
-#include "shell/ui/FiltroNumerico.h"
 #include "shell/ui/MDIMAIN.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
 #include "model/ui/ESTCONCEP.h"
 
+#include "controls/ui/BotaoImagem.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ModuleVAR.h"
@@ -11,7 +12,6 @@
 #include "model/ui/PicArt.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/Mensagens.h"
-#include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
 
 #include <QComboBox>

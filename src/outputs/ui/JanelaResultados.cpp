@@ -1,5 +1,7 @@
 #include "outputs/ui/JanelaResultados.h"
 
+#include "controls/ui/BotaoImagem.h"
+#include "controls/ui/FiltroNumerico.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
@@ -9,8 +11,6 @@
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/FigurasResultados.h"
 #include "outputs/ui/TOOLBAR.h"
-#include "shell/ui/BotaoImagem.h"
-#include "shell/ui/FiltroNumerico.h"
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/TS_Buttons.h"
 #include "shell/ui/VerificaArmadura.h"

@@ -1,13 +1,13 @@
 #include "settings/ui/CFG.h"
 
+#include "controls/NumberBox.h"
+#include "controls/ui/BotaoImagem.h"
+#include "controls/ui/FiltroNumerico.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "platform/Mensagens.h"
 #include "settings/ModuleCFGFile.h"
 #include "settings/Module_FUNCOES.h"
 #include "settings/ui/VerificaCfg.h"
-#include "shell/NumberBox.h"
-#include "shell/ui/BotaoImagem.h"
-#include "shell/ui/FiltroNumerico.h"
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/TS_Buttons.h"
 

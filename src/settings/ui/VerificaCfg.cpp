@@ -1,10 +1,10 @@
 #include "settings/ui/VerificaCfg.h"
 
+#include "controls/NumberBox.h"
+#include "controls/ui/BotaoImagem.h"
+#include "controls/ui/CorDoTexto.h"
 #include "settings/TS_Cfg.h"
 #include "settings/ui/CFG.h"
-#include "shell/NumberBox.h"
-#include "shell/ui/BotaoImagem.h"
-#include "shell/ui/CorDoTexto.h"
 #include "shell/ui/MDIMAIN.h"
 
 #include <QLineEdit>

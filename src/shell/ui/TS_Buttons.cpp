@@ -1,5 +1,6 @@
 #include "shell/ui/TS_Buttons.h"
 
+#include "controls/ui/BotaoImagem.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/Associacoes.h"
@@ -8,7 +9,6 @@
 #include "outputs/ui/JanelaResultados.h"
 #include "outputs/ui/Relatorio.h"
 #include "platform/DiretorioPrograma.h"
-#include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
 
 #include <QAction>
