@@ -5,6 +5,7 @@
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/DiretorioPrograma.h"
+#include "shell/ui/Ligacoes.h"
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/Projetos.h"
 
@@ -36,6 +37,7 @@ void AbreProjeto020(benchmark::State& estado)
     DefineDiretorioPrograma(pasta.path());
     Mensagens::Instala(std::make_unique<MensagensRoteiro>());
     Sistema::Instala(std::make_unique<SistemaRoteiro>());
+    Ligacoes::Instala();
     ESTCARGAS* w = EntraNasCargas();
     digita(w->tsCGAK, QStringLiteral("300"));
     emit w->ButtonCargasToResult->Click();

@@ -6,6 +6,7 @@
 #include "model/ModuleVAR.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/ui/Janelas.h"
+#include "shell/ui/Ligacoes.h"
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/frmSplash.h"
 
@@ -30,6 +31,7 @@ class Ambiente : public testing::EmptyTestEventListener {
         PlataformaCAD::Instala(std::make_unique<PlataformaCADRoteiro>());
         AreaDeTrabalho::Instala(std::make_unique<AreaDeTrabalhoRoteiro>());
         DialogoArquivo::Instala(std::make_unique<DialogoArquivoRoteiro>());
+        Ligacoes::Instala();
     }
 
     void OnTestEnd(const testing::TestInfo&) override

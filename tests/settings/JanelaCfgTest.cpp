@@ -4,6 +4,7 @@
 #include "comum/Tmpfs.h"
 #include "controls/NumberBox.h"
 #include "controls/ui/BotaoImagem.h"
+#include "controls/ui/NavegacaoBotoes.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "model/ModuleVAR.h"
 #include "platform/DiretorioPrograma.h"
@@ -11,7 +12,6 @@
 #include "settings/ui/CFG.h"
 #include "settings/ui/VerificaCfg.h"
 #include "shell/ui/MDIMAIN.h"
-#include "shell/ui/TS_Buttons.h"
 
 #include <QApplication>
 #include <QComboBox>
