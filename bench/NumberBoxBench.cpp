@@ -1,4 +1,4 @@
-#include "shell/NumberBox.h"
+#include "controls/NumberBox.h"
 
 #include <benchmark/benchmark.h>
 

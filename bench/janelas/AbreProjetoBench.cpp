@@ -1,12 +1,13 @@
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
+#include "controls/ui/BotaoImagem.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ui/FormResultados.h"
-#include "model/ui/Projetos.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/DiretorioPrograma.h"
-#include "shell/ui/BotaoImagem.h"
+#include "shell/ui/Ligacoes.h"
 #include "shell/ui/MDIMAIN.h"
+#include "shell/ui/Projetos.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -36,6 +37,7 @@ void AbreProjeto020(benchmark::State& estado)
     DefineDiretorioPrograma(pasta.path());
     Mensagens::Instala(std::make_unique<MensagensRoteiro>());
     Sistema::Instala(std::make_unique<SistemaRoteiro>());
+    Ligacoes::Instala();
     ESTCARGAS* w = EntraNasCargas();
     digita(w->tsCGAK, QStringLiteral("300"));
     emit w->ButtonCargasToResult->Click();

@@ -1,10 +1,11 @@
+#include "controls/ui/FigurasBotao.h"
 #include "platform/ui/AreaDeTrabalhoX11.h"
 #include "platform/ui/DialogoArquivoQt.h"
 #include "platform/ui/MensagensQt.h"
 #include "platform/ui/PlataformaCADX11.h"
 #include "platform/ui/SistemaQt.h"
 #include "platform/ui/Traducoes.h"
-#include "shell/ui/FigurasBotao.h"
+#include "shell/ui/Ligacoes.h"
 #include "shell/ui/StartUP.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     AreaDeTrabalho::Instala(std::make_unique<AreaDeTrabalhoX11>());
     PlataformaCAD::Instala(std::make_unique<PlataformaCADX11>());
     DialogoArquivo::Instala(std::make_unique<DialogoArquivoQt>());
+    Ligacoes::Instala();
     StartUP::SubMain();
     return app.exec();
 }

@@ -1,6 +1,6 @@
 #include "geometry/DiagramaCargas.h"
 
-#include "shell/NumberBox.h"
+#include "controls/NumberBox.h"
 
 FaixasCargas DiagramaCargas(float j, float k, float L)
 {

@@ -1,7 +1,7 @@
 #include "geometry/ModuleCALC_GEOMETRIA.h"
 
+#include "controls/NumberBox.h"
 #include "model/ModuleVAR.h"
-#include "shell/NumberBox.h"
 
 #include <cmath>
 

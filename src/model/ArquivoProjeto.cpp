@@ -1,10 +1,10 @@
 #include "model/ArquivoProjeto.h"
 
+#include "controls/NumberBox.h"
 #include "model/ArquivoDestino.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "platform/Mensagens.h"
-#include "shell/NumberBox.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

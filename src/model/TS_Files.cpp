@@ -1,6 +1,6 @@
 #include "model/TS_Files.h"
 
-#include "shell/Util.h"
+#include "controls/Util.h"
 
 #include <QFile>
 #include <QFileInfo>

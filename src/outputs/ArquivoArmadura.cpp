@@ -1,6 +1,6 @@
 #include "outputs/ArquivoArmadura.h"
 
-#include "shell/Util.h"
+#include "controls/Util.h"
 
 namespace ArquivoArmadura {
 

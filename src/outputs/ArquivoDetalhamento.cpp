@@ -1,8 +1,8 @@
 #include "outputs/ArquivoDetalhamento.h"
 
+#include "controls/NumberBox.h"
+#include "controls/Util.h"
 #include "model/TS_OBJ.h"
-#include "shell/NumberBox.h"
-#include "shell/Util.h"
 
 namespace ArquivoDetalhamento {
 namespace {

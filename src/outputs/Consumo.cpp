@@ -3,8 +3,8 @@
 #include "analysis/core/Bitolas.h"
 #include "analysis/core/EtapasElemento.h"
 #include "analysis/core/FolhaResultados.h"
+#include "controls/NumberBox.h"
 #include "model/ModuleVAR.h"
-#include "shell/NumberBox.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #include "outputs/LispCAD.h"
 
+#include "controls/Util.h"
 #include "platform/DiretorioPrograma.h"
-#include "shell/Util.h"
 
 #include <QByteArrayList>
 #include <QDir>

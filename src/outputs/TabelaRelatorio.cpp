@@ -1,11 +1,11 @@
 #include "outputs/TabelaRelatorio.h"
 
 #include "analysis/core/FolhaResultados.h"
+#include "controls/NumberBox.h"
 #include "model/ArquivoDestino.h"
 #include "model/TS_OBJ.h"
 #include "outputs/Consumo.h"
 #include "outputs/PaginaCodigo.h"
-#include "shell/NumberBox.h"
 
 #include <QDate>
 #include <QDir>

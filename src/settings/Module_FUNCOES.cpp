@@ -1,8 +1,8 @@
 #include "settings/Module_FUNCOES.h"
 
+#include "controls/NumberBox.h"
 #include "model/ModuleVAR.h"
 #include "settings/TS_Cfg.h"
-#include "shell/NumberBox.h"
 
 namespace Module_FUNCOES {
 

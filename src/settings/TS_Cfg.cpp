@@ -1,8 +1,8 @@
 #include "settings/TS_Cfg.h"
 
+#include "controls/NumberBox.h"
+#include "controls/Util.h"
 #include "settings/ModuleCFGFile.h"
-#include "shell/NumberBox.h"
-#include "shell/Util.h"
 
 #include <cmath>
 #include <utility>

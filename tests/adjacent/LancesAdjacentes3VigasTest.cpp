@@ -3,7 +3,7 @@
 #include "adjacent/Adjacentes.h"
 #include "analysis/adjacent/LancesAdjacentes5Vigas.h"
 #include "comum/Ambiente.h"
-#include "shell/NumberBox.h"
+#include "controls/NumberBox.h"
 
 #include <gtest/gtest.h>
 

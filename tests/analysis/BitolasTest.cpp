@@ -3,8 +3,8 @@
 #include "analysis/FolhaMemoria.h"
 #include "comum/Ambiente.h"
 #include "comum/Parametros.h"
+#include "controls/NumberBox.h"
 #include "model/ModuleVAR.h"
-#include "shell/NumberBox.h"
 
 #include <gtest/gtest.h>
 #include <limits>

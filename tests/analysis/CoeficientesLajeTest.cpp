@@ -1,6 +1,6 @@
 #include "analysis/core/CoeficientesLaje.h"
 
-#include "shell/NumberBox.h"
+#include "controls/NumberBox.h"
 
 #include <QString>
 

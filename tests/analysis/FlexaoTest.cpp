@@ -1,8 +1,8 @@
 #include "analysis/core/Flexao.h"
 
 #include "comum/Parametros.h"
+#include "controls/NumberBox.h"
 #include "model/ModuleVAR.h"
-#include "shell/NumberBox.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

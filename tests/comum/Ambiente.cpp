@@ -2,10 +2,11 @@
 
 #include "comum/MensagensRoteiro.h"
 #include "comum/PlataformaCADRoteiro.h"
+#include "controls/NumberBox.h"
 #include "model/ModuleVAR.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/ui/Janelas.h"
-#include "shell/NumberBox.h"
+#include "shell/ui/Ligacoes.h"
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/frmSplash.h"
 
@@ -30,6 +31,7 @@ class Ambiente : public testing::EmptyTestEventListener {
         PlataformaCAD::Instala(std::make_unique<PlataformaCADRoteiro>());
         AreaDeTrabalho::Instala(std::make_unique<AreaDeTrabalhoRoteiro>());
         DialogoArquivo::Instala(std::make_unique<DialogoArquivoRoteiro>());
+        Ligacoes::Instala();
     }
 
     void OnTestEnd(const testing::TestInfo&) override

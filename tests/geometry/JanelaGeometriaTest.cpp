@@ -1,15 +1,15 @@
 #include "comum/Ambiente.h"
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
+#include "controls/ui/BotaoImagem.h"
+#include "controls/ui/CorDoTexto.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
-#include "shell/ui/BotaoImagem.h"
 #include "shell/ui/ChecagensGeometria.h"
-#include "shell/ui/CorDoTexto.h"
 #include "shell/ui/MDIMAIN.h"
 
 #include <QComboBox>

@@ -4,6 +4,7 @@
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
 #include "comum/Tmpfs.h"
+#include "controls/ui/BotaoImagem.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "loads/ui/frmDataGrid.h"
@@ -12,7 +13,6 @@
 #include "model/TS_OBJ.h"
 #include "model/ui/ESTCONCEP.h"
 #include "platform/DiretorioPrograma.h"
-#include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "loads/PesoProprio.h"
 
+#include "controls/NumberBox.h"
 #include "model/ModuleVAR.h"
-#include "shell/NumberBox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "comum/Ambiente.h"
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
+#include "controls/ui/BotaoImagem.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
@@ -8,7 +9,6 @@
 #include "model/ui/ESTLEGENDA.h"
 #include "model/ui/PicArt.h"
 #include "platform/DiretorioPrograma.h"
-#include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/frmSplash.h"
 

@@ -1,12 +1,12 @@
 #include "comum/Ambiente.h"
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
+#include "controls/ui/BotaoImagem.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/ESTCONCEP.h"
 #include "outputs/ui/FigurasResultados.h"
 #include "outputs/ui/JanelaResultados.h"
-#include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
 
 #include <QGroupBox>

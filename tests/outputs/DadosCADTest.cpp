@@ -5,6 +5,7 @@
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
 #include "comum/SemPermissao.h"
+#include "controls/ui/BotaoImagem.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/TS_OBJ.h"
@@ -13,7 +14,6 @@
 #include "outputs/ui/JanelaResultados.h"
 #include "outputs/ui/TOOLBAR.h"
 #include "platform/DiretorioPrograma.h"
-#include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
 
 #include <QAction>

@@ -2,6 +2,7 @@
 
 #include "comum/Ambiente.h"
 #include "comum/Principal.h"
+#include "controls/ui/BotaoImagem.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
@@ -11,7 +12,6 @@
 #include "outputs/ui/FigurasESTx20.h"
 #include "platform/ui/Janelas.h"
 #include "settings/ui/CFG.h"
-#include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/TS_Buttons.h"
 

@@ -3,6 +3,7 @@
 #include "comum/Ambiente.h"
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
+#include "controls/ui/BotaoImagem.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/ESTCONCEP.h"
@@ -12,7 +13,6 @@
 #include "outputs/Relatorios.h"
 #include "outputs/TabelaRelatorio.h"
 #include "outputs/ui/JanelaResultados.h"
-#include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
 
 #include <QAction>

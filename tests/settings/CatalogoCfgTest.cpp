@@ -1,9 +1,9 @@
 #include "comum/Ambiente.h"
+#include "controls/NumberBox.h"
 #include "model/ModuleVAR.h"
 #include "settings/ModuleCFGFile.h"
 #include "settings/Module_FUNCOES.h"
 #include "settings/TS_Cfg.h"
-#include "shell/NumberBox.h"
 
 #include <QFile>
 #include <QHash>

@@ -2,16 +2,16 @@
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
 #include "comum/Tmpfs.h"
+#include "controls/NumberBox.h"
+#include "controls/ui/BotaoImagem.h"
+#include "controls/ui/NavegacaoBotoes.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "model/ModuleVAR.h"
 #include "platform/DiretorioPrograma.h"
 #include "settings/ModuleCFGFile.h"
 #include "settings/ui/CFG.h"
 #include "settings/ui/VerificaCfg.h"
-#include "shell/NumberBox.h"
-#include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
-#include "shell/ui/TS_Buttons.h"
 
 #include <QApplication>
 #include <QComboBox>

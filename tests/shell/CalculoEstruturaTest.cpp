@@ -5,6 +5,8 @@
 #include "comum/MensagensRoteiro.h"
 #include "comum/Parametros.h"
 #include "comum/Principal.h"
+#include "controls/ui/BotaoImagem.h"
+#include "controls/ui/frmWaitCalc.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ModuleVAR.h"
@@ -12,11 +14,9 @@
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "settings/ui/CFG.h"
-#include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/TS_Buttons.h"
 #include "shell/ui/VerificaArmadura.h"
-#include "shell/ui/frmWaitCalc.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -3,6 +3,8 @@
 #include "comum/Ambiente.h"
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
+#include "controls/ui/BotaoImagem.h"
+#include "controls/ui/CorDoTexto.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ModuleVAR.h"
@@ -10,8 +12,6 @@
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/FormResultados.h"
 #include "settings/ui/CFG.h"
-#include "shell/ui/BotaoImagem.h"
-#include "shell/ui/CorDoTexto.h"
 #include "shell/ui/MDIMAIN.h"
 
 #include <QComboBox>

@@ -1,5 +1,5 @@
 #include "comum/Principal.h"
-#include "shell/ui/BotaoImagem.h"
+#include "controls/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
 
 #include <QFile>

@@ -3,6 +3,7 @@
 #include "comum/Ambiente.h"
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
+#include "controls/ui/BotaoImagem.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ModuleVAR.h"
@@ -12,7 +13,6 @@
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/DiretorioPrograma.h"
 #include "settings/ui/CFG.h"
-#include "shell/ui/BotaoImagem.h"
 #include "shell/ui/TS_Buttons.h"
 #include "shell/ui/frmSplash.h"
 

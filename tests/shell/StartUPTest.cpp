@@ -2,6 +2,8 @@
 
 #include "comum/Ambiente.h"
 #include "comum/MensagensRoteiro.h"
+#include "controls/NumberBox.h"
+#include "controls/ui/BotaoImagem.h"
 #include "geometry/ui/FormPicture.h"
 #include "model/ModuleVAR.h"
 #include "model/ui/ESTCONCEP.h"
@@ -10,8 +12,6 @@
 #include "platform/DiretorioPrograma.h"
 #include "settings/ModuleCFGFile.h"
 #include "settings/ui/CFG.h"
-#include "shell/NumberBox.h"
-#include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/frmSplash.h"
 

@@ -1,9 +1,9 @@
 #include "comum/Ambiente.h"
 #include "comum/Principal.h"
+#include "controls/ui/BotaoImagem.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ModuleVAR.h"
 #include "platform/ui/MensagensQt.h"
-#include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
 
 #include <QAbstractButton>

@@ -3,8 +3,8 @@
 #include "analysis/adjacent/PatamarAdjacente.h"
 #include "analysis/core/EtapasElemento.h"
 #include "analysis/u_o/ElementoLance.h"
+#include "controls/NumberBox.h"
 #include "model/ModuleVAR.h"
-#include "shell/NumberBox.h"
 
 #include <QStringLiteral>
 

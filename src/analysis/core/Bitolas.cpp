@@ -2,8 +2,8 @@
 
 #include "analysis/core/Flexao.h"
 #include "analysis/core/FolhaResultados.h"
+#include "controls/NumberBox.h"
 #include "model/ModuleVAR.h"
-#include "shell/NumberBox.h"
 
 #include <cmath>
 #include <limits>

@@ -3,8 +3,8 @@
 #include "analysis/core/CoeficientesLaje.h"
 #include "analysis/core/EsquemasLongitudinais.h"
 #include "analysis/core/EtapasElemento.h"
+#include "controls/NumberBox.h"
 #include "model/ModuleVAR.h"
-#include "shell/NumberBox.h"
 
 #include <QStringLiteral>
 

@@ -1,8 +1,8 @@
 #include "analysis/core/EsquemasLongitudinais.h"
 
 #include "analysis/core/EtapasElemento.h"
+#include "controls/NumberBox.h"
 #include "model/ModuleVAR.h"
-#include "shell/NumberBox.h"
 
 Termos TermosDoLance(int k)
 {

@@ -2,9 +2,9 @@
 
 #include "analysis/core/Bitolas.h"
 #include "analysis/core/Flexao.h"
+#include "controls/NumberBox.h"
 #include "model/ModuleVAR.h"
 #include "platform/Mensagens.h"
-#include "shell/NumberBox.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "analysis/core/Flexao.h"
 
+#include "controls/NumberBox.h"
 #include "model/ModuleVAR.h"
-#include "shell/NumberBox.h"
 
 #include <cmath>
 

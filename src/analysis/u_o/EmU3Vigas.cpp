@@ -3,8 +3,8 @@
 #include "analysis/core/ElementoPlaca.h"
 #include "analysis/core/EtapasElemento.h"
 #include "analysis/u_o/ElementoLance.h"
+#include "controls/NumberBox.h"
 #include "model/ModuleVAR.h"
-#include "shell/NumberBox.h"
 
 int CalculaEmU3Vigas(EtapasElemento& e)
 {

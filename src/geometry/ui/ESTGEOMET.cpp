@@ -1,5 +1,9 @@
 #include "geometry/ui/ESTGEOMET.h"
 
+#include "controls/NumberBox.h"
+#include "controls/ui/BotaoImagem.h"
+#include "controls/ui/FiltroNumerico.h"
+#include "controls/ui/JanelaPrincipal.h"
 #include "geometry/ModuleCALC_GEOMETRIA.h"
 #include "geometry/ui/FigurasGeometria.h"
 #include "loads/ui/ESTCARGAS.h"
@@ -11,11 +15,6 @@
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/Mensagens.h"
 #include "settings/ui/CFG.h"
-#include "shell/NumberBox.h"
-#include "shell/ui/BotaoImagem.h"
-#include "shell/ui/ChecagensGeometria.h"
-#include "shell/ui/FiltroNumerico.h"
-#include "shell/ui/MDIMAIN.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -220,11 +219,11 @@ void ESTGEOMET::montaObrig()
     for (QLineEdit* c : {tsGEOLVT, tsGEOLX})
         connect(c, &QLineEdit::textChanged, this, [] {
             fechaResultados();
-            TS_Buttons::ValidaDadosObrigatorios();
+            Passos::Atual().ValidaDadosObrigatorios();
         });
     connect(tsGEOSL, &QLineEdit::textChanged, this, [this] {
         fechaResultados();
-        TS_Buttons::ValidaDadosObrigatorios();
+        Passos::Atual().ValidaDadosObrigatorios();
         grava("tsESTSL", NumberBox::ValorNumerico(tsGEOSL->text(), QStringLiteral("0.00")));
     });
     connect(tsGEOH, &QLineEdit::textChanged, this, [this] {
@@ -329,7 +328,7 @@ void ESTGEOMET::caixaComplementar(QLineEdit* c, bool degraus, const QString& mas
         // Values written by the other mode's solution never close the results.
         if ((degraus ? tsGEODEFDEG : tsGEODEFGEO)->isChecked())
             fechaResultados();
-        TS_Buttons::ValidaLances();
+        Passos::Atual().ValidaLances();
     });
 }
 
@@ -452,10 +451,10 @@ void ESTGEOMET::montaNavegacao()
     navegacao(ButtonGeoToCargas, true, true);
 
     // Forward buttons act in any state: their check decides. Back buttons need "BACK".
-    connect(ButtonObrigToCompl, &BotaoImagem::Click, this, [] { TS_Buttons::ObrigParaCompl(); });
+    connect(ButtonObrigToCompl, &BotaoImagem::Click, this, [] { Passos::Atual().ObrigParaCompl(); });
     connect(ButtonObrigToConcep, &BotaoImagem::Click, this, [this] {
         if (ButtonObrigToConcep->EstadoBotaoImagem == QLatin1String("BACK"))
-            Janela<MDIMAIN>()->TrazAFrente(Janela<ESTCONCEP>());
+            JanelaPrincipal::Atual().TrazAFrente(Janela<ESTCONCEP>());
         else
             Mensagens::Atual().Beep();
     });
@@ -464,8 +463,8 @@ void ESTGEOMET::montaNavegacao()
             MostraPainel(FrameObrig);
     });
     connect(ButtonComplToGeo, &BotaoImagem::Click, this, [] {
-        if (TS_Buttons::ComplParaGeo())
-            TS_Buttons::VerificaGeometriaCalculada();
+        if (Passos::Atual().ComplParaGeo())
+            Passos::Atual().VerificaGeometriaCalculada();
         if (ModeloEscada.CodigoConcepcao.right(2).toInt() >= 50)
             TS_OBJ::ConfereGravacao(TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsLAN"),
                 QStringLiteral("tsLANCOD"), 3, QStringLiteral("3"), QStringLiteral("0")));
@@ -475,8 +474,8 @@ void ESTGEOMET::montaNavegacao()
             ButtonGeoToComplClick();
     });
     connect(ButtonGeoToCargas, &BotaoImagem::Click, this, [] {
-        if (TS_Buttons::VerificaGeometria())
-            TS_Buttons::MostraCargas();
+        if (Passos::Atual().VerificaGeometria())
+            Passos::Atual().MostraCargas();
     });
 }
 
@@ -501,7 +500,7 @@ void ESTGEOMET::navegacao(BotaoImagem* b, bool avante, bool bipaNaoArmado)
 
 void ESTGEOMET::Form_Load()
 {
-    Janela<MDIMAIN>()->AdicionaFilha(this);
+    JanelaPrincipal::Atual().AdicionaFilha(this);
     setWindowTitle(QStringLiteral("Projeto Geométrico") + QStringLiteral(" de ") + Janela<ESTCONCEP>()->TS_TIPO_TEXTO);
     EstadoBotao(ButtonObrigToCompl, STOP);
     EstadoBotao(ButtonObrigToConcep, WAIT);
@@ -514,13 +513,13 @@ void ESTGEOMET::Form_Load()
 
 void ESTGEOMET::Form_Activate()
 {
-    EstadoBotao(Janela<MDIMAIN>()->buttontoolgeo, WAIT);
+    EstadoBotao(JanelaPrincipal::Atual().BotaoDaBarra(JanelaPrincipal::Botao::Geometria), WAIT);
     ESTGEOMETMouseMove();
 }
 
 void ESTGEOMET::Form_Unload()
 {
-    EstadoBotao(Janela<MDIMAIN>()->buttontoolgeo, STOP);
+    EstadoBotao(JanelaPrincipal::Atual().BotaoDaBarra(JanelaPrincipal::Botao::Geometria), STOP);
     Descarrega<ESTCARGAS>();
 }
 
@@ -532,8 +531,7 @@ void ESTGEOMET::MostraPainel(QGroupBox* painel)
 
 void ESTGEOMET::resetaPainel(QGroupBox* painel, BotaoImagem* volta, BotaoImagem* avanca)
 {
-    MDIMAIN* m = Janela<MDIMAIN>();
-    if (painel->isHidden() || m->FilhaAtiva() != this)
+    if (painel->isHidden() || JanelaPrincipal::Atual().FilhaAtiva() != this)
         return;
     for (BotaoImagem* b : {volta, avanca})
         if (b->EstadoBotaoImagem != STOP)
@@ -574,13 +572,13 @@ void ESTGEOMET::ButtonGeoToComplClick()
 
 void ESTGEOMET::Command3_Click()
 {
-    Janela<MDIMAIN>()->buttontoolcfgClick();
+    JanelaPrincipal::Atual().buttontoolcfgClick();
     Janela<CFG>()->tsCFGALTMIN->setFocus();
 }
 
 void ESTGEOMET::Command5_Click()
 {
-    Janela<MDIMAIN>()->buttontoolcfgClick();
+    JanelaPrincipal::Atual().buttontoolcfgClick();
     Janela<CFG>()->tsCFGESPELINI->setFocus();
 }
 
@@ -611,7 +609,7 @@ void ESTGEOMET::tsGEODEFDEG_Click()
         tsGEODEFGEOLY[k]->setEnabled(false);
     if (!tsGEODEFDEGE[1]->isHidden())
         tsGEODEFDEGE[1]->setFocus();
-    TS_Buttons::ValidaLances();
+    Passos::Atual().ValidaLances();
 }
 
 void ESTGEOMET::tsGEODEFGEO_Click()
@@ -635,7 +633,7 @@ void ESTGEOMET::tsGEODEFGEO_Click()
         if (w != tsGEODEFDEG)
             w->setEnabled(false);
     tsGEODEFGEOLY[1]->setFocus();
-    TS_Buttons::ValidaLances();
+    Passos::Atual().ValidaLances();
 }
 
 void ESTGEOMET::tsGEONDP_Click(int indice)
@@ -787,7 +785,7 @@ void ESTGEOMET::Command1_Click()
     }
     if (valor(tsGEOEI, "0") <= 2)
         Command1->setEnabled(false);
-    TS_Buttons::VerificaGeometriaCalculada();
+    Passos::Atual().VerificaGeometriaCalculada();
 }
 
 void ESTGEOMET::Command2_Click()
@@ -806,7 +804,7 @@ void ESTGEOMET::Command2_Click()
     if (float(valor(tsGEOEI, "0") / 100) >= ModeloEscada.LV[1]
         || float(valor(tsGEOCALE[1], "0.00") / 100) >= ModuleCALC_GEOMETRIA::EspelhoMaximo)
         Command2->setEnabled(false);
-    TS_Buttons::VerificaGeometriaCalculada();
+    Passos::Atual().VerificaGeometriaCalculada();
 }
 
 bool ESTGEOMET::eventFilter(QObject* objeto, QEvent* evento)

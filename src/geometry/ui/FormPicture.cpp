@@ -1,6 +1,6 @@
 #include "FormPicture.h"
 
-#include "shell/ui/Desenho.h"
+#include "controls/ui/Desenho.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,5 +1,9 @@
 #include "loads/ui/ESTCARGAS.h"
 
+#include "controls/NumberBox.h"
+#include "controls/ui/BotaoImagem.h"
+#include "controls/ui/FiltroNumerico.h"
+#include "controls/ui/JanelaPrincipal.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "geometry/ui/FigurasGeometria.h"
 #include "loads/ui/frmDataGrid.h"
@@ -11,11 +15,6 @@
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/Mensagens.h"
-#include "shell/NumberBox.h"
-#include "shell/ui/BotaoImagem.h"
-#include "shell/ui/CalculoEstrutura.h"
-#include "shell/ui/FiltroNumerico.h"
-#include "shell/ui/MDIMAIN.h"
 
 #include <QDir>
 #include <QEvent>
@@ -153,7 +152,7 @@ ESTCARGAS::ESTCARGAS()
     for (QLineEdit* c : {tsCGAIC, tsCGAJC, tsCGAKC, tsCGALC})
         connect(c, &QLineEdit::textChanged, this, [this] {
             // Only the engineer's edits in this window count.
-            QWidget* ativa = Janela<MDIMAIN>()->FilhaAtiva();
+            QWidget* ativa = JanelaPrincipal::Atual().FilhaAtiva();
             QWidget* foco = ativa ? ativa->focusWidget() : nullptr;
             if (!foco || !isAncestorOf(foco))
                 return;
@@ -183,10 +182,10 @@ ESTCARGAS::ESTCARGAS()
         if (ButtonCargasToGeo->EstadoBotaoImagem != QLatin1String("BACK"))
             return Mensagens::Atual().Beep();
         ESTGEOMET* g = Janela<ESTGEOMET>();
-        Janela<MDIMAIN>()->TrazAFrente(g);
+        JanelaPrincipal::Atual().TrazAFrente(g);
         g->MostraPainel(g->FrameGeo);
     });
-    connect(ButtonCargasToResult, &BotaoImagem::Click, this, [] { TS_Buttons::CalculaEstrutura(); });
+    connect(ButtonCargasToResult, &BotaoImagem::Click, this, [] { Passos::Atual().CalculaEstrutura(); });
     montaDiagrama();
 }
 
@@ -254,7 +253,7 @@ void ESTCARGAS::montaDiagrama()
 
 void ESTCARGAS::cargaDigitada(QGroupBox* moldura, const char* legenda, QString& descricao, const char* campo)
 {
-    if (Janela<MDIMAIN>()->FilhaAtiva() != this)
+    if (JanelaPrincipal::Atual().FilhaAtiva() != this)
         return;
     fechaResultados();
     AtualizaCargas();
@@ -266,27 +265,27 @@ void ESTCARGAS::cargaDigitada(QGroupBox* moldura, const char* legenda, QString& 
 
 void ESTCARGAS::Form_Load()
 {
-    Janela<MDIMAIN>()->AdicionaFilha(this);
+    JanelaPrincipal::Atual().AdicionaFilha(this);
     setWindowTitle(QStringLiteral("Definição dos Carregamentos de ") + Janela<ESTCONCEP>()->TS_TIPO_TEXTO);
     EstadoBotao(ButtonCargasToResult, WAIT);
 }
 
 void ESTCARGAS::Form_Activate()
 {
-    if (Janela<MDIMAIN>()->FilhaAtiva() == this)
-        Janela<MDIMAIN>()->buttontoolcargClick();
+    if (JanelaPrincipal::Atual().FilhaAtiva() == this)
+        JanelaPrincipal::Atual().buttontoolcargClick();
 }
 
 void ESTCARGAS::Form_Unload()
 {
-    EstadoBotao(Janela<MDIMAIN>()->buttontoolcarg, STOP);
+    EstadoBotao(JanelaPrincipal::Atual().BotaoDaBarra(JanelaPrincipal::Botao::Cargas), STOP);
     fechaResultados();
 }
 
 void ESTCARGAS::ESTCARGASMouseMove()
 {
-    MDIMAIN* m = Janela<MDIMAIN>();
-    if (!m->FilhaMostrada(this) || m->FilhaAtiva() != this)
+    JanelaPrincipal& m = JanelaPrincipal::Atual();
+    if (!m.FilhaMostrada(this) || m.FilhaAtiva() != this)
         return;
     for (BotaoImagem* b : {ButtonCargasToResult, ButtonCargasToGeo, ButtonRevest, ButtonSobrec, ButtonAcoesV})
         if (b->EstadoBotaoImagem != STOP && b->EstadoBotaoImagem != QLatin1String("DIE"))
@@ -377,5 +376,5 @@ void AtualizaCargas()
         QStringLiteral("i = ") + NumberBox::TextoDoNumero(coeficiente[1] * carga[1]) + QStringLiteral(" Kgf/m²"));
     MostraDiagramaCargas(
         float(coeficiente[2] * carga[2]), float(coeficiente[3] * carga[3]), float(coeficiente[4] * carga[4]));
-    TS_Buttons::VerificaCarregamentos();
+    Passos::Atual().VerificaCarregamentos();
 }

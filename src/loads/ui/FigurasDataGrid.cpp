@@ -1,6 +1,6 @@
 #include "FigurasDataGrid.h"
 
-#include "shell/ui/FigurasBotao.h"
+#include "controls/ui/FigurasBotao.h"
 
 #include <QColor>
 #include <QHash>

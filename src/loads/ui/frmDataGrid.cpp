@@ -1,12 +1,12 @@
 #include "loads/ui/frmDataGrid.h"
 
+#include "controls/NumberBox.h"
+#include "controls/ui/FiltroNumerico.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "loads/ui/FigurasDataGrid.h"
 #include "model/ModuleVAR.h"
 #include "model/ui/Associacoes.h"
 #include "platform/Mensagens.h"
-#include "shell/NumberBox.h"
-#include "shell/ui/FiltroNumerico.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -1,5 +1,6 @@
 #include "model/ui/Associacoes.h"
 
+#include "controls/ui/BotaoImagem.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/TS_OBJ.h"
@@ -8,7 +9,6 @@
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "settings/ui/CFG.h"
-#include "shell/ui/BotaoImagem.h"
 
 #include <QComboBox>
 #include <QLabel>

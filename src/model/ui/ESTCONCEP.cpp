@@ -1,5 +1,7 @@
 #include "model/ui/ESTCONCEP.h"
 
+#include "controls/ui/BotaoImagem.h"
+#include "controls/ui/JanelaPrincipal.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ModuleVAR.h"
@@ -11,8 +13,6 @@
 #include "model/ui/PicArt.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/Mensagens.h"
-#include "shell/ui/BotaoImagem.h"
-#include "shell/ui/MDIMAIN.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -108,7 +108,7 @@ ESTCONCEP::ESTCONCEP()
 
 void ESTCONCEP::Form_Load()
 {
-    Janela<MDIMAIN>()->AdicionaFilha(this);
+    JanelaPrincipal::Atual().AdicionaFilha(this);
     TModeloEscada& m = ModeloEscada;
     if (m.CodigoConcepcao.isEmpty()) {
         m.CodigoConcepcao = QStringLiteral("020");
@@ -123,13 +123,13 @@ void ESTCONCEP::Form_Load()
 
 void ESTCONCEP::Form_Activate()
 {
-    EstadoBotao(Janela<MDIMAIN>()->buttontoolconcept, QStringLiteral("WAIT"));
+    EstadoBotao(JanelaPrincipal::Atual().BotaoDaBarra(JanelaPrincipal::Botao::Concepcao), QStringLiteral("WAIT"));
     ESTCONCEPMouseMove();
 }
 
 void ESTCONCEP::Form_Unload()
 {
-    EstadoBotao(Janela<MDIMAIN>()->buttontoolconcept, QStringLiteral("STOP"));
+    EstadoBotao(JanelaPrincipal::Atual().BotaoDaBarra(JanelaPrincipal::Botao::Concepcao), QStringLiteral("STOP"));
     Descarrega<ESTGEOMET>();
 }
 
@@ -221,7 +221,7 @@ void ESTCONCEP::ButtonConcepToObrigClick()
     Descarrega<ESTGEOMET>();
     tsSETEST();
     ESTGEOMET* geo = Janela<ESTGEOMET>();
-    Janela<MDIMAIN>()->MostraFilha(geo);
+    JanelaPrincipal::Atual().MostraFilha(geo);
     geo->tsGEOLVT->setFocus();
     geo->tsGEODEFDEG->setEnabled(ModeloEscada.TIP1 == QLatin1String("0"));
     TS_OBJ::AssociaControlesDados(ModeloEscada.CodigoConcepcao);
@@ -233,9 +233,9 @@ void ESTCONCEP::ButtonConcepToObrigClick()
 
 void ESTCONCEP::ESTCONCEPMouseMove()
 {
-    MDIMAIN* m = Janela<MDIMAIN>();
+    JanelaPrincipal& m = JanelaPrincipal::Atual();
     const QString palavra = ButtonConcepToObrig->EstadoBotaoImagem;
-    if (m->FilhaMostrada(this) && m->FilhaAtiva() == this && palavra != QLatin1String("STOP")
+    if (m.FilhaMostrada(this) && m.FilhaAtiva() == this && palavra != QLatin1String("STOP")
         && palavra != QLatin1String("DIE"))
         EstadoBotao(ButtonConcepToObrig, QStringLiteral("WAIT"));
 }

@@ -1,8 +1,8 @@
 #include "model/ui/ESTLEGENDA.h"
 
+#include "controls/ui/JanelaPrincipal.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
-#include "shell/ui/MDIMAIN.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -89,7 +89,7 @@ ESTLEGENDA::ESTLEGENDA()
 
 void ESTLEGENDA::Form_Load()
 {
-    Janela<MDIMAIN>()->AdicionaFilha(this, false);
+    JanelaPrincipal::Atual().AdicionaFilha(this, false);
 }
 
 QString ESTLEGENDA::Observacoes() const
@@ -109,5 +109,5 @@ void ESTLEGENDA::Command1_Click()
     for (const auto& [campo, texto] : campos)
         TS_OBJ::ConfereGravacao(TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"),
             QString::fromLatin1(campo), texto, QStringLiteral("0"), QStringLiteral("0")));
-    Janela<MDIMAIN>()->OcultaFilha(this);
+    JanelaPrincipal::Atual().OcultaFilha(this);
 }

@@ -1,10 +1,10 @@
 #include "model/ui/LeGeometria.h"
 
+#include "controls/NumberBox.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/Associacoes.h"
-#include "shell/NumberBox.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 #include "PicArt.h"
 
-#include "shell/ui/Desenho.h"
-#include "shell/ui/Formas.h"
+#include "controls/ui/Desenho.h"
+#include "controls/ui/Formas.h"
 
 #include <QFont>
 #include <QFontMetricsF>

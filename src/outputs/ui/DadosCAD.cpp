@@ -1,5 +1,6 @@
 #include "outputs/ui/DadosCAD.h"
 
+#include "controls/ui/JanelaPrincipal.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "model/ModuleVAR.h"
 #include "model/ui/FormResultados.h"
@@ -10,7 +11,6 @@
 #include "outputs/ui/TOOLBAR.h"
 #include "platform/Mensagens.h"
 #include "settings/ui/CFG.h"
-#include "shell/ui/MDIMAIN.h"
 
 #include <QComboBox>
 #include <QFileDevice>
@@ -58,7 +58,7 @@ ResultadoArquivo GeraDadosCAD(const QString& caminho)
     }
     // The file is complete and closed: the platform reads it when the command runs.
     EnviaComandoCAD(0);
-    MDIMAIN* m = Janela<MDIMAIN>();
+    QWidget* m = JanelaPrincipal::Atual().Widget();
     m->setWindowState(m->windowState() | Qt::WindowMinimized);
     Janela<TOOLBAR>()->Mostra();
     return r;

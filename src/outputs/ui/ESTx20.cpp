@@ -1,12 +1,10 @@
 #include "outputs/ui/ESTx20.h"
 
+#include "controls/ui/JanelaPrincipal.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/Associacoes.h"
 #include "outputs/ui/FigurasESTx20.h"
-#include "shell/ui/MDIMAIN.h"
-#include "shell/ui/TS_Buttons.h"
-#include "shell/ui/VerificaArmadura.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -49,7 +47,7 @@ ESTx20::ESTx20()
 
     connect(SSTabRes, &QTabWidget::currentChanged, this, [](int aba) {
         if (aba == Lances)
-            Janela<MDIMAIN>()->CalcConsumo(ModeloEscada.CodigoConcepcao);
+            JanelaPrincipal::Atual().CalcConsumo(ModeloEscada.CodigoConcepcao);
     });
 }
 
@@ -136,9 +134,9 @@ void ESTx20::BitolaClick(int k, int p)
 void ESTx20::resizeEvent(QResizeEvent* e)
 {
     JanelaResultados::resizeEvent(e);
-    if (!Carregada<MDIMAIN>())
+    JanelaPrincipal& m = JanelaPrincipal::Atual();
+    if (!m.Carregada())
         return;
-    MDIMAIN* m = Janela<MDIMAIN>();
-    if (m->PRUM_LARGURAFORM > 0)
-        m->ChildResize(this);
+    if (m.LarguraDoPasso() > 0)
+        m.ChildResize(this);
 }

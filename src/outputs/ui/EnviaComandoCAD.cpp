@@ -1,5 +1,7 @@
 #include "outputs/ui/EnviaComandoCAD.h"
 
+#include "controls/TaskBar_Module.h"
+#include "controls/Util.h"
 #include "outputs/ComandosCAD.h"
 #include "outputs/ui/FormPicAs.h"
 #include "outputs/ui/FormSetCad.h"
@@ -7,8 +9,6 @@
 #include "platform/PlataformaCAD.h"
 #include "platform/ui/Janelas.h"
 #include "settings/ModuleCFGFile.h"
-#include "shell/TaskBar_Module.h"
-#include "shell/Util.h"
 
 namespace {
 QString semBrancosAFinal(QString texto)

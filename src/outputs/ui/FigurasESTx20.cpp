@@ -1,7 +1,7 @@
 #include "outputs/ui/FigurasESTx20.h"
 
+#include "controls/ui/Desenho.h"
 #include "outputs/ui/FigurasResultados.h"
-#include "shell/ui/Desenho.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "outputs/ui/FigurasEdAs.h"
 
-#include "shell/ui/Desenho.h"
+#include "controls/ui/Desenho.h"
 
 #include <QPainter>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 #include "outputs/ui/FigurasResultados.h"
 
+#include "controls/ui/Desenho.h"
+#include "controls/ui/Formas.h"
 #include "model/TS_OBJ.h"
-#include "shell/ui/Desenho.h"
-#include "shell/ui/Formas.h"
 
 #include <QPainter>
 

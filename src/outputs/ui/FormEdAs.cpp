@@ -1,6 +1,8 @@
 #include "outputs/ui/FormEdAs.h"
 
 #include "analysis/core/Bitolas.h"
+#include "controls/NumberBox.h"
+#include "controls/ui/FiltroNumerico.h"
 #include "outputs/ArquivoArmadura.h"
 #include "outputs/GravaLinhas.h"
 #include "outputs/ui/EnviaComandoCAD.h"
@@ -10,8 +12,6 @@
 #include "platform/DiretorioPrograma.h"
 #include "platform/Mensagens.h"
 #include "settings/ui/CFG.h"
-#include "shell/NumberBox.h"
-#include "shell/ui/FiltroNumerico.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

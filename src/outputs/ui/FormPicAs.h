@@ -1,6 +1,6 @@
 #pragma once
+#include "controls/TaskBar_Module.h"
 #include "platform/ui/Janelas.h"
-#include "shell/TaskBar_Module.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
 #include "outputs/ui/FormSetCad.h"
 
+#include "controls/ui/FigurasBotao.h"
 #include "outputs/LispCAD.h"
 #include "platform/DialogoArquivo.h"
 #include "platform/Mensagens.h"
 #include "settings/ModuleCFGFile.h"
-#include "shell/ui/FigurasBotao.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,5 +1,9 @@
 #include "outputs/ui/JanelaResultados.h"
 
+#include "controls/ui/BotaoImagem.h"
+#include "controls/ui/FiltroNumerico.h"
+#include "controls/ui/JanelaPrincipal.h"
+#include "controls/ui/NavegacaoBotoes.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
@@ -7,16 +11,15 @@
 #include "model/ui/Associacoes.h"
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/FormResultados.h"
+#include "outputs/ui/DadosCAD.h"
 #include "outputs/ui/FigurasResultados.h"
+#include "outputs/ui/Relatorio.h"
 #include "outputs/ui/TOOLBAR.h"
-#include "shell/ui/BotaoImagem.h"
-#include "shell/ui/FiltroNumerico.h"
-#include "shell/ui/MDIMAIN.h"
-#include "shell/ui/TS_Buttons.h"
-#include "shell/ui/VerificaArmadura.h"
+#include "platform/DiretorioPrograma.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,6 +31,18 @@
 #include <QVBoxLayout>
 
 namespace {
+
+void BotaoImprimirClick(BotaoImagem* botao)
+{
+    if (botao->EstadoBotaoImagem.toUpper() == QLatin1String("NEXT"))
+        ImprimeRelatorio();
+}
+
+void BotaoDetalhamentoClick(BotaoImagem* botao)
+{
+    if (botao->EstadoBotaoImagem.toUpper() == QLatin1String("NEXT"))
+        GeraDadosCAD(QDir(DiretorioPrograma()).filePath(QStringLiteral("ts_det.ent")));
+}
 
 constexpr int AlturaLinha = 20;
 // The least width of the title column.
@@ -162,8 +177,8 @@ JanelaResultados::JanelaResultados(const QString& esquema, const QString& quadro
         connect(b, &BotaoImagem::MouseDown, this, [b] { TS_Buttons::BotaoNavegacaoMouseDown(b); });
         connect(b, &BotaoImagem::MouseUp, this, [b] { TS_Buttons::BotaoNavegacaoMouseUp(b); });
     }
-    connect(ButtonResPrint, &BotaoImagem::Click, this, [this] { TS_Buttons::BotaoImprimirClick(ButtonResPrint); });
-    connect(ButtonResPlot, &BotaoImagem::Click, this, [this] { TS_Buttons::BotaoDetalhamentoClick(ButtonResPlot); });
+    connect(ButtonResPrint, &BotaoImagem::Click, this, [this] { BotaoImprimirClick(ButtonResPrint); });
+    connect(ButtonResPlot, &BotaoImagem::Click, this, [this] { BotaoDetalhamentoClick(ButtonResPlot); });
     connect(ButtonResToCargas, &BotaoImagem::Click, this, &JanelaResultados::ButtonResToCargasClick);
     connect(SSTabRes, &QTabWidget::currentChanged, this, &JanelaResultados::mostraPerfil);
 }
@@ -173,7 +188,7 @@ void JanelaResultados::ButtonResToCargasClick()
     const QString palavra = ButtonResToCargas->EstadoBotaoImagem.toUpper();
     if (palavra == QLatin1String("STOP") || palavra == QLatin1String("DIE"))
         return;
-    Janela<MDIMAIN>()->MostraFilha(Janela<ESTCARGAS>());
+    JanelaPrincipal::Atual().MostraFilha(Janela<ESTCARGAS>());
 }
 
 JanelaResultados::JanelaResultados(const QString& esquema)
@@ -276,7 +291,7 @@ void JanelaResultados::linhaDeBarras(QWidget* pagina, QBoxLayout* coluna, int k,
     FiltroNumerico::Instala(nb, QStringLiteral("99"), QStringLiteral("99"));
     FiltroNumerico::Instala(esp, QStringLiteral("99,9"), QStringLiteral("99,99"));
     for (QComboBox* c : {nb, esp})
-        connect(c, &QComboBox::editTextChanged, this, [] { TS_Buttons::VerificaArmaduraResultado(); });
+        connect(c, &QComboBox::editTextChanged, this, [] { Passos::Atual().VerificaArmaduraResultado(); });
 }
 
 QMap<QString, QString> JanelaResultados::NomesDigitados() const
@@ -377,7 +392,7 @@ void JanelaResultados::centraImagens()
 
 void JanelaResultados::Form_Load()
 {
-    Janela<MDIMAIN>()->AdicionaFilha(this);
+    JanelaPrincipal::Atual().AdicionaFilha(this);
     const QString codigo = ModeloEscada.CodigoConcepcao;
     SSTabRes->setCurrentIndex(0);
     SSTab1->setCurrentIndex(0);
@@ -391,16 +406,17 @@ void JanelaResultados::Form_Load()
 
 void JanelaResultados::Form_Unload()
 {
-    MDIMAIN* m = Janela<MDIMAIN>();
-    for (BotaoImagem* b : {m->buttontoolprint, m->buttontoolcadexe, m->buttontoolres})
-        EstadoBotao(b, QStringLiteral("STOP"));
+    JanelaPrincipal& m = JanelaPrincipal::Atual();
+    for (auto b :
+        {JanelaPrincipal::Botao::Imprimir, JanelaPrincipal::Botao::Detalhamento, JanelaPrincipal::Botao::Resultados})
+        EstadoBotao(m.BotaoDaBarra(b), QStringLiteral("STOP"));
     Descarrega<TOOLBAR>();
 }
 
 void JanelaResultados::Form_Activate()
 {
-    TS_Buttons::RestauraBotoesResultado();
-    TS_Buttons::VerificaArmaduraResultado();
+    Passos::Atual().RestauraBotoesResultado();
+    Passos::Atual().VerificaArmaduraResultado();
 }
 
 bool JanelaResultados::eventFilter(QObject* objeto, QEvent* e)
@@ -408,7 +424,7 @@ bool JanelaResultados::eventFilter(QObject* objeto, QEvent* e)
     if (e->type() == QEvent::Resize && (objeto == PicPlanta || objeto == PicPerfil))
         centraImagens();
     if (e->type() == QEvent::MouseMove)
-        TS_Buttons::RestauraBotoesResultado();
+        Passos::Atual().RestauraBotoesResultado();
     return QWidget::eventFilter(objeto, e);
 }
 

@@ -1,5 +1,6 @@
 #include "outputs/ui/Relatorio.h"
 
+#include "controls/ui/JanelaPrincipal.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_OBJ.h"
@@ -13,7 +14,6 @@
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/Mensagens.h"
-#include "shell/ui/MDIMAIN.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDate>
@@ -152,7 +152,7 @@ void preVisualiza(const QString& titulo, QTextDocument& documento)
 {
     QPrinter impressora(QPrinter::HighResolution);
     prepara(impressora, titulo);
-    MDIMAIN* principal = Janela<MDIMAIN>();
+    QWidget* principal = JanelaPrincipal::Atual().Widget();
     QPrintPreviewDialog dialogo(&impressora, principal);
     dialogo.setWindowTitle(titulo);
     dialogo.resize(principal->size() * 9 / 10);
@@ -181,11 +181,11 @@ ResultadoArquivo PreencheTabelaRelatorio(const QString& codigo)
 void ImprimeRelatorio()
 {
     const QString codigo = ModeloEscada.CodigoConcepcao;
-    MDIMAIN* principal = Janela<MDIMAIN>();
-    principal->CalcConsumo(codigo);
+    JanelaPrincipal& principal = JanelaPrincipal::Atual();
+    principal.CalcConsumo(codigo);
     const ResultadoArquivo r = PreencheTabelaRelatorio(codigo);
     const JanelaResultados* resultados = FormResultadosCarregada(codigo);
-    if (!resultados || !principal->FilhaMostrada(resultados))
+    if (!resultados || !principal.FilhaMostrada(resultados))
         return;
     if (r.Numero != 0) {
         Mensagens::Atual().Critica(QStringLiteral("ERRO ") + QString::number(r.Numero), r.Descricao);

@@ -1,15 +1,15 @@
 #include "settings/ui/CFG.h"
 
+#include "controls/NumberBox.h"
+#include "controls/ui/BotaoImagem.h"
+#include "controls/ui/FiltroNumerico.h"
+#include "controls/ui/JanelaPrincipal.h"
+#include "controls/ui/NavegacaoBotoes.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "platform/Mensagens.h"
 #include "settings/ModuleCFGFile.h"
 #include "settings/Module_FUNCOES.h"
 #include "settings/ui/VerificaCfg.h"
-#include "shell/NumberBox.h"
-#include "shell/ui/BotaoImagem.h"
-#include "shell/ui/FiltroNumerico.h"
-#include "shell/ui/MDIMAIN.h"
-#include "shell/ui/TS_Buttons.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -171,13 +171,13 @@ BotaoImagem* CFG::botao(const char* nome, const char* dica, bool avante)
 
 void CFG::Form_Load()
 {
-    Janela<MDIMAIN>()->AdicionaFilha(this);
+    JanelaPrincipal::Atual().AdicionaFilha(this);
     avisa(TS_Cfg::LeCfgFormulario(*this));
 }
 
 void CFG::Form_Unload()
 {
-    TS_Buttons::DesabilitaSaidas();
+    JanelaPrincipal::Atual().DesabilitaSaidas();
 }
 
 bool CFG::eventFilter(QObject* objeto, QEvent* evento)
@@ -207,7 +207,7 @@ void CFG::ButtonCFGSet_Click()
 {
     if (buttoncfgset->EstadoBotaoImagem.toUpper() != QLatin1String("NEXT"))
         return recusa();
-    Janela<MDIMAIN>()->OcultaFilha(this);
+    JanelaPrincipal::Atual().OcultaFilha(this);
     Module_FUNCOES::AplicaConfiguracao(*this);
     ESTGEOMET* geo = Janela<ESTGEOMET>();
     geo->tsGEOH->setText(NumberBox::TextoDoNumero(NumberBox::ValorNumerico(tsCFGALTMIN->text(), "0")));

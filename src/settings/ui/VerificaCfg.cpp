@@ -1,11 +1,11 @@
 #include "settings/ui/VerificaCfg.h"
 
+#include "controls/NumberBox.h"
+#include "controls/ui/BotaoImagem.h"
+#include "controls/ui/CorDoTexto.h"
+#include "controls/ui/JanelaPrincipal.h"
 #include "settings/TS_Cfg.h"
 #include "settings/ui/CFG.h"
-#include "shell/NumberBox.h"
-#include "shell/ui/BotaoImagem.h"
-#include "shell/ui/CorDoTexto.h"
-#include "shell/ui/MDIMAIN.h"
 
 #include <QLineEdit>
 
@@ -13,10 +13,10 @@ namespace TS_Buttons {
 namespace {
 CFG* cfgAtiva()
 {
-    if (!Carregada<MDIMAIN>() || !Carregada<CFG>())
+    if (!JanelaPrincipal::Atual().Carregada() || !Carregada<CFG>())
         return nullptr;
     CFG* cfg = Janela<CFG>();
-    return Janela<MDIMAIN>()->FilhaAtiva() == cfg ? cfg : nullptr;
+    return JanelaPrincipal::Atual().FilhaAtiva() == cfg ? cfg : nullptr;
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ui/ResultadoValidacao.h"
+#include "controls/ui/ResultadoValidacao.h"
 
 namespace TS_Buttons {
 

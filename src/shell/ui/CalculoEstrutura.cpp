@@ -1,6 +1,9 @@
 #include "shell/ui/CalculoEstrutura.h"
 
 #include "analysis/core/ui/Esforcos.h"
+#include "controls/NumberBox.h"
+#include "controls/ui/BotaoImagem.h"
+#include "controls/ui/frmWaitCalc.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ModuleVAR.h"
@@ -8,11 +11,8 @@
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/Mensagens.h"
-#include "shell/NumberBox.h"
-#include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/TS_Buttons.h"
-#include "shell/ui/frmWaitCalc.h"
 
 #include <QLineEdit>
 

@@ -1,5 +1,9 @@
 #include "shell/ui/ChecagensGeometria.h"
 
+#include "controls/NumberBox.h"
+#include "controls/Util.h"
+#include "controls/ui/BotaoImagem.h"
+#include "controls/ui/CorDoTexto.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "geometry/ui/FigurasGeometria.h"
 #include "loads/PesoProprio.h"
@@ -10,10 +14,6 @@
 #include "model/ui/LeGeometria.h"
 #include "platform/Mensagens.h"
 #include "settings/ui/CFG.h"
-#include "shell/NumberBox.h"
-#include "shell/Util.h"
-#include "shell/ui/BotaoImagem.h"
-#include "shell/ui/CorDoTexto.h"
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/TS_Buttons.h"
 

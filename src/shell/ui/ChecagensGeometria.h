@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ui/ResultadoValidacao.h"
+#include "controls/ui/ResultadoValidacao.h"
 
 // The checks of the geometry step and the moves between its panels.
 namespace TS_Buttons {

@@ -1,5 +1,7 @@
 #include "shell/ui/StartUP.h"
 
+#include "controls/NumberBox.h"
+#include "controls/ui/Calculadora.h"
 #include "geometry/ui/FormPicture.h"
 #include "loads/ui/frmDataGrid.h"
 #include "model/TS_Files.h"
@@ -10,8 +12,6 @@
 #include "outputs/ui/FormSetCad.h"
 #include "platform/ui/Janelas.h"
 #include "settings/ui/CFG.h"
-#include "shell/NumberBox.h"
-#include "shell/ui/Calculadora.h"
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/frmSplash.h"
 

@@ -1,28 +1,18 @@
 #include "shell/ui/TS_Buttons.h"
 
+#include "controls/ui/BotaoImagem.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/Associacoes.h"
 #include "model/ui/FormResultados.h"
-#include "outputs/ui/DadosCAD.h"
 #include "outputs/ui/JanelaResultados.h"
-#include "outputs/ui/Relatorio.h"
-#include "platform/DiretorioPrograma.h"
-#include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
 
 #include <QAction>
-#include <QDir>
 #include <QTabWidget>
 
 namespace TS_Buttons {
 namespace {
-bool armado(const BotaoImagem* b)
-{
-    const QString palavra = b->EstadoBotaoImagem.toUpper();
-    return palavra == QLatin1String("NEXT") || palavra == QLatin1String("BACK");
-}
-
 bool parado(const BotaoImagem* b)
 {
     const QString palavra = b->EstadoBotaoImagem.toUpper();
@@ -86,36 +76,6 @@ void BloqueiaSalvar()
     EstadoBotao(m->buttontoolsave, QStringLiteral("STOP"));
     m->SAVEPRJ->setEnabled(false);
     m->SAVEASPRJ->setEnabled(false);
-}
-
-void BotaoNavegacaoMouseMove(BotaoImagem* botao, bool avante)
-{
-    if (botao->EstadoBotaoImagem.toUpper() == QLatin1String("WAIT"))
-        EstadoBotao(botao, avante ? QStringLiteral("NEXT") : QStringLiteral("BACK"));
-}
-
-void BotaoNavegacaoMouseDown(BotaoImagem* botao)
-{
-    if (armado(botao))
-        botao->DefineBorda(true);
-}
-
-void BotaoNavegacaoMouseUp(BotaoImagem* botao)
-{
-    if (armado(botao))
-        botao->DefineBorda(false);
-}
-
-void BotaoImprimirClick(BotaoImagem* botao)
-{
-    if (botao->EstadoBotaoImagem.toUpper() == QLatin1String("NEXT"))
-        ImprimeRelatorio();
-}
-
-void BotaoDetalhamentoClick(BotaoImagem* botao)
-{
-    if (botao->EstadoBotaoImagem.toUpper() == QLatin1String("NEXT"))
-        GeraDadosCAD(QDir(DiretorioPrograma()).filePath(QStringLiteral("ts_det.ent")));
 }
 
 void RestauraBotoesResultado()

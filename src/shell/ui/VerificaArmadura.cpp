@@ -1,12 +1,12 @@
 #include "shell/ui/VerificaArmadura.h"
 
+#include "controls/NumberBox.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "settings/ui/CFG.h"
-#include "shell/NumberBox.h"
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/TS_Buttons.h"
 

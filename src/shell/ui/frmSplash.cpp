@@ -1,7 +1,7 @@
 #include "shell/ui/frmSplash.h"
 
+#include "controls/Util.h"
 #include "platform/DiretorioPrograma.h"
-#include "shell/Util.h"
 
 #include <QDir>
 #include <QFrame>

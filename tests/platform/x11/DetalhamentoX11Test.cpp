@@ -1,12 +1,12 @@
 #include "JanelaTeste.h"
 #include "comum/Principal.h"
+#include "controls/ui/BotaoImagem.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "outputs/ui/TOOLBAR.h"
 #include "platform/ui/AreaDeTrabalhoX11.h"
 #include "platform/ui/Janelas.h"
 #include "platform/ui/PlataformaCADX11.h"
 #include "settings/ModuleCFGFile.h"
-#include "shell/ui/BotaoImagem.h"
 
 #include <QTest>
 #include <QToolButton>

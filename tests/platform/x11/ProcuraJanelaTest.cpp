@@ -1,5 +1,5 @@
+#include "controls/TaskBar_Module.h"
 #include "platform/ui/AreaDeTrabalhoX11.h"
-#include "shell/TaskBar_Module.h"
 
 #include <QTest>
 #include <QWidget>

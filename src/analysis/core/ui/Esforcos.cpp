@@ -1,6 +1,7 @@
 #include "analysis/core/ui/Esforcos.h"
 
 #include "analysis/core/CalculaEsforcos.h"
+#include "controls/ui/JanelaPrincipal.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ModuleVAR.h"
@@ -8,7 +9,6 @@
 #include "model/ui/LeGeometria.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/Mensagens.h"
-#include "shell/ui/MDIMAIN.h"
 
 #include <QLineEdit>
 
@@ -25,7 +25,7 @@ int CalculaEsforcos()
         ESTGEOMET* g = Janela<ESTGEOMET>();
         g->tsGEOH->setText(etapas.NovaEspessura());
         g->MostraPainel(g->FrameObrig);
-        Janela<MDIMAIN>()->MostraFilha(g);
+        JanelaPrincipal::Atual().MostraFilha(g);
         g->tsGEOH->setFocus();
     }
     return resposta;

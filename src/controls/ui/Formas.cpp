@@ -1,4 +1,4 @@
-#include "shell/ui/Formas.h"
+#include "controls/ui/Formas.h"
 
 namespace Desenho {
 namespace {

@@ -1,6 +1,6 @@
-#include "shell/ui/FiltroNumerico.h"
+#include "controls/ui/FiltroNumerico.h"
 
-#include "shell/NumberBox.h"
+#include "controls/NumberBox.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -1,7 +1,7 @@
-#include "shell/ui/BotaoImagem.h"
+#include "controls/ui/BotaoImagem.h"
 
-#include "shell/TabelaFiguras.h"
-#include "shell/ui/FigurasBotao.h"
+#include "controls/TabelaFiguras.h"
+#include "controls/ui/FigurasBotao.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "shell/TaskBar_Module.h"
+#include "controls/TaskBar_Module.h"
 
 #include "platform/AreaDeTrabalho.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ui/Desenho.h"
+#include "controls/ui/Desenho.h"
 
 #include <QLineF>
 #include <QPolygonF>

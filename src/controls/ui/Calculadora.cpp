@@ -1,6 +1,6 @@
-#include "shell/ui/Calculadora.h"
+#include "controls/ui/Calculadora.h"
 
-#include "shell/MaquinaCalculadora.h"
+#include "controls/MaquinaCalculadora.h"
 
 #include <QCloseEvent>
 #include <QFont>

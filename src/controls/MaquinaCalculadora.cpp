@@ -1,7 +1,7 @@
-#include "shell/MaquinaCalculadora.h"
+#include "controls/MaquinaCalculadora.h"
 
+#include "controls/NumberBox.h"
 #include "platform/Mensagens.h"
-#include "shell/NumberBox.h"
 
 #include <QLocale>
 #include <QRegularExpression>

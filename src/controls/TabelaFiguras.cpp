@@ -1,4 +1,4 @@
-#include "shell/TabelaFiguras.h"
+#include "controls/TabelaFiguras.h"
 
 #include <QHash>
 #include <QStringList>

@@ -1,5 +1,7 @@
-#include "model/ui/ReproduzProjeto.h"
+#include "shell/ui/ReproduzProjeto.h"
 
+#include "controls/NumberBox.h"
+#include "controls/ui/BotaoImagem.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ArquivoProjeto.h"
@@ -9,8 +11,6 @@
 #include "model/ui/ESTLEGENDA.h"
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
-#include "shell/NumberBox.h"
-#include "shell/ui/BotaoImagem.h"
 #include "shell/ui/MDIMAIN.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
-#include "shell/Util.h"
+#include "controls/Util.h"
 
+#include "controls/NumberBox.h"
 #include "platform/Mensagens.h"
 #include "platform/Sistema.h"
-#include "shell/NumberBox.h"
 
 #include <QElapsedTimer>
 

@@ -1,8 +1,8 @@
-#include "shell/ui/Calculadora.h"
+#include "controls/ui/Calculadora.h"
 
 #include "comum/Ambiente.h"
 #include "comum/MensagensRoteiro.h"
-#include "shell/MaquinaCalculadora.h"
+#include "controls/MaquinaCalculadora.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
-#include "shell/Util.h"
+#include "controls/Util.h"
 
 #include "comum/Ambiente.h"
 #include "comum/MensagensRoteiro.h"
+#include "controls/TaskBar_Module.h"
 #include "platform/AreaDeTrabalho.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/ui/SistemaQt.h"
-#include "shell/TaskBar_Module.h"
 
 #include <QCoreApplication>
 #include <QDir>

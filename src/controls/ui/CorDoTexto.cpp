@@ -1,4 +1,4 @@
-#include "shell/ui/CorDoTexto.h"
+#include "controls/ui/CorDoTexto.h"
 
 #include <QApplication>
 #include <QWidget>

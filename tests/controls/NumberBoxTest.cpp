@@ -1,7 +1,7 @@
-#include "shell/NumberBox.h"
+#include "controls/NumberBox.h"
 
 #include "comum/Ambiente.h"
-#include "shell/ui/FiltroNumerico.h"
+#include "controls/ui/FiltroNumerico.h"
 
 #include <QApplication>
 #include <QClipboard>

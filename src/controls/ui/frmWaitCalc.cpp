@@ -1,4 +1,4 @@
-#include "shell/ui/frmWaitCalc.h"
+#include "controls/ui/frmWaitCalc.h"
 
 #include <QGuiApplication>
 #include <QLabel>

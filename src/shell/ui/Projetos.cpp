@@ -1,19 +1,19 @@
-#include "model/ui/Projetos.h"
+#include "shell/ui/Projetos.h"
 
+#include "controls/NumberBox.h"
 #include "model/ArquivoProjeto.h"
 #include "model/ModuleVAR.h"
 #include "model/ProjetosRecentes.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/FormResultados.h"
-#include "model/ui/ReproduzProjeto.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/DialogoArquivo.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/Mensagens.h"
 #include "settings/ui/CFG.h"
-#include "shell/NumberBox.h"
 #include "shell/ui/MDIMAIN.h"
+#include "shell/ui/ReproduzProjeto.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "shell/ui/Desenho.h"
+#include "controls/ui/Desenho.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
