@@ -1,23 +1,14 @@
+#include "comum/FormularioCfg.h"
 #include "platform/DiretorioPrograma.h"
 #include "settings/ModuleCFGFile.h"
 #include "settings/TS_Cfg.h"
 
 #include <QFile>
-#include <QHash>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-struct Formulario : TS_Cfg::FormularioCfg {
-    QHash<QString, QString> textos;
-    QHash<QString, int> indices;
-    QString Texto(const QString& c) const override { return textos.value(c); }
-    void DefineTexto(const QString& c, const QString& t) override { textos[c] = t; }
-    int Indice(const QString& c) const override { return indices.value(c, -1); }
-    void DefineIndice(const QString& c, int i) override { indices[c] = i; }
-};
 
 // The settings read at start-up from a file grown with junk to the size given (MB): one reading of the
 // file for all the settings, so the time grows as the file and stays well under a second at 10 MB.

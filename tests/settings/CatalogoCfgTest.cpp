@@ -1,4 +1,5 @@
 #include "comum/Ambiente.h"
+#include "comum/FormularioCfg.h"
 #include "controls/NumberBox.h"
 #include "model/ModuleVAR.h"
 #include "settings/ModuleCFGFile.h"
@@ -11,16 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The settings window as the routines see it.
-struct Formulario : TS_Cfg::FormularioCfg {
-    QHash<QString, QString> textos;
-    QHash<QString, int> indices;
-    QString Texto(const QString& c) const override { return textos.value(c); }
-    void DefineTexto(const QString& c, const QString& t) override { textos[c] = t; }
-    int Indice(const QString& c) const override { return indices.value(c, -1); }
-    void DefineIndice(const QString& c, int i) override { indices[c] = i; }
-};
 
 QStringList linhasDoArquivo()
 {
