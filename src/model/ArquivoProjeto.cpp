@@ -445,10 +445,13 @@ bool guardaArranjos(
         return false;
     for (const Arranjo& a : arranjos) {
         const double n = NumberBox::ValorNumerico(a.barras, QStringLiteral("0"));
-        const float s = float(NumberBox::ValorNumerico(a.espacamento, QStringLiteral("0.0")));
+        // The spacing is checked in single precision, as the results check does, and stored as read.
+        const double s = NumberBox::ValorNumerico(a.espacamento, QStringLiteral("0.0"));
         const QVariant barras = n >= 1 && n <= 99 ? QVariant(int(n)) : QVariant();
-        const QVariant espacamento
-            = s >= limites.EspacamentoMinimo && s <= limites.EspacamentoMaximo ? QVariant(double(s)) : QVariant();
+        const QVariant espacamento = float(s) >= float(limites.EspacamentoMinimo)
+                && float(s) <= float(limites.EspacamentoMaximo)
+            ? QVariant(s)
+            : QVariant();
         if (!executa(q, "INSERT OR IGNORE INTO tsLAN (tsESTCOD, tsLANCOD) VALUES (?, ?)", {codigo, a.linha})
             || !executa(q,
                 "INSERT INTO tsARM (tsESTCOD, tsLANCOD, tsARMCOD, tsARMNB, tsARMESP, tsARMFI) "

@@ -748,6 +748,32 @@ TEST_F(ArquivosDeProjeto, ValorRecusadoNaoVaiParaOArquivo)
     EXPECT_EQ(r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP12"))->currentText().toStdString(), "15");
 }
 
+// A spacing shown with one decimal is kept in the file as the number it shows, not its single-precision
+// neighbour.
+TEST_F(ArquivosDeProjeto, EspacamentoGuardadoComoMostrado)
+{
+    ComLocale l(LocaleVirgula());
+    JanelaResultados* r = Projeta(QStringLiteral("020"));
+    ASSERT_NE(r, nullptr);
+    auto* esp = r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP12"));
+    esp->setFocus();
+    esp->setEditText(QStringLiteral("12,3"));
+    const QString nome = arquivo(QStringLiteral("espacamento.dts"));
+    ASSERT_TRUE(Projetos::SalvaEm(nome));
+    double guardado = 0;
+    {
+        QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("Espacamento"));
+        b.setDatabaseName(nome);
+        ASSERT_TRUE(b.open());
+        QSqlQuery q(b);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT tsARMESP FROM tsARM WHERE tsLANCOD = 1 AND tsARMCOD = 2")));
+        ASSERT_TRUE(q.next());
+        guardado = q.value(0).toDouble();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("Espacamento"));
+    EXPECT_EQ(guardado, 12.3);
+}
+
 // The program's working database opened, as after a crash, brings the project back without a file of
 // its own: Save asks for a name, and the list does not offer the working file.
 TEST_F(ArquivosDeProjeto, BancoDeTrabalhoVoltaSemArquivo)
