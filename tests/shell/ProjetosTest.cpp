@@ -725,6 +725,36 @@ TEST_F(ArquivosDeProjeto, SalvarPedeONomeSoNaPrimeiraVez)
     EXPECT_EQ(m->windowTitle(), QStringLiteral("Tessarindo - Software para Projeto de Escadas em Concreto Armado"));
 }
 
+// A name with another extension is saved with ".dts" added; a file already there under that name, which the
+// dialog never asked about, is replaced only when the engineer says so.
+TEST_F(ArquivosDeProjeto, ExtensaoAcrescentadaPerguntaAntesDeSubstituir)
+{
+    ComLocale l(LocaleVirgula());
+    ASSERT_NE(Projeta(QStringLiteral("020")), nullptr);
+    const QString nome = arquivo(QStringLiteral("obra.v2.dts"));
+    {
+        QFile f(nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("anterior") == 8);
+    }
+    struct Caso {
+        int resposta;
+        bool substitui;
+    };
+    for (const Caso& c : {Caso {Mensagens::Nao, false}, Caso {Mensagens::Sim, true}}) {
+        SCOPED_TRACE(c.resposta);
+        Roteiro().caixas.clear();
+        Roteiro().respostas.push_back(c.resposta);
+        SalvaComo(arquivo(QStringLiteral("obra.v2")));
+        ASSERT_EQ(Roteiro().caixas.size(), 1u);
+        EXPECT_TRUE(Roteiro().caixas[0].pergunta);
+        EXPECT_TRUE(Roteiro().caixas[0].texto.contains(nome)) << Roteiro().caixas[0].texto.toStdString();
+        EXPECT_EQ(Projetos::Arquivo(), c.substitui ? nome : QString());
+        QFile f(nome);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll() != "anterior", c.substitui);
+    }
+}
+
 // A count or spacing the results check refused (red) leaves the file with the last one accepted, so the
 // file still opens.
 TEST_F(ArquivosDeProjeto, ValorRecusadoNaoVaiParaOArquivo)

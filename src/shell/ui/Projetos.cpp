@@ -232,8 +232,15 @@ bool SalvarComo()
     QString caminho = DialogoArquivo::Atual().Salva(QStringLiteral("Salvar Projeto Como"), inicial(), Filtro);
     if (caminho.isEmpty())
         return false;
-    if (QFileInfo(caminho).suffix().compare(QLatin1String("dts"), Qt::CaseInsensitive) != 0)
+    if (QFileInfo(caminho).suffix().compare(QLatin1String("dts"), Qt::CaseInsensitive) != 0) {
         caminho += QStringLiteral(".dts");
+        // The dialog asked only about the name as typed: the file the extension leads to is asked about here.
+        if (QFileInfo::exists(caminho)
+            && Mensagens::Atual().SimNao(QStringLiteral("Salvar Projeto Como"),
+                   QStringLiteral("O arquivo ") + Trecho(caminho) + QStringLiteral(" já existe. Deseja substituí-lo?"))
+                != Mensagens::Sim)
+            return false;
+    }
     return SalvaEm(caminho);
 }
 
