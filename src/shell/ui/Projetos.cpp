@@ -205,7 +205,7 @@ bool AbreProjeto(const QString& caminho)
     // Everything is read and checked before any window is touched.
     const ArquivoProjeto::Leitura l = ArquivoProjeto::LeProjeto(caminho, limites());
     if (l.resultado.Numero != 0) {
-        atencao(QStringLiteral("Não foi possível abrir o projeto ") + caminho + QStringLiteral("."), l.resultado);
+        atencao(QStringLiteral("Não foi possível abrir o projeto ") + Trecho(caminho) + QStringLiteral("."), l.resultado);
         MostraRecentes();
         return false;
     }
@@ -252,7 +252,7 @@ bool SalvaEm(const QString& caminho)
     const ResultadoArquivo r = ArquivoProjeto::SalvaProjeto(
         TS_Files::BancoProjeto, codigo, TS_OBJ::DefineGeometria, arranjos(codigo), limites(), caminho);
     if (r.Numero != 0) {
-        atencao(QStringLiteral("Não foi possível salvar o projeto em ") + caminho + QStringLiteral("."), r);
+        atencao(QStringLiteral("Não foi possível salvar o projeto em ") + Trecho(caminho) + QStringLiteral("."), r);
         return false;
     }
     lembra(caminho);
