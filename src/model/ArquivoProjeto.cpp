@@ -699,7 +699,9 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
     const auto permissoes = info.exists()
         ? info.permissions()
         : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    QFile::setPermissions(copia.fileName(), permissoes);
+    if (!QFile::setPermissions(copia.fileName(), permissoes))
+        return {qint16(QFileDevice::PermissionsError),
+            QStringLiteral("Não foi possível dar ao arquivo novo as permissões do anterior."), destino};
     std::error_code ec;
     std::filesystem::rename(
         QFile::encodeName(copia.fileName()).toStdString(), QFile::encodeName(destino).toStdString(), ec);
