@@ -117,8 +117,7 @@ public:
     {
         if (v.isNull() || !falha.isEmpty())
             return {};
-        const int tipo = v.metaType().id();
-        const bool numerico = tipo == QMetaType::Double || tipo == QMetaType::LongLong || tipo == QMetaType::Int;
+        const bool numerico = ehNumero(v);
         const double bruto = numerico ? v.toDouble() : 0;
         if (!numerico || !std::isfinite(bruto)) {
             falha = rotulo(nome, f.campo) + QStringLiteral(": valor não numérico.");
@@ -154,9 +153,7 @@ public:
     {
         if (!falha.isEmpty())
             return 0;
-        const int tipo = v.metaType().id();
-        const bool numerico = tipo == QMetaType::Double || tipo == QMetaType::LongLong || tipo == QMetaType::Int;
-        const double x = numerico ? v.toDouble() : 0;
+        const double x = ehNumero(v) ? v.toDouble() : 0;
         if (!(x >= 1 && x <= maximo && x == std::floor(x))) {
             falha = oque + QStringLiteral(" ") + Trecho(v.toString()) + QStringLiteral(" não existe nesta concepção.");
             return 0;
@@ -171,6 +168,12 @@ public:
     }
 
 private:
+    // Stored as a number, not as a text that reads as one.
+    static bool ehNumero(const QVariant& v)
+    {
+        const int tipo = v.metaType().id();
+        return tipo == QMetaType::Double || tipo == QMetaType::LongLong || tipo == QMetaType::Int;
+    }
     static QString rotulo(const QString& nome, const char* campo)
     {
         return nome + QStringLiteral(" ( ") + QString::fromLatin1(campo) + QStringLiteral(" )");
