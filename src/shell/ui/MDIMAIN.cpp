@@ -87,10 +87,7 @@ MDIMAIN::MDIMAIN()
              buttontoolprint, buttontoolcadexe})
         b->EstadoBotaoImagem = QStringLiteral("STOP");
 
-    aoClicar(buttontoolnew, false, [this] {
-        if (Projetos::PodeDescartar())
-            buttontoolnewClick();
-    });
+    aoClicar(buttontoolnew, false, [this] { novo(); });
     aoClicar(buttontoolopen, false, [] { Projetos::Abrir(); });
     aoClicar(buttontoolsave, false, [] { Projetos::Salvar(); });
     aoClicar(buttontoolleg, true, [this] { MostraFilha(Janela<ESTLEGENDA>()); });
@@ -179,10 +176,7 @@ void MDIMAIN::montaMenus()
     SAVEPRJ->setEnabled(false);
     SAVEASPRJ->setEnabled(false);
     PRINTPRJ->setEnabled(false);
-    connect(NEWPRJ, &QAction::triggered, this, [this] {
-        if (Projetos::PodeDescartar())
-            buttontoolnewClick();
-    });
+    connect(NEWPRJ, &QAction::triggered, this, &MDIMAIN::novo);
     connect(OPENPRJ, &QAction::triggered, this, [] { Projetos::Abrir(); });
     connect(SAVEPRJ, &QAction::triggered, this, [] { Projetos::Salvar(); });
     connect(SAVEASPRJ, &QAction::triggered, this, [] { Projetos::SalvarComo(); });
@@ -301,6 +295,12 @@ void MDIMAIN::aoClicar(BotaoImagem* botao, bool soArmado, std::function<void()> 
         if (soArmado ? palavra == QLatin1String("NEXT") : palavra != QLatin1String("STOP"))
             acao();
     });
+}
+
+void MDIMAIN::novo()
+{
+    if (Projetos::PodeDescartar())
+        buttontoolnewClick();
 }
 
 void MDIMAIN::buttontoolnewClick()

@@ -95,6 +95,8 @@ private:
     // The click of a toolbar button acts when its word passes the button's test.
     void aoClicar(BotaoImagem* botao, bool soArmado, std::function<void()> acao);
     void montaMenus();
+    // New from the toolbar or the menu: once the open project may be closed.
+    void novo();
     void listaJanelas();
     void cascata();
     void configuraImpressora();
