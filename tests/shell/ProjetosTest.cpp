@@ -339,6 +339,28 @@ TEST_F(ArquivosDeProjeto, ProjetoSemCalculoVoltaAteOndeFoi)
     }
 }
 
+// A project the windows' checks stop halfway stays without a file: Save asks for a name, and the whole
+// project in the file is never replaced by the part that came back.
+TEST_F(ArquivosDeProjeto, AbertoSoEmParteFicaSemArquivo)
+{
+    ComLocale l(LocaleVirgula());
+    MDIMAIN* m = Principal();
+    ASSERT_NE(Projeta(QStringLiteral("020")), nullptr) << Criticas().join(u'\n').toStdString();
+    const QString nome = arquivo(QStringLiteral("inteiro.dts"));
+    SalvaComo(nome);
+    const QString antes = Guardado(nome);
+    // A minimum thickness above the slab's: the calculation replayed asks, and Sim ends it.
+    ParametrosCalculo.AlturaMin = 60;
+    Roteiro().respostas.push_back(Mensagens::Sim);
+    Abre(nome);
+    EXPECT_EQ(FormResultadosCarregada(QStringLiteral("020")), nullptr);
+    EXPECT_FALSE(m->windowTitle().contains(QStringLiteral("inteiro.dts"))) << m->windowTitle().toStdString();
+    const size_t aberturas = DialogoDoTeste().aberturas.size();
+    m->SAVEPRJ->trigger();
+    EXPECT_EQ(DialogoDoTeste().aberturas.size(), aberturas + 1);
+    EXPECT_EQ(Guardado(nome).toStdString(), antes.toStdString());
+}
+
 QStringList Recentes()
 {
     QStringList r;

@@ -212,10 +212,12 @@ bool AbreProjeto(const QString& caminho)
     // The program's working database read back, as after a crash, is a project without a file of its own.
     const bool trabalho = QFileInfo(caminho).canonicalFilePath()
         == QFileInfo(QDir(DiretorioPrograma()).filePath(QStringLiteral("new.dts"))).canonicalFilePath();
-    ReproduzProjeto(l.projeto);
+    const bool inteiro = ReproduzProjeto(l.projeto);
     if (!TS_Files::BancoProjeto.isOpen())
         return false;
-    if (!trabalho)
+    // Stopped by a window's check, the project stays without a file: a Save never puts the part that came
+    // back in the place of the whole.
+    if (!trabalho && inteiro)
         lembra(caminho);
     return true;
 }

@@ -81,8 +81,11 @@ void obrigatorios(ESTGEOMET* g, const Campos& e)
         g->tsGEONDP[e.value("tsESTNDP").toInt()]->setChecked(true);
 }
 
-// The flight data in their mode; true when every flight has them all and the geometry was solved.
-bool lances(ESTGEOMET* g, const ArquivoProjeto::Projeto& p)
+// How far a step of the replay went: stopped by a window's check, at the end of the stored data, or on.
+enum class Passo { Parou, Acabou, Segue };
+
+// The flight data in their mode; on when every flight has them all and the geometry was solved.
+Passo lances(ESTGEOMET* g, const ArquivoProjeto::Projeto& p)
 {
     using Coluna = std::pair<QLineEdit* const*, const char*>;
     const std::vector<Coluna> colunas = p.defineGeometria
@@ -96,19 +99,19 @@ bool lances(ESTGEOMET* g, const ArquivoProjeto::Projeto& p)
             todos &= p.lances[k].contains(campo);
         }
     if (!algum)
-        return false;
+        return Passo::Acabou;
     emit g->ButtonObrigToCompl->Click();
     if (g->FrameCompl->isHidden())
-        return false;
+        return Passo::Parou;
     if (!p.defineGeometria)
         g->tsGEODEFDEG->setChecked(true);
     for (int k = 1; k <= n; ++k)
         for (const auto& [caixas, campo] : colunas)
             escreve(caixas[k], p.lances[k].value(campo));
     if (!todos)
-        return false;
+        return Passo::Acabou;
     emit g->ButtonComplToGeo->Click();
-    return !g->FrameGeo->isHidden();
+    return g->FrameGeo->isHidden() ? Passo::Parou : Passo::Segue;
 }
 
 void cargas(ESTCARGAS* w, const Campos& e)
@@ -165,41 +168,48 @@ void resultados(JanelaResultados* r, const ArquivoProjeto::Projeto& p)
     }
 }
 
-void reproduz(MDIMAIN* m, const ArquivoProjeto::Projeto& p)
+// True when everything the file holds reached the windows.
+bool reproduz(MDIMAIN* m, const ArquivoProjeto::Projeto& p)
 {
     m->buttontoolnewClick();
     if (!TS_Files::BancoProjeto.isOpen())
-        return;
+        return false;
     concepcao(p.codigo);
     legenda(p.estrutura);
     ESTGEOMET* g = Janela<ESTGEOMET>();
     obrigatorios(g, p.estrutura);
     // The loads step was reached when its coefficients were stored.
-    if (!lances(g, p) || !p.estrutura.contains("tsESTIC"))
-        return;
+    const bool temCargas = p.estrutura.contains("tsESTIC");
+    if (const Passo passo = lances(g, p); passo != Passo::Segue)
+        return passo == Passo::Acabou && !temCargas && !p.calculado;
+    if (!temCargas)
+        return !p.calculado;
     emit g->ButtonGeoToCargas->Click();
     ESTCARGAS* w = Janela<ESTCARGAS>();
     if (m->FilhaAtiva() != w)
-        return;
+        return false;
     cargas(w, p.estrutura);
     if (!p.calculado)
-        return;
+        return true;
     emit w->ButtonCargasToResult->Click();
     JanelaResultados* r = FormResultadosCarregada(p.codigo);
-    if (r && m->FilhaAtiva() == r)
-        resultados(r, p);
+    if (!r || m->FilhaAtiva() != r)
+        return false;
+    resultados(r, p);
+    return true;
 }
 
 } // namespace
 
-void ReproduzProjeto(const ArquivoProjeto::Projeto& p)
+bool ReproduzProjeto(const ArquivoProjeto::Projeto& p)
 {
     MDIMAIN* m = Janela<MDIMAIN>();
-    reproduz(m, p);
+    const bool inteiro = reproduz(m, p);
     // The typing leaves the focus on the last box written, in a tab out of sight or in a window behind; back
     // from another window, the main window would hand it to its first child. The window in front takes it.
     QWidget* frente = m->FilhaAtiva();
     const QWidget* foco = m->focusWidget();
     if (frente && !(foco && foco->isVisible() && (foco == frente || frente->isAncestorOf(foco))))
         frente->setFocus();
+    return inteiro;
 }

@@ -9,5 +9,5 @@ struct Projeto;
 // the flight data in their mode, the loads with their descriptions, the calculation when the results
 // were shown at the save, and the support names, position numbers, gauges, bar counts and spacings. Each
 // step goes as far as the stored data and the windows' own checks let it; a check that fails shows its
-// own message there.
-void ReproduzProjeto(const ArquivoProjeto::Projeto& projeto);
+// own message there. True when everything the file holds came back.
+bool ReproduzProjeto(const ArquivoProjeto::Projeto& projeto);
