@@ -1,5 +1,7 @@
 #include "outputs/PaginaCodigo.h"
 
+#include "platform/Mensagens.h"
+
 #include <QList>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -42,11 +44,9 @@ QString Decodifica(const QByteArray& bytes)
 QString Recusa(const QString& campo, const QString& texto, const QString& caractere)
 {
     const char32_t u = caractere.toUcs4().value(0);
-    // Long texts are quoted by their start.
-    const QString citado = texto.size() > 80 ? texto.left(80) + QStringLiteral("...") : texto;
     return QStringLiteral("O campo %1 não aceita o texto \"%2\": o caractere \"%3\" (U+%4) não existe na página de "
                           "código Windows-1252.")
-        .arg(campo, citado, caractere, QStringLiteral("%1").arg(uint(u), 4, 16, QLatin1Char('0')).toUpper());
+        .arg(campo, Trecho(texto, 80), caractere, QStringLiteral("%1").arg(uint(u), 4, 16, QLatin1Char('0')).toUpper());
 }
 
 } // namespace PaginaCodigo

@@ -6,6 +6,7 @@
 #include "model/TS_OBJ.h"
 #include "outputs/Consumo.h"
 #include "outputs/PaginaCodigo.h"
+#include "platform/Mensagens.h"
 
 #include <QDate>
 #include <QDir>
@@ -128,8 +129,8 @@ ResultadoArquivo escreve(DBFHandle h, const Linha& linha)
             return falha(PaginaCodigo::ErroCaractere, PaginaCodigo::Recusa(campo, texto, c.fora));
         const QByteArray& bytes = c.bytes;
         if (bytes.size() > largura || !DBFWriteStringAttribute(h, 0, i, bytes.constData()))
-            return falha(
-                3163, QStringLiteral("O campo %1 é pequeno demais para aceitar o texto \"%2\".").arg(campo, texto));
+            return falha(3163,
+                QStringLiteral("O campo %1 é pequeno demais para aceitar o texto \"%2\".").arg(campo, Trecho(texto)));
     }
     return {};
 }

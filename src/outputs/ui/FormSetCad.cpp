@@ -142,7 +142,7 @@ void FormSetCad::Command2_Click()
         return recusa(Text2, QStringLiteral("Escolha o arquivo da plataforma CAD."));
     const QString exe = arquivoExistente(Text2->text());
     if (exe.isEmpty())
-        return recusa(Text2, QStringLiteral("O arquivo ") + Text2->text() + QStringLiteral(" não existe."));
+        return recusa(Text2, QStringLiteral("O arquivo ") + Trecho(Text2->text()) + QStringLiteral(" não existe."));
     if (instala(Combo1->currentData().toInt(), exe))
         Janelas::Descarrega(this);
 }

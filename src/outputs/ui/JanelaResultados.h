@@ -70,8 +70,6 @@ protected:
     QString CodigoDasFiguras() const;
     // Mouse moves over the widget restore the results buttons.
     void RestauraAoMover(QWidget* w);
-    // Support names and position numbers go to the project database at every change of their text.
-    void GravaDigitados();
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
