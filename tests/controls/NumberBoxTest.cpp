@@ -1,6 +1,7 @@
 #include "controls/NumberBox.h"
 
 #include "comum/Ambiente.h"
+#include "comum/CaixaMemoria.h"
 #include "controls/ui/FiltroNumerico.h"
 
 #include <QApplication>
@@ -376,14 +377,7 @@ TEST(NumberBox, SequenciasAleatoriasMantemAFormaDaMascara)
 TEST(NumberBox, CodigosDevolvidos)
 {
     ComLocale l(LocaleVirgula());
-    struct CaixaMemoria : CaixaNumerica {
-        QString t;
-        int c = 0;
-        QString Texto() const override { return t; }
-        void DefineTexto(const QString& s) override { t = s; }
-        int Cursor() const override { return c; }
-        void DefineCursor(int p) override { c = qMin(p, int(t.size())); }
-    } caixa;
+    CaixaMemoria caixa;
     caixa.t = QStringLiteral("5");
     caixa.c = 1;
     int tecla = '.';
