@@ -184,6 +184,21 @@ TEST(NumberBox, TeclaSobreSelecaoSubstituiASelecaoAntesDaMascara)
     }
 }
 
+TEST(NumberBox, CaixaSomenteLeituraNaoMudaComTeclas)
+{
+    ComLocale l(LocaleVirgula());
+    for (const char* antes : {"1[2,3]4", "12,34"})
+        for (const char tecla : {'5', ',', '\b', '\x7f'}) {
+            SCOPED_TRACE(std::string(antes) + " tecla " + std::to_string(int(tecla)));
+            QLineEdit caixa;
+            FiltroNumerico::Instala(&caixa, QStringLiteral("99,99"), QStringLiteral("99,99"));
+            selecionado(caixa, QString::fromLatin1(antes), u',');
+            caixa.setReadOnly(true);
+            digita(caixa, tecla);
+            EXPECT_EQ(caixa.text(), QStringLiteral("12,34"));
+        }
+}
+
 TEST(NumberBox, FiltroEmCaixaDeListaEditavelEEmCelulaDeGrade)
 {
     ComLocale l(LocaleVirgula());
