@@ -22,14 +22,15 @@ void LeituraDoArquivoComLixo(benchmark::State& estado)
         conteudo += lixo;
     conteudo += "tsCFGCOBMIN\r\n2\r\n";
     QFile f(ModuleCFGFile::CaminhoCfg());
-    f.open(QIODevice::WriteOnly);
-    f.write(conteudo);
+    if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size() || !f.flush())
+        return estado.SkipWithError("o arquivo de configurações não foi gravado");
     f.close();
     for (auto _ : estado) {
         Formulario formulario;
         benchmark::DoNotOptimize(TS_Cfg::LeCfgFormulario(formulario));
     }
     estado.SetComplexityN(estado.range(0));
+    DefineDiretorioPrograma(QString());
 }
 BENCHMARK(LeituraDoArquivoComLixo)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 

@@ -1,3 +1,4 @@
+#include "comum/CaixaMemoria.h"
 #include "controls/NumberBox.h"
 
 #include <benchmark/benchmark.h>
@@ -34,15 +35,6 @@ void ValorNumericoDeNumero(benchmark::State& estado)
         benchmark::DoNotOptimize(NumberBox::ValorNumerico(v += 0.37, 2));
 }
 BENCHMARK(ValorNumericoDeNumero);
-
-struct CaixaMemoria : CaixaNumerica {
-    QString t;
-    int c = 0;
-    QString Texto() const override { return t; }
-    void DefineTexto(const QString& s) override { t = s; }
-    int Cursor() const override { return c; }
-    void DefineCursor(int p) override { c = qMin(p, int(t.size())); }
-};
 
 // One key through the filter, on a full box (the rewriting path).
 void FiltraTecla(benchmark::State& estado)

@@ -18,16 +18,12 @@ QString CaminhoCfg()
     return QDir(DiretorioPrograma()).filePath(QStringLiteral("Tessarindo.cfg"));
 }
 
-namespace {
-
-// The file's lines; a line ends at CR LF, LF or CR.
-LinhasCfg leArquivo()
+LinhasCfg LeLinhasCfg()
 {
     LinhasCfg r;
     QFile arquivo(CaminhoCfg());
     if (!QFileInfo(arquivo).isFile())
         return r;
-    r.existe = true;
     const QByteArray bytes = arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
     if (arquivo.error() != QFileDevice::NoError) {
         r.erro = {qint16(arquivo.error()), arquivo.errorString(), CaminhoCfg()};
@@ -44,6 +40,8 @@ LinhasCfg leArquivo()
     return r;
 }
 
+namespace {
+
 // The key a line names: the line without its trailing blanks.
 QStringView chaveDaLinha(const QString& linha)
 {
@@ -55,22 +53,9 @@ QStringView chaveDaLinha(const QString& linha)
 
 } // namespace
 
-LinhasCfg LeLinhasCfg(const QString& chave)
+QMap<QString, QString> LeCfgs(const QStringList& chaves)
 {
-    LinhasCfg r = leArquivo();
-    for (int i = 0; i < r.linhas.size(); ++i) {
-        if (chaveDaLinha(r.linhas[i]) == chave) {
-            if (r.primeira < 0)
-                r.primeira = i;
-            r.ultima = i;
-        }
-    }
-    return r;
-}
-
-QMap<QString, QString> LeCfgs(const QStringList& chaves, LinhasCfg* arquivo)
-{
-    const LinhasCfg l = leArquivo();
+    const LinhasCfg l = LeLinhasCfg();
     QMap<QString, QString> valores;
     const QSet<QString> procuradas(chaves.begin(), chaves.end());
     // One pass: each key from its first copy; a key on the last line has no value.
@@ -79,8 +64,6 @@ QMap<QString, QString> LeCfgs(const QStringList& chaves, LinhasCfg* arquivo)
         if (procuradas.contains(chave) && !valores.contains(chave))
             valores.insert(chave, i + 1 < l.linhas.size() ? l.linhas[i + 1] : QString());
     }
-    if (arquivo)
-        *arquivo = l;
     return valores;
 }
 
@@ -96,7 +79,7 @@ ResultadoArquivo GravaCfg(const QString& chave, const QString& valor)
 
 ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares)
 {
-    const LinhasCfg l = leArquivo();
+    const LinhasCfg l = LeLinhasCfg();
     // Its lines unknown, the file would be replaced by these pairs alone.
     if (l.erro.Numero != 0)
         return l.erro;

@@ -12,19 +12,16 @@ namespace ModuleCFGFile {
 
 QString CaminhoCfg();
 
-// The file's lines, and which of them matches the key.
+// The file's lines; a line ends at CR LF, LF or CR.
 struct LinhasCfg {
-    bool existe = false;
     QStringList linhas;
-    int primeira = -1; // index of the first line matching the key, -1 when none
-    int ultima = -1; // index of the last one
     ResultadoArquivo erro; // a file that is there but could not be read
 };
-LinhasCfg LeLinhasCfg(const QString& chave);
+LinhasCfg LeLinhasCfg();
 
 // The values of several keys from one reading of the file, each from the key's first copy; a key absent
-// is left out. The lines read come back in arquivo when asked for.
-QMap<QString, QString> LeCfgs(const QStringList& chaves, LinhasCfg* arquivo = nullptr);
+// is left out.
+QMap<QString, QString> LeCfgs(const QStringList& chaves);
 // Stores each value under its key in one rewrite of the file: at the key's first copy, whose later copies
 // are dropped, so the value stored is the one read back; an absent key is appended.
 ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares);

@@ -82,15 +82,16 @@ bool existe(const QMap<QString, QString>& valores)
 void preenche(FormularioCfg& f, const QMap<QString, QString>& lidos)
 {
     QMap<QString, double> valores;
+    auto valor = [&valores](const char* chave) -> double& { return valores[QString::fromLatin1(chave)]; };
     for (const Configuracao& c : Catalogo())
-        valores[QString::fromLatin1(c.chave)] = valorCarregado(c, lidos.value(QString::fromLatin1(c.chave)).trimmed());
+        valor(c.chave) = valorCarregado(c, lidos.value(QString::fromLatin1(c.chave)).trimmed());
     for (const auto& [menor, maior] : Pares)
-        if (valores[QString::fromLatin1(menor)] > valores[QString::fromLatin1(maior)]) {
-            valores[QString::fromLatin1(menor)] = Procura(QString::fromLatin1(menor))->padrao;
-            valores[QString::fromLatin1(maior)] = Procura(QString::fromLatin1(maior))->padrao;
+        if (valor(menor) > valor(maior)) {
+            valor(menor) = Procura(QString::fromLatin1(menor))->padrao;
+            valor(maior) = Procura(QString::fromLatin1(maior))->padrao;
         }
     for (const Configuracao& c : Catalogo()) {
-        const double v = valores[QString::fromLatin1(c.chave)];
+        const double v = valor(c.chave);
         if (c.Lista())
             f.DefineIndice(c.chave, int(v));
         else

@@ -1,6 +1,7 @@
 #include "controls/NumberBox.h"
 
 #include "comum/Ambiente.h"
+#include "comum/CaixaMemoria.h"
 #include "controls/ui/FiltroNumerico.h"
 
 #include <QApplication>
@@ -181,6 +182,21 @@ TEST(NumberBox, TeclaSobreSelecaoSubstituiASelecaoAntesDaMascara)
             }
         }
     }
+}
+
+TEST(NumberBox, CaixaSomenteLeituraNaoMudaComTeclas)
+{
+    ComLocale l(LocaleVirgula());
+    for (const char* antes : {"1[2,3]4", "12,34"})
+        for (const char tecla : {'5', ',', '\b', '\x7f'}) {
+            SCOPED_TRACE(std::string(antes) + " tecla " + std::to_string(int(tecla)));
+            QLineEdit caixa;
+            FiltroNumerico::Instala(&caixa, QStringLiteral("99,99"), QStringLiteral("99,99"));
+            selecionado(caixa, QString::fromLatin1(antes), u',');
+            caixa.setReadOnly(true);
+            digita(caixa, tecla);
+            EXPECT_EQ(caixa.text(), QStringLiteral("12,34"));
+        }
 }
 
 TEST(NumberBox, FiltroEmCaixaDeListaEditavelEEmCelulaDeGrade)
@@ -376,14 +392,7 @@ TEST(NumberBox, SequenciasAleatoriasMantemAFormaDaMascara)
 TEST(NumberBox, CodigosDevolvidos)
 {
     ComLocale l(LocaleVirgula());
-    struct CaixaMemoria : CaixaNumerica {
-        QString t;
-        int c = 0;
-        QString Texto() const override { return t; }
-        void DefineTexto(const QString& s) override { t = s; }
-        int Cursor() const override { return c; }
-        void DefineCursor(int p) override { c = qMin(p, int(t.size())); }
-    } caixa;
+    CaixaMemoria caixa;
     caixa.t = QStringLiteral("5");
     caixa.c = 1;
     int tecla = '.';

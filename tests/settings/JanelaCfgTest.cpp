@@ -188,7 +188,7 @@ TEST(JanelaCfg, ConfirmarAplicaSemGravar)
 {
     ComLocale l(LocaleVirgula());
     CFG* cfg = abreCfg();
-    const QStringList arquivo = ModuleCFGFile::LeLinhasCfg(QString()).linhas;
+    const QStringList arquivo = ModuleCFGFile::LeLinhasCfg().linhas;
     cfg->tsCFGTIPOACO->setCurrentIndex(1);
     digitaNaCaixa(cfg, "tsCFGALTMIN", QStringLiteral("12"));
     digitaNaCaixa(cfg, "tsCFGESPELINI", QStringLiteral("17"));
@@ -201,7 +201,7 @@ TEST(JanelaCfg, ConfirmarAplicaSemGravar)
     EXPECT_TRUE(Carregada<CFG>());
     EXPECT_EQ(Janela<ESTGEOMET>()->tsGEOH->text(), QStringLiteral("12"));
     EXPECT_EQ(Janela<ESTGEOMET>()->tsGEOEI->text(), QStringLiteral("17"));
-    EXPECT_EQ(ModuleCFGFile::LeLinhasCfg(QString()).linhas, arquivo);
+    EXPECT_EQ(ModuleCFGFile::LeLinhasCfg().linhas, arquivo);
 }
 
 TEST(JanelaCfg, SalvarGravaSemAplicar)

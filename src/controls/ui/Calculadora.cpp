@@ -88,18 +88,22 @@ Calculadora::Calculadora()
         connect(Operator[i], &QPushButton::clicked, this, [this, i] { Operator_Click(i); });
     }
 
-    Cancel->setObjectName(QStringLiteral("Cancel"));
-    Cancel->setGeometry(twips(1260, 495, 480, 360));
-    connect(Cancel, &QPushButton::clicked, this, &Calculadora::Cancel_Click);
-    CancelEntry->setObjectName(QStringLiteral("CancelEntry"));
-    CancelEntry->setGeometry(twips(1740, 495, 480, 360));
-    connect(CancelEntry, &QPushButton::clicked, this, &Calculadora::CancelEntry_Click);
-    Decimal->setObjectName(QStringLiteral("Decimal"));
-    Decimal->setGeometry(twips(780, 1575, 360, 360));
-    connect(Decimal, &QPushButton::clicked, this, &Calculadora::Decimal_Click);
-    Percent->setObjectName(QStringLiteral("Percent"));
-    Percent->setGeometry(twips(1740, 1575, 480, 360));
-    connect(Percent, &QPushButton::clicked, this, &Calculadora::Percent_Click);
+    const struct {
+        QPushButton* botao;
+        const char* nome;
+        QRect lugar;
+        void (Calculadora::*clique)();
+    } botoes[] = {
+        {Cancel, "Cancel", twips(1260, 495, 480, 360), &Calculadora::Cancel_Click},
+        {CancelEntry, "CancelEntry", twips(1740, 495, 480, 360), &Calculadora::CancelEntry_Click},
+        {Decimal, "Decimal", twips(780, 1575, 360, 360), &Calculadora::Decimal_Click},
+        {Percent, "Percent", twips(1740, 1575, 480, 360), &Calculadora::Percent_Click},
+    };
+    for (const auto& b : botoes) {
+        b.botao->setObjectName(QString::fromLatin1(b.nome));
+        b.botao->setGeometry(b.lugar);
+        connect(b.botao, &QPushButton::clicked, this, b.clique);
+    }
 
     // Outside the client area: it only holds the focus.
     Text1->setObjectName(QStringLiteral("Text1"));

@@ -136,7 +136,8 @@ bool FiltroNumerico::eventFilter(QObject* objeto, QEvent* evento)
             break;
         }
     }
-    if (evento->type() != QEvent::KeyPress)
+    // A read-only box keeps its text: the box itself ignores what is typed.
+    if (evento->type() != QEvent::KeyPress || caixa->isReadOnly())
         return false;
     auto* e = static_cast<QKeyEvent*>(evento);
     CaixaLineEdit box(caixa);

@@ -94,6 +94,14 @@ QPixmap base()
     }
     return figura;
 }
+
+// One field of the loads in the project database, its refusal reported.
+void grava(const char* campo, const QVariant& valor)
+{
+    TS_OBJ::ConfereGravacao(TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"),
+        QString::fromLatin1(campo), valor, QStringLiteral("0"), QStringLiteral("0")));
+}
+
 } // namespace
 
 ESTCARGAS::ESTCARGAS()
@@ -259,8 +267,7 @@ void ESTCARGAS::cargaDigitada(QGroupBox* moldura, const char* legenda, QString& 
     AtualizaCargas();
     moldura->setTitle(QString::fromUtf8(legenda));
     descricao.clear();
-    TS_OBJ::ConfereGravacao(TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"),
-        QString::fromLatin1(campo), QString(""), QStringLiteral("0"), QStringLiteral("0")));
+    grava(campo, QString(""));
 }
 
 void ESTCARGAS::Form_Load()
@@ -338,8 +345,7 @@ void ESTCARGAS::EscolheCarga(QLineEdit* caixa, const QString& valor, const QStri
         caixa->setText(valor);
         c.descricao = descricao;
         c.moldura->setTitle(QString::fromUtf8(c.legenda) + descricao.left(20));
-        TS_OBJ::ConfereGravacao(TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"),
-            QString::fromLatin1(c.campo), descricao.left(20), QStringLiteral("0"), QStringLiteral("0")));
+        grava(c.campo, descricao.left(20));
     }
 }
 
@@ -348,10 +354,6 @@ void AtualizaCargas()
     ESTCARGAS* w = Janela<ESTCARGAS>();
     double carga[5] = {}, coeficiente[5] = {};
     auto valor = [](const QLineEdit* c) { return NumberBox::ValorNumerico(c->text(), QStringLiteral("0.00")); };
-    auto grava = [](const char* campo, const QVariant& v) {
-        TS_OBJ::ConfereGravacao(TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"),
-            QString::fromLatin1(campo), v, QStringLiteral("0"), QStringLiteral("0")));
-    };
     if (const double v = valor(w->tsCGAI); v != 0)
         carga[1] = v;
     // Each load is stored as its box holds it, nothing for an empty box: an earlier value never stays behind.
