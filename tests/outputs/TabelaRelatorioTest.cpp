@@ -328,17 +328,19 @@ TEST(TabelaRelatorio, TabelaGuardaModoELink)
             pasta.remove(f);
         const QString alvo = TabelaAntiga(QStringLiteral("alvo.dbf"), EstruturaDe(linha, 60), 2);
         const QString tabela = pasta.filePath(QStringLiteral("RPT020.dbf"));
-        if (c.link)
+        if (c.link) {
             ASSERT_TRUE(QFile::link(alvo, tabela));
-        else
+        } else {
             ASSERT_TRUE(QFile::rename(alvo, tabela));
+        }
         const QString real = c.link ? alvo : tabela;
         ASSERT_TRUE(QFile::setPermissions(real, c.modo));
 
         const ResultadoArquivo r = TabelaRelatorio::Grava(tabela, linha);
         EXPECT_EQ(r.Numero, c.numero);
-        if (c.numero != 0)
+        if (c.numero != 0) {
             EXPECT_EQ(r.Descricao, QStringLiteral("O arquivo '%1' é somente leitura.").arg(tabela));
+        }
         EXPECT_EQ(LeComShapelib(real).linhas.size(), c.numero == 0 ? 1 : 2);
         EXPECT_EQ(QFileInfo(tabela).isSymLink(), c.link);
         EXPECT_EQ(QFile::permissions(real) & 0x7077, c.modo & 0x7077);
