@@ -134,6 +134,12 @@ void ConfereGravacao(const ResultadoArquivo& r)
             + QChar(13) + r.Descricao);
 }
 
+void GravaProjeto(const QString& tabela, const QString& campo, const QVariant& valor, const QString& lance,
+    const QVariant& subRegistro)
+{
+    ConfereGravacao(GravaCampo(TS_Files::BancoProjeto, tabela, campo, valor, lance, subRegistro));
+}
+
 bool HaCamposRecusados(const QString& codigo)
 {
     for (const QString& chave : TS_Files::CamposRecusados)

@@ -38,6 +38,9 @@ ResultadoArquivo GravaCampo(const QSqlDatabase& banco, const QString& tabela, co
 // reported with the engine's reason, once, until every refused field has been stored again. A write made
 // while no project database is open reports nothing.
 void ConfereGravacao(const ResultadoArquivo& resultado);
+// One field of the open project database written and its refusal reported.
+void GravaProjeto(const QString& tabela, const QString& campo, const QVariant& valor,
+    const QString& lance = QStringLiteral("0"), const QVariant& subRegistro = QStringLiteral("0"));
 // Whether the open project database lacks a value of the concept code that it refused.
 bool HaCamposRecusados(const QString& codigo);
 

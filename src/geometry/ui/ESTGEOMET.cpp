@@ -96,8 +96,7 @@ double valor(const QLineEdit* caixa, const char* formato)
 
 void grava(const char* campo, double valor)
 {
-    TS_OBJ::ConfereGravacao(TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"),
-        QString::fromLatin1(campo), valor, QStringLiteral("0"), QStringLiteral("0")));
+    TS_OBJ::GravaProjeto(QStringLiteral("tsEST"), QString::fromLatin1(campo), valor);
 }
 } // namespace
 
@@ -466,8 +465,7 @@ void ESTGEOMET::montaNavegacao()
         if (Passos::Atual().ComplParaGeo())
             Passos::Atual().VerificaGeometriaCalculada();
         if (ModeloEscada.CodigoConcepcao.right(2).toInt() >= 50)
-            TS_OBJ::ConfereGravacao(TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsLAN"),
-                QStringLiteral("tsLANCOD"), 3, QStringLiteral("3"), QStringLiteral("0")));
+            TS_OBJ::GravaProjeto(QStringLiteral("tsLAN"), QStringLiteral("tsLANCOD"), 3, QStringLiteral("3"));
     });
     connect(ButtonGeoToCompl, &BotaoImagem::Click, this, [this] {
         if (ButtonGeoToCompl->EstadoBotaoImagem == QLatin1String("BACK"))
@@ -641,8 +639,7 @@ void ESTGEOMET::tsGEONDP_Click(int indice)
     fechaResultados();
     MostraFigurasGeometria(ModeloEscada.CodigoConcepcao, indice);
     ModeloEscada.NDP = float(indice);
-    TS_OBJ::ConfereGravacao(TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"),
-        QStringLiteral("tsESTNDP"), qint16(indice), QStringLiteral("0"), QStringLiteral("0")));
+    TS_OBJ::GravaProjeto(QStringLiteral("tsEST"), QStringLiteral("tsESTNDP"), qint16(indice));
 }
 
 void ESTGEOMET::ImgPlanta_Click()

@@ -98,8 +98,7 @@ QPixmap base()
 // One field of the loads in the project database, its refusal reported.
 void grava(const char* campo, const QVariant& valor)
 {
-    TS_OBJ::ConfereGravacao(TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"),
-        QString::fromLatin1(campo), valor, QStringLiteral("0"), QStringLiteral("0")));
+    TS_OBJ::GravaProjeto(QStringLiteral("tsEST"), QString::fromLatin1(campo), valor);
 }
 
 } // namespace

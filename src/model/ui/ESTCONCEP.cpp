@@ -227,8 +227,7 @@ void ESTCONCEP::ButtonConcepToObrigClick()
     TS_OBJ::AssociaControlesDados(ModeloEscada.CodigoConcepcao);
     TS_OBJ::AssociaControlesResultado(ModeloEscada.CodigoConcepcao);
     TS_OBJ::ControlesDados.GEOSL->setText(QStringLiteral("0"));
-    TS_OBJ::ConfereGravacao(TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"),
-        QStringLiteral("tsESTCOD"), ModeloEscada.CodigoConcepcao, QStringLiteral("0"), QStringLiteral("0")));
+    TS_OBJ::GravaProjeto(QStringLiteral("tsEST"), QStringLiteral("tsESTCOD"), ModeloEscada.CodigoConcepcao);
 }
 
 void ESTCONCEP::ESTCONCEPMouseMove()

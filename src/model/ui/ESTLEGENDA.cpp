@@ -107,7 +107,6 @@ void ESTLEGENDA::Command1_Click()
         {"tsESTOBS", Observacoes()},
     };
     for (const auto& [campo, texto] : campos)
-        TS_OBJ::ConfereGravacao(TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"),
-            QString::fromLatin1(campo), texto, QStringLiteral("0"), QStringLiteral("0")));
+        TS_OBJ::GravaProjeto(QStringLiteral("tsEST"), QString::fromLatin1(campo), texto);
     JanelaPrincipal::Atual().OcultaFilha(this);
 }

@@ -333,8 +333,8 @@ void JanelaResultados::gravaCampoAtivo(const char* tabela, const char* campo, in
     const QString n = c->objectName();
     if (n.size() < 2)
         return;
-    TS_OBJ::ConfereGravacao(TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QLatin1String(tabela), QLatin1String(campo),
-        texto.left(tamanho), n.mid(n.size() - 2, 1), n.right(1)));
+    TS_OBJ::GravaProjeto(
+        QLatin1String(tabela), QLatin1String(campo), texto.left(tamanho), n.mid(n.size() - 2, 1), n.right(1));
 }
 
 QWidget* JanelaResultados::figuras()

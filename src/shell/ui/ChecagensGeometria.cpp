@@ -35,8 +35,7 @@ double valor(const QLineEdit* caixa, const char* formato)
 
 void gravaLance(const char* campo, const QVariant& v, int lance)
 {
-    TS_OBJ::ConfereGravacao(TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsLAN"),
-        QString::fromLatin1(campo), v, QString::number(lance), QStringLiteral("0")));
+    TS_OBJ::GravaProjeto(QStringLiteral("tsLAN"), QString::fromLatin1(campo), v, QString::number(lance));
 }
 
 ResultadoValidacao falha(QLineEdit* caixa, int codigo, const QString& mensagem)
@@ -210,8 +209,7 @@ ResultadoValidacao ValidaDadosObrigatorios()
         if (v < l.minimo || v > l.maximo)
             return falha(l.caixa, l.codigo, valor(l.caixa, "0.00") < l.minimo ? l.abaixo : l.acima);
         MarcaCaixa(l.caixa, false);
-        TS_OBJ::ConfereGravacao(TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"),
-            QString::fromLatin1(l.campo), v, QStringLiteral("0"), QStringLiteral("0")));
+        TS_OBJ::GravaProjeto(QStringLiteral("tsEST"), QString::fromLatin1(l.campo), v);
     }
     EstadoBotao(g->ButtonObrigToCompl, WAIT);
     LiberaSalvar();

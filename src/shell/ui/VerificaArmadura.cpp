@@ -47,8 +47,7 @@ void corDoTexto(QWidget* c, bool recusado)
 
 void grava(const char* tabela, const char* campo, const QVariant& valor, QChar linha, QChar posicao)
 {
-    TS_OBJ::ConfereGravacao(TS_OBJ::GravaCampo(
-        TS_Files::BancoProjeto, QLatin1String(tabela), QLatin1String(campo), valor, QString(linha), QString(posicao)));
+    TS_OBJ::GravaProjeto(QLatin1String(tabela), QLatin1String(campo), valor, QString(linha), QString(posicao));
 }
 
 } // namespace
