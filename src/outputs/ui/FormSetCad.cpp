@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include <tuple>
 
 namespace {
 
@@ -166,18 +165,14 @@ bool FormSetCad::instala(int plataforma, const QString& exe)
         avisa(r.Descricao);
         return false;
     }
-    // The keys only once the block is in place.
-    using Grava = ResultadoArquivo (*)(const QString&, const QString&);
-    const std::tuple<const char*, QString, Grava> chaves[]
-        = {{"NameCAD", nome, ModuleCFGFile::GravaCfg}, {"PathCAD", exe, ModuleCFGFile::GravaCfgCaminho},
-            {"CADver", QString::number(plataforma), ModuleCFGFile::GravaCfg}};
-    for (const auto& [chave, valor, grava] : chaves) {
-        const ResultadoArquivo c = grava(QString::fromLatin1(chave), valor);
-        if (c.Numero != 0) {
-            avisa(QStringLiteral("Não foi possível gravar o arquivo ") + c.Arquivo + QStringLiteral(" (") + c.Descricao
-                + QStringLiteral(")."));
-            return false;
-        }
+    // The keys only once the block is in place, the three in one rewrite of the settings file.
+    const ResultadoArquivo c = ModuleCFGFile::GravaCfgs({{QStringLiteral("NameCAD"), nome},
+        {QStringLiteral("PathCAD"), ModuleCFGFile::ValorDoCaminho(exe)},
+        {QStringLiteral("CADver"), QString::number(plataforma)}});
+    if (c.Numero != 0) {
+        avisa(QStringLiteral("Não foi possível gravar o arquivo ") + c.Arquivo + QStringLiteral(" (") + c.Descricao
+            + QStringLiteral(")."));
+        return false;
     }
     return true;
 }
