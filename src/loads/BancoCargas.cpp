@@ -91,11 +91,17 @@ BancoCargas::Erro BancoCargas::Requery()
     return {};
 }
 
+QString BancoCargas::DescricaoGuardada(const QString& digitada)
+{
+    return digitada.trimmed().toUpper();
+}
+
 int BancoCargas::ProcuraDescricao(const QString& descricao) const
 {
-    const QString procurada = descricao.toUpper();
+    const QString procurada = DescricaoGuardada(descricao);
+    // Records stored with blanks at an end still count as the same description.
     for (size_t i = 0; i < registros.size(); ++i)
-        if (registros[i].descricao.toUpper() == procurada)
+        if (DescricaoGuardada(registros[i].descricao) == procurada)
             return int(i);
     return -1;
 }

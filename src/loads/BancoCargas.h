@@ -33,7 +33,9 @@ public:
     int RecordCount() const { return int(registros.size()); }
     const Registro& Item(int posicao) const { return registros.at(size_t(posicao)); }
 
-    // The position of the record with this description in upper case, letter case and accents alike; -1 for none.
+    // A description as it is stored and compared: no blanks at either end, upper case.
+    static QString DescricaoGuardada(const QString& digitada);
+    // The position of the record with this description as stored, letter case and accents alike; -1 for none.
     int ProcuraDescricao(const QString& descricao) const;
     Erro Adiciona(const QString& descricao, float valor);
     Erro Altera(int posicao, const QString& descricao, float valor);

@@ -27,6 +27,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
@@ -35,6 +36,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sqlite3.h>
 
 namespace {
 
@@ -89,18 +91,22 @@ TEST(BancoCargas, AbreSoOQueExisteELeTudo)
 
 TEST(BancoCargas, DescricoesIguaisEmQualquerCaixaEComApostrofo)
 {
-    criaCargas({{QStringLiteral("PISO CERÂMICO"), 80}});
+    // A record stored earlier with blanks at its ends.
+    criaCargas({{QStringLiteral("PISO CERÂMICO"), 80}, {QStringLiteral(" ZERO  "), 0}});
     BancoCargas dados;
     ASSERT_EQ(dados.Abre(caminhoCargas(), QStringLiteral("Revestimento")).numero, 0);
     EXPECT_EQ(dados.ProcuraDescricao(QStringLiteral("piso cerâmico")), 0);
     EXPECT_EQ(dados.ProcuraDescricao(QStringLiteral("piso ceramico")), -1);
+    EXPECT_EQ(dados.ProcuraDescricao(QStringLiteral("\tpiso cerâmico ")), 0);
+    EXPECT_EQ(dados.ProcuraDescricao(QStringLiteral("zero")), 1);
+    EXPECT_EQ(dados.ProcuraDescricao(QStringLiteral("zero zero")), -1);
     EXPECT_EQ(dados.Adiciona(QStringLiteral("PISO D'ÁGUA [X]"), 12.5f).numero, 0);
     dados.Requery();
-    EXPECT_EQ(dados.ProcuraDescricao(QStringLiteral("piso d'água [x]")), 1);
-    EXPECT_EQ(dados.Item(1).descricao, QStringLiteral("PISO D'ÁGUA [X]"));
+    EXPECT_EQ(dados.ProcuraDescricao(QStringLiteral("piso d'água [x]")), 2);
+    EXPECT_EQ(dados.Item(2).descricao, QStringLiteral("PISO D'ÁGUA [X]"));
     EXPECT_EQ(dados.Exclui(0).numero, 0);
     dados.Requery();
-    EXPECT_EQ(dados.RecordCount(), 1);
+    EXPECT_EQ(dados.RecordCount(), 2);
 }
 
 // The editor over the loads window of an L stair.
@@ -140,8 +146,11 @@ TEST(EditorCargas, EstadosPorModo)
     e->mNew->trigger();
     EXPECT_EQ(estados(e), QStringLiteral("23331 10001 T-G"));
     EXPECT_TRUE(e->Pressionado(e->DGNew));
-    e->Text1->setText(QStringLiteral("x"));
+    // A description of blanks is no description: Save stays off.
+    e->Text1->setText(QStringLiteral("   "));
     e->Text2->setText(QStringLiteral("1"));
+    EXPECT_EQ(estados(e), QStringLiteral("23331 10001 T-G"));
+    e->Text1->setText(QStringLiteral(" x"));
     EXPECT_EQ(estados(e), QStringLiteral("23311 10011 T-G"));
     e->mCancel->trigger();
     EXPECT_EQ(estados(e), QStringLiteral("11133 11100 -OG"));
@@ -151,6 +160,7 @@ TEST(EditorCargas, EstadosPorModo)
     EXPECT_EQ(e->Text1->text(), QStringLiteral("GRANITO"));
     e->mCancel->trigger();
     // Deleting the last record: Edit and Delete go off.
+    Roteiro().respostas = {Mensagens::Sim};
     e->mDel->trigger();
     EXPECT_EQ(e->grdDataGrid->rowCount(), 0);
     EXPECT_EQ(estados(e), QStringLiteral("13333 10000 -OG"));
@@ -176,11 +186,14 @@ TEST(EditorCargas, RegrasDeGravacao)
     const Passo passos[] = {
         {"a mesma descrição em outra caixa", true, "piso cerâmico", "70",
             "Este registro já existe.Operação Cancelada."},
+        {"a mesma descrição com brancos nas pontas", true, "  Piso Cerâmico ", "70",
+            "Este registro já existe.Operação Cancelada."},
+        {"descrição só de brancos", true, " \t ", "70", "A descrição não pode ficar em branco.Operação Cancelada."},
         {"valor que não é número", true, "taco", "abc", "O valor deve ser um número.Operação Cancelada."},
         {"valor negativo", true, "taco", "-40", "O valor não pode ser negativo.Operação Cancelada."},
         {"valor além de um Single", true, "taco", "99999999999999999999999999999999999999999",
             "O valor deve ser um número.Operação Cancelada."},
-        {"descrição nova em minúsculas", true, "taco de madeira", "65", ""},
+        {"descrição nova em minúsculas, brancos nas pontas", true, " taco de madeira  ", "65", ""},
     };
     for (const Passo& p : passos) {
         SCOPED_TRACE(p.nome);
@@ -198,6 +211,16 @@ TEST(EditorCargas, RegrasDeGravacao)
     }
     ASSERT_EQ(e->grdDataGrid->rowCount(), 3);
     EXPECT_EQ(e->grdDataGrid->item(2, 0)->text(), QStringLiteral("TACO DE MADEIRA"));
+    // Blanking a record's description while editing is refused too.
+    e->grdDataGrid->setCurrentCell(1, 0);
+    e->alterar();
+    e->Text1->setText(QStringLiteral("  "));
+    const size_t antes = Roteiro().caixas.size();
+    e->salvar();
+    ASSERT_EQ(Roteiro().caixas.size(), antes + 1);
+    EXPECT_EQ(
+        Roteiro().caixas.back().texto, QStringLiteral("A descrição não pode ficar em branco.Operação Cancelada."));
+    EXPECT_EQ(e->grdDataGrid->item(1, 0)->text(), QStringLiteral("MÁRMORE"));
 
     // Editing: the value alone is stored; no change at all is refused.
     e->grdDataGrid->setCurrentCell(1, 0);
@@ -266,7 +289,7 @@ TEST(EditorCargas, BancoDanificadoMostraACausa)
             b = QSqlDatabase();
             QSqlDatabase::removeDatabase(QStringLiteral("semente"));
         } else {
-            QFile f(QStringLiteral(DIRETORIO_CONSTRUIDO "/Cargas.mdb"));
+            QFile f(QStringLiteral(BANCO_FORNECIDO));
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             QFile danificado(caminhoCargas());
             ASSERT_TRUE(danificado.open(QIODevice::WriteOnly));
@@ -297,8 +320,9 @@ TEST(EditorCargas, ExcluirNumBancoSomenteLeituraMostraOErro)
     frmDataGrid* e = abreEditor();
     ASSERT_NE(e, nullptr);
     const size_t antes = Roteiro().caixas.size();
+    Roteiro().respostas = {Mensagens::Sim};
     e->mDel->trigger();
-    ASSERT_EQ(Roteiro().caixas.size(), antes + 1);
+    ASSERT_EQ(Roteiro().caixas.size(), antes + 2);
     EXPECT_TRUE(Roteiro().caixas.back().texto.contains(QStringLiteral("readonly")))
         << Roteiro().caixas.back().texto.toStdString();
     EXPECT_EQ(e->grdDataGrid->rowCount(), 1);
@@ -333,7 +357,7 @@ TEST(EditorCargas, GradeMostraTodasAsLinhas)
     EXPECT_EQ(e->grdDataGrid->item(319, 0)->text(), QStringLiteral("SOBRECARGA 319"));
 }
 
-// Each toolbar button clicked leaves the editor as its menu command does; Delete asks first.
+// Each toolbar button clicked leaves the editor as its menu command does; Delete asks first, by either.
 TEST(EditorCargas, BotoesDaBarraFazemOQueOMenuFaz)
 {
     struct Caso {
@@ -378,15 +402,100 @@ TEST(EditorCargas, BotoesDaBarraFazemOQueOMenuFaz)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        const QString menu = depois(c, false);
         const auto antes = perguntas();
-        EXPECT_EQ(depois(c, true), menu);
-        // Only the button asks before deleting.
+        EXPECT_EQ(depois(c, true), depois(c, false));
         const bool excluir = c.botao == &frmDataGrid::DGDel;
-        ASSERT_EQ(perguntas(), antes + excluir);
+        ASSERT_EQ(perguntas(), antes + (excluir ? 2 : 0));
         if (excluir) {
             EXPECT_EQ(Roteiro().caixas.back().texto, QStringLiteral("Cofirma exclusão ?"));
         }
+    }
+}
+
+// After a save the stored record is selected, after a delete the one that took its place: a second
+// command never falls on the first record.
+TEST(EditorCargas, SelecaoFicaNoRegistroGravadoOuNoSeguinte)
+{
+    criaCargas({{QStringLiteral("GRANITO"), 100}, {QStringLiteral("MÁRMORE"), 90}, {QStringLiteral("ARDÓSIA"), 80}});
+    frmDataGrid* e = abreEditor();
+    ASSERT_NE(e, nullptr);
+    const auto atual = [e] { return e->grdDataGrid->item(e->grdDataGrid->currentRow(), 0)->text(); };
+    e->mNew->trigger();
+    e->Text1->setText(QStringLiteral("taco"));
+    e->Text2->setText(QStringLiteral("65"));
+    e->mSave->trigger();
+    EXPECT_EQ(atual(), QStringLiteral("TACO"));
+    e->grdDataGrid->setCurrentCell(1, 0);
+    e->mEdit->trigger();
+    e->Text2->setText(QStringLiteral("95"));
+    e->mSave->trigger();
+    EXPECT_EQ(atual(), QStringLiteral("MÁRMORE"));
+    // GRANITO MÁRMORE ARDÓSIA TACO: the menu asks; No keeps the record, Yes deletes it.
+    Roteiro().respostas = {Mensagens::Nao, Mensagens::Sim};
+    e->mDel->trigger();
+    EXPECT_EQ(e->grdDataGrid->rowCount(), 4);
+    e->mDel->trigger();
+    EXPECT_EQ(e->grdDataGrid->rowCount(), 3);
+    EXPECT_EQ(atual(), QStringLiteral("ARDÓSIA"));
+    e->grdDataGrid->setCurrentCell(2, 0);
+    Roteiro().respostas = {Mensagens::Sim};
+    e->mDel->trigger();
+    EXPECT_EQ(atual(), QStringLiteral("ARDÓSIA"));
+    // Still asked, so nothing else goes without a Yes.
+    e->mDel->trigger();
+    EXPECT_EQ(e->grdDataGrid->rowCount(), 2);
+    EXPECT_EQ(Roteiro().caixas.back().texto, QStringLiteral("Cofirma exclusão ?"));
+}
+
+// Reads of the table refused from now on, writes still allowed.
+int semLeitura(void*, int acao, const char*, const char*, const char*, const char*)
+{
+    return acao == SQLITE_SELECT ? SQLITE_DENY : SQLITE_OK;
+}
+
+// A store that succeeds followed by a reading that fails: the empty list offers nothing to edit or delete.
+TEST(EditorCargas, ReleituraQueFalhaDepoisDeGravarDeixaALista)
+{
+    struct Caso {
+        const char* nome;
+        QAction* frmDataGrid::*comando;
+        const char* descricao;
+    };
+    const Caso casos[] = {
+        {"incluindo", &frmDataGrid::mNew, "taco"},
+        {"alterando", &frmDataGrid::mEdit, "granito polido"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(caminhoCargas());
+        criaCargas({{QStringLiteral("GRANITO"), 100}});
+        frmDataGrid* e = abreEditor();
+        ASSERT_NE(e, nullptr);
+        (e->*c.comando)->trigger();
+        e->Text1->setText(QString::fromUtf8(c.descricao));
+        e->Text2->setText(QStringLiteral("70"));
+        QSqlDatabase banco;
+        for (const QString& nome : QSqlDatabase::connectionNames())
+            if (nome.startsWith(QStringLiteral("Cargas-")))
+                banco = QSqlDatabase::database(nome, false);
+        const QVariant motor = banco.driver()->handle();
+        ASSERT_STREQ(motor.typeName(), "sqlite3*");
+        sqlite3_set_authorizer(*static_cast<sqlite3* const*>(motor.constData()), semLeitura, nullptr);
+        const size_t antes = Roteiro().caixas.size();
+        e->mSave->trigger();
+        ASSERT_EQ(Roteiro().caixas.size(), antes + 1);
+        EXPECT_TRUE(Roteiro().caixas.back().texto.startsWith(QStringLiteral("Error:")));
+        EXPECT_EQ(e->grdDataGrid->rowCount(), 0);
+        EXPECT_EQ(estados(e), QStringLiteral("13333 10000 -OG"));
+        e->alterar();
+        EXPECT_TRUE(e->Text1->isHidden());
+        e->close();
+        EXPECT_FALSE(Carregada<frmDataGrid>());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The record was stored all the same.
+        BancoCargas dados;
+        ASSERT_EQ(dados.Abre(caminhoCargas(), QStringLiteral("Revestimento")).numero, 0);
+        EXPECT_GE(dados.ProcuraDescricao(QString::fromUtf8(c.descricao)), 0);
     }
 }
 
@@ -451,7 +560,7 @@ TEST(EditorCargas, SemArquivoMostraOErroENaoAbre)
 
 TEST(EditorCargas, BancoFornecidoTemAsTresTabelas)
 {
-    ASSERT_TRUE(QFile::copy(QStringLiteral(DIRETORIO_CONSTRUIDO "/Cargas.mdb"), caminhoCargas()));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BANCO_FORNECIDO), caminhoCargas()));
     for (const QString& t : BancoCargas::Tabelas()) {
         BancoCargas dados;
         ASSERT_EQ(dados.Abre(caminhoCargas(), t).numero, 0) << t.toStdString();

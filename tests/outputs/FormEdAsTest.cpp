@@ -257,6 +257,44 @@ TEST(FormEdAs, CampoVazioOuZeroAvisaEFocaSemArquivo)
     }
 }
 
+// A spacing typed into an editable list is drawn as typed, never completed to the entry it begins.
+TEST(FormEdAs, ListasGravamOQueFoiDigitado)
+{
+    AbreAutoCAD();
+    struct Caso {
+        const char* nome;
+        bool transversal;
+        QComboBox* FormEdAs::*lista;
+        const char* digitado;
+        Qt::Key fim;
+        const char* linhas;
+    };
+    const Caso casos[] = {
+        {"espaçamento 7", false, &FormEdAs::Combo10, "7", Qt::Key_Return, "1,2,5,7,0,0,1,1,1"},
+        {"espaçamento 12", false, &FormEdAs::Combo10, "12", Qt::Key_Tab, "1,2,5,12,0,0,1,1,1"},
+        {"espaçamento 2", false, &FormEdAs::Combo10, "2", Qt::Key_Return, "1,2,5,2,0,0,1,1,1"},
+        {"espaçamento transversal 1", true, &FormEdAs::Combo2, "1", Qt::Key_Return, "1,0,5,1,100,0,1,1,1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        FormEdAs* e = Editor();
+        if (c.transversal) {
+            e->Option4->click();
+            e->Option2->click();
+        }
+        QComboBox* lista = e->*c.lista;
+        lista->setFocus();
+        lista->lineEdit()->clear();
+        QTest::keyClicks(lista->lineEdit(), QString::fromLatin1(c.digitado));
+        QTest::keyClick(lista->lineEdit(), c.fim);
+        EXPECT_EQ(lista->currentText().toStdString(), c.digitado);
+        QTest::mouseClick(e->Command1, Qt::LeftButton);
+        EXPECT_EQ(Linhas(), c.linhas);
+        Janelas::DescarregaTodas();
+        PlataformaDoTeste().digitados.clear();
+    }
+}
+
 // A file in the way that cannot be replaced: the platform must not draw the previous one.
 TEST(FormEdAs, ArquivoQueNaoSeGravaAvisaENaoDigita)
 {

@@ -130,7 +130,7 @@ frmDataGrid::frmDataGrid()
     Command2->setGeometry(px(2160), px(2760), px(1215), px(375));
 
     connect(Text1, &QLineEdit::textChanged, this, [this] {
-        if (Text1->text().isEmpty()) {
+        if (!descricaoDigitada()) {
             PicADM(DGSave, 3);
             mSave->setEnabled(false);
             return;
@@ -142,7 +142,7 @@ frmDataGrid::frmDataGrid()
         }
     });
     connect(Text2, &QLineEdit::textChanged, this, [this] {
-        const bool ambas = !Text1->text().isEmpty() && !Text2->text().isEmpty();
+        const bool ambas = descricaoDigitada() && !Text2->text().isEmpty();
         PicADM(DGSave, ambas ? 1 : 3);
         mSave->setEnabled(ambas);
         if (ambas)
@@ -158,10 +158,7 @@ frmDataGrid::frmDataGrid()
             pressiona(DGEdit, true);
         alterar();
     });
-    connect(mDel, &QAction::triggered, this, [this] {
-        PosicaoGuardada = posicaoAtual();
-        excluir();
-    });
+    connect(mDel, &QAction::triggered, this, &frmDataGrid::confirmaExclusao);
     connect(mSave, &QAction::triggered, this, &frmDataGrid::salvar);
     connect(mCancel, &QAction::triggered, this, &frmDataGrid::cancelar);
     connect(Command1, &QPushButton::clicked, this, [this] {
@@ -224,7 +221,7 @@ void frmDataGrid::mostraCaixas(bool mostrar)
         w->setVisible(mostrar);
 }
 
-void frmDataGrid::preencheGrade()
+void frmDataGrid::preencheGrade(int atual)
 {
     grdDataGrid->setRowCount(dados.RecordCount());
     for (int i = 0; i < dados.RecordCount(); ++i) {
@@ -238,7 +235,12 @@ void frmDataGrid::preencheGrade()
         grdDataGrid->setItem(i, 1, valor);
     }
     if (dados.RecordCount() > 0)
-        grdDataGrid->setCurrentCell(0, 0);
+        grdDataGrid->setCurrentCell(qBound(0, atual, dados.RecordCount() - 1), 0);
+}
+
+bool frmDataGrid::descricaoDigitada() const
+{
+    return !BancoCargas::DescricaoGuardada(Text1->text()).isEmpty();
 }
 
 int frmDataGrid::posicaoAtual() const
@@ -285,6 +287,8 @@ void frmDataGrid::incluir()
 
 void frmDataGrid::alterar()
 {
+    if (dados.RecordCount() == 0)
+        return;
     mostraCaixas(true);
     const BancoCargas::Registro& r = dados.Item(posicaoAtual());
     Text1->setText(r.descricao);
@@ -315,7 +319,9 @@ void frmDataGrid::recusa(const QString& mensagem)
 void frmDataGrid::salvar()
 {
     PosicaoGuardada = posicaoAtual();
-    const QString descricao = Text1->text().toUpper();
+    const QString descricao = BancoCargas::DescricaoGuardada(Text1->text());
+    if (descricao.isEmpty())
+        return recusa(QStringLiteral("A descrição não pode ficar em branco.Operação Cancelada."));
     // A value that is no number, negative or beyond a single is refused: nothing is stored.
     const double lido = NumberBox::ValorNumerico(Text2->text(), 15);
     if (!NumberBox::TextoNumerico(Text2->text()) || lido > std::numeric_limits<float>::max())
@@ -330,22 +336,13 @@ void frmDataGrid::salvar()
         = Add ? dados.Adiciona(descricao, valor) : dados.Altera(PosicaoGuardada, descricao, valor);
     if (e.numero != 0)
         return recusa(textoDoErro(e));
-    for (QLabel* b : {DGNew, DGSave, DGEdit})
-        pressiona(b, false);
-    menus(true, true, true, false, false);
-    PicADM(DGNew, 1);
-    PicADM(DGDel, 1);
-    PicADM(DGEdit, 1);
-    PicADM(DGCancel, 3);
-    PicADM(DGSave, 3);
-    Command1->setEnabled(true);
-    Command2->setEnabled(true);
-    mostraCaixas(false);
-    grdDataGrid->setEnabled(true);
     if (const BancoCargas::Erro e = dados.Requery(); e.numero != 0)
         Mensagens::Atual().Simples(QStringLiteral("Tessarindo"), textoDoErro(e));
-    preencheGrade();
+    // The stored record stays selected, so the next command acts on it and not on the first.
+    preencheGrade(dados.ProcuraDescricao(descricao));
     PosicaoGuardada = posicaoAtual();
+    // Browsing by what the table read back holds: a failed reading leaves nothing to edit or delete.
+    cancelar();
 }
 
 void frmDataGrid::cancelar()
@@ -358,11 +355,8 @@ void frmDataGrid::cancelar()
     PicADM(DGCancel, 3);
     PicADM(DGSave, 3);
     menus(true, registros, registros, false, false);
-    for (QLabel* b : {DGNew, DGCancel, DGSave})
+    for (QLabel* b : {DGNew, DGEdit, DGDel, DGSave, DGCancel})
         pressiona(b, false);
-    if (registros)
-        for (QLabel* b : {DGEdit, DGDel})
-            pressiona(b, false);
     Command1->setEnabled(true);
     Command2->setEnabled(true);
     grdDataGrid->setEnabled(true);
@@ -377,7 +371,8 @@ void frmDataGrid::excluir()
         Mensagens::Atual().Simples(QStringLiteral("Tessarindo"), textoDoErro(e));
         return;
     }
-    preencheGrade();
+    // The record that took the deleted one's place is selected, never the first one again.
+    preencheGrade(PosicaoGuardada);
     if (dados.RecordCount() > 0) {
         grdDataGrid->setFocus();
         return;
@@ -391,6 +386,16 @@ void frmDataGrid::excluir()
     mEdit->setEnabled(false);
 }
 
+void frmDataGrid::confirmaExclusao()
+{
+    if (Mensagens::Atual().Pergunta(
+            Mensagens::Icone::Pergunta, QStringLiteral("Tessarindo"), QStringLiteral("Cofirma exclusão ?"))
+        != Mensagens::Sim)
+        return;
+    PosicaoGuardada = posicaoAtual();
+    excluir();
+}
+
 void frmDataGrid::cliqueNaBarra(QLabel* pic)
 {
     // The mouse is over the button it clicks: a button that is neither hidden nor disabled acts.
@@ -401,13 +406,7 @@ void frmDataGrid::cliqueNaBarra(QLabel* pic)
         if (ativo)
             pic == DGNew ? incluir() : alterar();
     } else if (ativo && pic == DGDel) {
-        if (Mensagens::Atual().Pergunta(
-                Mensagens::Icone::Pergunta, QStringLiteral("Tessarindo"), QStringLiteral("Cofirma exclusão ?"))
-            == Mensagens::Sim) {
-            PosicaoGuardada = posicaoAtual();
-            excluir();
-            pressiona(DGDel, false);
-        }
+        confirmaExclusao();
     } else if (ativo && pic == DGSave) {
         salvar();
         pressiona(DGSave, false);
@@ -428,8 +427,7 @@ void frmDataGrid::selecionar()
         Mensagens::Atual().Simples(QStringLiteral("Tessarindo"), textoDoErro(e));
     if (dados.RecordCount() == 0)
         return (void)close();
-    preencheGrade();
-    grdDataGrid->setCurrentCell(qMin(posicao, dados.RecordCount() - 1), 0);
+    preencheGrade(posicao);
     const BancoCargas::Registro r = dados.Item(posicaoAtual());
     const TControlesDados& c = TS_OBJ::ControlesDados;
     const std::pair<const char*, QLineEdit*> destinos[]

@@ -67,7 +67,11 @@ private:
     int PosicaoGuardada = 0;
 
     void selecionar();
-    void preencheGrade();
+    // Fills the grid from the records read; the row nearest to atual becomes current.
+    void preencheGrade(int atual = 0);
+    bool descricaoDigitada() const;
+    // Deletes the current record once the engineer confirms it.
+    void confirmaExclusao();
     int posicaoAtual() const;
     void pressiona(QLabel* pic, bool pressionado);
     void cliqueNaBarra(QLabel* pic);

@@ -69,6 +69,9 @@ QComboBox* lista(const char* nome, bool editavel, const QStringList& itens)
     auto* l = new QComboBox;
     l->setObjectName(QString::fromLatin1(nome));
     l->setEditable(editavel);
+    // What is typed is what is drawn: an inline completion would turn 7 into 7.5.
+    if (editavel)
+        l->setCompleter(nullptr);
     l->addItems(itens);
     return l;
 }
