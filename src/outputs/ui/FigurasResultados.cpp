@@ -205,10 +205,8 @@ QPointF BarraDoPatamar(QPainter& p, const Mapa& m, const QRectF& patamar, Barra 
 // inner edge shows too.
 void DesenhaVigas(QPainter& p, const Mapa& m, const Forma& g, const QString& letras, const QPointF& centro)
 {
-    QColor fundo = CorViga;
-    fundo.setAlpha(170);
-    p.setPen(QPen(TracoAtras, 1.0, Qt::DashLine));
-    p.setBrush(fundo);
+    p.setPen(QPen(Traco, 1.0, Qt::DashLine));
+    p.setBrush(QColor(112, 124, 140, 150));
     for (const QChar letra : letras)
         if (const Apoio* a = ApoioDaLetra(g, char(letra.unicode()))) {
             QPointF fora = Unitario(QPointF(-a->eixo.dy(), a->eixo.dx()));
