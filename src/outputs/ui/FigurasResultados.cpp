@@ -113,7 +113,7 @@ const Apoio* ApoioDaLetra(const Forma& g, char letra)
     return nullptr;
 }
 
-// Where a row's beam lies along its strip.
+// Where a row's beam lies along its strip; a beam across it anywhere else is not in its profile.
 enum class Onde { PontaInferior, Pe, Cabeca, PontaSuperior, Lateral, Fora };
 
 Onde OndeEsta(const Faixa& f, const QLineF& eixo)
@@ -312,18 +312,14 @@ void DesenhaPerfil(QPainter& p, const Perfil& f, const std::vector<BarraNomeada>
     }
     p.setPen(QPen(Traco, 1.3));
     p.setBrush(CorViga);
-    for (const Onde onde : f.vigas) {
-        // At an end under the slab's last beam width; under the flight's foot or head, centred on it.
-        const double x = onde == Onde::PontaInferior ? xIni + LarguraViga / 2
-            : onde == Onde::PontaSuperior            ? xFim - LarguraViga / 2
-            : onde == Onde::Pe                       ? 0
-            : onde == Onde::Cabeca                   ? f.corrida
-                                                     : std::nan("");
-        if (std::isnan(x))
-            continue;
-        const double topo = x < f.corrida / 2 ? -h : f.subida - h;
-        p.drawRect(m(Ret(x - LarguraViga / 2, topo - AlturaViga + h, x + LarguraViga / 2, topo)));
-    }
+    // At an end under the slab's last beam width; under the flight's foot or head, centred on it.
+    const std::pair<Onde, double> vigas[] = {{Onde::PontaInferior, xIni + LarguraViga / 2}, {Onde::Pe, 0},
+        {Onde::Cabeca, f.corrida}, {Onde::PontaSuperior, xFim - LarguraViga / 2}};
+    for (const auto& [onde, x] : vigas)
+        if (Tem(f.vigas, onde)) {
+            const double topo = x < f.corrida / 2 ? -h : f.subida - h;
+            p.drawRect(m(Ret(x - LarguraViga / 2, topo - AlturaViga + h, x + LarguraViga / 2, topo)));
+        }
 
     const QPolygonF topo = f.espelhos ? Degraus(f.espelhos, f.corrida / (f.espelhos - 1), f.subida / f.espelhos)
                                       : QPolygonF({QPointF(0, 0), QPointF(f.corrida, f.subida)});
