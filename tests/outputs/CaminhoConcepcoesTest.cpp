@@ -5,6 +5,7 @@
 #include "model/ModuleVAR.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/ESTCONCEP.h"
+#include "outputs/EsquemasResultados.h"
 #include "outputs/ui/FigurasResultados.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "shell/ui/MDIMAIN.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +140,48 @@ TEST(CaminhoConcepcoes, CadaValorEPosicaoTemRotuloEUnidade)
             }
         }
         EXPECT_EQ(r->ImgPlanta->pixmap().toImage(), FigurasResultados::FiguraPlanta(codigo).toImage());
+        Fecha();
+    }
+}
+
+// The pictures name each position as its number box holds it: renumbered from 11 on, and again when one box
+// changes with the last profile in view.
+TEST(CaminhoConcepcoes, FigurasMostramOsNumerosDasCaixas)
+{
+    ComLocale l(LocaleVirgula());
+    for (const char* c : {"020", "130", "052"}) {
+        SCOPED_TRACE(c);
+        const QString codigo = QString::fromLatin1(c);
+        JanelaResultados* r = CalculaConcepcao(codigo);
+        ASSERT_NE(r, nullptr);
+        const int linhas = TS_OBJ::NumeroLances(codigo);
+        const QImage antes = r->ImgPlanta->pixmap().toImage();
+        QMap<QString, QString> numeros;
+        for (int k = 1; k <= linhas; ++k)
+            for (int p = 1; p <= TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)); ++p) {
+                auto* n = r->findChild<QLineEdit*>(Nome("tsRESARMN", k, p));
+                ASSERT_NE(n, nullptr);
+                n->setFocus();
+                n->selectAll();
+                const QString numero = QString::number(10 + EsquemasResultados::NumeroDaPosicao(codigo, k, p));
+                QTest::keyClicks(n, numero);
+                numeros.insert(n->objectName(), numero);
+            }
+        const auto digitados = [&numeros](int k, int p) { return numeros.value(Nome("tsRESARMN", k, p)); };
+        EXPECT_EQ(r->ImgPlanta->pixmap().toImage(), FigurasResultados::FiguraPlanta(codigo, digitados).toImage());
+        EXPECT_NE(r->ImgPlanta->pixmap().toImage(), antes);
+        for (int k = 1; k <= linhas; ++k) {
+            r->SSTabRes->setCurrentIndex(k - 1);
+            EXPECT_EQ(r->ImgPerfil->pixmap().toImage(), FigurasResultados::FiguraPerfil(codigo, k, digitados).toImage())
+                << k;
+        }
+        auto* n = r->findChild<QLineEdit*>(Nome("tsRESARMN", linhas, 1));
+        n->setFocus();
+        QTest::keyClick(n, Qt::Key_Backspace);
+        numeros[n->objectName()].chop(1);
+        EXPECT_EQ(r->ImgPlanta->pixmap().toImage(), FigurasResultados::FiguraPlanta(codigo, digitados).toImage());
+        EXPECT_EQ(
+            r->ImgPerfil->pixmap().toImage(), FigurasResultados::FiguraPerfil(codigo, linhas, digitados).toImage());
         Fecha();
     }
 }

@@ -9,7 +9,7 @@
 #include "model/ui/Associacoes.h"
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/FormResultados.h"
-#include "outputs/ui/FigurasESTx20.h"
+#include "outputs/ui/FigurasResultados.h"
 #include "platform/ui/Janelas.h"
 #include "settings/ui/CFG.h"
 #include "shell/ui/MDIMAIN.h"
@@ -153,15 +153,12 @@ TEST(ESTx20, CamposDosDoisLancesPorNome)
 TEST(ESTx20, PerfilDaEscadaOuDaRampaEFigurasCentradas)
 {
     Principal();
-    struct Caso {
-        const char* codigo;
-        const char* perfil;
-    } casos[] = {{"020", "I030130Aspfe"}, {"120", "I030130Aspfr"}};
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.codigo);
-        ESTx20* r = Resultados(QString::fromLatin1(c.codigo));
-        EXPECT_EQ(r->ImgPerfil->pixmap().toImage(), FigurasESTx20::Figura(QString::fromLatin1(c.perfil)).toImage());
-        EXPECT_EQ(r->ImgPlanta->pixmap().toImage(), FigurasESTx20::Figura(QStringLiteral("I020120Aspb")).toImage());
+    for (const char* c : {"020", "120"}) {
+        SCOPED_TRACE(c);
+        const QString codigo = QString::fromLatin1(c);
+        ESTx20* r = Resultados(codigo);
+        EXPECT_EQ(r->ImgPerfil->pixmap().toImage(), FigurasResultados::FiguraPerfil(codigo).toImage());
+        EXPECT_EQ(r->ImgPlanta->pixmap().toImage(), FigurasResultados::FiguraPlanta(QStringLiteral("020")).toImage());
         Janela<MDIMAIN>()->MostraFilha(r);
         r->SSTab1->setCurrentIndex(1);
         for (QLabel* img : {r->ImgPlanta, r->ImgPerfil}) {
@@ -170,18 +167,16 @@ TEST(ESTx20, PerfilDaEscadaOuDaRampaEFigurasCentradas)
             EXPECT_LE(std::abs(2 * img->y() + img->height() - caixa->height()), 1);
         }
         // The profile follows the flight's tab, N4 to N6 on the second; the quantities keep the last flight.
-        const bool escada = c.codigo[0] == '0';
         const QImage primeiro = r->ImgPerfil->pixmap().toImage();
         r->SSTabRes->setCurrentIndex(1);
-        EXPECT_EQ(r->ImgPerfil->pixmap().toImage(), FigurasESTx20::Perfil(escada, 2).toImage());
+        EXPECT_EQ(r->ImgPerfil->pixmap().toImage(), FigurasResultados::FiguraPerfil(codigo, 2).toImage());
         EXPECT_NE(r->ImgPerfil->pixmap().toImage(), primeiro);
         r->SSTabRes->setCurrentIndex(2);
-        EXPECT_EQ(r->ImgPerfil->pixmap().toImage(), FigurasESTx20::Perfil(escada, 2).toImage());
+        EXPECT_EQ(r->ImgPerfil->pixmap().toImage(), FigurasResultados::FiguraPerfil(codigo, 2).toImage());
         r->SSTabRes->setCurrentIndex(0);
         EXPECT_EQ(r->ImgPerfil->pixmap().toImage(), primeiro);
         Janelas::Descarrega(r);
     }
-    EXPECT_TRUE(FigurasESTx20::Figura(QStringLiteral("Outra")).isNull());
 }
 
 TEST(ESTx20, BitolaEscolhidaLevaNumeroEEspacamentoDaMesmaEntrada)

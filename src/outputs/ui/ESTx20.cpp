@@ -4,7 +4,7 @@
 #include "model/ModuleVAR.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/Associacoes.h"
-#include "outputs/ui/FigurasESTx20.h"
+#include "outputs/ui/FigurasResultados.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -110,12 +110,7 @@ QWidget* ESTx20::consumo()
 
 QPixmap ESTx20::FiguraPlanta() const
 {
-    return FigurasESTx20::Figura(QStringLiteral("I020120Aspb"));
-}
-
-QPixmap ESTx20::FiguraPerfil(int k) const
-{
-    return FigurasESTx20::Perfil(CodigoDasFiguras().startsWith(QLatin1Char('0')), k);
+    return FigurasResultados::FiguraPlanta(QStringLiteral("020"), Numeros());
 }
 
 void ESTx20::BitolaClick(int k, int p)

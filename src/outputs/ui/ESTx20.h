@@ -31,8 +31,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
+    // The same plan for the stair and the ramp.
     QPixmap FiguraPlanta() const override;
-    QPixmap FiguraPerfil(int k) const override;
 
 private:
     QWidget* lance(int k);

@@ -3,11 +3,13 @@
 #include "controls/ui/Desenho.h"
 #include "controls/ui/Formas.h"
 #include "model/TS_OBJ.h"
+#include "outputs/EsquemasResultados.h"
 
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace FigurasResultados {
 
@@ -17,24 +19,38 @@ using EsquemasResultados::Barra;
 namespace {
 
 const QColor CorBarra(196, 32, 32);
+const QColor CorViga(168, 176, 186);
 
-// Profile, metres: slab thickness, cover, beam width and depth.
-constexpr double h = 0.12, c = 0.025, LarguraViga = 0.20, AlturaViga = 0.45;
+// Profile, metres: slab thickness, cover, beam width and depth, landing length.
+constexpr double h = 0.12, c = 0.025, LarguraViga = 0.20, AlturaViga = 0.45, Patamar = 0.90;
 // Plan, metres: beam width.
 constexpr double LarguraVigaPlanta = 0.15;
+constexpr double Folga = 1e-6;
 
-// A flight's strip in plan: the flight, the landings it runs into, and which way it rises.
-struct Faixa {
-    QRectF lance, faixa;
-    bool aoLongoDeX;
-    double sobe; // +1 rising towards the larger coordinate
-    int ladoDoPatamar; // +1 the landing at the head, -1 at the foot
+// A bar: solid at the bottom of the slab, dashed at its top.
+void DesenhaBarra(QPainter& p, const QPolygonF& pontos, bool superior)
+{
+    p.setPen(QPen(CorBarra, 2.0, superior ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(pontos);
+}
+
+struct NomeNaFigura {
+    QPointF centro;
+    QString texto;
 };
 
-// Along and across the strip, metres: the point on the plan.
-QPointF Ponto(const Faixa& f, double ao, double atraves)
+// The positions' names over light patches, after every bar, so that no bar crosses one.
+void Nomes(QPainter& p, const std::vector<NomeNaFigura>& nomes)
 {
-    return f.aoLongoDeX ? QPointF(ao, atraves) : QPointF(atraves, ao);
+    for (const NomeNaFigura& n : nomes)
+        Rotulo(p, n.centro, n.texto, Fonte(11, Estilo::Negrito), CorBarra, 0, QColor(255, 255, 255, 225));
+}
+
+QString Nome(const QString& codigo, const Numeros& numeros, int k, int p)
+{
+    return QStringLiteral("N")
+        + (numeros ? numeros(k, p) : QString::number(EsquemasResultados::NumeroDaPosicao(codigo, k, p)));
 }
 
 double Inicio(const QRectF& r, bool x)
@@ -47,14 +63,35 @@ double Fim(const QRectF& r, bool x)
     return x ? r.right() : r.bottom();
 }
 
-Faixa FaixaDoLance(const Forma& g, const EsquemasResultados::Linha& linha)
+// A row's strip in plan: its flight, the landings it runs into, and which way it rises; for the landing of the
+// adjacent flights, the landing alone, along X.
+struct Faixa {
+    QRectF lance, faixa;
+    bool aoLongoDeX = true;
+    double sobe = 1; // +1 rising towards the larger coordinate
+    bool patamarNoPe = false, patamarNaCabeca = false;
+
+    // Along and across the strip, metres: the point on the plan.
+    QPointF Ponto(double ao, double atraves) const { return aoLongoDeX ? QPointF(ao, atraves) : QPointF(atraves, ao); }
+    double Pe() const { return sobe > 0 ? Inicio(lance, aoLongoDeX) : Fim(lance, aoLongoDeX); }
+    double Cabeca() const { return sobe > 0 ? Fim(lance, aoLongoDeX) : Inicio(lance, aoLongoDeX); }
+    double PontaInferior() const { return sobe > 0 ? Inicio(faixa, aoLongoDeX) : Fim(faixa, aoLongoDeX); }
+    double PontaSuperior() const { return sobe > 0 ? Fim(faixa, aoLongoDeX) : Inicio(faixa, aoLongoDeX); }
+    // The short bars lie by the landing at the head, or at the foot when only the foot has one.
+    bool CurtaNaCabeca() const { return patamarNaCabeca || !patamarNoPe; }
+};
+
+Faixa FaixaDaLinha(const Forma& g, const EsquemasResultados::Linha& linha)
 {
     Faixa f;
+    if (linha.lance == 0) {
+        f.lance = f.faixa = g.patamares.front();
+        return f;
+    }
     const Lance& l = g.lances[std::size_t(linha.lance - 1)];
     f.lance = f.faixa = l.area;
     f.aoLongoDeX = l.sobe.x() != 0;
     f.sobe = f.aoLongoDeX ? l.sobe.x() : l.sobe.y();
-    f.ladoDoPatamar = 1;
     const double centro = f.aoLongoDeX ? l.area.center().x() : l.area.center().y();
     for (const char* d = linha.patamares; *d; ++d) {
         const QRectF p = g.patamares[std::size_t(*d - '1')];
@@ -63,50 +100,87 @@ Faixa FaixaDoLance(const Forma& g, const EsquemasResultados::Linha& linha)
         f.faixa = f.aoLongoDeX ? Ret(de, f.faixa.top(), ate, f.faixa.bottom())
                                : Ret(f.faixa.left(), de, f.faixa.right(), ate);
         const double lado = (f.aoLongoDeX ? p.center().x() : p.center().y()) - centro;
-        f.ladoDoPatamar = lado * f.sobe > 0 ? 1 : -1;
+        (lado * f.sobe > 0 ? f.patamarNaCabeca : f.patamarNoPe) = true;
     }
     return f;
 }
 
-struct NomeNaFigura {
-    QPointF centro;
-    QString texto;
-};
+const Apoio* ApoioDaLetra(const Forma& g, char letra)
+{
+    for (const Apoio& a : g.apoios)
+        if (a.letra == letra)
+            return &a;
+    return nullptr;
+}
+
+// Where a row's beam lies along its strip; a beam across it anywhere else is not in its profile.
+enum class Onde { PontaInferior, Pe, Cabeca, PontaSuperior, Lateral, Fora };
+
+Onde OndeEsta(const Faixa& f, const QLineF& eixo)
+{
+    const bool atravessa = f.aoLongoDeX ? eixo.dx() == 0 : eixo.dy() == 0;
+    if (!atravessa)
+        return Onde::Lateral;
+    const double u = f.aoLongoDeX ? eixo.x1() : eixo.y1();
+    const std::pair<double, Onde> pontos[] = {{f.PontaInferior(), Onde::PontaInferior},
+        {f.PontaSuperior(), Onde::PontaSuperior}, {f.Pe(), Onde::Pe}, {f.Cabeca(), Onde::Cabeca}};
+    for (const auto& [onde, qual] : pontos)
+        if (std::abs(u - onde) < Folga)
+            return qual;
+    return Onde::Fora;
+}
+
+std::vector<Onde> VigasDaLinha(const Forma& g, const EsquemasResultados::Linha& linha, const Faixa& f)
+{
+    std::vector<Onde> vigas;
+    for (const char* a = linha.apoios; *a; ++a)
+        if (const Apoio* apoio = ApoioDaLetra(g, *a))
+            vigas.push_back(OndeEsta(f, apoio->eixo));
+    return vigas;
+}
+
+bool Tem(const std::vector<Onde>& vigas, Onde onde)
+{
+    return std::find(vigas.begin(), vigas.end(), onde) != vigas.end();
+}
+
+// ---- plan ----
 
 // The bars of a flight's position, and where its name goes.
 QPointF BarraDoLance(QPainter& p, const Mapa& m, const Faixa& f, Barra barra)
 {
     const bool x = f.aoLongoDeX;
+    const bool superior = EsquemasResultados::Superior(barra);
     const double c0 = x ? f.lance.top() : f.lance.left(), c1 = x ? f.lance.bottom() : f.lance.right();
     const double largura = c1 - c0;
-    const double l0 = Inicio(f.lance, x), l1 = Fim(f.lance, x), comprimento = l1 - l0;
     // Along the flight from its foot, as a fraction of its length.
-    const auto ao = [&](double fracao) { return f.sobe > 0 ? l0 + fracao * comprimento : l1 - fracao * comprimento; };
+    const auto ao = [&](double fracao) { return f.Pe() + fracao * (f.Cabeca() - f.Pe()); };
     const double ponta = LarguraVigaPlanta / 2;
+    const bool cabeca = f.CurtaNaCabeca();
     switch (barra) {
-    case Barra::AoLongo: {
+    case Barra::AoLongo:
+    case Barra::AoLongoSuperior: {
         const double a = c0 + 0.28 * largura;
         DesenhaBarra(
-            p, m(QPolygonF({Ponto(f, Inicio(f.faixa, x) - ponta, a), Ponto(f, Fim(f.faixa, x) + ponta, a)})), false);
-        // Its name away from the landing, where the other strips' bars cross.
-        return m(Ponto(f, ao(f.ladoDoPatamar > 0 ? 0.2 : 0.8), a));
+            p, m(QPolygonF({f.Ponto(Inicio(f.faixa, x) - ponta, a), f.Ponto(Fim(f.faixa, x) + ponta, a)})), superior);
+        // Its name away from the short bars' landing, where the other strips' bars cross.
+        return m(f.Ponto(ao(cabeca ? 0.2 : 0.8), a));
     }
-    case Barra::Curta: {
+    case Barra::Curta:
+    case Barra::CurtaInferior: {
         const double a = c0 + 0.64 * largura;
         // Over the landing and a third of the flight; with no landing, over the head.
-        const bool cabeca = f.ladoDoPatamar > 0;
         const double de = ao(cabeca ? 2.0 / 3 : 1.0 / 3);
         const double ate = (cabeca == (f.sobe > 0)) ? Fim(f.faixa, x) + ponta : Inicio(f.faixa, x) - ponta;
-        DesenhaBarra(p, m(QPolygonF({Ponto(f, de, a), Ponto(f, ate, a)})), true);
-        return m(Ponto(f, ao(cabeca ? 0.85 : 0.15), a));
+        DesenhaBarra(p, m(QPolygonF({f.Ponto(de, a), f.Ponto(ate, a)})), superior);
+        return m(f.Ponto(ao(cabeca ? 0.85 : 0.15), a));
     }
     case Barra::Transversal:
     case Barra::TransversalSuperior: {
-        const bool superior = barra == Barra::TransversalSuperior;
         const double l = ao(superior ? 0.62 : 0.45);
-        DesenhaBarra(p, m(QPolygonF({Ponto(f, l, c0 + 0.06), Ponto(f, l, c1 - 0.06)})), superior);
+        DesenhaBarra(p, m(QPolygonF({f.Ponto(l, c0 + 0.06), f.Ponto(l, c1 - 0.06)})), superior);
         // Its name on the side clear of the bars along the flight.
-        return m(Ponto(f, l, c0 + 0.9 * largura));
+        return m(f.Ponto(l, c0 + 0.9 * largura));
     }
     default:
         return QPointF();
@@ -127,236 +201,284 @@ QPointF BarraDoPatamar(QPainter& p, const Mapa& m, const QRectF& patamar, Barra 
     return m(QPointF(x, patamar.top() + 0.72 * patamar.height()));
 }
 
+// The beams under the slabs' edges, on the outer side; drawn over the slabs, see-through, so that a beam on an
+// inner edge shows too.
 void DesenhaVigas(QPainter& p, const Mapa& m, const Forma& g, const QString& letras, const QPointF& centro)
 {
-    p.setPen(QPen(TracoAtras, 1.0, Qt::DashLine));
-    p.setBrush(CorViga);
+    p.setPen(QPen(Traco, 1.0, Qt::DashLine));
+    p.setBrush(QColor(112, 124, 140, 150));
     for (const QChar letra : letras)
-        for (const Apoio& a : g.apoios) {
-            if (a.letra != letra)
-                continue;
-            QPointF fora = Unitario(QPointF(-a.eixo.dy(), a.eixo.dx()));
-            if (Escalar(fora, a.eixo.center() - centro) < 0)
+        if (const Apoio* a = ApoioDaLetra(g, char(letra.unicode()))) {
+            QPointF fora = Unitario(QPointF(-a->eixo.dy(), a->eixo.dx()));
+            if (Escalar(fora, a->eixo.center() - centro) < 0)
                 fora = -fora;
             const QPointF d = fora * LarguraVigaPlanta;
-            p.drawPolygon(m(QPolygonF({a.eixo.p1(), a.eixo.p2(), a.eixo.p2() + d, a.eixo.p1() + d})));
+            p.drawPolygon(m(QPolygonF({a->eixo.p1(), a->eixo.p2(), a->eixo.p2() + d, a->eixo.p1() + d})));
         }
 }
 
-void DesenhaPlanta(QPainter& p, const QString& codigo, const EsquemasResultados::Esquema& e)
+int FormaDoCodigo(const QString& codigo)
 {
-    const int forma = codigo.mid(codigo.size() - 2, 1).toInt(), variante = codigo.right(1).toInt();
-    const Forma g = Geometria(forma);
+    return codigo.mid(codigo.size() - 2, 1).toInt();
+}
+
+void DesenhaPlanta(QPainter& p, const QString& codigo, const EsquemasResultados::Esquema& e, const Numeros& numeros)
+{
+    const Forma g = Geometria(FormaDoCodigo(codigo));
     QRectF mundo;
     for (const Lance& l : g.lances)
         mundo = mundo.united(l.area);
     for (const QRectF& r : g.patamares)
         mundo = mundo.united(r);
-    const QPointF centro = mundo.center();
     const double borda = LarguraVigaPlanta + 0.05;
     const Mapa m = Ajusta(mundo.adjusted(-borda, -borda, borda, borda), QRectF(QPointF(0, 0), Tamanho));
 
-    DesenhaVigas(p, m, g, LetrasDasVigas(forma, variante), centro);
     for (const QRectF& r : g.patamares)
         DesenhaPatamar(p, m, r);
     for (const Lance& l : g.lances)
         DesenhaLance(p, m, l, codigo.startsWith(QLatin1Char('1')));
+    DesenhaVigas(p, m, g, EsquemasResultados::Vigas(e), mundo.center());
 
-    std::vector<NomeNaFigura> rotulos;
+    std::vector<NomeNaFigura> nomes;
     const int linhas = TS_OBJ::NumeroLances(codigo);
     for (int k = 1; k <= linhas; ++k) {
         const EsquemasResultados::Linha& linha = e.linhas[k - 1];
-        const int posicoes = TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k));
-        for (int q = 1; q <= posicoes; ++q) {
+        const Faixa f = FaixaDaLinha(g, linha);
+        for (int q = 1; q <= TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)); ++q) {
             const Barra barra = linha.elemento->posicoes[q - 1].barra;
-            const QPointF onde = linha.lance > 0 ? BarraDoLance(p, m, FaixaDoLance(g, linha), barra)
-                                                 : BarraDoPatamar(p, m, g.patamares.front(), barra);
-            rotulos.push_back({onde, QStringLiteral("N%1").arg(EsquemasResultados::NumeroDaPosicao(codigo, k, q))});
+            const QPointF onde = linha.lance > 0 ? BarraDoLance(p, m, f, barra) : BarraDoPatamar(p, m, f.lance, barra);
+            nomes.push_back({onde, Nome(codigo, numeros, k, q)});
         }
     }
-    for (const NomeNaFigura& r : rotulos)
-        Nome(p, r.centro, r.texto);
+    Nomes(p, nomes);
 }
 
-// The landing of the adjacent flights cut across the flights: a flat slab between its beams, the bars
+// ---- profile, metres, y up ----
+
+// A face of the bars: a line of slope `inclinacao` through (0, `base`) over the flight, flat at `baixo` and `alto`
+// under or over the landings.
+struct Face {
+    double base, inclinacao, baixo, alto;
+    double Y(double x) const { return std::clamp(base + inclinacao * x, baixo, alto); }
+    // The part from x0 to x1, with its bends.
+    QPolygonF Trecho(double x0, double x1) const
+    {
+        QPolygonF t({QPointF(x0, Y(x0))});
+        for (const double y : {baixo, alto}) {
+            const double x = (y - base) / inclinacao;
+            if (x > x0 && x < x1)
+                t << QPointF(x, y);
+        }
+        return t << QPointF(x1, Y(x1));
+    }
+};
+
+struct BarraNomeada {
+    Barra barra;
+    QString nome;
+};
+
+// One row's strip in profile, rising to the right from the flight's foot at the origin: its landing or the floor
+// slab over the beam at each end, its beams where the plan has them.
+struct Perfil {
+    int espelhos; // 0 for a ramp
+    double corrida, subida;
+    Faixa faixa;
+    std::vector<Onde> vigas;
+};
+
+void DesenhaPerfil(QPainter& p, const Perfil& f, const std::vector<BarraNomeada>& barras)
+{
+    const double mInc = f.subida / (f.espelhos ? f.corrida * f.espelhos / (f.espelhos - 1) : f.corrida);
+    const double secante = std::sqrt(1 + mInc * mInc);
+    // Without a landing, the floor slab over the beam; at the head, past where the flight's soffit meets it.
+    const double pe = f.faixa.patamarNoPe ? Patamar : LarguraViga;
+    const double cabeca = f.faixa.patamarNaCabeca ? Patamar : 2 * LarguraViga;
+    const double xIni = -pe, xFim = f.corrida + cabeca;
+    const QRectF mundo = Ret(xIni, -AlturaViga, xFim, f.subida);
+    const Mapa m = Ajusta(mundo, QRectF(QPointF(0, 0), Tamanho).adjusted(12, 24, -12, -24));
+
+    // Soffit of the strip: under the foot slab, the flight and the head slab.
+    const Face soffit {-h * secante, mInc, -h, f.subida - h};
+    if (Tem(f.vigas, Onde::Lateral)) {
+        // The beam along the strip's side, seen behind the cut.
+        const QPolygonF s = soffit.Trecho(xIni, xFim);
+        QPolygonF viga = s;
+        for (auto i = s.rbegin(); i != s.rend(); ++i)
+            viga << *i - QPointF(0, AlturaViga - h);
+        p.setPen(QPen(TracoAtras, 1.0, Qt::DashLine));
+        p.setBrush(ConcretoAtras);
+        p.drawPolygon(m(viga));
+    }
+    p.setPen(QPen(Traco, 1.3));
+    p.setBrush(CorViga);
+    // At an end under the slab's last beam width; under the flight's foot or head, centred on it.
+    const std::pair<Onde, double> vigas[] = {{Onde::PontaInferior, xIni + LarguraViga / 2}, {Onde::Pe, 0},
+        {Onde::Cabeca, f.corrida}, {Onde::PontaSuperior, xFim - LarguraViga / 2}};
+    for (const auto& [onde, x] : vigas)
+        if (Tem(f.vigas, onde)) {
+            const double topo = x < f.corrida / 2 ? -h : f.subida - h;
+            p.drawRect(m(Ret(x - LarguraViga / 2, topo - AlturaViga + h, x + LarguraViga / 2, topo)));
+        }
+
+    const QPolygonF topo = f.espelhos ? Degraus(f.espelhos, f.corrida / (f.espelhos - 1), f.subida / f.espelhos)
+                                      : QPolygonF({QPointF(0, 0), QPointF(f.corrida, f.subida)});
+    const std::vector<QPolygonF> pecas = {
+        QPolygonF(Ret(xIni, -h, 0.02, 0)),
+        FechaLance(topo, mInc, -h * secante, h, h),
+        QPolygonF(Ret(f.corrida, f.subida - h, xFim, f.subida)),
+    };
+    DesenhaCorte(p, m, pecas, Traco, CorDoCorte(!f.espelhos));
+
+    // The bars' faces: the soffit raised by the cover, the top lowered by it.
+    const Face inferior {(c - h) * secante, mInc, c - h, f.subida - h + c};
+    const Face superior {-c * secante, mInc, -c, f.subida - c};
+    const double gancho = h - 2 * c, dobra = 0.22, passo = 0.18, raio = 2.2;
+    const double a = xIni + c, b = xFim - c;
+    // A bar from x0 to x1 on its face, bent at the strip's ends across the slab, or a top bar down into the beam.
+    const auto barra = [&](const Face& face, bool emCima, double x0, double x1) {
+        const auto volta = [&](Onde ponta) { return !emCima ? gancho : Tem(f.vigas, ponta) ? -dobra : -gancho; };
+        QPolygonF t = face.Trecho(x0, x1);
+        if (x0 <= a)
+            t.prepend(t.front() + QPointF(0, volta(Onde::PontaInferior)));
+        if (x1 >= b)
+            t << t.back() + QPointF(0, volta(Onde::PontaSuperior));
+        DesenhaBarra(p, m(t), emCima);
+    };
+    // Bars cut across: dots over the bottom face, or under the top one.
+    const auto pontos = [&](const Face& face, bool emCima) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(CorBarra);
+        for (double x = a + 0.06; x < xFim; x += passo) {
+            const double y = face.Y(x);
+            const bool inclinado = y > face.baixo && y < face.alto;
+            const QPointF normal = inclinado ? QPointF(-mInc, 1) / secante : QPointF(0, 1);
+            p.drawEllipse(m(QPointF(x, y) + normal * (emCima ? -0.025 : 0.025)), raio, raio);
+        }
+    };
+
+    const bool naCabeca = f.faixa.CurtaNaCabeca();
+    const bool comPatamar = naCabeca ? f.faixa.patamarNaCabeca : f.faixa.patamarNoPe;
+    // The short bars: over the landing and a third of the flight.
+    const double curta0 = naCabeca ? f.corrida * 2 / 3 : a, curta1 = naCabeca ? b : f.corrida / 3;
+    const double meioDoPatamar = naCabeca ? f.corrida + Patamar / 2 : -Patamar / 2;
+    const double pontaDaCurta = naCabeca ? curta0 : curta1;
+    const bool curtaEmbaixo = std::any_of(
+        barras.begin(), barras.end(), [](const BarraNomeada& b) { return b.barra == Barra::CurtaInferior; });
+    std::vector<NomeNaFigura> nomes;
+    const auto nome = [&](const Face& face, double x, QPointF desvio, const QString& texto) {
+        nomes.push_back({m(QPointF(x, face.Y(x))) + desvio, texto});
+    };
+    for (const BarraNomeada& n : barras) {
+        switch (n.barra) {
+        case Barra::AoLongo:
+            barra(inferior, false, a, b);
+            nome(inferior, f.corrida * 0.55, QPointF(14, 16), n.nome);
+            break;
+        case Barra::AoLongoSuperior:
+            barra(superior, true, a, b);
+            nome(superior, f.corrida * 0.45, QPointF(-14, -16), n.nome);
+            break;
+        case Barra::Curta:
+            barra(superior, true, curta0, curta1);
+            if (comPatamar)
+                nome(superior, meioDoPatamar, QPointF(0, -14), n.nome);
+            else
+                nome(superior, pontaDaCurta, QPointF(naCabeca ? -8 : 8, -14), n.nome);
+            break;
+        case Barra::CurtaInferior:
+            barra(inferior, false, curta0, curta1);
+            if (comPatamar)
+                nome(inferior, meioDoPatamar, QPointF(0, 16), n.nome);
+            else
+                nome(inferior, pontaDaCurta, QPointF(naCabeca ? -8 : 8, 16), n.nome);
+            break;
+        case Barra::Transversal:
+            pontos(inferior, false);
+            if (comPatamar && !curtaEmbaixo)
+                nome(inferior, meioDoPatamar, QPointF(0, 16), n.nome);
+            else
+                nome(inferior, f.corrida * 0.25, QPointF(14, 16), n.nome);
+            break;
+        case Barra::TransversalSuperior:
+            pontos(superior, true);
+            nome(superior, f.corrida * 0.35, QPointF(-12, -16), n.nome);
+            break;
+        default:
+            break;
+        }
+    }
+    Nomes(p, nomes);
+}
+
+// The landing of the adjacent flights cut across the flights: a flat slab on the beams its row names, the bars
 // across the flights drawn along the cut, the bars along them cut into dots.
-void DesenhaPerfilDoPatamar(QPainter& p, const std::vector<BarraNomeada>& barras)
+void DesenhaPerfilDoPatamar(QPainter& p, const std::vector<Onde>& vigas, const std::vector<BarraNomeada>& barras)
 {
     constexpr double vao = 2.2;
     const QRectF mundo = Ret(-LarguraViga, -AlturaViga, vao + LarguraViga, 0.25);
     const Mapa m = Ajusta(mundo, QRectF(QPointF(0, 0), Tamanho).adjusted(12, 24, -12, -24));
+    if (Tem(vigas, Onde::Lateral)) {
+        // The beam along the landing's back edge, seen behind the cut.
+        p.setPen(QPen(TracoAtras, 1.0, Qt::DashLine));
+        p.setBrush(ConcretoAtras);
+        p.drawRect(m(Ret(-LarguraViga, -AlturaViga, vao + LarguraViga, -h)));
+    }
     p.setPen(QPen(Traco, 1.3));
     p.setBrush(CorViga);
-    p.drawRect(m(Ret(-LarguraViga, -AlturaViga, 0, -h)));
-    p.drawRect(m(Ret(vao, -AlturaViga, vao + LarguraViga, -h)));
+    if (Tem(vigas, Onde::PontaInferior))
+        p.drawRect(m(Ret(-LarguraViga, -AlturaViga, 0, -h)));
+    if (Tem(vigas, Onde::PontaSuperior))
+        p.drawRect(m(Ret(vao, -AlturaViga, vao + LarguraViga, -h)));
     DesenhaCorte(p, m, {QPolygonF(Ret(-LarguraViga, -h, vao + LarguraViga, 0))}, Traco, CorDoCorte(false));
 
-    const double y = -h + c, gancho = 0.10;
-    std::vector<NomeNaFigura> rotulos;
+    const double y = -h + c, gancho = h - 2 * c;
+    std::vector<NomeNaFigura> nomes;
     for (const BarraNomeada& b : barras) {
         if (b.barra == Barra::PatamarX) {
             DesenhaBarra(p,
                 m(QPolygonF({QPointF(-LarguraViga + c, y + gancho), QPointF(-LarguraViga + c, y),
                     QPointF(vao + LarguraViga - c, y), QPointF(vao + LarguraViga - c, y + gancho)})),
                 false);
-            rotulos.push_back({m(QPointF(vao * 0.3, y)) + QPointF(0, 18), b.nome});
+            nomes.push_back({m(QPointF(vao * 0.3, y)) + QPointF(0, 18), b.nome});
         } else {
             p.setPen(Qt::NoPen);
             p.setBrush(CorBarra);
             for (double x = 0.1; x < vao; x += 0.18)
                 p.drawEllipse(m(QPointF(x, y + 0.025)), 2.2, 2.2);
-            rotulos.push_back({m(QPointF(vao * 0.7, y)) + QPointF(0, 18), b.nome});
+            nomes.push_back({m(QPointF(vao * 0.7, y)) + QPointF(0, 18), b.nome});
         }
     }
-    for (const NomeNaFigura& r : rotulos)
-        Nome(p, r.centro, r.texto);
+    Nomes(p, nomes);
 }
 
 } // namespace
 
-void DesenhaBarra(QPainter& p, const QPolygonF& pontos, bool superior)
-{
-    p.setPen(QPen(CorBarra, 2.0, superior ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPolyline(pontos);
-}
-
-void Nome(QPainter& p, QPointF centro, const QString& texto)
-{
-    Rotulo(p, centro, texto, Fonte(11, Estilo::Negrito), CorBarra, 0, QColor(255, 255, 255, 225));
-}
-
-void DesenhaPerfil(QPainter& p, const Perfil& f, const std::vector<BarraNomeada>& barras)
-{
-    const double mInc = f.subida / (f.espelhos ? f.corrida * f.espelhos / (f.espelhos - 1) : f.corrida);
-    const double secante = std::sqrt(1 + mInc * mInc);
-    const double fim = f.corrida + f.patamar;
-    const QRectF mundo = Ret(-LarguraViga, -AlturaViga, fim + LarguraViga / 2, f.subida);
-    const Mapa m = Ajusta(mundo, QRectF(QPointF(0, 0), Tamanho).adjusted(12, 24, -12, -24));
-
-    // Soffit of the strip: under the foot slab, the flight and the landing.
-    const double xSoffitPe = (-h + h * secante) / mInc;
-    const double xSoffitCabeca = (f.subida - h + h * secante) / mInc;
-    const QPolygonF soffit({QPointF(-LarguraViga, -h), QPointF(xSoffitPe, -h), QPointF(xSoffitCabeca, f.subida - h),
-        QPointF(fim + LarguraViga / 2, f.subida - h)});
-    if (f.vigasNasPontas) {
-        p.setPen(QPen(Traco, 1.3));
-        p.setBrush(CorViga);
-        p.drawRect(m(Ret(-LarguraViga, -AlturaViga, 0.02, -h)));
-        p.drawRect(m(Ret(fim - LarguraViga / 2, f.subida - AlturaViga, fim + LarguraViga / 2, f.subida - h)));
-    } else {
-        // The beam along the flight's side, seen behind the cut.
-        QPolygonF viga = soffit;
-        for (auto i = soffit.rbegin(); i != soffit.rend(); ++i)
-            viga << *i - QPointF(0, AlturaViga - h);
-        p.setPen(QPen(TracoAtras, 1.0, Qt::DashLine));
-        p.setBrush(ConcretoAtras);
-        p.drawPolygon(m(viga));
-    }
-
-    const QPolygonF topo = f.espelhos ? Degraus(f.espelhos, f.corrida / (f.espelhos - 1), f.subida / f.espelhos)
-                                      : QPolygonF({QPointF(0, 0), QPointF(f.corrida, f.subida)});
-    const std::vector<QPolygonF> pecas = {
-        QPolygonF(Ret(-LarguraViga, -h, 0.02, 0)),
-        FechaLance(topo, mInc, -h * secante, h, h),
-        QPolygonF(Ret(f.corrida, f.subida - h, fim + LarguraViga / 2, f.subida)),
-    };
-    DesenhaCorte(p, m, pecas, Traco, CorDoCorte(!f.espelhos));
-
-    // Bottom line of the bars: the soffit raised by the cover, horizontal under the foot and the landing.
-    const double fundo = -h * secante + c * secante;
-    const double yPe = -h + c, yPatamar = f.subida - h + c;
-    const double xPe = (yPe - fundo) / mInc, xCabeca = (yPatamar - fundo) / mInc;
-    // Top line of the bars: the cover under the flight's top, horizontal over the landing.
-    const double yTopo = f.subida - c;
-    const double topoInc = -h * secante + (h - c) * secante;
-    const double xJunta = (yTopo - topoInc) / mInc, xTerco = xJunta - f.corrida / 3;
-    const double gancho = 0.10, passo = 0.18, raio = 2.2;
-
-    // Bars cut across: dots over the bottom line, or under the top line.
-    const auto pontos = [&](bool superior) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(CorBarra);
-        for (double x = xPe + 0.08; x < fim; x += passo) {
-            const bool inclinado = x < (superior ? xJunta : xCabeca);
-            const double y
-                = superior ? (inclinado ? topoInc + mInc * x : yTopo) : (inclinado ? fundo + mInc * x : yPatamar);
-            const QPointF normal = inclinado ? QPointF(-mInc, 1) / secante : QPointF(0, 1);
-            p.drawEllipse(m(QPointF(x, y) + normal * (superior ? -0.025 : 0.025)), raio, raio);
-        }
-    };
-    const bool comPatamar = f.patamar > 0.3;
-    std::vector<NomeNaFigura> rotulos;
-    for (const BarraNomeada& b : barras) {
-        switch (b.barra) {
-        case Barra::AoLongo:
-            DesenhaBarra(p,
-                m(QPolygonF({QPointF(-LarguraViga + c, yPe + gancho), QPointF(-LarguraViga + c, yPe), QPointF(xPe, yPe),
-                    QPointF(xCabeca, yPatamar), QPointF(fim + LarguraViga / 2 - c, yPatamar),
-                    QPointF(fim + LarguraViga / 2 - c, yPatamar + gancho)})),
-                false);
-            rotulos.push_back(
-                {m(QPointF(f.corrida * 0.55, fundo + mInc * f.corrida * 0.55)) + QPointF(14, 16), b.nome});
-            break;
-        case Barra::Curta:
-            // Over the landing and a third of the flight, hooked down into the upper beam.
-            DesenhaBarra(p,
-                m(QPolygonF({QPointF(xTerco, topoInc + mInc * xTerco), QPointF(xJunta, yTopo),
-                    QPointF(fim + LarguraViga / 2 - c, yTopo), QPointF(fim + LarguraViga / 2 - c, yTopo - 0.22)})),
-                true);
-            rotulos.push_back({comPatamar ? m(QPointF(f.corrida + f.patamar / 2, yTopo)) + QPointF(0, -14)
-                                          : m(QPointF(xTerco, topoInc + mInc * xTerco)) + QPointF(-8, -14),
-                b.nome});
-            break;
-        case Barra::Transversal:
-            pontos(false);
-            rotulos.push_back(
-                {comPatamar ? m(QPointF(f.corrida + f.patamar / 2, yPatamar)) + QPointF(0, 16)
-                            : m(QPointF(f.corrida * 0.25, fundo + mInc * f.corrida * 0.25)) + QPointF(14, 16),
-                    b.nome});
-            break;
-        case Barra::TransversalSuperior:
-            pontos(true);
-            rotulos.push_back(
-                {m(QPointF(f.corrida * 0.35, topoInc + mInc * f.corrida * 0.35)) + QPointF(-12, -16), b.nome});
-            break;
-        default:
-            break;
-        }
-    }
-    for (const NomeNaFigura& r : rotulos)
-        Nome(p, r.centro, r.texto);
-}
-
-QPixmap FiguraPlanta(const QString& codigo)
+QPixmap FiguraPlanta(const QString& codigo, const Numeros& numeros)
 {
     const EsquemasResultados::Esquema* e = EsquemasResultados::Procura(codigo);
     if (!e)
         return QPixmap();
-    return Pinta(Tamanho, [&](QPainter& p) { DesenhaPlanta(p, codigo, *e); });
+    return Pinta(Tamanho, [&](QPainter& p) { DesenhaPlanta(p, codigo, *e, numeros); });
 }
 
-QPixmap FiguraPerfil(const QString& codigo, int k)
+QPixmap FiguraPerfil(const QString& codigo, int k, const Numeros& numeros)
 {
     const EsquemasResultados::Esquema* e = EsquemasResultados::Procura(codigo);
     if (!e || k < 1 || k > TS_OBJ::NumeroLances(codigo))
         return QPixmap();
     const EsquemasResultados::Linha& linha = e->linhas[k - 1];
-    const EsquemasResultados::Elemento& el = *linha.elemento;
     std::vector<BarraNomeada> barras;
-    const int posicoes = TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k));
-    for (int q = 1; q <= posicoes; ++q)
-        barras.push_back(
-            {el.posicoes[q - 1].barra, QStringLiteral("N%1").arg(EsquemasResultados::NumeroDaPosicao(codigo, k, q))});
+    for (int q = 1; q <= TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)); ++q)
+        barras.push_back({linha.elemento->posicoes[q - 1].barra, Nome(codigo, numeros, k, q)});
+    const Forma g = Geometria(FormaDoCodigo(codigo));
+    const Faixa faixa = FaixaDaLinha(g, linha);
+    std::vector<Onde> vigas = VigasDaLinha(g, linha, faixa);
     if (linha.lance == 0)
-        return Pinta(Tamanho, [&](QPainter& p) { DesenhaPerfilDoPatamar(p, barras); });
-    // The row's flight: a stair or a ramp, with its landing when its strip has one.
+        return Pinta(Tamanho, [&](QPainter& p) { DesenhaPerfilDoPatamar(p, vigas, barras); });
+    // The row's flight: a stair or a ramp.
     const bool rampa = codigo.startsWith(QLatin1Char('1'));
-    Perfil f = rampa ? Perfil {0, 1.50, 0.66, 0.90} : Perfil {6, 1.40, 1.05, 0.90};
-    // Without a landing, the floor slab over the upper beam.
-    if (!*linha.patamares)
-        f.patamar = 0.25;
-    f.vigasNasPontas = !el.apoioLateral;
+    const Perfil f = rampa ? Perfil {0, 1.50, 0.66, faixa, vigas} : Perfil {6, 1.40, 1.05, faixa, vigas};
     return Pinta(Tamanho, [&](QPainter& p) { DesenhaPerfil(p, f, barras); });
 }
 

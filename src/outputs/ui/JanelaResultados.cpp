@@ -277,6 +277,7 @@ void JanelaResultados::linhaDeBarras(QWidget* pagina, QBoxLayout* coluna, int k,
     n->setText(QString::number(EsquemasResultados::NumeroDaPosicao(codigoDoEsquema(esquema), k, p)));
     // Connected after the default number is set: it is not stored.
     connect(n, &QLineEdit::textChanged, this, [this] { gravaCampoAtivo("tsARM", "tsARMN", 3); });
+    connect(n, &QLineEdit::textChanged, this, &JanelaResultados::redesenha);
     QComboBox* nb = lista(pagina, campo("tsRESARMNB", k, p), true, 48);
     QComboBox* fi = lista(pagina, campo("tsRESARMFI", k, p), false, 64);
     QComboBox* esp = lista(pagina, campo("tsRESARMESP", k, p), true, 56);
@@ -364,14 +365,19 @@ QString JanelaResultados::CodigoDasFiguras() const
     return (rampa ? QStringLiteral("1") : QStringLiteral("0")) + esquema;
 }
 
+FigurasResultados::Numeros JanelaResultados::Numeros() const
+{
+    return [this](int k, int p) { return Texto(campo("tsRESARMN", k, p)); };
+}
+
 QPixmap JanelaResultados::FiguraPlanta() const
 {
-    return FigurasResultados::FiguraPlanta(CodigoDasFiguras());
+    return FigurasResultados::FiguraPlanta(CodigoDasFiguras(), Numeros());
 }
 
 QPixmap JanelaResultados::FiguraPerfil(int k) const
 {
-    return FigurasResultados::FiguraPerfil(CodigoDasFiguras(), k);
+    return FigurasResultados::FiguraPerfil(CodigoDasFiguras(), k, Numeros());
 }
 
 void JanelaResultados::mostraPerfil(int aba)
@@ -379,9 +385,16 @@ void JanelaResultados::mostraPerfil(int aba)
     // Tabs are added before the window is loaded, and the quantities tab has no row.
     if (!ImgPerfil || aba < 0 || aba >= TS_OBJ::NumeroLances(CodigoDasFiguras()))
         return;
-    ImgPerfil->setPixmap(FiguraPerfil(aba + 1));
+    linhaDoPerfil = aba + 1;
+    ImgPerfil->setPixmap(FiguraPerfil(linhaDoPerfil));
     ImgPerfil->resize(ImgPerfil->pixmap().size());
     centra(ImgPerfil);
+}
+
+void JanelaResultados::redesenha()
+{
+    if (ImgPlanta && !ImgPlanta->pixmap().isNull())
+        MostraFiguras(FiguraPlanta(), FiguraPerfil(linhaDoPerfil));
 }
 
 void JanelaResultados::centraImagens()
@@ -396,6 +409,7 @@ void JanelaResultados::Form_Load()
     const QString codigo = ModeloEscada.CodigoConcepcao;
     SSTabRes->setCurrentIndex(0);
     SSTab1->setCurrentIndex(0);
+    linhaDoPerfil = 1;
     MostraFiguras(FiguraPlanta(), FiguraPerfil(1));
     if (FormResultadosCarregada(codigo) != this)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 #include "analysis/core/FolhaResultados.h"
 #include "outputs/EsquemasResultados.h"
+#include "outputs/ui/FigurasResultados.h"
 #include "platform/ui/Janelas.h"
 
 #include <QMap>
@@ -63,9 +64,12 @@ protected:
     QWidget* Pagina(
         int k, const EsquemasResultados::Elemento& elemento, int valores, int ids, int posicoes, int titulo);
     void MostraFiguras(const QPixmap& planta, const QPixmap& perfil);
-    // The pictures of the concept in force: the plan, and the profile of row k with its positions' numbers.
+    // The pictures of the concept in force, the positions named as their number boxes hold them: the plan, and
+    // the profile of row k.
     virtual QPixmap FiguraPlanta() const;
-    virtual QPixmap FiguraPerfil(int k) const;
+    QPixmap FiguraPerfil(int k) const;
+    // The texts of the position-number boxes.
+    FigurasResultados::Numeros Numeros() const;
     // The concept in force as the pictures take it: this window's scheme, stair or ramp.
     QString CodigoDasFiguras() const;
     // Mouse moves over the widget restore the results buttons.
@@ -74,6 +78,8 @@ protected:
 
 private:
     QString esquema;
+    // The row whose profile is in view.
+    int linhaDoPerfil = 1;
 
     QWidget* figuras();
     void linhaDeBarras(QWidget* pagina, QBoxLayout* coluna, int k, int p);
@@ -82,6 +88,8 @@ private:
     void centraImagens();
     // The profile follows the results tab in view; other tabs keep the last one.
     void mostraPerfil(int aba);
+    // Both pictures again, after a position's number changed.
+    void redesenha();
 };
 
 // One class per scheme, so that each scheme has its own window.
