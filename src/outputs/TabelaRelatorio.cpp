@@ -3,9 +3,10 @@
 #include "analysis/core/FolhaResultados.h"
 #include "controls/NumberBox.h"
 #include "model/ArquivoDestino.h"
+#include "model/CamposLegenda.h"
+#include "model/PaginaCodigo.h"
 #include "model/TS_OBJ.h"
 #include "outputs/Consumo.h"
-#include "outputs/PaginaCodigo.h"
 #include "platform/Mensagens.h"
 
 #include <QDate>
@@ -111,6 +112,15 @@ void marcaHoje(DBFHandle h)
     DBFSetLastModifiedDate(h, hoje.year() - 1900, hoje.month(), hoje.day());
 }
 
+// A field as the engineer knows it: a title block text by its box's caption, any other by its name.
+QString legenda(const QString& campo)
+{
+    for (const CampoLegenda& c : CamposLegenda)
+        if (campo == QLatin1String(c.relatorio))
+            return QString::fromUtf8(c.legenda);
+    return campo;
+}
+
 // Writes every field into the empty clone; the first failure stops it.
 ResultadoArquivo escreve(DBFHandle h, const Linha& linha)
 {
@@ -126,7 +136,7 @@ ResultadoArquivo escreve(DBFHandle h, const Linha& linha)
         DBFGetFieldInfo(h, i, nullptr, &largura, nullptr);
         const PaginaCodigo::Codificado c = PaginaCodigo::Codifica(texto);
         if (!c.fora.isEmpty())
-            return falha(PaginaCodigo::ErroCaractere, PaginaCodigo::Recusa(campo, texto, c.fora));
+            return falha(PaginaCodigo::ErroCaractere, PaginaCodigo::Recusa(legenda(campo), texto, c.fora));
         const QByteArray& bytes = c.bytes;
         if (bytes.size() > largura || !DBFWriteStringAttribute(h, 0, i, bytes.constData()))
             return falha(3163,

@@ -261,8 +261,9 @@ TEST(TabelaRelatorio, FalhaDeixaATabelaAnterior)
         {"sem o ultimo campo", 3265, "FOR2"},
         {"campo estreito", 3163, "OBS"},
         {"campo numerico", 3421, "VAL5"},
-        {"fora da pagina de codigo", 3163, "RESP", "Eng. Ωmega", "Ω"},
-        {"fora do plano basico", 3163, "RESP", "Eng. 😀", "😀"},
+        // Named by the caption of the box where it is typed.
+        {"fora da pagina de codigo", 3163, "Responsável", "Eng. Ωmega", "Ω"},
+        {"fora do plano basico", 3163, "Responsável", "Eng. 😀", "😀"},
     };
     for (const Caso& c : casos) {
         TabelaRelatorio::Dados d = DadosDeExemplo();
@@ -291,7 +292,7 @@ TEST(TabelaRelatorio, FalhaDeixaATabelaAnterior)
 
         const ResultadoArquivo r = TabelaRelatorio::Grava(tabela, linha);
         EXPECT_EQ(r.Numero, c.numero);
-        EXPECT_TRUE(r.Descricao.contains(QString::fromLatin1(c.campo))) << r.Descricao.toStdString();
+        EXPECT_TRUE(r.Descricao.contains(QString::fromUtf8(c.campo))) << r.Descricao.toStdString();
         // The refused character is named, whole.
         if (*c.fora) {
             EXPECT_TRUE(r.Descricao.contains(QStringLiteral("\"%1\"").arg(QString::fromUtf8(c.fora))))
