@@ -20,8 +20,9 @@
 namespace TabelaRelatorio {
 
 namespace {
-// The texts are Windows-1252; the header says so with the ANSI language driver.
-constexpr const char* CodigoPagina = "LDID/87";
+// The texts are Windows-1252; the header names it with its own language driver (87, "current ANSI code
+// page", is read elsewhere as Latin-1 and loses the quotes, dashes and euro sign).
+constexpr const char* CodigoPagina = "LDID/3";
 
 ResultadoArquivo falha(qint16 numero, const QString& texto)
 {
@@ -88,10 +89,11 @@ bool confere(const QString& caminho, const Linha& linha)
 }
 
 // An empty table of the old one's fields, opened for writing; none when it cannot be written. Built
-// field by field: shapelib's own clone reopens its file unchecked and fails on a full disk.
+// field by field: shapelib's own clone reopens its file unchecked and fails on a full disk. The code page
+// is always ours, whatever an older table declared.
 DBFHandle clonaVazia(DBFHandle antiga, const QString& novo)
 {
-    DBFHandle h = DBFCreateEx(nativo(novo).constData(), DBFGetCodePage(antiga));
+    DBFHandle h = DBFCreateEx(nativo(novo).constData(), CodigoPagina);
     if (!h)
         return nullptr;
     bool ok = true;
