@@ -44,10 +44,15 @@ QString escreve(const QLineEdit& caixa)
 
 constexpr char BS = '\b';
 constexpr char DEL = 0x7f;
-// The other keys that remove text: keypad Delete and the word deletes.
+// The other keys that change the text: keypad Delete, the word deletes, cut, undo and redo.
 constexpr char DEL_NUMERICO = 0x19;
 constexpr char PALAVRA_ATRAS = 0x17;
 constexpr char PALAVRA_FRENTE = 0x18;
+constexpr char RECORTA = 0x1a;
+constexpr char DESFAZ = 0x1b;
+constexpr char REFAZ = 0x1c;
+// A digit with Alt held, which a box would insert as typed.
+constexpr char ALT_DIGITO = 0x1d;
 
 void digita(QLineEdit& caixa, char tecla)
 {
@@ -61,6 +66,14 @@ void digita(QLineEdit& caixa, char tecla)
         QTest::keyClick(&caixa, Qt::Key_Backspace, Qt::ControlModifier);
     else if (tecla == PALAVRA_FRENTE)
         QTest::keyClick(&caixa, Qt::Key_Delete, Qt::ControlModifier);
+    else if (tecla == RECORTA)
+        QTest::keyClick(&caixa, Qt::Key_X, Qt::ControlModifier);
+    else if (tecla == DESFAZ)
+        QTest::keyClick(&caixa, Qt::Key_Z, Qt::ControlModifier);
+    else if (tecla == REFAZ)
+        QTest::keyClick(&caixa, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    else if (tecla == ALT_DIGITO)
+        QTest::keyClick(&caixa, '7', Qt::AltModifier);
     else
         QTest::keyClick(&caixa, tecla);
 }
