@@ -190,6 +190,9 @@ bool FiltroNumerico::tecla(QLineEdit* caixa, QKeyEvent* e)
     }
     if (const int codigo = codigoDaTecla(e))
         return !mascaraTecla.isEmpty() && digita(caixa, codigo);
+    // Without Ctrl, Alt or Meta what is left moves the caret or the focus: the box's own.
+    if (!(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
     // A command (a word or line delete, a cut): what the box would make of it.
     if (!pelaCaixa(caixa, [e](QLineEdit& ensaio) { static_cast<QObject&>(ensaio).event(e); }))
         return false;
