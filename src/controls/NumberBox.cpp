@@ -503,6 +503,19 @@ void ApagaSelecaoNumerica(const QString& mascara, CaixaNumerica& caixa, int inic
     caixa.DefineCursor(c);
 }
 
+bool CabeNaMascara(const QString& mascara, const QString& texto)
+{
+    const InfoMascara m = AnalisaMascara(mascara);
+    const int p = posicaoSeparador(texto, SeparadorDecimal());
+    if (p > 0 && m.PosicaoSeparador == 0)
+        return false;
+    const int inteiros = p > 0 ? p - 1 : int(texto.size());
+    for (int i = 0; i < texto.size(); ++i)
+        if (i != p - 1 && !ehDigito(texto[i]))
+            return false;
+    return inteiros <= m.DigitosInteiros && int(texto.size()) - inteiros - (p > 0) <= m.DigitosDecimais;
+}
+
 int TeclaDeleteNumerica(const QString& mascara, int codigo, CaixaNumerica& caixa, bool manterZero)
 {
     const QString sep = SeparadorDecimal();

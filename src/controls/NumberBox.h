@@ -72,5 +72,8 @@ bool DigitaSobreSelecao(const QString& mascara, int tecla, CaixaNumerica& caixa,
 // Backspace or Delete over a selection: the selection goes; a separator left last goes with it, one left
 // first gets a zero before it.
 void ApagaSelecaoNumerica(const QString& mascara, CaixaNumerica& caixa, int inicio, int tamanho, bool manterZero);
+// Whether the text has the mask's form: digits and at most one separator (only when the mask has one),
+// no more integer and decimal digits than the mask's. The empty text has it.
+bool CabeNaMascara(const QString& mascara, const QString& texto);
 
 } // namespace NumberBox

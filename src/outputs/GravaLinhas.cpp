@@ -1,6 +1,6 @@
 #include "outputs/GravaLinhas.h"
 
-#include "outputs/PaginaCodigo.h"
+#include "model/PaginaCodigo.h"
 
 #include <QDir>
 #include <QSaveFile>

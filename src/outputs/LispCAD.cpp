@@ -3,7 +3,7 @@
 #include "controls/Util.h"
 #include "platform/DiretorioPrograma.h"
 
-#include <QByteArrayList>
+#include <QByteArrayView>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,51 +46,69 @@ QStringList bloco(const QString& exe, const QString& programa)
         QStringLiteral("(C:TS_INI)"), QString::fromLatin1(Fim)};
 }
 
-// Lines end at CR LF, LF or CR; a line end at the very end starts no further line.
-QByteArrayList linhas(const QByteArray& texto)
-{
-    QByteArrayList r;
+// A line of the text: where it begins, where its line end (CR LF, LF or CR) begins and where the next
+// line begins. A line end at the very end starts no further line.
+struct Linha {
     qsizetype inicio = 0;
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        if (texto[i] != '\r' && texto[i] != '\n')
-            continue;
-        r << texto.mid(inicio, i - inicio);
-        if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n')
-            ++i;
-        inicio = i + 1;
-    }
-    if (inicio < texto.size())
-        r << texto.mid(inicio);
-    return r;
+    qsizetype fim = 0;
+    qsizetype proxima = 0;
+    QByteArrayView em(const QByteArray& texto) const { return QByteArrayView(texto).sliced(inicio, fim - inicio); }
+};
+
+Linha linhaEm(const QByteArray& texto, qsizetype inicio)
+{
+    Linha l {inicio, inicio, inicio};
+    while (l.fim < texto.size() && texto[l.fim] != '\r' && texto[l.fim] != '\n')
+        ++l.fim;
+    l.proxima = l.fim;
+    if (l.proxima < texto.size())
+        l.proxima += texto[l.fim] == '\r' && l.fim + 1 < texto.size() && texto[l.fim + 1] == '\n' ? 2 : 1;
+    return l;
 }
 
-// The six lines at i are a block as this program writes it, whatever folders it names.
-bool blocoDoPrograma(const QByteArrayList& l, qsizetype i)
+// The six lines from the line given are a block as this program writes it, whatever folders it names;
+// when they are, where the line after them begins.
+bool blocoDoPrograma(const QByteArray& texto, const Linha& primeira, qsizetype& seguinte)
 {
     static const QRegularExpression formas[] = {
         QRegularExpression(QStringLiteral("^\\(setq TS_PathCAD \"[^\"]*\"\\)$")),
         QRegularExpression(QStringLiteral("^\\(setq TS_AppPath \"[^\"]*/\"\\)$")),
         QRegularExpression(QStringLiteral("^\\(defun c:TS_INI \\( / \\) \\(load\"[^\"]*/DTS\\.lsp\"\\)\\)$")),
     };
-    if (i + LinhasAposMarcador >= l.size() || l[i] != Marcador || l[i + 4] != "(C:TS_INI)" || l[i + 5] != Fim)
+    if (primeira.em(texto) != Marcador)
         return false;
-    for (int k = 0; k < 3; ++k)
-        if (!formas[k].match(QString::fromLatin1(l[i + 1 + k])).hasMatch())
+    Linha l = primeira;
+    for (int k = 1; k <= LinhasAposMarcador; ++k) {
+        if (l.proxima >= texto.size())
             return false;
+        l = linhaEm(texto, l.proxima);
+        const QByteArrayView linha = l.em(texto);
+        const bool igual = k <= 3 ? formas[k - 1].match(QString::fromLatin1(linha)).hasMatch()
+                                  : linha == (k == 4 ? QByteArrayView("(C:TS_INI)") : QByteArrayView(Fim));
+        if (!igual)
+            return false;
+    }
+    seguinte = l.proxima;
     return true;
 }
 
-// Only whole blocks of this program go: a block edited by hand, and the engineer's lines after it, stay.
+// Only whole blocks of this program go: a block edited by hand, and the engineer's lines after it, stay
+// with their bytes and line ends. The text between blocks is copied as it is, in one piece.
 QByteArray semBlocos(const QByteArray& anterior)
 {
     QByteArray novo;
-    const QByteArrayList l = linhas(anterior);
-    for (qsizetype i = 0; i < l.size(); ++i) {
-        if (blocoDoPrograma(l, i))
-            i += LinhasAposMarcador;
-        else
-            novo += l[i] + "\r\n";
+    novo.reserve(anterior.size());
+    qsizetype copiado = 0;
+    for (qsizetype p = anterior.indexOf(Marcador); p >= 0; p = anterior.indexOf(Marcador, p + 1)) {
+        const bool inicioDeLinha = p == 0 || anterior[p - 1] == '\n' || anterior[p - 1] == '\r';
+        qsizetype seguinte = 0;
+        if (!inicioDeLinha || !blocoDoPrograma(anterior, linhaEm(anterior, p), seguinte))
+            continue;
+        novo.append(anterior.constData() + copiado, p - copiado);
+        copiado = seguinte;
+        p = seguinte - 1;
     }
+    novo.append(anterior.constData() + copiado, anterior.size() - copiado);
     return novo;
 }
 
@@ -176,6 +194,9 @@ ResultadoArquivo RemoveBlocoLisp(const QString& arquivo, const QStringList& segu
             return falha(f, QStringLiteral("ler"), arquivo);
     }
     QByteArray novo = semBlocos(anterior);
+    // The lines given start on a line of their own.
+    if (!seguintes.isEmpty() && !novo.isEmpty() && !novo.endsWith('\n') && !novo.endsWith('\r'))
+        novo += "\r\n";
     for (const QString& linha : seguintes)
         novo += QFile::encodeName(linha) + "\r\n";
 

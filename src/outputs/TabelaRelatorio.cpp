@@ -3,9 +3,10 @@
 #include "analysis/core/FolhaResultados.h"
 #include "controls/NumberBox.h"
 #include "model/ArquivoDestino.h"
+#include "model/CamposLegenda.h"
+#include "model/PaginaCodigo.h"
 #include "model/TS_OBJ.h"
 #include "outputs/Consumo.h"
-#include "outputs/PaginaCodigo.h"
 #include "platform/Mensagens.h"
 
 #include <QDate>
@@ -19,8 +20,9 @@
 namespace TabelaRelatorio {
 
 namespace {
-// The texts are Windows-1252; the header says so with the ANSI language driver.
-constexpr const char* CodigoPagina = "LDID/87";
+// The texts are Windows-1252; the header names it with its own language driver (87, "current ANSI code
+// page", is read elsewhere as Latin-1 and loses the quotes, dashes and euro sign).
+constexpr const char* CodigoPagina = "LDID/3";
 
 ResultadoArquivo falha(qint16 numero, const QString& texto)
 {
@@ -87,10 +89,11 @@ bool confere(const QString& caminho, const Linha& linha)
 }
 
 // An empty table of the old one's fields, opened for writing; none when it cannot be written. Built
-// field by field: shapelib's own clone reopens its file unchecked and fails on a full disk.
+// field by field: shapelib's own clone reopens its file unchecked and fails on a full disk. The code page
+// is always ours, whatever an older table declared.
 DBFHandle clonaVazia(DBFHandle antiga, const QString& novo)
 {
-    DBFHandle h = DBFCreateEx(nativo(novo).constData(), DBFGetCodePage(antiga));
+    DBFHandle h = DBFCreateEx(nativo(novo).constData(), CodigoPagina);
     if (!h)
         return nullptr;
     bool ok = true;
@@ -111,6 +114,15 @@ void marcaHoje(DBFHandle h)
     DBFSetLastModifiedDate(h, hoje.year() - 1900, hoje.month(), hoje.day());
 }
 
+// A field as the engineer knows it: a title block text by its box's caption, any other by its name.
+QString legenda(const QString& campo)
+{
+    for (const CampoLegenda& c : CamposLegenda)
+        if (campo == QLatin1String(c.relatorio))
+            return QString::fromUtf8(c.legenda);
+    return campo;
+}
+
 // Writes every field into the empty clone; the first failure stops it.
 ResultadoArquivo escreve(DBFHandle h, const Linha& linha)
 {
@@ -126,7 +138,7 @@ ResultadoArquivo escreve(DBFHandle h, const Linha& linha)
         DBFGetFieldInfo(h, i, nullptr, &largura, nullptr);
         const PaginaCodigo::Codificado c = PaginaCodigo::Codifica(texto);
         if (!c.fora.isEmpty())
-            return falha(PaginaCodigo::ErroCaractere, PaginaCodigo::Recusa(campo, texto, c.fora));
+            return falha(PaginaCodigo::ErroCaractere, PaginaCodigo::Recusa(legenda(campo), texto, c.fora));
         const QByteArray& bytes = c.bytes;
         if (bytes.size() > largura || !DBFWriteStringAttribute(h, 0, i, bytes.constData()))
             return falha(3163,

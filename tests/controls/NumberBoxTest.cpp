@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 
@@ -45,6 +44,15 @@ QString escreve(const QLineEdit& caixa)
 
 constexpr char BS = '\b';
 constexpr char DEL = 0x7f;
+// The other keys that change the text: keypad Delete, the word deletes, cut, undo and redo.
+constexpr char DEL_NUMERICO = 0x19;
+constexpr char PALAVRA_ATRAS = 0x17;
+constexpr char PALAVRA_FRENTE = 0x18;
+constexpr char RECORTA = 0x1a;
+constexpr char DESFAZ = 0x1b;
+constexpr char REFAZ = 0x1c;
+// A digit with Alt held, which a box would insert as typed.
+constexpr char ALT_DIGITO = 0x1d;
 
 void digita(QLineEdit& caixa, char tecla)
 {
@@ -52,6 +60,20 @@ void digita(QLineEdit& caixa, char tecla)
         QTest::keyClick(&caixa, Qt::Key_Backspace);
     else if (tecla == DEL)
         QTest::keyClick(&caixa, Qt::Key_Delete);
+    else if (tecla == DEL_NUMERICO)
+        QTest::keyClick(&caixa, Qt::Key_Delete, Qt::KeypadModifier);
+    else if (tecla == PALAVRA_ATRAS)
+        QTest::keyClick(&caixa, Qt::Key_Backspace, Qt::ControlModifier);
+    else if (tecla == PALAVRA_FRENTE)
+        QTest::keyClick(&caixa, Qt::Key_Delete, Qt::ControlModifier);
+    else if (tecla == RECORTA)
+        QTest::keyClick(&caixa, Qt::Key_X, Qt::ControlModifier);
+    else if (tecla == DESFAZ)
+        QTest::keyClick(&caixa, Qt::Key_Z, Qt::ControlModifier);
+    else if (tecla == REFAZ)
+        QTest::keyClick(&caixa, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    else if (tecla == ALT_DIGITO)
+        QTest::keyClick(&caixa, '7', Qt::AltModifier);
     else
         QTest::keyClick(&caixa, tecla);
 }
@@ -343,23 +365,34 @@ TEST(NumberBox, MenuDeContextoArrastarEMetodoDeEntradaColamPelaMascara)
     EXPECT_EQ(caixa.text(), QStringLiteral("250,5"));
 }
 
-// Counts the digits of a box text against its mask: at most one separator,
-// at most the mask's integer and decimal digits, nothing but digits besides.
-bool temFormaDaMascara(const QString& texto, const QString& mascara, QChar sep)
+TEST(NumberBox, CabeNaMascara)
 {
-    const InfoMascara m = NumberBox::AnalisaMascara(mascara);
-    const QStringList partes = texto.split(sep);
-    if (partes.size() > 2 || (partes.size() == 2 && m.PosicaoSeparador == 0))
-        return false;
-    static const QRegularExpression digitos(QStringLiteral("^[0-9]*$"));
-    if (!digitos.match(partes[0]).hasMatch() || partes[0].size() > m.DigitosInteiros)
-        return false;
-    return partes.size() == 1 || (digitos.match(partes[1]).hasMatch() && partes[1].size() <= m.DigitosDecimais);
+    ComLocale l(LocaleVirgula());
+    const std::tuple<const char*, const char*, bool> casos[] = {
+        {"99,99", "", true},
+        {"99,99", "12,34", true},
+        {"99,99", "12,", true},
+        {"99,99", ",5", true},
+        {"99,99", "1.5", true},
+        {"99,99", "123", false},
+        {"99,99", "1,234", false},
+        {"99,99", "1,2,3", false},
+        {"99,99", "1,2.3", false},
+        {"99,99", "-1", false},
+        {"99,99", "1 2", false},
+        {"99", "12", true},
+        {"99", "1,", false},
+        {"9,99", "10", false},
+    };
+    for (const auto& [mascara, texto, cabe] : casos)
+        EXPECT_EQ(NumberBox::CabeNaMascara(QString::fromLatin1(mascara), QString::fromLatin1(texto)), cabe)
+            << mascara << " [" << texto << "]";
 }
 
 TEST(NumberBox, SequenciasAleatoriasMantemAFormaDaMascara)
 {
-    const char teclas[] = {'0', '1', '5', '9', '9', '3', ',', '.', 'x', ' ', BS, BS, DEL, DEL};
+    const char teclas[] = {'0', '1', '5', '9', '9', '3', ',', '.', 'x', ' ', BS, BS, DEL, DEL, DEL_NUMERICO,
+        PALAVRA_ATRAS, PALAVRA_FRENTE};
     QRandomGenerator aleatorio(20261212);
     for (const QLocale& locale : Locales) {
         ComLocale l(locale);
@@ -379,7 +412,9 @@ TEST(NumberBox, SequenciasAleatoriasMantemAFormaDaMascara)
                 const char tecla = teclas[aleatorio.bounded(int(sizeof teclas))];
                 historia += QStringLiteral(" [%1/%2] %3").arg(escreve(caixa), caixa.selectedText()).arg(int(tecla));
                 digita(caixa, tecla);
-                if (!temFormaDaMascara(caixa.text(), mascara, sep)) {
+                // The separator in the box is always the locale's.
+                if (!NumberBox::CabeNaMascara(QString::fromLatin1(mascara), caixa.text())
+                    || caixa.text().contains(sep == u',' ? u'.' : u',')) {
                     ADD_FAILURE() << "máscara " << mascara << " locale " << locale.name().toStdString() << ": ["
                                   << caixa.text().toStdString() << "] depois de" << historia.right(200).toStdString();
                     break;

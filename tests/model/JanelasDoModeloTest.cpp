@@ -198,4 +198,52 @@ TEST(ESTLEGENDA, LimitesEGravacaoNoOK)
     EXPECT_EQ(l->size(), QSize(270, 349));
 }
 
+// A character outside Windows-1252 (the report's and the drawing files' code page) is refused at OK, by the
+// caption of its box: the window stays open on that box and nothing is stored.
+TEST(ESTLEGENDA, TextoForaDoWindows1252RecusadoNoOK)
+{
+    struct Caso {
+        const char* caixa;
+        const char* texto;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"tsESTOBS", "Sem observações.\nŘ", "O campo Observações não aceita o texto \"Sem observações.\r\nŘ\""},
+        {"tsESTPROJ", "Edifício 😀",
+            "O campo Nome do Projeto não aceita o texto \"Edifício 😀\": o caractere \"😀\" (U+1F600)"},
+        {"tsESTRESP", "Eng. Ωmega", "O campo Responsável não aceita"},
+    };
+    MDIMAIN* m = Principal();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caixa);
+        m->buttontoolnewClick();
+        ESTLEGENDA* l = Janela<ESTLEGENDA>();
+        m->MostraFilha(l);
+        QWidget* caixa = l->findChild<QWidget*>(QString::fromLatin1(c.caixa));
+        if (auto* linha = qobject_cast<QLineEdit*>(caixa))
+            linha->setText(QString::fromUtf8(c.texto));
+        else
+            l->tsESTOBS->setPlainText(QString::fromUtf8(c.texto));
+        Roteiro().caixas.clear();
+        l->Command1_Click();
+        ASSERT_EQ(Roteiro().caixas.size(), 1u);
+        EXPECT_EQ(Roteiro().caixas[0].titulo, QStringLiteral("ATENÇÃO!"));
+        EXPECT_EQ(Roteiro().caixas[0].icone, Mensagens::Icone::Critico);
+        EXPECT_TRUE(Roteiro().caixas[0].texto.startsWith(QString::fromUtf8(c.mensagem)))
+            << Roteiro().caixas[0].texto.toStdString();
+        EXPECT_TRUE(Roteiro().caixas[0].texto.endsWith(QStringLiteral("não existe na página de código Windows-1252.")));
+        EXPECT_TRUE(m->FilhaMostrada(l));
+        EXPECT_EQ(l->focusWidget(), caixa);
+        EXPECT_EQ(consulta("SELECT COUNT(tsESTPROJ) FROM tsEST"), QStringList {"0"});
+        // Mended, it is stored.
+        if (auto* linha = qobject_cast<QLineEdit*>(caixa))
+            linha->setText(QStringLiteral("Edifício São João – Bloco “A” € 1.500"));
+        else
+            l->tsESTOBS->setPlainText(QStringLiteral("Sem observações."));
+        l->Command1_Click();
+        EXPECT_FALSE(m->FilhaMostrada(l));
+        EXPECT_EQ(Roteiro().caixas.size(), 1u);
+    }
+}
+
 } // namespace

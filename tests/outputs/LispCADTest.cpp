@@ -85,7 +85,12 @@ TEST_F(LispCAD_, LinhasDoUsuarioFicamEOBlocoAntigoSai)
         {"marcador com caixa diferente e copiado", ";### TESSARINDO ##############\r\n",
             ";### TESSARINDO ##############\r\n"},
         {"arquivo que termina no marcador", "(a)\r\n" + m + "\r\n", "(a)\r\n" + m + "\r\n"},
-        {"fins de linha LF ou CR viram CR LF", "(a)\n(b)\r(c)", "(a)\r\n(b)\r\n(c)\r\n"},
+        // Each line keeps its own line end; the last one gets one only because the block follows it.
+        {"fins de linha LF e CR mantidos", "(a)\n(b)\r(c)", "(a)\n(b)\r(c)\r\n"},
+        {"bloco com fins LF sai, as linhas em volta ficam",
+            "(a)\n" + QByteArray(Antigo).replace("\r\n", "\n") + "(b)\n", "(a)\n(b)\n"},
+        {"bloco no fim sem fim de linha sai", "(a)\r" + Antigo.chopped(2), "(a)\r"},
+        {"linhas em branco mantidas", "\n\n\r\n\r\r\n", "\n\n\r\n\r\r\n"},
         {"bytes de 8 bits intactos", "; \xe7\xe3o\r\n", "; \xe7\xe3o\r\n"},
         {"arquivo vazio", "", ""},
     };
@@ -142,8 +147,9 @@ TEST_F(LispCAD_, ArquivoDeInicioEmOutraCaixaEOMesmoArquivo)
         EXPECT_EQ(le(cad(QString::fromLatin1(c.reserva))), "(a)\r\n");
         // No second start-up file beside them.
         EXPECT_EQ(pasta.entryList(QDir::Files).size(), c.arquivos);
-        if (c.reservaExistente)
+        if (c.reservaExistente) {
             EXPECT_EQ(le(cad(QString::fromLatin1(c.reservaExistente))), "velha\r\n");
+        }
     }
 }
 

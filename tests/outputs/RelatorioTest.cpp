@@ -195,7 +195,8 @@ TEST_F(RelatorioEmPdf, TextosDaPaginaDeCodigo)
     EXPECT_TRUE(titulos.isEmpty());
     ASSERT_EQ(Roteiro().caixas.size(), 1u);
     EXPECT_EQ(Roteiro().caixas[0].titulo, QStringLiteral("ERRO 3163"));
-    EXPECT_TRUE(Roteiro().caixas[0].texto.contains(QStringLiteral("RESP")));
+    EXPECT_TRUE(Roteiro().caixas[0].texto.startsWith(QStringLiteral("O campo Responsável não aceita")))
+        << Roteiro().caixas[0].texto.toStdString();
     EXPECT_TRUE(Roteiro().caixas[0].texto.contains(QStringLiteral("\"Ω\""))) << Roteiro().caixas[0].texto.toStdString();
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), antes);

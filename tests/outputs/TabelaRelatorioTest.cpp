@@ -5,6 +5,7 @@
 #include "outputs/Relatorios.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QSet>
 
@@ -28,11 +29,16 @@ QSet<QString> Conjunto(const QStringList& nomes)
 }
 
 // The L stair's row as the report lists it, written into its supplied table and read back; the header
-// dated the day of the fill.
+// dated the day of the fill and naming Windows-1252, even over a table that declared another code page.
 TEST(TabelaRelatorio, EscadaEmLGravadaComOsCamposDaLista)
 {
     ComLocale l(LocaleVirgula());
     const QString tabela = CopiaRelatorio(QStringLiteral("020"));
+    {
+        // The language driver byte of the header: 87, "current ANSI code page".
+        QFile f(tabela);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.seek(29) && f.putChar(char(87)));
+    }
     FolhaMemoria folha = FolhaDe(QStringLiteral("020"));
     folha.textos[QStringLiteral("tsRESARMN12")] = QStringLiteral("€2");
     TabelaRelatorio::Dados d = DadosDeExemplo();
@@ -85,8 +91,8 @@ TEST(TabelaRelatorio, EscadaEmLGravadaComOsCamposDaLista)
     };
     for (const auto& [campo, bytes] : casos)
         EXPECT_EQ(linha.value(QString::fromLatin1(campo)), bytes) << campo;
-    // The Western code page, declared in the header.
-    EXPECT_EQ(lida.codigoPagina, QStringLiteral("LDID/87"));
+    // The Western code page, declared in the header by its own driver.
+    EXPECT_EQ(lida.codigoPagina, QStringLiteral("LDID/3"));
     QFile f(tabela);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray cabecalho = f.read(4);
@@ -96,6 +102,16 @@ TEST(TabelaRelatorio, EscadaEmLGravadaComOsCamposDaLista)
     QMap<QString, QString> valores;
     ASSERT_EQ(TabelaRelatorio::Le(tabela, valores).Numero, 0);
     EXPECT_EQ(valores.value(QStringLiteral("CLI")), d.CLI);
+}
+
+// Every table the build supplies names Windows-1252 by its own language driver, so other programs read it.
+TEST(TabelaRelatorio, TabelasFornecidasDeclaramWindows1252)
+{
+    const QFileInfoList tabelas
+        = QDir(QStringLiteral(DIRETORIO_CONSTRUIDO)).entryInfoList({QStringLiteral("RPT*.dbf")}, QDir::Files);
+    EXPECT_EQ(tabelas.size(), 36);
+    for (const QFileInfo& t : tabelas)
+        EXPECT_EQ(LeComShapelib(t.filePath()).codigoPagina, QStringLiteral("LDID/3")) << t.fileName().toStdString();
 }
 
 // The summary reads the count, spacing and length as numbers, in the user's convention.
@@ -261,8 +277,9 @@ TEST(TabelaRelatorio, FalhaDeixaATabelaAnterior)
         {"sem o ultimo campo", 3265, "FOR2"},
         {"campo estreito", 3163, "OBS"},
         {"campo numerico", 3421, "VAL5"},
-        {"fora da pagina de codigo", 3163, "RESP", "Eng. Ωmega", "Ω"},
-        {"fora do plano basico", 3163, "RESP", "Eng. 😀", "😀"},
+        // Named by the caption of the box where it is typed.
+        {"fora da pagina de codigo", 3163, "Responsável", "Eng. Ωmega", "Ω"},
+        {"fora do plano basico", 3163, "Responsável", "Eng. 😀", "😀"},
     };
     for (const Caso& c : casos) {
         TabelaRelatorio::Dados d = DadosDeExemplo();
@@ -291,7 +308,7 @@ TEST(TabelaRelatorio, FalhaDeixaATabelaAnterior)
 
         const ResultadoArquivo r = TabelaRelatorio::Grava(tabela, linha);
         EXPECT_EQ(r.Numero, c.numero);
-        EXPECT_TRUE(r.Descricao.contains(QString::fromLatin1(c.campo))) << r.Descricao.toStdString();
+        EXPECT_TRUE(r.Descricao.contains(QString::fromUtf8(c.campo))) << r.Descricao.toStdString();
         // The refused character is named, whole.
         if (*c.fora) {
             EXPECT_TRUE(r.Descricao.contains(QStringLiteral("\"%1\"").arg(QString::fromUtf8(c.fora))))

@@ -31,15 +31,42 @@ private:
     QLineEdit* caixa;
 };
 
-// The character code a key press hands to the filter; 0 when it is not a typed character.
+// The character code a key press hands to the filter; 0 when it is not a typed character. Ctrl and
+// Ctrl+Shift make commands; with any other modifier a character is typed, as the box would insert it.
 int codigoDaTecla(const QKeyEvent* e)
 {
+    const Qt::KeyboardModifiers m = e->modifiers();
     if (e->key() == Qt::Key_Backspace)
-        return NumberBox::TeclaBackspace;
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return m & ~(Qt::ShiftModifier | Qt::KeypadModifier) ? 0 : NumberBox::TeclaBackspace;
+    if (m == Qt::ControlModifier || m == (Qt::ControlModifier | Qt::ShiftModifier))
         return 0;
     const QString t = e->text();
     return t.size() == 1 && t[0].unicode() >= 32 && t[0].unicode() != 127 ? t[0].unicode() : 0;
+}
+
+// A box's text, caret and selection.
+struct Estado {
+    QString texto;
+    int cursor = 0;
+    int inicio = 0;
+    int tamanho = 0;
+};
+
+Estado estado(const QLineEdit* caixa)
+{
+    const int c = caixa->cursorPosition();
+    return {caixa->text(), c, caixa->hasSelectedText() ? caixa->selectionStart() : c, caixa->selectionLength()};
+}
+
+void restaura(QLineEdit* caixa, const Estado& e)
+{
+    caixa->setText(e.texto);
+    if (e.tamanho == 0)
+        caixa->setCursorPosition(e.cursor);
+    else if (e.cursor == e.inicio)
+        caixa->setSelection(e.inicio + e.tamanho, -e.tamanho);
+    else
+        caixa->setSelection(e.inicio, e.tamanho);
 }
 } // namespace
 
@@ -68,20 +95,109 @@ bool FiltroNumerico::cola(QLineEdit* caixa, const QString& texto) const
     return NumberBox::ColaTextoNumerico(mascaraTecla, texto, box, inicio, int(caixa->selectedText().size()));
 }
 
-// The box's own menu, its Paste going through the mask.
+// The box's own menu: its Paste goes through the mask, its Cut and Delete by the rules of Delete.
 void FiltroNumerico::menuDeContexto(QLineEdit* caixa, const QContextMenuEvent* e)
 {
     QMenu* menu = caixa->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The paste entry is the one wired to the box's paste (by name in some Qt versions).
-    for (QAction* acao : menu->actions())
-        if (disconnect(acao, &QAction::triggered, caixa, &QLineEdit::paste)
-            || disconnect(acao, SIGNAL(triggered()), caixa, SLOT(paste())))
-            connect(acao, &QAction::triggered, this, [this, caixa = QPointer<QLineEdit>(caixa)] {
-                if (caixa)
-                    cola(caixa, QGuiApplication::clipboard()->text());
+    const QPointer<QLineEdit> alvo(caixa);
+    // An entry is known by the box's slot it is wired to (by name in some Qt versions).
+    auto desliga = [caixa](QAction* acao, void (QLineEdit::*slot)(), const char* nome) {
+        return disconnect(acao, &QAction::triggered, caixa, slot) || disconnect(acao, SIGNAL(triggered()), caixa, nome);
+    };
+    for (QAction* acao : menu->actions()) {
+        std::function<void(QLineEdit*)> faz;
+        if (desliga(acao, &QLineEdit::paste, SLOT(paste())))
+            faz = [this](QLineEdit* c) { cola(c, QGuiApplication::clipboard()->text()); };
+        else if (desliga(acao, &QLineEdit::cut, SLOT(cut())))
+            faz = [this](QLineEdit* c) { pelaCaixa(c, [](QLineEdit& ensaio) { ensaio.cut(); }); };
+        // Delete has no public slot: it is known by its caption.
+        else if (acao->text() == QLineEdit::tr("Delete") && disconnect(acao, &QAction::triggered, nullptr, nullptr))
+            faz = [this](QLineEdit* c) { pelaCaixa(c, [](QLineEdit& ensaio) { ensaio.del(); }); };
+        if (faz)
+            connect(acao, &QAction::triggered, this, [alvo, faz] {
+                if (alvo)
+                    faz(alvo);
             });
+    }
     menu->popup(e->globalPos());
+}
+
+const QString& FiltroNumerico::mascara() const
+{
+    return mascaraTecla.isEmpty() ? mascaraDelete : mascaraTecla;
+}
+
+void FiltroNumerico::apagaAtras(QLineEdit* caixa) const
+{
+    if (mascaraTecla.isEmpty() || !digita(caixa, NumberBox::TeclaBackspace))
+        caixa->backspace();
+}
+
+void FiltroNumerico::apagaAFrente(QLineEdit* caixa) const
+{
+    CaixaLineEdit box(caixa);
+    if (mascaraDelete.isEmpty()
+        || NumberBox::TeclaDeleteNumerica(mascaraDelete, NumberBox::TeclaDelete, box, false) != 0)
+        caixa->del();
+}
+
+// The change is tried on a copy of the box. What it removes goes as Backspace or Delete would remove it:
+// one character beside the caret by their key rules, more as a selection. Any other change stays only
+// when the text keeps the mask's form.
+bool FiltroNumerico::pelaCaixa(QLineEdit* caixa, const std::function<void(QLineEdit&)>& mudanca) const
+{
+    const Estado antes = estado(caixa);
+    QLineEdit ensaio;
+    ensaio.setMaxLength(caixa->maxLength());
+    restaura(&ensaio, antes);
+    mudanca(ensaio);
+    const QString depois = ensaio.text();
+    if (depois == antes.texto)
+        return false;
+    const int inicio = ensaio.cursorPosition();
+    const int n = int(antes.texto.size() - depois.size());
+    if (n > 0 && antes.texto.left(inicio) + antes.texto.mid(inicio + n) == depois) {
+        if (antes.tamanho == 0 && n == 1 && inicio == antes.cursor - 1) {
+            apagaAtras(caixa);
+        } else if (antes.tamanho == 0 && n == 1 && inicio == antes.cursor) {
+            apagaAFrente(caixa);
+        } else {
+            CaixaLineEdit box(caixa);
+            NumberBox::ApagaSelecaoNumerica(mascara(), box, inicio, n, false);
+        }
+    } else if (NumberBox::CabeNaMascara(mascara(), depois)) {
+        caixa->setText(depois);
+        caixa->setCursorPosition(inicio);
+    }
+    return true;
+}
+
+bool FiltroNumerico::tecla(QLineEdit* caixa, QKeyEvent* e)
+{
+    const bool apaga = e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace;
+    if (apaga && caixa->hasSelectedText()) {
+        // Whatever the modifiers, the selection goes as with Backspace; Shift+Delete cuts it.
+        if (e->matches(QKeySequence::Cut))
+            caixa->copy();
+        CaixaLineEdit box(caixa);
+        NumberBox::ApagaSelecaoNumerica(mascara(), box, caixa->selectionStart(), caixa->selectionLength(), false);
+        return true;
+    }
+    if (e->key() == Qt::Key_Delete && !(e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
+        apagaAFrente(caixa);
+        return true;
+    }
+    if (const int codigo = codigoDaTecla(e))
+        return !mascaraTecla.isEmpty() && digita(caixa, codigo);
+    // Without Ctrl, Alt or Meta what is left moves the caret or the focus: the box's own.
+    if (!(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    // A command (a word or line delete, a cut): what the box would make of it.
+    if (!pelaCaixa(caixa, [e](QLineEdit& ensaio) { static_cast<QObject&>(ensaio).event(e); }))
+        return false;
+    e->accept();
+    return true;
 }
 
 bool FiltroNumerico::eventFilter(QObject* objeto, QEvent* evento)
@@ -89,6 +205,26 @@ bool FiltroNumerico::eventFilter(QObject* objeto, QEvent* evento)
     auto* caixa = qobject_cast<QLineEdit*>(objeto);
     if (!caixa)
         return false;
+    // A box holds one number: a double-click takes it whole, and the mouse moved after it narrows nothing.
+    switch (evento->type()) {
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(evento)->button() != Qt::LeftButton)
+            break;
+        // The box's own handling first: a click soon after it still selects all.
+        static_cast<QObject*>(caixa)->event(evento);
+        caixa->selectAll();
+        duploClique = true;
+        return true;
+    case QEvent::MouseMove:
+        if (duploClique)
+            return true;
+        break;
+    case QEvent::MouseButtonRelease:
+        duploClique = false;
+        break;
+    default:
+        break;
+    }
     // Whatever is pasted or dropped passes the same mask as typed keys.
     if (!mascaraTecla.isEmpty() && !caixa->isReadOnly()) {
         switch (evento->type()) {
@@ -137,29 +273,9 @@ bool FiltroNumerico::eventFilter(QObject* objeto, QEvent* evento)
         }
     }
     // A read-only box keeps its text: the box itself ignores what is typed.
-    if (evento->type() != QEvent::KeyPress || caixa->isReadOnly())
+    if (evento->type() != QEvent::KeyPress || caixa->isReadOnly() || mascara().isEmpty())
         return false;
-    auto* e = static_cast<QKeyEvent*>(evento);
-    CaixaLineEdit box(caixa);
-
-    if (e->key() == Qt::Key_Delete) {
-        if (e->modifiers() != Qt::NoModifier)
-            return false;
-        // A selection goes as with Backspace, whether or not the box filters Delete.
-        const QString& mascara = mascaraTecla.isEmpty() ? mascaraDelete : mascaraTecla;
-        if (caixa->hasSelectedText() && !mascara.isEmpty()) {
-            NumberBox::ApagaSelecaoNumerica(
-                mascara, box, caixa->selectionStart(), int(caixa->selectedText().size()), false);
-            return true;
-        }
-        if (mascaraDelete.isEmpty())
-            return false;
-        return NumberBox::TeclaDeleteNumerica(mascaraDelete, NumberBox::TeclaDelete, box, false) == 0;
-    }
-    const int tecla = codigoDaTecla(e);
-    if (tecla == 0 || mascaraTecla.isEmpty())
-        return false;
-    return digita(caixa, tecla);
+    return tecla(caixa, static_cast<QKeyEvent*>(evento));
 }
 
 bool FiltroNumerico::digita(QLineEdit* caixa, int tecla) const

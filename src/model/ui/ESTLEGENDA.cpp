@@ -1,8 +1,10 @@
 #include "model/ui/ESTLEGENDA.h"
 
 #include "controls/ui/JanelaPrincipal.h"
-#include "model/TS_Files.h"
+#include "model/CamposLegenda.h"
+#include "model/PaginaCodigo.h"
 #include "model/TS_OBJ.h"
+#include "platform/Mensagens.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -11,12 +13,14 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
 constexpr int Twips = 15;
 
-QGroupBox* moldura(QWidget* pai, const char* nome, const char* legenda, int topo, int altura)
+QGroupBox* moldura(QWidget* pai, const char* nome, int campo, int topo, int altura)
 {
-    auto* f = new QGroupBox(QString::fromUtf8(legenda), pai);
+    auto* f = new QGroupBox(QString::fromUtf8(CamposLegenda[campo].legenda), pai);
     f->setObjectName(QString::fromLatin1(nome));
     f->setGeometry(120 / Twips, topo / Twips, 3855 / Twips, altura / Twips);
     return f;
@@ -58,11 +62,11 @@ ESTLEGENDA::ESTLEGENDA()
     Command1->setGeometry(2640 / Twips, 4800 / Twips, 1335 / Twips, 375 / Twips);
     connect(Command1, &QPushButton::clicked, this, &ESTLEGENDA::Command1_Click);
 
-    tsESTPROJ = linha(moldura(this, "Frame1", "Nome do Projeto", 120, 615), "tsESTPROJ", "Projeto de Escada", 225);
-    tsESTCLI = linha(moldura(this, "Frame2", "Cliente", 840, 615), "tsESTCLI", "Cliente", 240);
-    tsESTEND = linha(moldura(this, "Frame3", "Endereço da Obra", 1560, 615), "tsESTEND", "-", 240);
-    tsESTRESP = linha(moldura(this, "Frame4", "Responsável", 2280, 615), "tsESTRESP", "-", 240);
-    QGroupBox* f5 = moldura(this, "Frame5", "Observações", 3000, 1695);
+    tsESTPROJ = linha(moldura(this, "Frame1", 0, 120, 615), "tsESTPROJ", "Projeto de Escada", 225);
+    tsESTCLI = linha(moldura(this, "Frame2", 1, 840, 615), "tsESTCLI", "Cliente", 240);
+    tsESTEND = linha(moldura(this, "Frame3", 2, 1560, 615), "tsESTEND", "-", 240);
+    tsESTRESP = linha(moldura(this, "Frame4", 3, 2280, 615), "tsESTRESP", "-", 240);
+    QGroupBox* f5 = moldura(this, "Frame5", 4, 3000, 1695);
     tsESTOBS = new QPlainTextEdit(QStringLiteral("Sem observações."), f5);
     tsESTOBS->setObjectName(QStringLiteral("tsESTOBS"));
     tsESTOBS->setGeometry(120 / Twips, 240 / Twips, 3615 / Twips, 1335 / Twips);
@@ -99,14 +103,25 @@ QString ESTLEGENDA::Observacoes() const
 
 void ESTLEGENDA::Command1_Click()
 {
-    const std::pair<const char*, QString> campos[] = {
-        {"tsESTPROJ", tsESTPROJ->text()},
-        {"tsESTCLI", tsESTCLI->text()},
-        {"tsESTEND", tsESTEND->text()},
-        {"tsESTRESP", tsESTRESP->text()},
-        {"tsESTOBS", Observacoes()},
+    const std::pair<QWidget*, QString> caixas[] = {
+        {tsESTPROJ, tsESTPROJ->text()},
+        {tsESTCLI, tsESTCLI->text()},
+        {tsESTEND, tsESTEND->text()},
+        {tsESTRESP, tsESTRESP->text()},
+        {tsESTOBS, Observacoes()},
     };
-    for (const auto& [campo, texto] : campos)
-        TS_OBJ::GravaProjeto(QStringLiteral("tsEST"), QString::fromLatin1(campo), texto);
+    // The report and the drawing files hold Windows-1252 only: a text they would refuse stays here to be
+    // mended, and nothing is stored.
+    for (size_t i = 0; i < std::size(caixas); ++i) {
+        const QString fora = PaginaCodigo::Codifica(caixas[i].second).fora;
+        if (fora.isEmpty())
+            continue;
+        Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
+            PaginaCodigo::Recusa(QString::fromUtf8(CamposLegenda[i].legenda), caixas[i].second, fora));
+        caixas[i].first->setFocus();
+        return;
+    }
+    for (size_t i = 0; i < std::size(caixas); ++i)
+        TS_OBJ::GravaProjeto(QStringLiteral("tsEST"), QString::fromLatin1(CamposLegenda[i].caixa), caixas[i].second);
     JanelaPrincipal::Atual().OcultaFilha(this);
 }

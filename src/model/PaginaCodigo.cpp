@@ -1,4 +1,4 @@
-#include "outputs/PaginaCodigo.h"
+#include "model/PaginaCodigo.h"
 
 #include "platform/Mensagens.h"
 
