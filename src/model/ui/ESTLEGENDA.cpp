@@ -99,14 +99,16 @@ QString ESTLEGENDA::Observacoes() const
 
 void ESTLEGENDA::Command1_Click()
 {
-    const std::pair<const char*, QString> campos[] = {
-        {"tsESTPROJ", tsESTPROJ->text()},
-        {"tsESTCLI", tsESTCLI->text()},
-        {"tsESTEND", tsESTEND->text()},
-        {"tsESTRESP", tsESTRESP->text()},
-        {"tsESTOBS", Observacoes()},
-    };
-    for (const auto& [campo, texto] : campos)
-        TS_OBJ::GravaProjeto(QStringLiteral("tsEST"), QString::fromLatin1(campo), texto);
+    confirmados = {tsESTPROJ->text(), tsESTCLI->text(), tsESTEND->text(), tsESTRESP->text(), Observacoes()};
+    GravaLegenda();
     JanelaPrincipal::Atual().OcultaFilha(this);
+}
+
+void ESTLEGENDA::GravaLegenda()
+{
+    if (!confirmados)
+        return;
+    const char* const campos[] = {"tsESTPROJ", "tsESTCLI", "tsESTEND", "tsESTRESP", "tsESTOBS"};
+    for (size_t i = 0; i < confirmados->size(); ++i)
+        TS_OBJ::GravaProjeto(QStringLiteral("tsEST"), QString::fromLatin1(campos[i]), (*confirmados)[i]);
 }
