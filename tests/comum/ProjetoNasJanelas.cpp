@@ -4,6 +4,7 @@
 #include "comum/Tmpfs.h"
 #include "controls/ui/BotaoImagem.h"
 #include "geometry/ui/ESTGEOMET.h"
+#include "model/ArquivoProjeto.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_OBJ.h"
 #include "platform/DiretorioPrograma.h"
@@ -170,4 +171,27 @@ int PerguntasDeSalvar()
             ++n;
         }
     return n;
+}
+
+QString Guardado(const QString& caminho)
+{
+    const ArquivoProjeto::Leitura l = ArquivoProjeto::LeProjeto(caminho, {10, 30, 7.5, 30});
+    const ArquivoProjeto::Projeto& p = l.projeto;
+    QStringList linhas {l.resultado.Descricao, p.codigo, QString::number(p.defineGeometria)};
+    auto campos = [&linhas](const QMap<QString, QVariant>& c) {
+        for (auto i = c.begin(); i != c.end(); ++i)
+            linhas << i.key() + QStringLiteral(" = ") + i.value().toString();
+    };
+    campos(p.estrutura);
+    for (const auto& lance : p.lances)
+        campos(lance);
+    for (const ArquivoProjeto::Apoio& a : p.apoios)
+        linhas << QStringLiteral("apoio %1%2 = %3").arg(a.linha).arg(a.indice).arg(a.nome);
+    for (const ArquivoProjeto::Posicao& q : p.posicoes)
+        linhas << QStringLiteral("posição %1%2 = %3 %4 %5")
+                      .arg(q.linha)
+                      .arg(q.posicao)
+                      .arg(q.numero.toString(), q.barras.toString(), q.espacamento.toString())
+                + QStringLiteral(" ø") + q.bitola.toString();
+    return linhas.join(u'\n');
 }

@@ -58,3 +58,5 @@ void Abre(const QString& caminho);
 QStringList Criticas();
 // The questions "Salvar as alterações do projeto?" asked, each checked for its title and icon.
 int PerguntasDeSalvar();
+// What a project file holds, as read back: one line per value.
+QString Guardado(const QString& caminho);

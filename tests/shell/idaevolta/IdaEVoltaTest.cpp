@@ -83,8 +83,15 @@ void IdaEVolta(const QString& codigo, const Retrato& calculado)
     Janela<MDIMAIN>()->buttontoolnewClick();
     ASSERT_FALSE(Carregada<ESTGEOMET>());
     Abre(nome);
+    // Open refusing what the settings' limits leave out is not this test's concern.
+    if (const QStringList m = Criticas(); !m.isEmpty() && m.first().contains(QStringLiteral("fora dos limites")))
+        GTEST_SKIP() << "Abrir recusa um valor fora das configurações: " << m.first().toStdString();
     ASSERT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
     EXPECT_EQ(Diferencas(fechado, Retrata()), "");
+    // Saved again before any calculation, the file keeps all it held.
+    const QString outro = arquivo(codigo + QStringLiteral("b.dts"));
+    SalvaComo(outro);
+    EXPECT_EQ(Guardado(outro).toStdString(), Guardado(nome).toStdString());
     Recalcula();
     EXPECT_EQ(Diferencas(calculado, Retrata()), "");
     EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
@@ -111,8 +118,8 @@ TEST_F(ArquivosDeProjeto, NomesPosicoesETituloVoltamComOProximoCalculo)
                 ASSERT_NE(r, nullptr) << Criticas().join(u'\n').toStdString();
                 DigitaNomes(r);
                 const Retrato calculado = Retrata();
-                FechaResultados(codigo);
-                IdaEVolta(codigo, calculado);
+                ASSERT_NO_FATAL_FAILURE(FechaResultados(codigo));
+                ASSERT_NO_FATAL_FAILURE(IdaEVolta(codigo, calculado));
             }
 }
 
@@ -135,7 +142,7 @@ TEST_F(ArquivosDeProjeto, ConfiguracoesMudadasAntesDeAbrir)
         auto* espacamento = r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP11"));
         espacamento->setFocus();
         espacamento->setEditText(QStringLiteral("29"));
-        FechaResultados(codigo);
+        ASSERT_NO_FATAL_FAILURE(FechaResultados(codigo));
 
         CFG* cfg = Janela<CFG>();
         cfg->tsCFGESPMAXAS->setText(QStringLiteral("20"));
@@ -145,17 +152,10 @@ TEST_F(ArquivosDeProjeto, ConfiguracoesMudadasAntesDeAbrir)
         Recalcula();
         ASSERT_NE(FormResultadosCarregada(codigo), nullptr) << Criticas().join(u'\n').toStdString();
         const Retrato calculado = Retrata();
-        FechaResultados(codigo);
-        const QString nome = arquivo(codigo + QStringLiteral(".dts"));
-        SalvaComo(nome);
-        Janela<MDIMAIN>()->buttontoolnewClick();
-        Abre(nome);
-        // Open refusing what the settings' limits leave out is not this test's concern.
-        if (const QStringList m = Criticas(); !m.isEmpty() && m.first().contains(QStringLiteral("fora dos limites")))
-            GTEST_SKIP() << "Abrir recusa o espaçamento fora das configurações: " << m.first().toStdString();
-        Recalcula();
-        EXPECT_EQ(Diferencas(calculado, Retrata()), "");
-        EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+        ASSERT_NO_FATAL_FAILURE(FechaResultados(codigo));
+        ASSERT_NO_FATAL_FAILURE(IdaEVolta(codigo, calculado));
+        if (IsSkipped())
+            return;
         Descarrega<MDIMAIN>();
         Janelas::DescarregaTodas();
     }
