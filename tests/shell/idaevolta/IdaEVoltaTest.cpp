@@ -1,5 +1,4 @@
 #include "comum/Ambiente.h"
-#include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
 #include "comum/ProjetoNasJanelas.h"
 #include "controls/ui/BotaoImagem.h"
@@ -40,7 +39,7 @@ JanelaResultados* Calcula(const QString& codigo, bool degraus)
 }
 
 // Every support name typed, and every position number but the last, which keeps the one it was given.
-void DigitaNomes(JanelaResultados* r)
+void DigitaApoiosEPosicoes(JanelaResultados* r)
 {
     const QList<QLineEdit*> caixas = r->findChildren<QLineEdit*>();
     QList<QLineEdit*> posicoes;
@@ -116,7 +115,7 @@ TEST_F(ArquivosDeProjeto, NomesPosicoesETituloVoltamComOProximoCalculo)
                 SCOPED_TRACE(codigo.toStdString() + (degraus ? " degraus" : " comprimentos"));
                 JanelaResultados* r = Calcula(codigo, degraus);
                 ASSERT_NE(r, nullptr) << Criticas().join(u'\n').toStdString();
-                DigitaNomes(r);
+                DigitaApoiosEPosicoes(r);
                 const Retrato calculado = Retrata();
                 ASSERT_NO_FATAL_FAILURE(FechaResultados(codigo));
                 ASSERT_NO_FATAL_FAILURE(IdaEVolta(codigo, calculado));
@@ -138,7 +137,7 @@ TEST_F(ArquivosDeProjeto, ConfiguracoesMudadasAntesDeAbrir)
         SCOPED_TRACE(codigo.toStdString());
         JanelaResultados* r = Calcula(codigo, c.degraus);
         ASSERT_NE(r, nullptr) << Criticas().join(u'\n').toStdString();
-        DigitaNomes(r);
+        DigitaApoiosEPosicoes(r);
         auto* espacamento = r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP11"));
         espacamento->setFocus();
         espacamento->setEditText(QStringLiteral("29"));
