@@ -101,6 +101,41 @@ namespace {
 ResultadoArquivo gravaCampo(const QSqlDatabase& banco, const QString& tabela, const QString& campo,
     const QVariant& valor, const QString& lance, const QVariant& subRegistro);
 
+// The keys of one row of the current concept code, and the condition that selects it.
+struct Linha {
+    QStringList chaves;
+    QVariantList valores;
+    QString onde;
+};
+
+ResultadoArquivo localiza(
+    const TS_Files::Tabela& t, const QString& lance, const QVariant& subRegistro, const QString& arquivo, Linha& l)
+{
+    l.chaves = QStringList {QStringLiteral("tsESTCOD")};
+    l.valores = QVariantList {ModeloEscada.CodigoConcepcao};
+    if (t.chave.size() > 1) {
+        bool ok = false;
+        const qint16 n = lance.toShort(&ok);
+        if (!ok)
+            return falha(3075, QStringLiteral("Número de lance inválido: ") + lance, arquivo);
+        l.chaves << QStringLiteral("tsLANCOD");
+        l.valores << n;
+    }
+    if (t.chave.size() > 2) {
+        bool ok = false;
+        const qint16 n = subRegistro.toString().toShort(&ok);
+        if (!ok)
+            return falha(3075, QStringLiteral("Número de registro inválido: ") + subRegistro.toString(), arquivo);
+        l.chaves << QString::fromLatin1(t.chave[2]);
+        l.valores << n;
+    }
+    QStringList condicoes;
+    for (const QString& c : l.chaves)
+        condicoes << c + QStringLiteral(" = ?");
+    l.onde = condicoes.join(QStringLiteral(" AND "));
+    return {0, QString(), arquivo};
+}
+
 QString chaveDoCampo(const QString& tabela, const QString& campo, const QString& codigo, const QString& lance,
     const QVariant& subRegistro)
 {
@@ -146,6 +181,38 @@ bool HaCamposRecusados(const QString& codigo)
         if (chave.section(QChar(0), 2, 2) == codigo)
             return true;
     return false;
+}
+
+QVariant ValorGravado(const QString& tabela, const QString& campo, const QString& lance, const QVariant& subRegistro)
+{
+    const TS_Files::Tabela* t = TS_Files::ProcuraTabela(tabela);
+    Linha linha;
+    if (!TS_Files::BancoProjeto.isOpen() || !t || !TS_Files::ProcuraCampo(*t, campo)
+        || localiza(*t, lance, subRegistro, QString(), linha).Numero != 0)
+        return {};
+    QSqlQuery q(TS_Files::BancoProjeto);
+    if (!q.prepare(QStringLiteral("SELECT ") + campo + QStringLiteral(" FROM ") + QString::fromLatin1(t->nome)
+            + QStringLiteral(" WHERE ") + linha.onde))
+        return {};
+    for (const QVariant& v : linha.valores)
+        q.addBindValue(v);
+    return q.exec() && q.next() ? q.value(0) : QVariant();
+}
+
+void GravaSeMudou(const QString& tabela, const QString& campo, const QVariant& valor, const QString& lance,
+    const QVariant& subRegistro, const QVariant& inicial)
+{
+    const QVariant gravado = ValorGravado(tabela, campo, lance, subRegistro);
+    const QVariant antes = gravado.isNull() ? inicial : gravado;
+    const bool texto = valor.typeId() == QMetaType::QString;
+    const bool igual
+        = !antes.isNull() && (texto ? antes.toString() == valor.toString() : antes.toDouble() == valor.toDouble());
+    // A value the database refused is written again even when it reads as unchanged.
+    if (igual
+        && !TS_Files::CamposRecusados.contains(
+            chaveDoCampo(tabela, campo, ModeloEscada.CodigoConcepcao, lance, subRegistro)))
+        return;
+    GravaProjeto(tabela, campo, valor, lance, subRegistro);
 }
 
 QMap<QString, QString> NomesGravados(const QString& codigo)
@@ -196,28 +263,12 @@ ResultadoArquivo gravaCampo(const QSqlDatabase& banco, const QString& tabela, co
                 arquivo);
     }
 
-    QStringList chaves = {QStringLiteral("tsESTCOD")};
-    QVariantList valores = {ModeloEscada.CodigoConcepcao};
-    if (t->chave.size() > 1) {
-        bool ok = false;
-        const qint16 n = lance.toShort(&ok);
-        if (!ok)
-            return falha(3075, QStringLiteral("Número de lance inválido: ") + lance, arquivo);
-        chaves << QStringLiteral("tsLANCOD");
-        valores << n;
-    }
-    if (t->chave.size() > 2) {
-        bool ok = false;
-        const qint16 n = subRegistro.toString().toShort(&ok);
-        if (!ok)
-            return falha(3075, QStringLiteral("Número de registro inválido: ") + subRegistro.toString(), arquivo);
-        chaves << QString::fromLatin1(t->chave[2]);
-        valores << n;
-    }
-    QStringList condicoes;
-    for (const QString& c : chaves)
-        condicoes << c + QStringLiteral(" = ?");
-    const QString onde = condicoes.join(QStringLiteral(" AND "));
+    Linha linha;
+    if (const ResultadoArquivo r = localiza(*t, lance, subRegistro, arquivo, linha); r.Numero != 0)
+        return r;
+    const QStringList& chaves = linha.chaves;
+    const QVariantList& valores = linha.valores;
+    const QString& onde = linha.onde;
     const QString nome = QString::fromLatin1(t->nome);
 
     QSqlQuery q(banco);

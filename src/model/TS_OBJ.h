@@ -44,6 +44,16 @@ void GravaProjeto(const QString& tabela, const QString& campo, const QVariant& v
 // Whether the open project database lacks a value of the concept code that it refused.
 bool HaCamposRecusados(const QString& codigo);
 
+// The value of one field in the open project database, in the row of the current concept code (and of the
+// flight and sub-record); null when the row or the value is missing.
+QVariant ValorGravado(const QString& tabela, const QString& campo, const QString& lance = QStringLiteral("0"),
+    const QVariant& subRegistro = QStringLiteral("0"));
+// GravaProjeto for a value checked again without being changed: nothing is written when it is the value
+// stored or, none being stored, the one its box showed before the engineer touched it (`inicial`). Texts
+// compare as texts, other values as numbers.
+void GravaSeMudou(const QString& tabela, const QString& campo, const QVariant& valor, const QString& lance,
+    const QVariant& subRegistro, const QVariant& inicial);
+
 // The support names and position numbers of the concept code stored in the open project database, by the
 // name of the results window's box they were typed in ("tsRESREAMOMID12", "tsRESARMN23").
 QMap<QString, QString> NomesGravados(const QString& codigo);

@@ -3,6 +3,7 @@
 #include "comum/Ambiente.h"
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
+#include "comum/ProjetoNasJanelas.h"
 #include "comum/SemPermissao.h"
 #include "comum/Tmpfs.h"
 #include "controls/ui/BotaoImagem.h"
@@ -47,104 +48,6 @@
 #include <tuple>
 
 namespace {
-
-using Retrato = std::map<std::string, std::string>;
-
-// The program directory in memory where the machine has one: the project database commits every field
-// it receives to disk, and these tests type whole projects many times over.
-class ArquivosDeProjeto : public testing::Test {
-protected:
-    QTemporaryDir pasta {QDir(QStringLiteral("/dev/shm")).exists()
-            ? QStringLiteral("/dev/shm/tessarindo-XXXXXX")
-            : QDir::tempPath() + QStringLiteral("/tessarindo-XXXXXX")};
-    void SetUp() override { DefineDiretorioPrograma(pasta.path()); }
-    void TearDown() override
-    {
-        Descarrega<MDIMAIN>();
-        Janelas::DescarregaTodas();
-    }
-};
-
-QString arquivo(const QString& nome)
-{
-    return QDir(DiretorioPrograma()).filePath(nome);
-}
-
-void digita(QLineEdit* caixa, const QString& texto)
-{
-    caixa->setFocus();
-    caixa->setText(texto);
-}
-
-// Every box, list, option and caption of every child window, by window and name, with what is shown.
-// A ramp's riser, tread and steps are left out: the solver leaves there whatever the model held before.
-Retrato Retrata()
-{
-    // At rest: the windows unloaded are gone.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Retrato r;
-    MDIMAIN* m = Janela<MDIMAIN>();
-    for (QMdiSubWindow* s : m->Area()->subWindowList()) {
-        QWidget* j = s->widget();
-        auto poe = [&](const QObject* c, const QString& valor) {
-            static const QRegularExpression degraus(QStringLiteral("^tsGEO(CAL|DEFDEG)[ESN]\\d$"));
-            if (c->objectName().isEmpty()
-                || (ModeloEscada.TIP1 == QLatin1String("1") && degraus.match(c->objectName()).hasMatch()))
-                return;
-            const QVariant indice = c->property("Index");
-            const QString nome = j->objectName() + QStringLiteral("/") + c->objectName()
-                + (indice.isValid() ? QStringLiteral("(%1)").arg(indice.toInt()) : QString());
-            r[nome.toStdString()] = valor.toStdString();
-        };
-        poe(j, m->FilhaMostrada(j) ? QStringLiteral("mostrada") : QStringLiteral("oculta"));
-        for (const QLineEdit* c : j->findChildren<QLineEdit*>())
-            poe(c, c->text());
-        for (const QComboBox* c : j->findChildren<QComboBox*>()) {
-            QStringList itens;
-            for (int i = 0; i < c->count(); ++i)
-                itens << c->itemText(i);
-            poe(c, c->currentText() + QStringLiteral(" de ") + itens.join(u'|'));
-        }
-        for (const QPlainTextEdit* c : j->findChildren<QPlainTextEdit*>())
-            poe(c, c->toPlainText());
-        for (const QRadioButton* c : j->findChildren<QRadioButton*>())
-            poe(c, c->isChecked() ? QStringLiteral("marcado") : QString());
-        for (const QGroupBox* c : j->findChildren<QGroupBox*>())
-            poe(c, c->title() + (c->isHidden() ? QStringLiteral(" (oculto)") : QString()));
-        for (const QLabel* c : j->findChildren<QLabel*>())
-            if (c->objectName().startsWith(QLatin1String("ts")))
-                poe(c, c->text());
-    }
-    const QWidget* ativa = m->FilhaAtiva();
-    r["ativa"] = ativa ? ativa->objectName().toStdString() : "";
-    return r;
-}
-
-// The geometry of the concepts test: rise 1.6, width 1.2, flights of 3 (3.6 alone), separation 0.3.
-void Geometria(ESTGEOMET* g, const QString& codigo, bool degraus)
-{
-    g->tsGEOLVT->setText(QStringLiteral("1,6"));
-    g->tsGEOLX->setText(QStringLiteral("1,2"));
-    if (codigo[1] == u'5')
-        g->tsGEOSL->setText(QStringLiteral("0,3"));
-    emit g->ButtonObrigToCompl->Click();
-    const int n = TS_OBJ::LancesComDados(codigo);
-    // Plan lengths first: step data after them leave both in the project database.
-    g->tsGEODEFGEO->setChecked(true);
-    for (int k = 1; k <= n; ++k)
-        g->tsGEODEFGEOLY[k]->setText(n == 1 ? QStringLiteral("3,6") : QStringLiteral("3"));
-    if (degraus) {
-        g->tsGEODEFDEG->setChecked(true);
-        // Risers of 16 cm, ten in all: the rise typed.
-        const int passos[][4] = {{10}, {5, 5}, {4, 3, 3}, {3, 3, 2, 2}};
-        for (int k = 1; k <= n; ++k) {
-            g->tsGEODEFDEGE[k]->setText(QStringLiteral("16"));
-            g->tsGEODEFDEGS[k]->setText(QStringLiteral("28"));
-            g->tsGEODEFDEGN[k]->setText(QString::number(passos[n - 1][k - 1]));
-        }
-    }
-    emit g->ButtonComplToGeo->Click();
-}
 
 // A whole design through the real windows: title block, geometry, loads with variable actions from the
 // loads database, the calculation, support names, a position number and a bar count changed.
@@ -193,65 +96,6 @@ bool FocoNaFrente()
     return frente && foco && foco->isVisible() && (foco == frente || frente->isAncestorOf(foco));
 }
 
-// Save As under the name given, as the dialog answers.
-void SalvaComo(const QString& caminho)
-{
-    DialogoDoTeste().respostas.push_back(caminho);
-    Janela<MDIMAIN>()->SAVEASPRJ->trigger();
-}
-
-void Abre(const QString& caminho)
-{
-    DialogoDoTeste().respostas.push_back(caminho);
-    Janela<MDIMAIN>()->OPENPRJ->trigger();
-}
-
-// The messages shown, questions aside (the thickness question comes back with the calculation).
-QStringList Criticas()
-{
-    QStringList textos;
-    for (const MensagensRoteiro::Caixa& c : Roteiro().caixas)
-        if (!c.pergunta)
-            textos << c.texto;
-    return textos;
-}
-
-// What differs between two pictures of the windows, one line per name.
-std::string Diferencas(const Retrato& a, const Retrato& b)
-{
-    std::string d;
-    for (const auto& [nome, valor] : a)
-        if (auto i = b.find(nome); i == b.end() || i->second != valor)
-            d += nome + ": \"" + valor + "\" -> \"" + (i == b.end() ? "(nada)" : i->second) + "\"\n";
-    for (const auto& [nome, valor] : b)
-        if (!a.count(nome))
-            d += nome + ": (nada) -> \"" + valor + "\"\n";
-    return d;
-}
-
-// What a project file holds, as read back: one line per value.
-QString Guardado(const QString& caminho)
-{
-    const ArquivoProjeto::Leitura l = ArquivoProjeto::LeProjeto(caminho, {10, 30, 7.5, 30});
-    const ArquivoProjeto::Projeto& p = l.projeto;
-    QStringList linhas {l.resultado.Descricao, p.codigo, QString::number(p.defineGeometria)};
-    auto campos = [&linhas](const QMap<QString, QVariant>& c) {
-        for (auto i = c.begin(); i != c.end(); ++i)
-            linhas << i.key() + QStringLiteral(" = ") + i.value().toString();
-    };
-    campos(p.estrutura);
-    for (const auto& lance : p.lances)
-        campos(lance);
-    for (const ArquivoProjeto::Apoio& a : p.apoios)
-        linhas << QStringLiteral("apoio %1%2 = %3").arg(a.linha).arg(a.indice).arg(a.nome);
-    for (const ArquivoProjeto::Posicao& q : p.posicoes)
-        linhas << QStringLiteral("posição %1%2 = %3 %4 %5")
-                      .arg(q.linha)
-                      .arg(q.posicao)
-                      .arg(q.numero.toString(), q.barras.toString(), q.espacamento.toString())
-                + QStringLiteral(" ø") + q.bitola.toString();
-    return linhas.join(u'\n');
-}
 
 // Every concept, stair and ramp: what is shown after Save As, New and Open is what was shown before, and
 // saved again it is the same project.
@@ -959,19 +803,6 @@ TEST_F(ArquivosDeProjeto, SalvarSegueOLinkERespeitaSomenteLeitura)
 
 namespace {
 
-// The questions asked before the project was closed.
-int PerguntasDeSalvar()
-{
-    int n = 0;
-    for (const MensagensRoteiro::Caixa& c : Roteiro().caixas)
-        if (c.pergunta && c.texto == QStringLiteral("Salvar as alterações do projeto?")) {
-            EXPECT_EQ(c.titulo, QStringLiteral("Tessarindo"));
-            EXPECT_EQ(c.icone, Mensagens::Icone::Exclamacao);
-            ++n;
-        }
-    return n;
-}
-
 TEST_F(ArquivosDeProjeto, FecharNovoEAbrirPerguntamSeSalvamAsAlteracoes)
 {
     enum Acao { Fechar, Novo, Abrir, Recente };
@@ -1091,13 +922,8 @@ QByteArray Bytes(const QString& caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-TEST_F(ArquivosDeProjeto, DiscoCheioAvisaUmaVezESalvarRecusaSemMexerNoArquivo)
+TEST_F(DiscoDeProjeto, DiscoCheioAvisaUmaVezESalvarRecusaSemMexerNoArquivo)
 {
-    const QString programa = arquivo(QStringLiteral("disco"));
-    Tmpfs disco(programa, "4m");
-    if (!disco.Montado())
-        GTEST_SKIP() << "sem disco cheio de teste: " << disco.Erro().toStdString();
-    DefineDiretorioPrograma(programa);
     ComLocale l(LocaleVirgula());
     MDIMAIN* m = Principal();
     JanelaResultados* r = CalculaConcepcao(QStringLiteral("020"));
@@ -1108,7 +934,7 @@ TEST_F(ArquivosDeProjeto, DiscoCheioAvisaUmaVezESalvarRecusaSemMexerNoArquivo)
     ASSERT_FALSE(antes.isEmpty());
     Roteiro().caixas.clear();
 
-    disco.Enche();
+    disco->Enche();
     auto* apoio = r->findChild<QLineEdit*>(QStringLiteral("tsRESREAMOMID11"));
     apoio->setFocus();
     QTest::keyClicks(apoio, QStringLiteral("V12"));

@@ -9,6 +9,7 @@
 #include "model/TS_OBJ.h"
 #include "model/ui/Associacoes.h"
 #include "model/ui/DisposicaoGeometria.h"
+#include "model/ui/ESTLEGENDA.h"
 #include "model/ui/FormResultados.h"
 #include "model/ui/PicArt.h"
 #include "outputs/ui/JanelaResultados.h"
@@ -228,6 +229,9 @@ void ESTCONCEP::ButtonConcepToObrigClick()
     TS_OBJ::AssociaControlesResultado(ModeloEscada.CodigoConcepcao);
     TS_OBJ::ControlesDados.GEOSL->setText(QStringLiteral("0"));
     TS_OBJ::GravaProjeto(QStringLiteral("tsEST"), QStringLiteral("tsESTCOD"), ModeloEscada.CodigoConcepcao);
+    // The title block belongs to the project, not to a concept: it follows into the new concept's row.
+    if (Carregada<ESTLEGENDA>())
+        Janela<ESTLEGENDA>()->GravaLegenda();
 }
 
 void ESTCONCEP::ESTCONCEPMouseMove()

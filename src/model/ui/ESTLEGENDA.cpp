@@ -121,7 +121,20 @@ void ESTLEGENDA::Command1_Click()
         caixas[i].first->setFocus();
         return;
     }
-    for (size_t i = 0; i < std::size(caixas); ++i)
-        TS_OBJ::GravaProjeto(QStringLiteral("tsEST"), QString::fromLatin1(CamposLegenda[i].caixa), caixas[i].second);
+    Confirma();
     JanelaPrincipal::Atual().OcultaFilha(this);
+}
+
+void ESTLEGENDA::Confirma()
+{
+    confirmados = {tsESTPROJ->text(), tsESTCLI->text(), tsESTEND->text(), tsESTRESP->text(), Observacoes()};
+    GravaLegenda();
+}
+
+void ESTLEGENDA::GravaLegenda()
+{
+    if (!confirmados)
+        return;
+    for (size_t i = 0; i < confirmados->size(); ++i)
+        TS_OBJ::GravaProjeto(QStringLiteral("tsEST"), QString::fromLatin1(CamposLegenda[i].caixa), (*confirmados)[i]);
 }

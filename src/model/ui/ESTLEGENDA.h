@@ -1,7 +1,11 @@
 #pragma once
 #include "platform/ui/Janelas.h"
 
+#include <QString>
 #include <QWidget>
+
+#include <array>
+#include <optional>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -22,9 +26,17 @@ public:
 
     void Form_Load() override;
     void Command1_Click();
+    // Takes the texts shown as confirmed and stores them, as OK does once they pass its check.
+    void Confirma();
+    // The texts last confirmed with OK, stored again in the rows of the concept code now in force; nothing
+    // before the first OK.
+    void GravaLegenda();
     // The remarks as stored: line breaks as carriage return and line feed.
     QString Observacoes() const;
 
     static constexpr int LimiteLinha = 55;
     static constexpr int LimiteObservacoes = 165;
+
+private:
+    std::optional<std::array<QString, 5>> confirmados;
 };

@@ -142,12 +142,14 @@ QByteArray impressao()
     return h.result();
 }
 
-// Whether closing the project would lose work: changes since its file was written or read, or, without a
-// file, any input stored.
+// Whether closing the project would lose work: a value the database refused, changes since its file was
+// written or read, or, without a file, any input stored.
 bool alterado()
 {
     if (!TS_Files::BancoProjeto.isOpen())
         return false;
+    if (TS_OBJ::HaCamposRecusados(ModeloEscada.CodigoConcepcao))
+        return true;
     if (!arquivo.isEmpty())
         return impressao() != guardado;
     QSqlQuery q(TS_Files::BancoProjeto);

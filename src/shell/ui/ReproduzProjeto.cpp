@@ -2,9 +2,11 @@
 
 #include "controls/NumberBox.h"
 #include "controls/ui/BotaoImagem.h"
+#include "controls/ui/JanelaPrincipal.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ArquivoProjeto.h"
+#include "model/CamposLegenda.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/ESTCONCEP.h"
@@ -56,17 +58,20 @@ void concepcao(const QString& codigo)
 
 void legenda(const Campos& e)
 {
-    const char* campos[] = {"tsESTPROJ", "tsESTCLI", "tsESTEND", "tsESTRESP", "tsESTOBS"};
-    if (std::none_of(std::begin(campos), std::end(campos), [&e](const char* c) { return e.contains(c); }))
+    if (std::none_of(std::begin(CamposLegenda), std::end(CamposLegenda),
+            [&e](const CampoLegenda& c) { return e.contains(c.caixa); }))
         return;
     ESTLEGENDA* l = Janela<ESTLEGENDA>();
     QLineEdit* linhas[] = {l->tsESTPROJ, l->tsESTCLI, l->tsESTEND, l->tsESTRESP};
     for (int i = 0; i < 4; ++i)
-        if (e.contains(campos[i]))
-            linhas[i]->setText(e.value(campos[i]).toString());
-    if (e.contains(campos[4]))
-        l->tsESTOBS->setPlainText(e.value(campos[4]).toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    l->Command1_Click();
+        if (e.contains(CamposLegenda[i].caixa))
+            linhas[i]->setText(e.value(CamposLegenda[i].caixa).toString());
+    if (e.contains(CamposLegenda[4].caixa))
+        l->tsESTOBS->setPlainText(
+            e.value(CamposLegenda[4].caixa).toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // A text saved before OK checked the code page comes back as it was; OK refuses it once edited.
+    l->Confirma();
+    JanelaPrincipal::Atual().OcultaFilha(l);
 }
 
 void obrigatorios(ESTGEOMET* g, const Campos& e)
@@ -139,17 +144,35 @@ void cargas(ESTCARGAS* w, const Campos& e)
     }
 }
 
+// What was typed in the results window goes back into the project database as the file holds it, calculated
+// or not: the next calculation brings the names and position numbers back, and a Save keeps every value.
+void digitados(const ArquivoProjeto::Projeto& p)
+{
+    auto linha = [](int k) {
+        const QString l = QString::number(k);
+        TS_OBJ::GravaProjeto(QStringLiteral("tsLAN"), QStringLiteral("tsLANCOD"), l, l);
+        return l;
+    };
+    for (const ArquivoProjeto::Apoio& a : p.apoios)
+        TS_OBJ::GravaProjeto(
+            QStringLiteral("tsREAMOM"), QStringLiteral("tsREAMOMID"), a.nome, linha(a.linha), a.indice);
+    for (const ArquivoProjeto::Posicao& q : p.posicoes) {
+        const std::pair<const char*, const QVariant&> campos[]
+            = {{"tsARMN", q.numero}, {"tsARMNB", q.barras}, {"tsARMESP", q.espacamento}};
+        for (const auto& [campo, valor] : campos)
+            if (!valor.isNull())
+                TS_OBJ::GravaProjeto(
+                    QStringLiteral("tsARM"), QString::fromLatin1(campo), valor, linha(q.linha), q.posicao);
+    }
+}
+
+// The arrangements shown when the file was saved; the names came back with the calculation.
 void resultados(JanelaResultados* r, const ArquivoProjeto::Projeto& p)
 {
     auto nome = [](const char* prefixo, int a, int b) {
         return QString::fromLatin1(prefixo) + QString::number(a) + QString::number(b);
     };
-    for (const ArquivoProjeto::Apoio& a : p.apoios)
-        if (auto* c = r->findChild<QLineEdit*>(nome("tsRESREAMOMID", a.linha, a.indice)))
-            digita(c, a.nome);
     for (const ArquivoProjeto::Posicao& q : p.posicoes) {
-        if (auto* c = r->findChild<QLineEdit*>(nome("tsRESARMN", q.linha, q.posicao)); c && !q.numero.isNull())
-            digita(c, q.numero.toString());
         // The gauge first, as clicked: its entry's count and spacing come with it, then those typed over them.
         auto* fi = r->findChild<QComboBox*>(nome("tsRESARMFI", q.linha, q.posicao));
         if (const int i = fi && fi->isEnabled() ? fi->findText(q.bitola.toString()) : -1;
@@ -176,6 +199,7 @@ bool reproduz(MDIMAIN* m, const ArquivoProjeto::Projeto& p)
         return false;
     concepcao(p.codigo);
     legenda(p.estrutura);
+    digitados(p);
     ESTGEOMET* g = Janela<ESTGEOMET>();
     obrigatorios(g, p.estrutura);
     // The loads step was reached when its coefficients were stored.

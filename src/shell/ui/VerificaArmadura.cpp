@@ -5,6 +5,7 @@
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/FormResultados.h"
+#include "outputs/EsquemasResultados.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "settings/ui/CFG.h"
 #include "shell/ui/MDIMAIN.h"
@@ -45,9 +46,22 @@ void corDoTexto(QWidget* c, bool recusado)
     alvo->setPalette(p);
 }
 
-void grava(const char* tabela, const char* campo, const QVariant& valor, QChar linha, QChar posicao)
+// The check runs again on the focused cell at every activation of the window: only a real change is stored.
+void grava(
+    const char* tabela, const char* campo, const QVariant& valor, QChar linha, QChar posicao, const QVariant& inicial)
 {
-    TS_OBJ::GravaProjeto(QLatin1String(tabela), QLatin1String(campo), valor, QString(linha), QString(posicao));
+    TS_OBJ::GravaSeMudou(QLatin1String(tabela), QLatin1String(campo), valor, QString(linha), QString(posicao), inicial);
+}
+
+// What a count or spacing list showed before the engineer touched it: its entry of the arrangement the gauge
+// list holds, as the scheme or a gauge choice put it there.
+QVariant entradaEscolhida(const QWidget* resultados, QWidget* c, const char* formato)
+{
+    const auto* l = qobject_cast<QComboBox*>(c);
+    const auto* fi = resultados->findChild<QComboBox*>(QStringLiteral("tsRESARMFI") + c->objectName().right(2));
+    if (!l || !fi || fi->currentIndex() < 0 || fi->currentIndex() >= l->count())
+        return {};
+    return NumberBox::ValorNumerico(l->itemText(fi->currentIndex()), QString::fromLatin1(formato));
 }
 
 } // namespace
@@ -72,9 +86,11 @@ ResultadoValidacao VerificaArmaduraResultado()
     const QString t = texto(c);
     const QString cr(QChar(13));
     if (tipo == QLatin1String("tsresreamomid")) {
-        grava("tsREAMOM", "tsREAMOMID", t.left(7), linha, posicao);
+        grava("tsREAMOM", "tsREAMOMID", t.left(7), linha, posicao, QString());
     } else if (tipo == QLatin1String("tsresarmn")) {
-        grava("tsARM", "tsARMN", t.left(3), linha, posicao);
+        const int padrao = EsquemasResultados::NumeroDaPosicao(
+            ModeloEscada.CodigoConcepcao, linha.digitValue(), posicao.digitValue());
+        grava("tsARM", "tsARMN", t.left(3), linha, posicao, QString::number(padrao));
     } else if (tipo == QLatin1String("tsresarmnb")) {
         const double n = NumberBox::ValorNumerico(t, QStringLiteral("0"));
         if (n < 1 || n > 99) {
@@ -88,7 +104,7 @@ ResultadoValidacao VerificaArmaduraResultado()
                 c};
         }
         corDoTexto(c, false);
-        grava("tsARM", "tsARMNB", n, linha, posicao);
+        grava("tsARM", "tsARMNB", n, linha, posicao, entradaEscolhida(resultados, c, "0"));
     } else if (tipo == QLatin1String("tsresarmesp")) {
         const double lido = NumberBox::ValorNumerico(t, QStringLiteral("0.0"));
         const float v = float(lido);
@@ -103,7 +119,7 @@ ResultadoValidacao VerificaArmaduraResultado()
                 c};
         }
         corDoTexto(c, false);
-        grava("tsARM", "tsARMESP", lido, linha, posicao);
+        grava("tsARM", "tsARMESP", lido, linha, posicao, entradaEscolhida(resultados, c, "0.0"));
     }
     HabilitaSaidas();
     return r;

@@ -1,0 +1,197 @@
+#include "comum/ProjetoNasJanelas.h"
+
+#include "comum/MensagensRoteiro.h"
+#include "comum/Tmpfs.h"
+#include "controls/ui/BotaoImagem.h"
+#include "geometry/ui/ESTGEOMET.h"
+#include "model/ArquivoProjeto.h"
+#include "model/ModuleVAR.h"
+#include "model/TS_OBJ.h"
+#include "platform/DiretorioPrograma.h"
+#include "shell/ui/MDIMAIN.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+void ArquivosDeProjeto::SetUp()
+{
+    DefineDiretorioPrograma(pasta.path());
+}
+
+void ArquivosDeProjeto::TearDown()
+{
+    Descarrega<MDIMAIN>();
+    Janelas::DescarregaTodas();
+}
+
+void DiscoDeProjeto::SetUp()
+{
+    ArquivosDeProjeto::SetUp();
+    programa = arquivo(QStringLiteral("disco"));
+    disco = std::make_unique<Tmpfs>(programa, "4m");
+    if (!disco->Montado())
+        GTEST_SKIP() << "sem disco cheio de teste: " << disco->Erro().toStdString();
+    DefineDiretorioPrograma(programa);
+}
+
+void DiscoDeProjeto::TearDown()
+{
+    ArquivosDeProjeto::TearDown();
+    disco.reset();
+}
+
+QString arquivo(const QString& nome)
+{
+    return QDir(DiretorioPrograma()).filePath(nome);
+}
+
+void digita(QLineEdit* caixa, const QString& texto)
+{
+    caixa->setFocus();
+    caixa->setText(texto);
+}
+
+// A ramp's riser, tread and steps are left out: the solver leaves there whatever the model held before.
+Retrato Retrata()
+{
+    // At rest: the windows unloaded are gone.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Retrato r;
+    MDIMAIN* m = Janela<MDIMAIN>();
+    for (QMdiSubWindow* s : m->Area()->subWindowList()) {
+        QWidget* j = s->widget();
+        auto poe = [&](const QObject* c, const QString& valor) {
+            static const QRegularExpression degraus(QStringLiteral("^tsGEO(CAL|DEFDEG)[ESN]\\d$"));
+            if (c->objectName().isEmpty()
+                || (ModeloEscada.TIP1 == QLatin1String("1") && degraus.match(c->objectName()).hasMatch()))
+                return;
+            const QVariant indice = c->property("Index");
+            const QString nome = j->objectName() + QStringLiteral("/") + c->objectName()
+                + (indice.isValid() ? QStringLiteral("(%1)").arg(indice.toInt()) : QString());
+            r[nome.toStdString()] = valor.toStdString();
+        };
+        poe(j, m->FilhaMostrada(j) ? QStringLiteral("mostrada") : QStringLiteral("oculta"));
+        for (const QLineEdit* c : j->findChildren<QLineEdit*>())
+            poe(c, c->text());
+        for (const QComboBox* c : j->findChildren<QComboBox*>()) {
+            QStringList itens;
+            for (int i = 0; i < c->count(); ++i)
+                itens << c->itemText(i);
+            poe(c, c->currentText() + QStringLiteral(" de ") + itens.join(u'|'));
+        }
+        for (const QPlainTextEdit* c : j->findChildren<QPlainTextEdit*>())
+            poe(c, c->toPlainText());
+        for (const QRadioButton* c : j->findChildren<QRadioButton*>())
+            poe(c, c->isChecked() ? QStringLiteral("marcado") : QString());
+        for (const QGroupBox* c : j->findChildren<QGroupBox*>())
+            poe(c, c->title() + (c->isHidden() ? QStringLiteral(" (oculto)") : QString()));
+        for (const QLabel* c : j->findChildren<QLabel*>())
+            if (c->objectName().startsWith(QLatin1String("ts")))
+                poe(c, c->text());
+    }
+    const QWidget* ativa = m->FilhaAtiva();
+    r["ativa"] = ativa ? ativa->objectName().toStdString() : "";
+    return r;
+}
+
+void Geometria(ESTGEOMET* g, const QString& codigo, bool degraus)
+{
+    g->tsGEOLVT->setText(QStringLiteral("1,6"));
+    g->tsGEOLX->setText(QStringLiteral("1,2"));
+    if (codigo[1] == u'5')
+        g->tsGEOSL->setText(QStringLiteral("0,3"));
+    emit g->ButtonObrigToCompl->Click();
+    const int n = TS_OBJ::LancesComDados(codigo);
+    // Plan lengths first: step data after them leave both in the project database.
+    g->tsGEODEFGEO->setChecked(true);
+    for (int k = 1; k <= n; ++k)
+        g->tsGEODEFGEOLY[k]->setText(n == 1 ? QStringLiteral("3,6") : QStringLiteral("3"));
+    if (degraus) {
+        g->tsGEODEFDEG->setChecked(true);
+        // Risers of 16 cm, ten in all: the rise typed.
+        const int passos[][4] = {{10}, {5, 5}, {4, 3, 3}, {3, 3, 2, 2}};
+        for (int k = 1; k <= n; ++k) {
+            g->tsGEODEFDEGE[k]->setText(QStringLiteral("16"));
+            g->tsGEODEFDEGS[k]->setText(QStringLiteral("28"));
+            g->tsGEODEFDEGN[k]->setText(QString::number(passos[n - 1][k - 1]));
+        }
+    }
+    emit g->ButtonComplToGeo->Click();
+}
+
+void SalvaComo(const QString& caminho)
+{
+    DialogoDoTeste().respostas.push_back(caminho);
+    Janela<MDIMAIN>()->SAVEASPRJ->trigger();
+}
+
+void Abre(const QString& caminho)
+{
+    DialogoDoTeste().respostas.push_back(caminho);
+    Janela<MDIMAIN>()->OPENPRJ->trigger();
+}
+
+QStringList Criticas()
+{
+    QStringList textos;
+    for (const MensagensRoteiro::Caixa& c : Roteiro().caixas)
+        if (!c.pergunta)
+            textos << c.texto;
+    return textos;
+}
+
+std::string Diferencas(const Retrato& a, const Retrato& b)
+{
+    std::string d;
+    for (const auto& [nome, valor] : a)
+        if (auto i = b.find(nome); i == b.end() || i->second != valor)
+            d += nome + ": \"" + valor + "\" -> \"" + (i == b.end() ? "(nada)" : i->second) + "\"\n";
+    for (const auto& [nome, valor] : b)
+        if (!a.count(nome))
+            d += nome + ": (nada) -> \"" + valor + "\"\n";
+    return d;
+}
+
+int PerguntasDeSalvar()
+{
+    int n = 0;
+    for (const MensagensRoteiro::Caixa& c : Roteiro().caixas)
+        if (c.pergunta && c.texto == QStringLiteral("Salvar as alterações do projeto?")) {
+            EXPECT_EQ(c.titulo, QStringLiteral("Tessarindo"));
+            EXPECT_EQ(c.icone, Mensagens::Icone::Exclamacao);
+            ++n;
+        }
+    return n;
+}
+
+QString Guardado(const QString& caminho)
+{
+    const ArquivoProjeto::Leitura l = ArquivoProjeto::LeProjeto(caminho, {10, 30, 7.5, 30});
+    const ArquivoProjeto::Projeto& p = l.projeto;
+    QStringList linhas {l.resultado.Descricao, p.codigo, QString::number(p.defineGeometria)};
+    auto campos = [&linhas](const QMap<QString, QVariant>& c) {
+        for (auto i = c.begin(); i != c.end(); ++i)
+            linhas << i.key() + QStringLiteral(" = ") + i.value().toString();
+    };
+    campos(p.estrutura);
+    for (const auto& lance : p.lances)
+        campos(lance);
+    for (const ArquivoProjeto::Apoio& a : p.apoios)
+        linhas << QStringLiteral("apoio %1%2 = %3").arg(a.linha).arg(a.indice).arg(a.nome);
+    for (const ArquivoProjeto::Posicao& q : p.posicoes)
+        linhas << QStringLiteral("posição %1%2 = %3 %4 %5")
+                      .arg(q.linha)
+                      .arg(q.posicao)
+                      .arg(q.numero.toString(), q.barras.toString(), q.espacamento.toString())
+                + QStringLiteral(" ø") + q.bitola.toString();
+    return linhas.join(u'\n');
+}

@@ -1,0 +1,132 @@
+#include "comum/Ambiente.h"
+#include "comum/MensagensRoteiro.h"
+#include "comum/Principal.h"
+#include "comum/ProjetoNasJanelas.h"
+#include "comum/Tmpfs.h"
+#include "loads/ui/ESTCARGAS.h"
+#include "model/TS_OBJ.h"
+#include "model/ui/FormResultados.h"
+#include "outputs/ui/JanelaResultados.h"
+#include "platform/DiretorioPrograma.h"
+#include "shell/ui/MDIMAIN.h"
+#include "shell/ui/Projetos.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+// Saved, then back to the results window with the focus on a cell that was never edited (or edited before
+// Save): its check runs again and stores nothing, and closing the project asks nothing.
+TEST_F(ArquivosDeProjeto, ResultadosReativadosSemEdicaoNaoPerguntam)
+{
+    struct Caso {
+        const char* caixa;
+        const char* digitado; // typed before Save; none: as the window gave it
+        const char* tabela;
+        const char* campo;
+    };
+    const Caso casos[] = {
+        {"tsRESARMN12", nullptr, "tsARM", "tsARMN"},
+        {"tsRESREAMOMID21", nullptr, "tsREAMOM", "tsREAMOMID"},
+        {"tsRESARMNB13", nullptr, "tsARM", "tsARMNB"},
+        {"tsRESARMESP22", nullptr, "tsARM", "tsARMESP"},
+        {"tsRESARMN11", "7", "tsARM", "tsARMN"},
+        {"tsRESREAMOMID11", "V1", "tsREAMOM", "tsREAMOMID"},
+    };
+    ComLocale l(LocaleVirgula());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caixa);
+        MDIMAIN* m = Principal();
+        JanelaResultados* r = CalculaConcepcao(QStringLiteral("020"));
+        ASSERT_NE(r, nullptr);
+        const QString nome = QString::fromLatin1(c.caixa);
+        QWidget* caixa = r->findChild<QWidget*>(nome);
+        ASSERT_NE(caixa, nullptr);
+        r->SSTabRes->setCurrentIndex(nome.mid(nome.size() - 2, 1).toInt() - 1);
+        if (c.digitado)
+            digita(qobject_cast<QLineEdit*>(caixa), QString::fromLatin1(c.digitado));
+        SalvaComo(arquivo(QStringLiteral("escada.dts")));
+        // From the loads window, a click on the cell brings the results window back.
+        m->MostraFilha(Janela<ESTCARGAS>());
+        auto* lista = qobject_cast<QComboBox*>(caixa);
+        QTest::mouseClick(lista ? lista->lineEdit() : caixa, Qt::LeftButton);
+        ASSERT_EQ(m->FilhaAtiva(), r);
+        ASSERT_TRUE(r->focusWidget() == caixa || caixa->isAncestorOf(r->focusWidget()));
+        const QVariant guardado = TS_OBJ::ValorGravado(
+            QString::fromLatin1(c.tabela), QString::fromLatin1(c.campo), nome.mid(nome.size() - 2, 1), nome.right(1));
+        EXPECT_EQ(guardado.isNull(), c.digitado == nullptr) << guardado.toString().toStdString();
+        Roteiro().caixas.clear();
+        EXPECT_TRUE(Projetos::PodeDescartar());
+        EXPECT_EQ(PerguntasDeSalvar(), 0);
+        Descarrega<MDIMAIN>();
+        Janelas::DescarregaTodas();
+    }
+}
+
+// A value the project database refused (disk full) is work the file lacks: closing, New, Open and a recent
+// project ask; Sim meets Save's refusal and the action stops, Não lets it go on without the value.
+TEST_F(DiscoDeProjeto, ValorRecusadoPeloBancoPerguntaAntesDeDescartar)
+{
+    enum Acao { Fechar, Novo, Abrir, Recente };
+    struct Caso {
+        Acao acao;
+        int resposta;
+    };
+    const Caso casos[] = {{Fechar, Mensagens::Sim}, {Novo, Mensagens::Sim}, {Abrir, Mensagens::Sim},
+        {Recente, Mensagens::Sim}, {Fechar, Mensagens::Nao}};
+    ComLocale l(LocaleVirgula());
+    const QString projeto = QDir(pasta.path()).filePath(QStringLiteral("escada.dts")); // off the full disk
+    const QString recusado = QStringLiteral(
+        "O projeto não foi salvo: o banco de dados do projeto não guardou todos os valores digitados.");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("ação %1, resposta %2").arg(c.acao).arg(c.resposta).toStdString());
+        QFile::remove(QDir(programa).filePath(QStringLiteral(".enchimento")));
+        MDIMAIN* m = Principal();
+        JanelaResultados* r = CalculaConcepcao(QStringLiteral("020"));
+        ASSERT_NE(r, nullptr);
+        SalvaComo(projeto);
+        disco->Enche();
+        auto* apoio = r->findChild<QLineEdit*>(QStringLiteral("tsRESREAMOMID11"));
+        apoio->setFocus();
+        QTest::keyClicks(apoio, QStringLiteral("V1"));
+        Roteiro().caixas.clear();
+        Roteiro().respostas = {c.resposta};
+        switch (c.acao) {
+        case Fechar:
+            m->close();
+            break;
+        case Novo:
+            m->NEWPRJ->trigger();
+            break;
+        case Abrir:
+            DialogoDoTeste().respostas = {projeto};
+            m->OPENPRJ->trigger();
+            // Stopped before the file was even asked for.
+            EXPECT_EQ(DialogoDoTeste().respostas.size(), 1u);
+            break;
+        case Recente:
+            m->LASTPRJ[0]->trigger();
+            break;
+        }
+        EXPECT_EQ(PerguntasDeSalvar(), 1);
+        const bool segue = c.resposta == Mensagens::Nao;
+        EXPECT_EQ(Criticas(), segue ? QStringList() : QStringList {recusado});
+        if (segue) {
+            EXPECT_FALSE(Carregada<MDIMAIN>());
+        } else {
+            EXPECT_EQ(FormResultadosCarregada(QStringLiteral("020")), r);
+            EXPECT_EQ(apoio->text(), QStringLiteral("V1"));
+        }
+        Descarrega<MDIMAIN>();
+        Janelas::DescarregaTodas();
+        DialogoDoTeste().respostas.clear();
+    }
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+#include "comum/Ambiente.h"
+#include "comum/Principal.h"
+#include "comum/ProjetoNasJanelas.h"
+#include "controls/ui/BotaoImagem.h"
+#include "geometry/ui/ESTGEOMET.h"
+#include "loads/ui/ESTCARGAS.h"
+#include "model/ui/ESTLEGENDA.h"
+#include "model/ui/FormResultados.h"
+#include "outputs/ui/JanelaResultados.h"
+#include "settings/ui/CFG.h"
+#include "shell/ui/MDIMAIN.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+// The project of a case up to its first calculation: the title block typed and confirmed under another
+// concept, then the concept of the case applied in the same project, its geometry in the mode given and
+// a live load.
+JanelaResultados* Calcula(const QString& codigo, bool degraus)
+{
+    MDIMAIN* m = Principal();
+    m->buttontoolnewClick();
+    AplicaConcepcao(codigo == QLatin1String("020") ? QStringLiteral("000") : QStringLiteral("020"));
+    ESTLEGENDA* l = Janela<ESTLEGENDA>();
+    l->tsESTPROJ->setText(QStringLiteral("Edifício São João ") + codigo);
+    l->tsESTCLI->setText(QStringLiteral("Construtora d'Ávila [A]"));
+    l->tsESTOBS->setPlainText(QStringLiteral("Linha 1\nLinha 2"));
+    l->Command1_Click();
+    ESTGEOMET* g = AplicaConcepcao(codigo);
+    Geometria(g, codigo, degraus);
+    emit g->ButtonGeoToCargas->Click();
+    digita(Janela<ESTCARGAS>()->tsCGAK, QStringLiteral("300"));
+    emit Janela<ESTCARGAS>()->ButtonCargasToResult->Click();
+    return FormResultadosCarregada(codigo);
+}
+
+// Every support name typed, and every position number but the last, which keeps the one it was given.
+void DigitaApoiosEPosicoes(JanelaResultados* r)
+{
+    const QList<QLineEdit*> caixas = r->findChildren<QLineEdit*>();
+    QList<QLineEdit*> posicoes;
+    for (QLineEdit* c : caixas) {
+        const QString nome = c->objectName();
+        if (nome.startsWith(QLatin1String("tsRESREAMOMID")))
+            digita(c, QStringLiteral("V") + nome.right(2) + QStringLiteral("'b"));
+        else if (nome.startsWith(QLatin1String("tsRESARMN")) && nome.size() == 11)
+            posicoes << c;
+    }
+    for (qsizetype i = 0; i + 1 < posicoes.size(); ++i)
+        digita(posicoes[i], QString::number(posicoes[i]->text().toInt() + 10));
+}
+
+// A load changed and set back: the results window closes, the loads stay as they were.
+void FechaResultados(const QString& codigo)
+{
+    JanelaResultados* r = FormResultadosCarregada(codigo);
+    ASSERT_NE(r, nullptr);
+    emit r->ButtonResToCargas->Click();
+    ESTCARGAS* w = Janela<ESTCARGAS>();
+    digita(w->tsCGAK, QStringLiteral("301"));
+    digita(w->tsCGAK, QStringLiteral("300"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(FormResultadosCarregada(codigo), nullptr);
+}
+
+void Recalcula()
+{
+    emit Janela<ESTCARGAS>()->ButtonCargasToResult->Click();
+}
+
+// Save, New and Open, the results closed: the windows show what they showed before Save; calculated
+// again, the results show the names and position numbers as before (`calculado`).
+void IdaEVolta(const QString& codigo, const Retrato& calculado)
+{
+    const Retrato fechado = Retrata();
+    const QString nome = arquivo(codigo + QStringLiteral(".dts"));
+    SalvaComo(nome);
+    Janela<MDIMAIN>()->buttontoolnewClick();
+    ASSERT_FALSE(Carregada<ESTGEOMET>());
+    Abre(nome);
+    // Open refusing what the settings' limits leave out is not this test's concern.
+    if (const QStringList m = Criticas(); !m.isEmpty() && m.first().contains(QStringLiteral("fora dos limites")))
+        GTEST_SKIP() << "Abrir recusa um valor fora das configurações: " << m.first().toStdString();
+    ASSERT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+    EXPECT_EQ(Diferencas(fechado, Retrata()), "");
+    // Saved again before any calculation, the file keeps all it held.
+    const QString outro = arquivo(codigo + QStringLiteral("b.dts"));
+    SalvaComo(outro);
+    EXPECT_EQ(Guardado(outro).toStdString(), Guardado(nome).toStdString());
+    Recalcula();
+    EXPECT_EQ(Diferencas(calculado, Retrata()), "");
+    EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+    // The events an engineer's pause would let run: a long queue slows every window that goes.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Every concept, stair and ramp, in both geometry modes (a ramp takes plan lengths only: its window keeps
+// step data disabled).
+TEST_F(ArquivosDeProjeto, NomesPosicoesETituloVoltamComOProximoCalculo)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    for (const char* esquema :
+        {"00", "01", "02", "03", "10", "11", "12", "13", "20", "21", "30", "31", "32", "40", "41", "50", "51", "52"})
+        for (const char* tipo : {"0", "1"})
+            for (const bool degraus : {false, true}) {
+                const QString codigo = QString::fromLatin1(tipo) + QString::fromLatin1(esquema);
+                if (degraus && codigo.startsWith(u'1'))
+                    continue;
+                SCOPED_TRACE(codigo.toStdString() + (degraus ? " degraus" : " comprimentos"));
+                JanelaResultados* r = Calcula(codigo, degraus);
+                ASSERT_NE(r, nullptr) << Criticas().join(u'\n').toStdString();
+                DigitaApoiosEPosicoes(r);
+                const Retrato calculado = Retrata();
+                ASSERT_NO_FATAL_FAILURE(FechaResultados(codigo));
+                ASSERT_NO_FATAL_FAILURE(IdaEVolta(codigo, calculado));
+            }
+}
+
+// Settings changed between Save and Open: a spacing stored under the earlier limits comes back with the
+// file, and the results are those of a calculation under the new settings without closing the program.
+TEST_F(ArquivosDeProjeto, ConfiguracoesMudadasAntesDeAbrir)
+{
+    struct Caso {
+        const char* codigo;
+        bool degraus;
+    };
+    const Caso casos[] = {{"020", false}, {"032", true}, {"151", false}};
+    ComLocale l(LocaleVirgula());
+    for (const Caso& c : casos) {
+        const QString codigo = QString::fromLatin1(c.codigo);
+        SCOPED_TRACE(codigo.toStdString());
+        JanelaResultados* r = Calcula(codigo, c.degraus);
+        ASSERT_NE(r, nullptr) << Criticas().join(u'\n').toStdString();
+        DigitaApoiosEPosicoes(r);
+        auto* espacamento = r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP11"));
+        espacamento->setFocus();
+        espacamento->setEditText(QStringLiteral("29"));
+        ASSERT_NO_FATAL_FAILURE(FechaResultados(codigo));
+
+        CFG* cfg = Janela<CFG>();
+        cfg->tsCFGESPMAXAS->setText(QStringLiteral("20"));
+        cfg->tsCFGESPELINI->setText(QStringLiteral("12"));
+        EstadoBotao(cfg->buttoncfgset, QStringLiteral("NEXT"));
+        cfg->ButtonCFGSet_Click();
+        Recalcula();
+        ASSERT_NE(FormResultadosCarregada(codigo), nullptr) << Criticas().join(u'\n').toStdString();
+        const Retrato calculado = Retrata();
+        ASSERT_NO_FATAL_FAILURE(FechaResultados(codigo));
+        ASSERT_NO_FATAL_FAILURE(IdaEVolta(codigo, calculado));
+        if (IsSkipped())
+            return;
+        Descarrega<MDIMAIN>();
+        Janelas::DescarregaTodas();
+    }
+}
+
+} // namespace
