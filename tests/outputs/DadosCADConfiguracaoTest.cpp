@@ -10,6 +10,7 @@
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/DiretorioPrograma.h"
 #include "settings/ui/CFG.h"
+#include "settings/ui/VerificaCfg.h"
 #include "shell/ui/MDIMAIN.h"
 
 #include <QComboBox>
@@ -70,9 +71,11 @@ TEST(DadosCADConfiguracao, ArquivoTrazAConfiguracaoDoCalculo)
     // Cancel: the window comes back from the settings file, with the factory values.
     Janela<MDIMAIN>()->buttontoolcfgClick();
     CFG* cfg = Janela<CFG>();
+    TS_Buttons::EstadoBotoesCfg();
     emit cfg->buttoncfgcancel->MouseMove(Qt::NoButton, Qt::NoModifier, QPoint());
     cfg->buttoncfgcancel_Click();
-    ASSERT_EQ(Janela<CFG>()->tsCFGTIPOACO->currentText(), QStringLiteral("CA-50"));
+    ASSERT_FALSE(Carregada<CFG>());
+    ASSERT_EQ(Janela<CFG>()->tsCFGCONCFCK->text(), QStringLiteral("150"));
     ASSERT_EQ(GeraDadosCAD(QDir(DiretorioPrograma()).filePath(QStringLiteral("ts_det.ent"))).Numero, 0);
     EXPECT_EQ(ConfiguracaoNoArquivo(), doCalculo);
 
