@@ -9,6 +9,8 @@
 #include "controls/ui/NavegacaoBotoes.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "model/ModuleVAR.h"
+#include "model/ui/FormResultados.h"
+#include "outputs/ui/JanelaResultados.h"
 #include "platform/DiretorioPrograma.h"
 #include "settings/ModuleCFGFile.h"
 #include "settings/ui/CFG.h"
@@ -377,6 +379,18 @@ TEST(JanelaCfg, CancelarDescartaEAReferenciaAntigaFicaVazia)
     Janela<MDIMAIN>()->buttontoolcfgClick();
     EXPECT_EQ(Janela<CFG>()->tsCFGCONCFCK->text(), QStringLiteral("150"));
     EXPECT_FLOAT_EQ(ParametrosCalculo.Fck, 300);
+}
+
+// Cancel puts the outputs out of use; a results window that is not there is not made for it.
+TEST(JanelaCfg, CancelarNaoCarregaResultados)
+{
+    AplicaConcepcao(QStringLiteral("020"));
+    Janelas::Descarrega(FormResultadosCarregada(QStringLiteral("020")));
+    CFG* cfg = abreCfg();
+    arma(cfg->buttoncfgcancel);
+    cfg->buttoncfgcancel_Click();
+    ASSERT_FALSE(Carregada<CFG>());
+    EXPECT_EQ(FormResultadosCarregada(QStringLiteral("020")), nullptr);
 }
 
 TEST(JanelaCfg, CliqueSemArmarAvisaDaCaixaForaDoLimite)
