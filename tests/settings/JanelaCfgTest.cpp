@@ -8,6 +8,7 @@
 #include "controls/ui/CorDoTexto.h"
 #include "controls/ui/NavegacaoBotoes.h"
 #include "geometry/ui/ESTGEOMET.h"
+#include "loads/ui/ESTCARGAS.h"
 #include "model/ModuleVAR.h"
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
@@ -316,6 +317,25 @@ TEST(JanelaCfg, ConfirmarAplicaSemGravar)
     EXPECT_EQ(Janela<ESTGEOMET>()->tsGEOH->text(), QStringLiteral("12"));
     EXPECT_EQ(Janela<ESTGEOMET>()->tsGEOEI->text(), QStringLiteral("17"));
     EXPECT_EQ(ModuleCFGFile::LeLinhasCfg().linhas, arquivo);
+}
+
+// The loads window comes back to the front when Confirm hides the settings: its self weight is that of the
+// thickness just confirmed, as entering the loads step again gives it.
+TEST(JanelaCfg, ConfirmarEspessuraVoltaAsCargasComOPesoProprioNovo)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    ESTCARGAS* w = EntraNasCargas();
+    const QString antes = w->tsCGAI->text();
+    CFG* cfg = abreCfg();
+    digitaNaCaixa(cfg, "tsCFGALTMIN", QStringLiteral("12"));
+    arma(cfg->buttoncfgset);
+    cfg->ButtonCFGSet_Click();
+    ASSERT_EQ(Janela<MDIMAIN>()->FilhaAtiva(), w);
+    const QString confirmado = w->tsCGAI->text();
+    EXPECT_NE(confirmado, antes);
+    Janela<MDIMAIN>()->buttontoolcargClick();
+    EXPECT_EQ(w->tsCGAI->text(), confirmado);
 }
 
 TEST(JanelaCfg, SalvarGravaSemAplicar)

@@ -213,11 +213,12 @@ void CFG::ButtonCFGSet_Click()
         return recusa();
     if (!confere())
         return;
-    JanelaPrincipal::Atual().OcultaFilha(this);
     Module_FUNCOES::AplicaConfiguracao(*this);
     ESTGEOMET* geo = Janela<ESTGEOMET>();
     geo->tsGEOH->setText(NumberBox::TextoDoNumero(NumberBox::ValorNumerico(tsCFGALTMIN->text(), "0")));
     geo->tsGEOEI->setText(NumberBox::TextoDoNumero(NumberBox::ValorNumerico(tsCFGESPELINI->text(), "0")));
+    // Hidden last: the window that takes over (the loads window works out the self weight) sees the new thickness.
+    JanelaPrincipal::Atual().OcultaFilha(this);
 }
 
 void CFG::ButtonCFGRecall_Click()
