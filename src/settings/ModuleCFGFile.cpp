@@ -32,8 +32,8 @@ LinhasCfg LeLinhasCfg()
         return r;
     }
     // An 8-bit file; a text editor may have put a UTF-8 mark before the first key.
-    const QByteArrayView texto = QByteArrayView(bytes).startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3)
-                                                                                  : QByteArrayView(bytes);
+    const QByteArrayView texto
+        = QByteArrayView(bytes).startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
     for (qsizetype i = 0; i < texto.size();) {
         qsizetype fim = i;
         while (fim < texto.size() && texto[fim] != '\r' && texto[fim] != '\n')

@@ -182,25 +182,29 @@ Falha verifica(const FormularioCfg& f, const Configuracao& c, bool par)
 {
     const Limites& l = *c.limites;
     const double v = valorDaCaixa(f, c.chave);
-    bool abaixo = v < l.minimo;
+    bool abaixo = false;
     QString limite; // the message's second line; empty when the value passes
-    if (!par && (abaixo || v > l.maximo))
-        limite = LinhaDoLimite(abaixo, abaixo ? l.minimo : l.maximo);
-    for (const auto& [menor, maior] : Pares) {
-        const bool eMaior = QLatin1String(c.chave) == QLatin1String(maior);
-        if (!par || (QLatin1String(c.chave) != QLatin1String(menor) && !eMaior))
-            continue;
-        const char* outra = eMaior ? menor : maior;
-        const double w = valorDaCaixa(f, outra);
-        if (eMaior ? v < w : v > w) {
+    if (!par) {
+        abaixo = v < l.minimo;
+        if (abaixo || v > l.maximo)
+            limite = LinhaDoLimite(abaixo, abaixo ? l.minimo : l.maximo);
+    } else {
+        for (const auto& [menor, maior] : Pares) {
+            const bool eMaior = QLatin1String(c.chave) == QLatin1String(maior);
+            if (!eMaior && QLatin1String(c.chave) != QLatin1String(menor))
+                continue;
+            // The larger box falls below the smaller one; the smaller rises above the larger.
+            const char* outra = eMaior ? menor : maior;
+            const double w = valorDaCaixa(f, outra);
             abaixo = eMaior;
-            limite = legenda(outra) + QStringLiteral(" [ ") + NumberBox::TextoDoNumero(w) + QStringLiteral(" ]");
+            if (eMaior ? v < w : v > w)
+                limite = legenda(outra) + QStringLiteral(" [ ") + NumberBox::TextoDoNumero(w) + QStringLiteral(" ]");
         }
     }
     if (limite.isEmpty())
         return {};
-    return {l.codigo, QString::fromUtf8(abaixo ? l.abaixo : l.acima) + QChar(13) + limite,
-        QString::fromLatin1(c.chave)};
+    return {
+        l.codigo, QString::fromUtf8(abaixo ? l.abaixo : l.acima) + QChar(13) + limite, QString::fromLatin1(c.chave)};
 }
 
 } // namespace
@@ -218,10 +222,12 @@ Falha VerificaFormulario(const FormularioCfg& f)
 {
     // Every box's own limits before the pairs: a pair is judged on values that are each sound.
     for (const bool par : {false, true})
-        for (const Configuracao& c : Catalogo())
-            if (c.limites)
-                if (const Falha falha = verifica(f, c, par); falha.codigo != 0)
-                    return falha;
+        for (const Configuracao& c : Catalogo()) {
+            if (!c.limites)
+                continue;
+            if (const Falha falha = verifica(f, c, par); falha.codigo != 0)
+                return falha;
+        }
     return {};
 }
 

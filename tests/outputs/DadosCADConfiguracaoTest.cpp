@@ -1,5 +1,3 @@
-#include "outputs/ui/DadosCAD.h"
-
 #include "PlataformaAberta.h"
 #include "comum/Ambiente.h"
 #include "comum/MensagensRoteiro.h"
@@ -7,6 +5,7 @@
 #include "controls/ui/BotaoImagem.h"
 #include "model/ModuleVAR.h"
 #include "model/ui/FormResultados.h"
+#include "outputs/ui/DadosCAD.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/DiretorioPrograma.h"
 #include "settings/ui/CFG.h"

@@ -129,15 +129,25 @@ TEST(ArquivoCfg, MarcaEFinsDeLinhaDeOutroEditor)
         QByteArray depois;
     };
     const Caso casos[] = {
-        {"marca antes da primeira chave", "\xEF\xBB\xBF" "tsCFGCONCFCK\r\n200\r\nB\r\n2\r\n", "B", "2", "3",
-            "tsCFGCONCFCK\r\n200\r\nB\r\n3\r\n"},
-        {"marca, e a primeira chave gravada", "\xEF\xBB\xBF" "A\n1\n", "A", "1", "2", "A\n2\n"},
+        {"marca antes da primeira chave",
+            "\xEF\xBB\xBF"
+            "tsCFGCONCFCK\r\n200\r\nB\r\n2\r\n",
+            "B", "2", "3", "tsCFGCONCFCK\r\n200\r\nB\r\n3\r\n"},
+        {"marca, e a primeira chave gravada",
+            "\xEF\xBB\xBF"
+            "A\n1\n",
+            "A", "1", "2", "A\n2\n"},
         {"LF e CR mantidos", "A\n1\nB\r2\rC\r\n3\n", "B", "2", "9", "A\n1\nB\r9\rC\r\n3\n"},
-        {"chave nova depois da última linha sem fim", "A\n1\nC\n\xE9 3", "D", "", "4",
-            "A\n1\nC\n\xE9 3\r\nD\r\n4\r\n"},
+        {"chave nova depois da última linha sem fim", "A\n1\nC\n\xE9 3", "D", "", "4", "A\n1\nC\n\xE9 3\r\nD\r\n4\r\n"},
         {"última linha sem fim, trocada", "A\n1", "A", "1", "5", "A\n5\r\n"},
         {"só a marca", "\xEF\xBB\xBF", "A", "", "1", "A\r\n1\r\n"},
-        {"marca só no início conta", "A\n\xEF\xBB\xBF" "1\n", "A", "\xEF\xBB\xBF" "1", "2", "A\n2\n"},
+        {"marca só no início conta",
+            "A\n\xEF\xBB\xBF"
+            "1\n",
+            "A",
+            "\xEF\xBB\xBF"
+            "1",
+            "2", "A\n2\n"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -155,8 +165,9 @@ TEST(ArquivoCfg, ValorComCaractereDeControleERecusado)
     for (const char* valor : {"/opt/a\nb", "/opt/a\rb", "/opt/\ta", "/opt/a\x7F", "\x01"}) {
         SCOPED_TRACE(QByteArray(valor).toPercentEncoding().toStdString());
         GravaBytes(ModuleCFGFile::CaminhoCfg(), antes);
-        const ResultadoArquivo r = ModuleCFGFile::GravaCfgs(
-            {{QStringLiteral("NameCAD"), QStringLiteral("IntelliCAD 98")}, {QStringLiteral("PathCAD"), QString::fromLatin1(valor)}});
+        const ResultadoArquivo r
+            = ModuleCFGFile::GravaCfgs({{QStringLiteral("NameCAD"), QStringLiteral("IntelliCAD 98")},
+                {QStringLiteral("PathCAD"), QString::fromLatin1(valor)}});
         EXPECT_NE(r.Numero, 0);
         EXPECT_EQ(r.Descricao,
             QStringLiteral("O valor de PathCAD contém um caractere de controle (como uma quebra de linha), que o "
@@ -176,7 +187,9 @@ TEST(ArquivoCfg, LigacaoSoParaArquivoComum)
     const QString cfg = ModuleCFGFile::CaminhoCfg();
     const QDir pasta = QFileInfo(cfg).absoluteDir();
     const QString alvo = pasta.filePath(QStringLiteral("alvo.cfg"));
-    GravaBytes(alvo, "\xEF\xBB\xBF" "A\n1\nB\n2\n");
+    GravaBytes(alvo,
+        "\xEF\xBB\xBF"
+        "A\n1\nB\n2\n");
     ASSERT_TRUE(QFile::link(alvo, cfg));
     ASSERT_EQ(ModuleCFGFile::GravaCfg(QStringLiteral("B"), QStringLiteral("3")).Numero, 0);
     EXPECT_TRUE(QFileInfo(cfg).isSymLink());

@@ -74,8 +74,7 @@ struct CasoLimite {
     const char* maximo;
 };
 const CasoLimite casosDeLimite[] = {
-    {"tsCFGESPMULT", 28, "0,9", "Multiplicidade de As abaixo do", "1", "100", "Multiplicidade de As acima do",
-        "99,9"},
+    {"tsCFGESPMULT", 28, "0,9", "Multiplicidade de As abaixo do", "1", "100", "Multiplicidade de As acima do", "99,9"},
     {"tsCFGESPMAXAS", 29, "0,5", "Espaçamento Máximo de As abaixo do", "1", "99,95",
         "Espaçamento Máximo de As acima do", "99,9"},
     {"tsCFGESPMINAS", 30, "", "Espaçamento Mínimo de As abaixo do", "1", "120", "Espaçamento Mínimo de As acima do",
@@ -213,7 +212,8 @@ TEST(JanelaCfg, ConfirmarESalvarConferemTodasAsCaixas)
         casos.push_back({c.chave, QString::fromUtf8(c.acima), nullptr, nullptr, c.codigo,
             QString::fromUtf8(c.linhaAcima) + "\rLimite Máximo Permitido [ " + QString::fromUtf8(c.maximo) + " ]"});
     // "Percentual" 0: the minimum steel ratio would drop to nothing.
-    casos.push_back({"tsCFGSECASMIN", "0", nullptr, nullptr, 32, "Percentual abaixo do\rLimite Mínimo Permitido [ 0,01 ]"});
+    casos.push_back(
+        {"tsCFGSECASMIN", "0", nullptr, nullptr, 32, "Percentual abaixo do\rLimite Mínimo Permitido [ 0,01 ]"});
     casos.push_back({"tsCFGMAJCARGAS", "0", nullptr, nullptr, 40,
         "Coeficiente de Majoração das Cargas abaixo do\rLimite Mínimo Permitido [ 1 ]"});
     // Pairs: the first box of the pair in table order takes the blame.
@@ -225,7 +225,8 @@ TEST(JanelaCfg, ConfirmarESalvarConferemTodasAsCaixas)
     CFG* cfg = abreCfg();
     for (const Caso& c : casos)
         for (BotaoImagem* botao : {cfg->buttoncfgset, cfg->buttoncfgsave}) {
-            SCOPED_TRACE(std::string(c.chave) + " = " + c.texto.toStdString() + " " + botao->objectName().toStdString());
+            SCOPED_TRACE(
+                std::string(c.chave) + " = " + c.texto.toStdString() + " " + botao->objectName().toStdString());
             TS_Cfg::GravaCfgPadrao(*cfg);
             const auto parametros = Parametros();
             const QByteArray arquivo = bytesDoCfg();

@@ -20,8 +20,7 @@ int CalculaEsforcos()
         return 0;
     JanelaResultados* resultados = FormResultados(codigo);
     resultados->ParametrosDoCalculo = ParametrosCalculo;
-    EtapasElemento etapas(
-        *resultados, Janela<ESTCARGAS>()->tsCGACT->text(), Janela<ESTGEOMET>()->tsGEOSL->text());
+    EtapasElemento etapas(*resultados, Janela<ESTCARGAS>()->tsCGACT->text(), Janela<ESTGEOMET>()->tsGEOSL->text());
     const int resposta = CalculaEsforcos(codigo, etapas);
     if (resposta == Mensagens::Sim) {
         ESTGEOMET* g = Janela<ESTGEOMET>();
