@@ -208,14 +208,13 @@ TEST(JanelaCfg, ConfirmarESalvarConferemTodasAsCaixas)
         QString mensagem;
     };
     std::vector<Caso> casos;
-    for (const CasoLimite& c : casosDeLimite)
+    // Each side of every box's limits: "Percentual" 0 would take the minimum steel away, a load factor 0 the loads.
+    for (const CasoLimite& c : casosDeLimite) {
+        casos.push_back({c.chave, QString::fromUtf8(c.abaixo), nullptr, nullptr, c.codigo,
+            QString::fromUtf8(c.linhaAbaixo) + "\rLimite Mínimo Permitido [ " + QString::fromUtf8(c.minimo) + " ]"});
         casos.push_back({c.chave, QString::fromUtf8(c.acima), nullptr, nullptr, c.codigo,
             QString::fromUtf8(c.linhaAcima) + "\rLimite Máximo Permitido [ " + QString::fromUtf8(c.maximo) + " ]"});
-    // "Percentual" 0: the minimum steel ratio would drop to nothing.
-    casos.push_back(
-        {"tsCFGSECASMIN", "0", nullptr, nullptr, 32, "Percentual abaixo do\rLimite Mínimo Permitido [ 0,01 ]"});
-    casos.push_back({"tsCFGMAJCARGAS", "0", nullptr, nullptr, 40,
-        "Coeficiente de Majoração das Cargas abaixo do\rLimite Mínimo Permitido [ 1 ]"});
+    }
     // Pairs: the first box of the pair in table order takes the blame.
     casos.push_back({"tsCFGESPMINAS", "20", "tsCFGESPMAXAS", "10", 29,
         "Espaçamento Máximo de As abaixo do\rEspaçamento Mínimo de As [ 20 ]"});
