@@ -1,15 +1,17 @@
 #include "settings/ModuleCFGFile.h"
 
 #include "platform/DiretorioPrograma.h"
+#include "platform/Mensagens.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QStringDecoder>
+
+#include <algorithm>
 
 namespace ModuleCFGFile {
 
@@ -29,14 +31,20 @@ LinhasCfg LeLinhasCfg()
         r.erro = {qint16(arquivo.error()), arquivo.errorString(), CaminhoCfg()};
         return r;
     }
-    // An 8-bit file.
-    const QString texto = QString::fromLatin1(bytes);
-    if (texto.isEmpty())
-        return r;
-    static const QRegularExpression fimDeLinha(QStringLiteral("\r\n|\n|\r"));
-    r.linhas = texto.split(fimDeLinha);
-    if (texto.endsWith(u'\n') || texto.endsWith(u'\r'))
-        r.linhas.removeLast();
+    // An 8-bit file; a text editor may have put a UTF-8 mark before the first key.
+    const QByteArrayView texto
+        = QByteArrayView(bytes).startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
+    for (qsizetype i = 0; i < texto.size();) {
+        qsizetype fim = i;
+        while (fim < texto.size() && texto[fim] != '\r' && texto[fim] != '\n')
+            ++fim;
+        qsizetype seguinte = fim;
+        if (seguinte < texto.size())
+            seguinte += texto[seguinte] == '\r' && seguinte + 1 < texto.size() && texto[seguinte + 1] == '\n' ? 2 : 1;
+        r.linhas << QString::fromLatin1(texto.sliced(i, fim - i));
+        r.fins << QString::fromLatin1(texto.sliced(fim, seguinte - fim));
+        i = seguinte;
+    }
     return r;
 }
 
@@ -77,8 +85,48 @@ ResultadoArquivo GravaCfg(const QString& chave, const QString& valor)
     return GravaCfgs({{chave, valor}});
 }
 
+namespace {
+
+// A text that would break the file's lines: it holds a control character (a line break, a tab).
+bool temControle(const QString& texto)
+{
+    return std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+}
+
+// Where a rewrite goes: the file, or the regular file its link names; empty, with the reason, for anything
+// else, which a rename would replace.
+std::pair<QString, QString> destino()
+{
+    const QString caminho = CaminhoCfg();
+    const QFileInfo info(caminho);
+    if (info.isSymLink()) {
+        const QString alvo = Trecho(info.symLinkTarget());
+        if (!info.exists())
+            return {QString(), QStringLiteral("É uma ligação para ") + alvo + QStringLiteral(", que não existe.")};
+        if (!info.isFile())
+            return {QString(),
+                QStringLiteral("É uma ligação para ") + alvo + QStringLiteral(", que não é um arquivo comum.")};
+        return {info.canonicalFilePath(), QString()};
+    }
+    if (info.exists() && !info.isFile())
+        return {QString(), QStringLiteral("Não é um arquivo comum.")};
+    return {caminho, QString()};
+}
+
+} // namespace
+
 ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares)
 {
+    for (const auto& [chave, valor] : pares)
+        if (temControle(chave) || temControle(valor))
+            return {qint16(QFileDevice::WriteError),
+                QStringLiteral("O valor de ") + Trecho(chave)
+                    + QStringLiteral(" contém um caractere de controle (como uma quebra de linha), que o arquivo "
+                                     "não aceita."),
+                CaminhoCfg()};
+    const auto [caminho, recusa] = destino();
+    if (caminho.isEmpty())
+        return {qint16(QFileDevice::OpenError), recusa, CaminhoCfg()};
     const LinhasCfg l = LeLinhasCfg();
     // Its lines unknown, the file would be replaced by these pairs alone.
     if (l.erro.Numero != 0)
@@ -86,31 +134,38 @@ ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares)
     QHash<QString, QString> valores;
     for (const auto& [chave, valor] : pares)
         valores.insert(chave, valor);
+    const QString crlf = QStringLiteral("\r\n");
     QSet<QString> gravadas;
     QStringList novas;
+    QStringList fins; // empty only for a last line that had no end
     for (qsizetype i = 0; i < l.linhas.size(); ++i) {
         const QString chave = chaveDaLinha(l.linhas[i]).toString();
         const auto v = valores.constFind(chave);
         if (v == valores.constEnd()) {
             novas << l.linhas[i];
+            fins << l.fins[i];
             continue;
         }
         // The first copy takes the value in place of its value line; a later copy goes with its value.
-        if (!gravadas.contains(chave))
+        if (!gravadas.contains(chave)) {
+            const QString fimDoValor = i + 1 < l.linhas.size() ? l.fins[i + 1] : QString();
             novas << l.linhas[i] << *v;
+            fins << l.fins[i] << (fimDoValor.isEmpty() ? crlf : fimDoValor);
+        }
         gravadas.insert(chave);
         ++i;
     }
     for (const auto& [chave, valor] : pares)
         if (!gravadas.contains(chave)) {
             novas << chave << valor;
+            fins << crlf << crlf;
             gravadas.insert(chave);
         }
     QByteArray conteudo;
-    for (const QString& linha : novas)
-        conteudo += linha.toLatin1() + "\r\n";
+    for (qsizetype i = 0; i < novas.size(); ++i)
+        conteudo += (novas[i] + (fins[i].isEmpty() && i + 1 < novas.size() ? crlf : fins[i])).toLatin1();
     // Buffered writes fail only at the flush: a full disk shows there, before the old file is replaced.
-    QSaveFile arquivo(CaminhoCfg());
+    QSaveFile arquivo(caminho);
     const bool aberto = arquivo.open(QIODevice::WriteOnly);
     if (aberto && arquivo.write(conteudo) == conteudo.size() && arquivo.flush() && arquivo.commit())
         return {};

@@ -12,9 +12,10 @@ namespace ModuleCFGFile {
 
 QString CaminhoCfg();
 
-// The file's lines; a line ends at CR LF, LF or CR.
+// The file's lines; a line ends at CR LF, LF or CR. A byte-order mark before the first line is no part of it.
 struct LinhasCfg {
     QStringList linhas;
+    QStringList fins; // each line's own end, kept when the file is rewritten; empty for a last line without one
     ResultadoArquivo erro; // a file that is there but could not be read
 };
 LinhasCfg LeLinhasCfg();
@@ -23,7 +24,9 @@ LinhasCfg LeLinhasCfg();
 // is left out.
 QMap<QString, QString> LeCfgs(const QStringList& chaves);
 // Stores each value under its key in one rewrite of the file: at the key's first copy, whose later copies
-// are dropped, so the value stored is the one read back; an absent key is appended.
+// are dropped, so the value stored is the one read back; an absent key is appended. Other lines keep their
+// bytes and ends. A key or value with a control character is refused, and so is a file that is not a
+// regular one (a link is written through to the regular file it names); nothing is written then.
 ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares);
 
 // The value stored under the key, untrimmed; empty when the file or the key is absent.

@@ -55,11 +55,20 @@ double valorCarregado(const Configuracao& c, const QString& texto)
 }
 
 // Settings that bound each other: the minimum spacing up to the maximum, the initial riser up to the
-// final one. A pair out of order takes its factory values.
-const std::pair<const char*, const char*> Pares[] = {
+// final one.
+struct Par {
+    const char* menor;
+    const char* maior;
+};
+const Par Pares[] = {
     {"tsCFGESPMINAS", "tsCFGESPMAXAS"},
     {"tsCFGESPELINI", "tsCFGESPELFIN"},
 };
+
+QString legenda(const char* chave)
+{
+    return QString::fromUtf8(Procura(QString::fromLatin1(chave))->legenda);
+}
 
 QStringList chaves()
 {
@@ -78,17 +87,26 @@ bool existe(const QMap<QString, QString>& valores)
     return total != 0;
 }
 
-// Fills the window from the values read.
-void preenche(FormularioCfg& f, const QMap<QString, QString>& lidos)
+// Fills the window from the values read; a pair out of order takes its factory values, and the returned
+// notice says so.
+QString preenche(FormularioCfg& f, const QMap<QString, QString>& lidos)
 {
     QMap<QString, double> valores;
     auto valor = [&valores](const char* chave) -> double& { return valores[QString::fromLatin1(chave)]; };
     for (const Configuracao& c : Catalogo())
         valor(c.chave) = valorCarregado(c, lidos.value(QString::fromLatin1(c.chave)).trimmed());
+    QStringList avisos;
     for (const auto& [menor, maior] : Pares)
         if (valor(menor) > valor(maior)) {
-            valor(menor) = Procura(QString::fromLatin1(menor))->padrao;
-            valor(maior) = Procura(QString::fromLatin1(maior))->padrao;
+            const double padraoMenor = Procura(QString::fromLatin1(menor))->padrao;
+            const double padraoMaior = Procura(QString::fromLatin1(maior))->padrao;
+            avisos << QStringLiteral("No arquivo de configuração, %1 [ %2 ] acima do %3 [ %4 ].")
+                          .arg(legenda(menor), NumberBox::TextoDoNumero(valor(menor)), legenda(maior),
+                              NumberBox::TextoDoNumero(valor(maior)))
+                   << QStringLiteral("Os dois voltam aos valores de fábrica: %1 e %2.")
+                          .arg(NumberBox::TextoDoNumero(padraoMenor), NumberBox::TextoDoNumero(padraoMaior));
+            valor(menor) = padraoMenor;
+            valor(maior) = padraoMaior;
         }
     for (const Configuracao& c : Catalogo()) {
         const double v = valor(c.chave);
@@ -97,11 +115,17 @@ void preenche(FormularioCfg& f, const QMap<QString, QString>& lidos)
         else
             f.DefineTexto(c.chave, NumberBox::TextoDoNumero(v));
     }
+    return avisos.join(QChar(13));
 }
 
 void preenche(FormularioCfg& f)
 {
     preenche(f, ModuleCFGFile::LeCfgs(chaves()));
+}
+
+double valorDaCaixa(const FormularioCfg& f, const char* chave)
+{
+    return NumberBox::ValorNumerico(f.Texto(QString::fromLatin1(chave)), Procura(QString::fromLatin1(chave))->formato);
 }
 
 QString textoDoValor(const Configuracao& c, double valor)
@@ -151,6 +175,62 @@ QString LinhaDoLimite(bool minimo, double limite)
         + QString::number(limite, 'g', 15).replace(u'.', Util::SimboloDecimal()) + QStringLiteral(" ]");
 }
 
+namespace {
+
+// The box against its own limits, or, with `par`, against the other box of its pair.
+Falha verifica(const FormularioCfg& f, const Configuracao& c, bool par)
+{
+    const Limites& l = *c.limites;
+    const double v = valorDaCaixa(f, c.chave);
+    bool abaixo = false;
+    QString limite; // the message's second line; empty when the value passes
+    if (!par) {
+        abaixo = v < l.minimo;
+        if (abaixo || v > l.maximo)
+            limite = LinhaDoLimite(abaixo, abaixo ? l.minimo : l.maximo);
+    } else {
+        for (const auto& [menor, maior] : Pares) {
+            const bool eMaior = QLatin1String(c.chave) == QLatin1String(maior);
+            if (!eMaior && QLatin1String(c.chave) != QLatin1String(menor))
+                continue;
+            // The larger box falls below the smaller one; the smaller rises above the larger.
+            const char* outra = eMaior ? menor : maior;
+            const double w = valorDaCaixa(f, outra);
+            abaixo = eMaior;
+            if (eMaior ? v < w : v > w)
+                limite = legenda(outra) + QStringLiteral(" [ ") + NumberBox::TextoDoNumero(w) + QStringLiteral(" ]");
+        }
+    }
+    if (limite.isEmpty())
+        return {};
+    return {
+        l.codigo, QString::fromUtf8(abaixo ? l.abaixo : l.acima) + QChar(13) + limite, QString::fromLatin1(c.chave)};
+}
+
+} // namespace
+
+Falha VerificaCaixa(const FormularioCfg& f, const QString& chave)
+{
+    const Configuracao* c = Procura(chave);
+    if (!c || !c->limites)
+        return {};
+    const Falha limites = verifica(f, *c, false);
+    return limites.codigo != 0 ? limites : verifica(f, *c, true);
+}
+
+Falha VerificaFormulario(const FormularioCfg& f)
+{
+    // Every box's own limits before the pairs: a pair is judged on values that are each sound.
+    for (const bool par : {false, true})
+        for (const Configuracao& c : Catalogo()) {
+            if (!c.limites)
+                continue;
+            if (const Falha falha = verifica(f, c, par); falha.codigo != 0)
+                return falha;
+        }
+    return {};
+}
+
 ResultadoArquivo GravaCfgPadrao(FormularioCfg& f)
 {
     QList<std::pair<QString, QString>> pares;
@@ -178,14 +258,13 @@ ResultadoArquivo GravaCfgFormulario(FormularioCfg& f)
     return r;
 }
 
-ResultadoArquivo LeCfgFormulario(FormularioCfg& f)
+Carga LeCfgFormulario(FormularioCfg& f)
 {
     // One reading of the file serves every setting.
     const QMap<QString, QString> valores = ModuleCFGFile::LeCfgs(chaves());
     if (!existe(valores))
-        return GravaCfgPadrao(f);
-    preenche(f, valores);
-    return {};
+        return {GravaCfgPadrao(f), QString()};
+    return {{}, preenche(f, valores)};
 }
 
 bool ExisteCfg()

@@ -47,10 +47,27 @@ public:
     virtual void DefineIndice(const QString& chave, int indice) = 0;
 };
 
+// A box that fails its check: the row's code, the two-line limit message and the box's key; code 0 passes.
+struct Falha {
+    int codigo = 0;
+    QString mensagem;
+    QString chave;
+};
+// The box of the key against its limits, then, for a box of a pair, against the other box of its pair;
+// a key without limits passes.
+Falha VerificaCaixa(const FormularioCfg& formulario, const QString& chave);
+// Every box with limits in table order, first against its own limits, then the pairs: the first failure.
+Falha VerificaFormulario(const FormularioCfg& formulario);
+
 // Each returns the first failure to write the file; what came before it stays written.
 ResultadoArquivo GravaCfgPadrao(FormularioCfg& formulario);
 ResultadoArquivo GravaCfgFormulario(FormularioCfg& formulario);
-ResultadoArquivo LeCfgFormulario(FormularioCfg& formulario);
+
+struct Carga {
+    ResultadoArquivo erro;
+    QString aviso; // the pairs out of order in the file, put back to their factory values; empty for none
+};
+Carga LeCfgFormulario(FormularioCfg& formulario);
 bool ExisteCfg();
 
 } // namespace TS_Cfg

@@ -1,5 +1,6 @@
 #include "outputs/LispCAD.h"
 
+#include "comum/Arquivos.h"
 #include "platform/DiretorioPrograma.h"
 
 #include <QDir>
@@ -10,18 +11,8 @@
 
 namespace {
 
-QByteArray le(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
-}
-
-void escreve(const QString& caminho, const QByteArray& conteudo)
-{
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(conteudo);
-}
+const auto le = LeBytes;
+const auto escreve = GravaBytes;
 
 // The executable's folder, with a blank in its name, and the program directory.
 class LispCAD_ : public testing::Test {

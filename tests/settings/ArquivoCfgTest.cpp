@@ -1,4 +1,5 @@
 #include "comum/Ambiente.h"
+#include "comum/Arquivos.h"
 #include "comum/SemPermissao.h"
 #include "settings/ModuleCFGFile.h"
 
@@ -113,6 +114,122 @@ TEST(ArquivoCfg, ArquivoIlegivelNaoESubstituido)
     chmod(QFile::encodeName(pasta).constData(), 0755);
     EXPECT_TRUE(falhou);
     EXPECT_EQ(le(), (Linhas {"A", "1", "B", "2"}));
+}
+
+// A file another program wrote: a mark before the first key, lines ended by LF, CR or nothing. The mark is
+// skipped and never written; every line that is not ours keeps its bytes and its end.
+TEST(ArquivoCfg, MarcaEFinsDeLinhaDeOutroEditor)
+{
+    struct Caso {
+        const char* nome;
+        QByteArray antes;
+        const char* chave;
+        const char* lidoAntes;
+        const char* valor;
+        QByteArray depois;
+    };
+    const Caso casos[] = {
+        {"marca antes da primeira chave",
+            "\xEF\xBB\xBF"
+            "tsCFGCONCFCK\r\n200\r\nB\r\n2\r\n",
+            "B", "2", "3", "tsCFGCONCFCK\r\n200\r\nB\r\n3\r\n"},
+        {"marca, e a primeira chave gravada",
+            "\xEF\xBB\xBF"
+            "A\n1\n",
+            "A", "1", "2", "A\n2\n"},
+        {"LF e CR mantidos", "A\n1\nB\r2\rC\r\n3\n", "B", "2", "9", "A\n1\nB\r9\rC\r\n3\n"},
+        {"chave nova depois da última linha sem fim", "A\n1\nC\n\xE9 3", "D", "", "4", "A\n1\nC\n\xE9 3\r\nD\r\n4\r\n"},
+        {"última linha sem fim, trocada", "A\n1", "A", "1", "5", "A\n5\r\n"},
+        {"só a marca", "\xEF\xBB\xBF", "A", "", "1", "A\r\n1\r\n"},
+        {"marca só no início conta",
+            "A\n\xEF\xBB\xBF"
+            "1\n",
+            "A",
+            "\xEF\xBB\xBF"
+            "1",
+            "2", "A\n2\n"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        GravaBytes(ModuleCFGFile::CaminhoCfg(), c.antes);
+        EXPECT_EQ(ModuleCFGFile::LeCfg(QString::fromLatin1(c.chave)), QString::fromLatin1(c.lidoAntes));
+        ASSERT_EQ(ModuleCFGFile::GravaCfg(QString::fromLatin1(c.chave), QString::fromLatin1(c.valor)).Numero, 0);
+        EXPECT_EQ(LeBytes(ModuleCFGFile::CaminhoCfg()), c.depois);
+    }
+}
+
+// A line break in a value would make a key of its own: any control character is refused, the file untouched.
+TEST(ArquivoCfg, ValorComCaractereDeControleERecusado)
+{
+    const QByteArray antes = "NameCAD\r\nAutoCAD\r\nPathCAD\r\n/opt/cad\r\n";
+    for (const char* valor : {"/opt/a\nb", "/opt/a\rb", "/opt/\ta", "/opt/a\x7F", "\x01"}) {
+        SCOPED_TRACE(QByteArray(valor).toPercentEncoding().toStdString());
+        GravaBytes(ModuleCFGFile::CaminhoCfg(), antes);
+        const ResultadoArquivo r
+            = ModuleCFGFile::GravaCfgs({{QStringLiteral("NameCAD"), QStringLiteral("IntelliCAD 98")},
+                {QStringLiteral("PathCAD"), QString::fromLatin1(valor)}});
+        EXPECT_NE(r.Numero, 0);
+        EXPECT_EQ(r.Descricao,
+            QStringLiteral("O valor de PathCAD contém um caractere de controle (como uma quebra de linha), que o "
+                           "arquivo não aceita."));
+        EXPECT_EQ(LeBytes(ModuleCFGFile::CaminhoCfg()), antes);
+    }
+    // A path's letters outside ASCII are stored in UTF-8; their bytes are no control characters.
+    const QString caminho = QStringLiteral("/opt/AÇÃO €/cad");
+    ASSERT_EQ(ModuleCFGFile::GravaCfgCaminho(QStringLiteral("PathCAD"), caminho).Numero, 0);
+    EXPECT_EQ(ModuleCFGFile::LeCfgCaminho(QStringLiteral("PathCAD")), caminho);
+}
+
+// The settings file as a link: written through to the regular file it names, the link kept; a link to
+// anything else (nothing, a pipe, a folder) is refused and left as it is.
+TEST(ArquivoCfg, LigacaoSoParaArquivoComum)
+{
+    const QString cfg = ModuleCFGFile::CaminhoCfg();
+    const QDir pasta = QFileInfo(cfg).absoluteDir();
+    const QString alvo = pasta.filePath(QStringLiteral("alvo.cfg"));
+    GravaBytes(alvo,
+        "\xEF\xBB\xBF"
+        "A\n1\nB\n2\n");
+    ASSERT_TRUE(QFile::link(alvo, cfg));
+    ASSERT_EQ(ModuleCFGFile::GravaCfg(QStringLiteral("B"), QStringLiteral("3")).Numero, 0);
+    EXPECT_TRUE(QFileInfo(cfg).isSymLink());
+    EXPECT_EQ(LeBytes(alvo), "A\n1\nB\n3\n");
+
+    const QString fila = pasta.filePath(QStringLiteral("fila"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fila).constData(), 0644), 0);
+    ASSERT_TRUE(pasta.mkdir(QStringLiteral("pasta")));
+    struct Caso {
+        const char* nome;
+        QString destino;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"ligação para nada", pasta.filePath(QStringLiteral("nada.cfg")), ", que não existe."},
+        {"ligação para uma fila", fila, ", que não é um arquivo comum."},
+        {"ligação para uma pasta", pasta.filePath(QStringLiteral("pasta")), ", que não é um arquivo comum."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(cfg);
+        ASSERT_TRUE(QFile::link(c.destino, cfg));
+        // Read as no file at all, and never opened: a pipe would hang the reading.
+        EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("A")), QString());
+        const ResultadoArquivo r = ModuleCFGFile::GravaCfg(QStringLiteral("A"), QStringLiteral("9"));
+        EXPECT_NE(r.Numero, 0);
+        EXPECT_EQ(r.Arquivo, cfg);
+        EXPECT_EQ(r.Descricao, QStringLiteral("É uma ligação para ") + c.destino + QString::fromUtf8(c.motivo));
+        EXPECT_TRUE(QFileInfo(cfg).isSymLink());
+        EXPECT_EQ(QFileInfo(cfg).symLinkTarget(), c.destino);
+    }
+    EXPECT_FALSE(QFile::exists(pasta.filePath(QStringLiteral("nada.cfg"))));
+    EXPECT_FALSE(QFileInfo(fila).isFile());
+
+    // Not a link, and still no regular file.
+    QFile::remove(cfg);
+    ASSERT_TRUE(pasta.mkdir(QStringLiteral("Tessarindo.cfg")));
+    const ResultadoArquivo r = ModuleCFGFile::GravaCfg(QStringLiteral("A"), QStringLiteral("9"));
+    EXPECT_EQ(r.Descricao, QStringLiteral("Não é um arquivo comum."));
+    EXPECT_TRUE(QFileInfo(cfg).isDir());
 }
 
 } // namespace

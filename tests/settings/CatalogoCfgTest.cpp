@@ -34,7 +34,7 @@ TEST(CatalogoCfg, PrimeiraPartidaGravaOsValoresDeFabrica)
     ComLocale l(LocaleVirgula());
     Formulario f;
     EXPECT_FALSE(TS_Cfg::ExisteCfg());
-    EXPECT_EQ(TS_Cfg::LeCfgFormulario(f).Numero, 0);
+    EXPECT_EQ(TS_Cfg::LeCfgFormulario(f).erro.Numero, 0);
     const QStringList esperado = {"tsCFGESPMULT", "2,5", "tsCFGESPMAXAS", "30", "tsCFGESPMINAS", "7,5", "tsCFGALTMIN",
         "8", "tsCFGSECASMIN", "0,15", "tsCFGFATSECMIN", "6", "tsCFGASMINHHM", "1", "tsCFGBASVIGDES", "15",
         "tsCFGINCLMAX", "10", "tsCFGESPELINI", "10", "tsCFGESPELFIN", "30", "tsCFGTIPOACO", "0", "tsCFGACOMIN", "1,15",
@@ -97,7 +97,7 @@ TEST(CatalogoCfg, ArquivoDanificadoTomaOsValoresDeFabrica)
         "1e1", "tsCFGCONCPESESP", "1E-999999999"});
     const QStringList antes = linhasDoArquivo();
     Formulario f;
-    EXPECT_EQ(TS_Cfg::LeCfgFormulario(f).Numero, 0);
+    EXPECT_EQ(TS_Cfg::LeCfgFormulario(f).erro.Numero, 0);
     EXPECT_EQ(linhasDoArquivo(), antes); // nothing written
     EXPECT_EQ(f.textos.value("tsCFGESPMULT"), QStringLiteral("2,5"));
     EXPECT_EQ(f.textos.value("tsCFGESPMAXAS"), QStringLiteral("25"));
@@ -147,7 +147,7 @@ TEST(CatalogoCfg, ValorForaDaFaixaOuIncoerenteTomaOValorDeFabrica)
         SCOPED_TRACE(c.nome);
         escreve(c.arquivo);
         Formulario f;
-        EXPECT_EQ(TS_Cfg::LeCfgFormulario(f).Numero, 0);
+        EXPECT_EQ(TS_Cfg::LeCfgFormulario(f).erro.Numero, 0);
         for (auto i = c.mostrado.begin(); i != c.mostrado.end(); ++i)
             EXPECT_EQ(f.textos.value(i.key()).toStdString(), i.value().toStdString()) << i.key().toStdString();
     }
@@ -167,7 +167,7 @@ TEST(CatalogoCfg, ArquivoComLixoEChavesRepetidas)
            << "2";
     escreve(linhas);
     Formulario f;
-    ASSERT_EQ(TS_Cfg::LeCfgFormulario(f).Numero, 0);
+    ASSERT_EQ(TS_Cfg::LeCfgFormulario(f).erro.Numero, 0);
     EXPECT_EQ(f.textos.value("tsCFGCONCFCK"), QStringLiteral("200"));
     EXPECT_EQ(f.textos.value("tsCFGCOBMIN"), QStringLiteral("2"));
     f.textos["tsCFGCONCFCK"] = QStringLiteral("250");

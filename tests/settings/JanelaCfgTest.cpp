@@ -1,12 +1,17 @@
 #include "comum/Ambiente.h"
+#include "comum/Arquivos.h"
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
 #include "comum/Tmpfs.h"
 #include "controls/NumberBox.h"
 #include "controls/ui/BotaoImagem.h"
+#include "controls/ui/CorDoTexto.h"
 #include "controls/ui/NavegacaoBotoes.h"
 #include "geometry/ui/ESTGEOMET.h"
+#include "loads/ui/ESTCARGAS.h"
 #include "model/ModuleVAR.h"
+#include "model/ui/FormResultados.h"
+#include "outputs/ui/JanelaResultados.h"
 #include "platform/DiretorioPrograma.h"
 #include "settings/ModuleCFGFile.h"
 #include "settings/ui/CFG.h"
@@ -23,6 +28,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -42,6 +49,12 @@ void arma(BotaoImagem* b)
         b, b->objectName() == QLatin1String("buttoncfgcancel") ? QStringLiteral("BACK") : QStringLiteral("NEXT"));
 }
 
+// The whole settings file, byte for byte.
+QByteArray bytesDoCfg()
+{
+    return LeBytes(ModuleCFGFile::CaminhoCfg());
+}
+
 void digitaNaCaixa(CFG* cfg, const char* chave, const QString& texto)
 {
     auto* caixa = cfg->findChild<QLineEdit*>(chave);
@@ -49,53 +62,56 @@ void digitaNaCaixa(CFG* cfg, const char* chave, const QString& texto)
     caixa->setText(texto);
 }
 
+// Every box with limits: a value on each side of them and the two lines of each message.
+struct CasoLimite {
+    const char* chave;
+    int codigo;
+    const char* abaixo; // a value below the minimum
+    const char* linhaAbaixo;
+    const char* minimo; // "," stands for the locale's separator
+    const char* acima;
+    const char* linhaAcima;
+    const char* maximo;
+};
+const CasoLimite casosDeLimite[] = {
+    {"tsCFGESPMULT", 28, "0,9", "Multiplicidade de As abaixo do", "1", "100", "Multiplicidade de As acima do", "99,9"},
+    {"tsCFGESPMAXAS", 29, "0,5", "Espaçamento Máximo de As abaixo do", "1", "99,95",
+        "Espaçamento Máximo de As acima do", "99,9"},
+    {"tsCFGESPMINAS", 30, "", "Espaçamento Mínimo de As abaixo do", "1", "120", "Espaçamento Mínimo de As acima do",
+        "99,9"},
+    {"tsCFGALTMIN", 31, "4", "Altura Mínima da Laje abaixo do", "5", "100", "Altura Mínima da Laje acima do", "99"},
+    {"tsCFGSECASMIN", 32, "0", "Percentual abaixo do", "0,01", "2", "Percentual acima do", "1"},
+    {"tsCFGFATSECMIN", 33, "5,99", "Fator para obtenção da seção mínima abaixo do", "6", "15,01",
+        "Fator para obtenção da seção mínima acima do", "15"},
+    {"tsCFGINCLMAX", 34, "0", "Inclinação Máxima para Rampas abaixo do", "1", "90",
+        "Inclinação Máxima para Rampas acima do", "89"},
+    // The final riser first: it ends at 99, so the initial riser may reach 99 too.
+    {"tsCFGESPELFIN", 36, "9", "Tamanho Final do Espelho da Escada abaixo do", "10", "100",
+        "Tamanho Final do Espelho da Escada acima do", "99"},
+    {"tsCFGESPELINI", 35, "4", "Tamanho Inicial do Espelho da Escada abaixo do", "5", "100",
+        "Tamanho Inicial do Espelho da Escada acima do", "99"},
+    {"tsCFGACOMIN", 37, "0,99", "Coeficiente de Minoração da Resistência do Aço abaixo do", "1", "10",
+        "Coeficente de Minoração da Resistência do Aço acima do", "9,99"},
+    {"tsCFGCONCFCK", 38, "", "fck abaixo do", "50", "1000", "fck acima do", "999"},
+    {"tsCFGCONCPESESP", 39, "0,5", "Peso Específico do Concreto abaixo do", "1", "10",
+        "Peso Específico do Concreto acima do", "9,99"},
+    {"tsCFGMAJCARGAS", 40, "0", "Coeficiente de Majoração das Cargas abaixo do", "1", "10",
+        "Coeficiente de Majoração das Cargas acima do", "9,99"},
+    {"tsCFGCONCMIN", 41, "0,994", "Coeficiente de Minoração da Resistência do Concreto abaixo do", "1", "10",
+        "Coeficiente de Minoração da Resistência do Concreto acima do", "9,99"},
+    {"tsCFGCOBMIN", 42, "0,9", "Cobertura Mínima abaixo do", "1", "10", "Cobertura Mínima acima do", "9,9"},
+};
+
 TEST(JanelaCfg, LimitesDasCaixasComAsDuasLinhasDaMensagem)
 {
-    struct Caso {
-        const char* chave;
-        int codigo;
-        const char* abaixo; // a value below the minimum
-        const char* linhaAbaixo;
-        const char* minimo; // "," stands for the locale's separator
-        const char* acima;
-        const char* linhaAcima;
-        const char* maximo;
-    };
-    const Caso casos[] = {
-        {"tsCFGESPMULT", 28, "0,9", "Multiplicidade de As abaixo do", "1", "100", "Multiplicidade de As acima do",
-            "99,9"},
-        {"tsCFGESPMAXAS", 29, "0,5", "Espaçamento Máximo de As abaixo do", "1", "99,95",
-            "Espaçamento Máximo de As acima do", "99,9"},
-        {"tsCFGESPMINAS", 30, "", "Espaçamento Mínimo de As abaixo do", "1", "120", "Espaçamento Mínimo de As acima do",
-            "99,9"},
-        {"tsCFGALTMIN", 31, "4", "Altura Mínima da Laje abaixo do", "5", "100", "Altura Mínima da Laje acima do", "99"},
-        {"tsCFGSECASMIN", 32, "0", "Percentual abaixo do", "0,01", "2", "Percentual acima do", "1"},
-        {"tsCFGFATSECMIN", 33, "5,99", "Fator para obtenção da seção mínima abaixo do", "6", "15,01",
-            "Fator para obtenção da seção mínima acima do", "15"},
-        {"tsCFGINCLMAX", 34, "0", "Inclinação Máxima para Rampas abaixo do", "1", "90",
-            "Inclinação Máxima para Rampas acima do", "89"},
-        // The final riser first: it ends at 99, so the initial riser may reach 99 too.
-        {"tsCFGESPELFIN", 36, "9", "Tamanho Final do Espelho da Escada abaixo do", "10", "100",
-            "Tamanho Final do Espelho da Escada acima do", "99"},
-        {"tsCFGESPELINI", 35, "4", "Tamanho Inicial do Espelho da Escada abaixo do", "5", "100",
-            "Tamanho Inicial do Espelho da Escada acima do", "99"},
-        {"tsCFGACOMIN", 37, "0,99", "Coeficiente de Minoração da Resistência do Aço abaixo do", "1", "10",
-            "Coeficente de Minoração da Resistência do Aço acima do", "9,99"},
-        {"tsCFGCONCFCK", 38, "", "fck abaixo do", "50", "1000", "fck acima do", "999"},
-        {"tsCFGCONCPESESP", 39, "0,5", "Peso Específico do Concreto abaixo do", "1", "10",
-            "Peso Específico do Concreto acima do", "9,99"},
-        {"tsCFGMAJCARGAS", 40, "0", "Coeficiente de Majoração das Cargas abaixo do", "1", "10",
-            "Coeficiente de Majoração das Cargas acima do", "9,99"},
-        {"tsCFGCONCMIN", 41, "0,994", "Coeficiente de Minoração da Resistência do Concreto abaixo do", "1", "10",
-            "Coeficiente de Minoração da Resistência do Concreto acima do", "9,99"},
-        {"tsCFGCOBMIN", 42, "0,9", "Cobertura Mínima abaixo do", "1", "10", "Cobertura Mínima acima do", "9,9"},
-    };
     for (const QLocale& locale : {LocaleVirgula(), LocalePonto()}) {
         ComLocale l(locale);
         const QString sep = locale.decimalPoint();
         auto local = [&sep](const char* t) { return QString::fromUtf8(t).replace(u',', sep); };
         CFG* cfg = abreCfg();
-        for (const Caso& c : casos) {
+        // The minimum spacing at its own minimum, so that the maximum may come down to it.
+        cfg->tsCFGESPMINAS->setText(QStringLiteral("1"));
+        for (const CasoLimite& c : casosDeLimite) {
             SCOPED_TRACE(locale.name().toStdString() + " " + c.chave);
             auto* caixa = cfg->findChild<QLineEdit*>(c.chave);
             struct Valor {
@@ -128,37 +144,136 @@ TEST(JanelaCfg, LimitesDasCaixasComAsDuasLinhasDaMensagem)
     }
 }
 
-TEST(JanelaCfg, EspelhoInicialAcimaDoFinalERecusado)
+TEST(JanelaCfg, ParesForaDeOrdemSaoRecusados)
 {
     struct Caso {
-        const char* inicial;
-        const char* final;
+        const char* menor; // the box that must not exceed the other
+        const char* maior;
+        const char* textoMenor;
+        const char* textoMaior;
         const char* foco;
         int codigo;
         const char* mensagem;
     };
     const Caso casos[] = {
-        {"31", "30", "tsCFGESPELINI", 35,
+        {"tsCFGESPELINI", "tsCFGESPELFIN", "31", "30", "tsCFGESPELINI", 35,
             "Tamanho Inicial do Espelho da Escada acima do\rTamanho Final do Espelho da Escada [ 30 ]"},
-        {"20", "15", "tsCFGESPELFIN", 36,
+        {"tsCFGESPELINI", "tsCFGESPELFIN", "20", "15", "tsCFGESPELFIN", 36,
             "Tamanho Final do Espelho da Escada abaixo do\rTamanho Inicial do Espelho da Escada [ 20 ]"},
-        {"30", "30", "tsCFGESPELINI", 0, ""},
-        {"30", "30", "tsCFGESPELFIN", 0, ""},
+        {"tsCFGESPELINI", "tsCFGESPELFIN", "30", "30", "tsCFGESPELINI", 0, ""},
+        {"tsCFGESPELINI", "tsCFGESPELFIN", "30", "30", "tsCFGESPELFIN", 0, ""},
         // Its own limit comes first.
-        {"4", "30", "tsCFGESPELINI", 35,
+        {"tsCFGESPELINI", "tsCFGESPELFIN", "4", "30", "tsCFGESPELINI", 35,
             "Tamanho Inicial do Espelho da Escada abaixo do\rLimite Mínimo Permitido [ 5 ]"},
+        {"tsCFGESPMINAS", "tsCFGESPMAXAS", "20", "10", "tsCFGESPMINAS", 30,
+            "Espaçamento Mínimo de As acima do\rEspaçamento Máximo de As [ 10 ]"},
+        {"tsCFGESPMINAS", "tsCFGESPMAXAS", "12,5", "12,4", "tsCFGESPMAXAS", 29,
+            "Espaçamento Máximo de As abaixo do\rEspaçamento Mínimo de As [ 12,5 ]"},
+        {"tsCFGESPMINAS", "tsCFGESPMAXAS", "12,5", "12,5", "tsCFGESPMAXAS", 0, ""},
+        {"tsCFGESPMINAS", "tsCFGESPMAXAS", "20", "0,5", "tsCFGESPMAXAS", 29,
+            "Espaçamento Máximo de As abaixo do\rLimite Mínimo Permitido [ 1 ]"},
     };
+    ComLocale l(LocaleVirgula());
     CFG* cfg = abreCfg();
     for (const Caso& c : casos) {
-        SCOPED_TRACE(std::string(c.foco) + " " + c.inicial + " " + c.final);
-        cfg->tsCFGESPELINI->setText(QString::fromLatin1(c.inicial));
-        cfg->tsCFGESPELFIN->setText(QString::fromLatin1(c.final));
+        SCOPED_TRACE(std::string(c.foco) + " " + c.textoMenor + " " + c.textoMaior);
+        cfg->findChild<QLineEdit*>(c.menor)->setText(QString::fromLatin1(c.textoMenor));
+        cfg->findChild<QLineEdit*>(c.maior)->setText(QString::fromLatin1(c.textoMaior));
         cfg->findChild<QLineEdit*>(c.foco)->setFocus();
         const ResultadoValidacao r = TS_Buttons::VerificaCfg();
         EXPECT_EQ(r.Codigo, c.codigo);
         EXPECT_EQ(r.Mensagem, QString::fromUtf8(c.mensagem));
         EXPECT_EQ(cfg->buttoncfgset->EstadoBotaoImagem, c.codigo ? QStringLiteral("STOP") : QStringLiteral("WAIT"));
     }
+}
+
+// The settings as the calculation holds them, field by field.
+auto Parametros()
+{
+    const TParametrosCalculo& p = ParametrosCalculo;
+    return std::make_tuple(p.PesoEspecifico, p.Fyk, p.GamaS, p.AcoCA50, p.Fck, p.GamaC, p.GamaF, p.BitolaMm,
+        p.Cobertura, p.FatorSecaoMin, p.AlturaMin, p.AsMinHm, p.TaxaAsMin, p.EspMultiplo, p.EspMaximo, p.EspMinimo);
+}
+
+// A box left red while another box passed its check: Confirm and Save look at every box and refuse, with the
+// first failure's message and its box focused; nothing reaches the calculation or the file.
+TEST(JanelaCfg, ConfirmarESalvarConferemTodasAsCaixas)
+{
+    struct Caso {
+        const char* chave;
+        QString texto;
+        const char* outra; // a second box and its text, for a pair
+        const char* textoOutra;
+        int codigo;
+        QString mensagem;
+    };
+    std::vector<Caso> casos;
+    // Each side of every box's limits: "Percentual" 0 would take the minimum steel away, a load factor 0 the loads.
+    for (const CasoLimite& c : casosDeLimite) {
+        casos.push_back({c.chave, QString::fromUtf8(c.abaixo), nullptr, nullptr, c.codigo,
+            QString::fromUtf8(c.linhaAbaixo) + "\rLimite Mínimo Permitido [ " + QString::fromUtf8(c.minimo) + " ]"});
+        casos.push_back({c.chave, QString::fromUtf8(c.acima), nullptr, nullptr, c.codigo,
+            QString::fromUtf8(c.linhaAcima) + "\rLimite Máximo Permitido [ " + QString::fromUtf8(c.maximo) + " ]"});
+    }
+    // Pairs: the first box of the pair in table order takes the blame.
+    casos.push_back({"tsCFGESPMINAS", "20", "tsCFGESPMAXAS", "10", 29,
+        "Espaçamento Máximo de As abaixo do\rEspaçamento Mínimo de As [ 20 ]"});
+    casos.push_back({"tsCFGESPELINI", "31", "tsCFGESPELFIN", "30", 35,
+        "Tamanho Inicial do Espelho da Escada acima do\rTamanho Final do Espelho da Escada [ 30 ]"});
+    ComLocale l(LocaleVirgula());
+    CFG* cfg = abreCfg();
+    for (const Caso& c : casos)
+        for (BotaoImagem* botao : {cfg->buttoncfgset, cfg->buttoncfgsave}) {
+            SCOPED_TRACE(
+                std::string(c.chave) + " = " + c.texto.toStdString() + " " + botao->objectName().toStdString());
+            TS_Cfg::GravaCfgPadrao(*cfg);
+            const auto parametros = Parametros();
+            const QByteArray arquivo = bytesDoCfg();
+            digitaNaCaixa(cfg, c.chave, c.texto);
+            if (c.outra)
+                digitaNaCaixa(cfg, c.outra, QString::fromLatin1(c.textoOutra));
+            // Another box passes its check: Confirm and Save are free again.
+            digitaNaCaixa(cfg, c.chave == QLatin1String("tsCFGCOBMIN") ? "tsCFGCONCFCK" : "tsCFGCOBMIN",
+                c.chave == QLatin1String("tsCFGCOBMIN") ? QStringLiteral("200") : QStringLiteral("2"));
+            ASSERT_EQ(botao->EstadoBotaoImagem, QStringLiteral("WAIT"));
+            Roteiro().caixas.clear();
+            const int beeps = Roteiro().beeps;
+            arma(botao);
+            botao == cfg->buttoncfgset ? cfg->ButtonCFGSet_Click() : cfg->ButtonCFGSave_Click();
+            EXPECT_EQ(Roteiro().beeps, beeps + 1);
+            ASSERT_EQ(Roteiro().caixas.size(), 1u);
+            EXPECT_EQ(Roteiro().caixas[0].titulo, QStringLiteral("ATENÇÃO!"));
+            EXPECT_EQ(Roteiro().caixas[0].icone, Mensagens::Icone::Critico);
+            EXPECT_EQ(Roteiro().caixas[0].texto, c.mensagem);
+            QLineEdit* falha = cfg->findChild<QLineEdit*>(c.codigo == 29 ? "tsCFGESPMAXAS" : c.chave);
+            EXPECT_EQ(cfg->focusWidget(), falha);
+            EXPECT_TRUE(CaixaMarcada(falha));
+            EXPECT_EQ(cfg->buttoncfgset->EstadoBotaoImagem, QStringLiteral("STOP"));
+            EXPECT_EQ(cfg->buttoncfgsave->EstadoBotaoImagem, QStringLiteral("STOP"));
+            EXPECT_TRUE(Janela<MDIMAIN>()->FilhaMostrada(cfg));
+            EXPECT_EQ(Parametros(), parametros);
+            EXPECT_EQ(bytesDoCfg(), arquivo);
+        }
+}
+
+// A pair out of order in the file takes its factory values, and the engineer is told.
+TEST(JanelaCfg, ParDoArquivoForaDeOrdemVoltaAoPadraoEAvisa)
+{
+    ComLocale l(LocaleVirgula());
+    GravaBytes(ModuleCFGFile::CaminhoCfg(),
+        "tsCFGESPMAXAS\r\n10\r\ntsCFGESPMINAS\r\n20\r\ntsCFGESPELINI\r\n12\r\ntsCFGESPELFIN\r\n40\r\n");
+    CFG* cfg = abreCfg();
+    ASSERT_EQ(Roteiro().caixas.size(), 1u);
+    EXPECT_EQ(Roteiro().caixas[0].icone, Mensagens::Icone::Exclamacao);
+    EXPECT_EQ(Roteiro().caixas[0].titulo, QStringLiteral("ATENÇÃO!"));
+    EXPECT_EQ(Roteiro().caixas[0].texto,
+        QStringLiteral("No arquivo de configuração, Espaçamento Mínimo de As [ 20 ] acima do Espaçamento Máximo de "
+                       "As [ 10 ].\rOs dois voltam aos valores de fábrica: 7,5 e 30."));
+    EXPECT_EQ(cfg->tsCFGESPMINAS->text(), QStringLiteral("7,5"));
+    EXPECT_EQ(cfg->tsCFGESPMAXAS->text(), QStringLiteral("30"));
+    // The pair in order keeps what the file holds.
+    EXPECT_EQ(cfg->tsCFGESPELINI->text(), QStringLiteral("12"));
+    EXPECT_EQ(cfg->tsCFGESPELFIN->text(), QStringLiteral("40"));
 }
 
 TEST(JanelaCfg, SemLimitesOuInativaNaoVerifica)
@@ -204,6 +319,25 @@ TEST(JanelaCfg, ConfirmarAplicaSemGravar)
     EXPECT_EQ(ModuleCFGFile::LeLinhasCfg().linhas, arquivo);
 }
 
+// The loads window comes back to the front when Confirm hides the settings: its self weight is that of the
+// thickness just confirmed, as entering the loads step again gives it.
+TEST(JanelaCfg, ConfirmarEspessuraVoltaAsCargasComOPesoProprioNovo)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    ESTCARGAS* w = EntraNasCargas();
+    const QString antes = w->tsCGAI->text();
+    CFG* cfg = abreCfg();
+    digitaNaCaixa(cfg, "tsCFGALTMIN", QStringLiteral("12"));
+    arma(cfg->buttoncfgset);
+    cfg->ButtonCFGSet_Click();
+    ASSERT_EQ(Janela<MDIMAIN>()->FilhaAtiva(), w);
+    const QString confirmado = w->tsCGAI->text();
+    EXPECT_NE(confirmado, antes);
+    Janela<MDIMAIN>()->buttontoolcargClick();
+    EXPECT_EQ(w->tsCGAI->text(), confirmado);
+}
+
 TEST(JanelaCfg, SalvarGravaSemAplicar)
 {
     ComLocale l(LocaleVirgula());
@@ -217,18 +351,36 @@ TEST(JanelaCfg, SalvarGravaSemAplicar)
     EXPECT_TRUE(Janela<MDIMAIN>()->FilhaMostrada(cfg));
 }
 
-TEST(JanelaCfg, RestaurarGravaEMostraOsValoresDeFabrica)
+TEST(JanelaCfg, RestaurarPerguntaAntesDeGravarOsValoresDeFabrica)
 {
     ComLocale l(LocaleVirgula());
     CFG* cfg = abreCfg();
     digitaNaCaixa(cfg, "tsCFGCOBMIN", QStringLiteral("3"));
     arma(cfg->buttoncfgsave);
     cfg->ButtonCFGSave_Click();
-    ASSERT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("tsCFGCOBMIN")), QStringLiteral("3"));
-    arma(cfg->buttoncfgrecall);
-    cfg->ButtonCFGRecall_Click();
-    EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("tsCFGCOBMIN")), QStringLiteral("1,5"));
-    EXPECT_EQ(cfg->tsCFGCOBMIN->text(), QStringLiteral("1,5"));
+    const QByteArray salvo = bytesDoCfg();
+    ASSERT_TRUE(salvo.contains("tsCFGCOBMIN\r\n3\r\n"));
+    struct Caso {
+        int resposta;
+        const char* cobertura; // in the file and the window after the answer
+    };
+    for (const Caso c : {Caso {Mensagens::Nao, "3"}, Caso {Mensagens::Sim, "1,5"}}) {
+        SCOPED_TRACE(c.resposta);
+        Roteiro().caixas.clear();
+        Roteiro().respostas.push_back(c.resposta);
+        arma(cfg->buttoncfgrecall);
+        cfg->ButtonCFGRecall_Click();
+        ASSERT_EQ(Roteiro().caixas.size(), 1u);
+        EXPECT_TRUE(Roteiro().caixas[0].pergunta);
+        EXPECT_EQ(Roteiro().caixas[0].titulo, QStringLiteral("Restaurar Configuração Original"));
+        EXPECT_EQ(Roteiro().caixas[0].texto,
+            QStringLiteral("Restaurar os valores de fábrica? As configurações salvas serão substituídas."));
+        EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("tsCFGCOBMIN")), QString::fromLatin1(c.cobertura));
+        EXPECT_EQ(cfg->tsCFGCOBMIN->text(), QString::fromLatin1(c.cobertura));
+        if (c.resposta == Mensagens::Nao) {
+            EXPECT_EQ(bytesDoCfg(), salvo);
+        }
+    }
 }
 
 TEST(JanelaCfg, CancelarDescartaEAReferenciaAntigaFicaVazia)
@@ -247,6 +399,18 @@ TEST(JanelaCfg, CancelarDescartaEAReferenciaAntigaFicaVazia)
     Janela<MDIMAIN>()->buttontoolcfgClick();
     EXPECT_EQ(Janela<CFG>()->tsCFGCONCFCK->text(), QStringLiteral("150"));
     EXPECT_FLOAT_EQ(ParametrosCalculo.Fck, 300);
+}
+
+// Cancel puts the outputs out of use; a results window that is not there is not made for it.
+TEST(JanelaCfg, CancelarNaoCarregaResultados)
+{
+    AplicaConcepcao(QStringLiteral("020"));
+    Janelas::Descarrega(FormResultadosCarregada(QStringLiteral("020")));
+    CFG* cfg = abreCfg();
+    arma(cfg->buttoncfgcancel);
+    cfg->buttoncfgcancel_Click();
+    ASSERT_FALSE(Carregada<CFG>());
+    EXPECT_EQ(FormResultadosCarregada(QStringLiteral("020")), nullptr);
 }
 
 TEST(JanelaCfg, CliqueSemArmarAvisaDaCaixaForaDoLimite)
@@ -275,13 +439,6 @@ TEST(JanelaCfg, FalhaAoGravarEAvisada)
     EXPECT_EQ(Roteiro().caixas[0].icone, Mensagens::Icone::Critico);
     EXPECT_TRUE(Roteiro().caixas[0].texto.startsWith(
         QStringLiteral("Não foi possível gravar o arquivo de configuração /proc/Tessarindo.cfg.")));
-}
-
-// The whole settings file, byte for byte; empty when absent.
-QByteArray bytesDoCfg()
-{
-    QFile f(ModuleCFGFile::CaminhoCfg());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 TEST(JanelaCfg, DiscoCheioGuardaOArquivoAnteriorEAvisa)
@@ -323,7 +480,9 @@ TEST(JanelaCfg, DiscoCheioGuardaOArquivoAnteriorEAvisa)
         Roteiro().caixas.clear();
         digitaNaCaixa(cfg, "tsCFGCONCFCK", QStringLiteral("300"));
         arma(b);
+        Roteiro().respostas.push_back(Mensagens::Sim); // Recall's question
         b == cfg->buttoncfgsave ? cfg->ButtonCFGSave_Click() : cfg->ButtonCFGRecall_Click();
+        Roteiro().respostas.clear();
         EXPECT_TRUE(avisou());
         EXPECT_EQ(bytesDoCfg(), antes);
     }

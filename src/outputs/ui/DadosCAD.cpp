@@ -1,5 +1,6 @@
 #include "outputs/ui/DadosCAD.h"
 
+#include "controls/NumberBox.h"
 #include "controls/ui/JanelaPrincipal.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "model/ModuleVAR.h"
@@ -10,10 +11,12 @@
 #include "outputs/ui/JanelaResultados.h"
 #include "outputs/ui/TOOLBAR.h"
 #include "platform/Mensagens.h"
+#include "settings/TS_Cfg.h"
 #include "settings/ui/CFG.h"
 
 #include <QComboBox>
 #include <QFileDevice>
+#include <QHash>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -28,7 +31,20 @@ ResultadoArquivo escreve(const QString& caminho)
             qint16(QFileDevice::ReadError), QStringLiteral("Não há resultados calculados para detalhar."), QString()};
     ESTGEOMET* geometria = Janela<ESTGEOMET>();
     QWidget* configuracao = Janela<CFG>();
+    // The settings the results were computed with, whatever the settings window holds now.
+    const TParametrosCalculo& p = resultados->ParametrosDoCalculo;
+    const auto item = [](const char* lista, bool primeiro) {
+        return TS_Cfg::Procura(QString::fromLatin1(lista))->itens.value(primeiro ? 0 : 1);
+    };
+    const QHash<QString, QString> doCalculo = {
+        {QStringLiteral("tsCFGCONCFCK"), NumberBox::TextoDoNumero(p.Fck)},
+        {QStringLiteral("tsCFGTIPOACO"), item("tsCFGTIPOACO", p.AcoCA50)},
+        {QStringLiteral("tsCFGBITOUNID"), item("tsCFGBITOUNID", p.BitolaMm)},
+        {QStringLiteral("tsCFGCOBMIN"), NumberBox::TextoDoNumero(p.Cobertura)},
+    };
     auto campo = [&](const QString& nome) -> std::optional<QString> {
+        if (const auto c = doCalculo.constFind(nome); c != doCalculo.constEnd())
+            return *c;
         if (resultados->findChild<QWidget*>(nome))
             return static_cast<FolhaResultados*>(resultados)->Texto(nome);
         for (QWidget* janela : {static_cast<QWidget*>(geometria), configuracao}) {

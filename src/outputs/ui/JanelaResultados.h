@@ -1,5 +1,6 @@
 #pragma once
 #include "analysis/core/FolhaResultados.h"
+#include "model/ModuleVAR.h"
 #include "outputs/EsquemasResultados.h"
 #include "outputs/ui/FigurasResultados.h"
 #include "platform/ui/Janelas.h"
@@ -30,6 +31,9 @@ public:
     BotaoImagem* ButtonResToCargas;
     BotaoImagem* ButtonResPrint;
     BotaoImagem* ButtonResPlot;
+
+    // The settings these results were computed with; the settings window may hold others since.
+    TParametrosCalculo ParametrosDoCalculo;
 
     // Back to the loads window, unless the button is stopped.
     void ButtonResToCargasClick();

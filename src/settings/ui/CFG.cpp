@@ -2,6 +2,7 @@
 
 #include "controls/NumberBox.h"
 #include "controls/ui/BotaoImagem.h"
+#include "controls/ui/CorDoTexto.h"
 #include "controls/ui/FiltroNumerico.h"
 #include "controls/ui/JanelaPrincipal.h"
 #include "controls/ui/NavegacaoBotoes.h"
@@ -172,7 +173,10 @@ BotaoImagem* CFG::botao(const char* nome, const char* dica, bool avante)
 void CFG::Form_Load()
 {
     JanelaPrincipal::Atual().AdicionaFilha(this);
-    avisa(TS_Cfg::LeCfgFormulario(*this));
+    const TS_Cfg::Carga c = TS_Cfg::LeCfgFormulario(*this);
+    avisa(c.erro);
+    if (!c.aviso.isEmpty())
+        Mensagens::Atual().Mostra(Mensagens::Icone::Exclamacao, QStringLiteral("ATENÇÃO!"), c.aviso);
 }
 
 void CFG::Form_Unload()
@@ -207,23 +211,29 @@ void CFG::ButtonCFGSet_Click()
 {
     if (buttoncfgset->EstadoBotaoImagem.toUpper() != QLatin1String("NEXT"))
         return recusa();
-    JanelaPrincipal::Atual().OcultaFilha(this);
+    if (!confere())
+        return;
     Module_FUNCOES::AplicaConfiguracao(*this);
     ESTGEOMET* geo = Janela<ESTGEOMET>();
     geo->tsGEOH->setText(NumberBox::TextoDoNumero(NumberBox::ValorNumerico(tsCFGALTMIN->text(), "0")));
     geo->tsGEOEI->setText(NumberBox::TextoDoNumero(NumberBox::ValorNumerico(tsCFGESPELINI->text(), "0")));
+    // Hidden last: the window that takes over (the loads window works out the self weight) sees the new thickness.
+    JanelaPrincipal::Atual().OcultaFilha(this);
 }
 
 void CFG::ButtonCFGRecall_Click()
 {
     if (buttoncfgrecall->EstadoBotaoImagem.toUpper() != QLatin1String("NEXT"))
         return recusa();
-    avisa(TS_Cfg::GravaCfgPadrao(*this));
+    if (Mensagens::Atual().Pergunta(Mensagens::Icone::Exclamacao, QStringLiteral("Restaurar Configuração Original"),
+            QStringLiteral("Restaurar os valores de fábrica? As configurações salvas serão substituídas."))
+        == Mensagens::Sim)
+        avisa(TS_Cfg::GravaCfgPadrao(*this));
 }
 
 void CFG::ButtonCFGSave_Click()
 {
-    if (buttoncfgsave->EstadoBotaoImagem.toUpper() == QLatin1String("NEXT"))
+    if (buttoncfgsave->EstadoBotaoImagem.toUpper() == QLatin1String("NEXT") && confere())
         avisa(TS_Cfg::GravaCfgFormulario(*this));
 }
 
@@ -243,6 +253,22 @@ void CFG::recusa()
     Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"), r.Mensagem);
     if (r.Controle)
         r.Controle->setFocus();
+}
+
+bool CFG::confere()
+{
+    const TS_Cfg::Falha f = TS_Cfg::VerificaFormulario(*this);
+    if (f.codigo == 0)
+        return true;
+    // As if the engineer had just typed the failing box.
+    QLineEdit* caixa = findChild<QLineEdit*>(f.chave);
+    MarcaCaixa(caixa, true);
+    EstadoBotao(buttoncfgsave, QStringLiteral("STOP"));
+    EstadoBotao(buttoncfgset, QStringLiteral("STOP"));
+    Mensagens::Atual().Beep();
+    Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"), f.mensagem);
+    caixa->setFocus();
+    return false;
 }
 
 void CFG::avisa(const ResultadoArquivo& r)

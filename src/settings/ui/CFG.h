@@ -66,6 +66,8 @@ private:
     BotaoImagem* botao(const char* nome, const char* dica, bool avante);
     // The click of Confirm, Recall or Cancel when not armed.
     void recusa();
+    // Confirm's and Save's check of every box: the first failure is shown, its box red and focused.
+    bool confere();
     void avisa(const ResultadoArquivo& resultado);
 };
 

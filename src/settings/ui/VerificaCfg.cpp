@@ -1,6 +1,5 @@
 #include "settings/ui/VerificaCfg.h"
 
-#include "controls/NumberBox.h"
 #include "controls/ui/BotaoImagem.h"
 #include "controls/ui/CorDoTexto.h"
 #include "controls/ui/JanelaPrincipal.h"
@@ -28,39 +27,16 @@ ResultadoValidacao VerificaCfg()
         return {};
     EstadoBotao(cfg->buttoncfgsave, QStringLiteral("STOP"));
     EstadoBotao(cfg->buttoncfgset, QStringLiteral("STOP"));
-    QWidget* ativo = cfg->focusWidget();
-    const TS_Cfg::Configuracao* c = ativo ? TS_Cfg::Procura(ativo->objectName()) : nullptr;
-    auto* caixa = qobject_cast<QLineEdit*>(ativo);
-    if (!c || !c->limites || !caixa) {
-        EstadoBotao(cfg->buttoncfgsave, QStringLiteral("WAIT"));
-        EstadoBotao(cfg->buttoncfgset, QStringLiteral("WAIT"));
-        return {};
-    }
-    const TS_Cfg::Limites& l = *c->limites;
-    const double v = NumberBox::ValorNumerico(caixa->text(), c->formato);
-    bool abaixo = v < l.minimo;
-    QString limite; // the message's second line; empty when the value passes
-    if (abaixo || v > l.maximo) {
-        limite = TS_Cfg::LinhaDoLimite(abaixo, abaixo ? l.minimo : l.maximo);
-    } else if (caixa == cfg->tsCFGESPELINI || caixa == cfg->tsCFGESPELFIN) {
-        // The riser stepping runs from the initial riser up to the final one.
-        const double inicial = NumberBox::ValorNumerico(cfg->tsCFGESPELINI->text(), "0");
-        const double final = NumberBox::ValorNumerico(cfg->tsCFGESPELFIN->text(), "0");
-        if (inicial > final) {
-            abaixo = caixa == cfg->tsCFGESPELFIN;
-            const QLineEdit* outra = abaixo ? cfg->tsCFGESPELINI : cfg->tsCFGESPELFIN;
-            limite = QString::fromUtf8(TS_Cfg::Procura(outra->objectName())->legenda) + QStringLiteral(" [ ")
-                + NumberBox::TextoDoNumero(abaixo ? inicial : final) + QStringLiteral(" ]");
-        }
-    }
-    if (limite.isEmpty()) {
-        MarcaCaixa(caixa, false);
-        EstadoBotao(cfg->buttoncfgsave, QStringLiteral("WAIT"));
-        EstadoBotao(cfg->buttoncfgset, QStringLiteral("WAIT"));
-        return {};
-    }
-    MarcaCaixa(caixa, true);
-    return {l.codigo, QString::fromUtf8(abaixo ? l.abaixo : l.acima) + QChar(13) + limite, caixa};
+    // A box without limits, or a list, passes.
+    auto* caixa = qobject_cast<QLineEdit*>(cfg->focusWidget());
+    const TS_Cfg::Falha f = caixa ? TS_Cfg::VerificaCaixa(*cfg, caixa->objectName()) : TS_Cfg::Falha();
+    if (caixa)
+        MarcaCaixa(caixa, f.codigo != 0);
+    if (f.codigo != 0)
+        return {f.codigo, f.mensagem, caixa};
+    EstadoBotao(cfg->buttoncfgsave, QStringLiteral("WAIT"));
+    EstadoBotao(cfg->buttoncfgset, QStringLiteral("WAIT"));
+    return {};
 }
 
 void EstadoBotoesCfg()

@@ -59,7 +59,7 @@ void DesabilitaSaidas()
     botoesDoResultado(QStringLiteral("STOP"));
     m->PRINTPRJ->setEnabled(false);
     m->DETAIL->setEnabled(false);
-    abaConsumo(FormResultados(ModeloEscada.CodigoConcepcao), false);
+    abaConsumo(FormResultadosCarregada(ModeloEscada.CodigoConcepcao), false);
 }
 
 void LiberaSalvar()

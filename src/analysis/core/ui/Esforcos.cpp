@@ -18,8 +18,9 @@ int CalculaEsforcos()
     const QString codigo = ModeloEscada.CodigoConcepcao;
     if (!EsquemaDoCodigo(codigo))
         return 0;
-    EtapasElemento etapas(
-        *FormResultados(codigo), Janela<ESTCARGAS>()->tsCGACT->text(), Janela<ESTGEOMET>()->tsGEOSL->text());
+    JanelaResultados* resultados = FormResultados(codigo);
+    resultados->ParametrosDoCalculo = ParametrosCalculo;
+    EtapasElemento etapas(*resultados, Janela<ESTCARGAS>()->tsCGACT->text(), Janela<ESTGEOMET>()->tsGEOSL->text());
     const int resposta = CalculaEsforcos(codigo, etapas);
     if (resposta == Mensagens::Sim) {
         ESTGEOMET* g = Janela<ESTGEOMET>();

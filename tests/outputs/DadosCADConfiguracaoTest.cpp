@@ -1,0 +1,88 @@
+#include "PlataformaAberta.h"
+#include "comum/Ambiente.h"
+#include "comum/MensagensRoteiro.h"
+#include "comum/Principal.h"
+#include "controls/ui/BotaoImagem.h"
+#include "model/ModuleVAR.h"
+#include "model/ui/FormResultados.h"
+#include "outputs/ui/DadosCAD.h"
+#include "outputs/ui/JanelaResultados.h"
+#include "platform/DiretorioPrograma.h"
+#include "settings/ui/CFG.h"
+#include "settings/ui/VerificaCfg.h"
+#include "shell/ui/MDIMAIN.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Lines 35 to 38 of the exchange file: fck, steel, bar unit and cover.
+QStringList ConfiguracaoNoArquivo()
+{
+    QFile f(QDir(DiretorioPrograma()).filePath(QStringLiteral("ts_det.ent")));
+    if (!f.open(QIODevice::ReadOnly))
+        return {QStringLiteral("<sem arquivo>")};
+    return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n")).mid(34, 4);
+}
+
+// The settings window shown, edited and confirmed as the engineer does it.
+void ConfirmaConfiguracao(int aco, int unidade, const char* fck, const char* cobertura)
+{
+    Janela<MDIMAIN>()->buttontoolcfgClick();
+    CFG* cfg = Janela<CFG>();
+    cfg->tsCFGTIPOACO->setCurrentIndex(aco);
+    cfg->tsCFGBITOUNID->setCurrentIndex(unidade);
+    for (QLineEdit* caixa : {cfg->tsCFGCONCFCK, cfg->tsCFGCOBMIN}) {
+        caixa->setFocus();
+        caixa->setText(QString::fromLatin1(caixa == cfg->tsCFGCOBMIN ? cobertura : fck));
+    }
+    emit cfg->buttoncfgset->MouseMove(Qt::NoButton, Qt::NoModifier, QPoint());
+    cfg->ButtonCFGSet_Click();
+    ASSERT_FALSE(Janela<MDIMAIN>()->FilhaMostrada(cfg));
+}
+
+// The exchange file states the settings the results were computed with, not those the settings window
+// holds when the CAD command runs: confirmed later without a new calculation, or dropped by Cancel.
+TEST(DadosCADConfiguracao, ArquivoTrazAConfiguracaoDoCalculo)
+{
+    ComLocale l(LocaleVirgula());
+    AbreAutoCAD();
+    Principal();
+    ConfirmaConfiguracao(1, 1, "250", "3");
+    JanelaResultados* r = CalculaConcepcao(QStringLiteral("020"));
+    ASSERT_NE(r, nullptr);
+    const QStringList doCalculo = {"250", "CA-60", "Polegada", "3"};
+
+    ASSERT_EQ(GeraDadosCAD(QDir(DiretorioPrograma()).filePath(QStringLiteral("ts_det.ent"))).Numero, 0);
+    EXPECT_EQ(ConfiguracaoNoArquivo(), doCalculo);
+
+    // Other settings confirmed, the results not calculated again.
+    ConfirmaConfiguracao(0, 0, "200", "2,5");
+    ASSERT_EQ(FormResultadosCarregada(QStringLiteral("020")), r);
+    ASSERT_EQ(GeraDadosCAD(QDir(DiretorioPrograma()).filePath(QStringLiteral("ts_det.ent"))).Numero, 0);
+    EXPECT_EQ(ConfiguracaoNoArquivo(), doCalculo);
+
+    // Cancel: the window comes back from the settings file, with the factory values.
+    Janela<MDIMAIN>()->buttontoolcfgClick();
+    CFG* cfg = Janela<CFG>();
+    TS_Buttons::EstadoBotoesCfg();
+    emit cfg->buttoncfgcancel->MouseMove(Qt::NoButton, Qt::NoModifier, QPoint());
+    cfg->buttoncfgcancel_Click();
+    ASSERT_FALSE(Carregada<CFG>());
+    ASSERT_EQ(Janela<CFG>()->tsCFGCONCFCK->text(), QStringLiteral("150"));
+    ASSERT_EQ(GeraDadosCAD(QDir(DiretorioPrograma()).filePath(QStringLiteral("ts_det.ent"))).Numero, 0);
+    EXPECT_EQ(ConfiguracaoNoArquivo(), doCalculo);
+
+    // Calculated again: the settings confirmed last.
+    r = CalculaConcepcao(QStringLiteral("020"));
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(GeraDadosCAD(QDir(DiretorioPrograma()).filePath(QStringLiteral("ts_det.ent"))).Numero, 0);
+    EXPECT_EQ(ConfiguracaoNoArquivo(), (QStringList {"200", "CA-50", "mm", "2.5"}));
+}
+
+} // namespace
