@@ -112,10 +112,8 @@ TEST(BancoCargas, DescricoesIguaisEmQualquerCaixaEComApostrofo)
 // The editor over the loads window of an L stair.
 frmDataGrid* abreEditor(const char* tabela = "Revestimento")
 {
-    MDIMAIN* m = Principal();
-    m->buttontoolnewClick();
-    Janela<ESTCONCEP>()->ButtonConcepToObrigClick();
-    m->MostraFilha(Janela<ESTCARGAS>());
+    Principal()->buttontoolnewClick();
+    EntraNasCargas();
     frmDataGrid* e = Janela<frmDataGrid>();
     e->gsDatabaseName = caminhoCargas();
     e->gsRecordSource = QString::fromUtf8(tabela);
@@ -336,6 +334,7 @@ TEST(EditorCargas, OkEntregaOValorEAsVintePrimeirasLetras)
     frmDataGrid* e = abreEditor();
     ESTCARGAS* w = Janela<ESTCARGAS>();
     e->Command1->click();
+    EXPECT_EQ(Principal()->FilhaAtiva(), w);
     EXPECT_EQ(w->tsCGAJ->text(), QStringLiteral("123,46"));
     EXPECT_EQ(TS_OBJ::Carregamentos.JDESC, QStringLiteral("GRANITO POLIDO 3 CM ARGAM"));
     EXPECT_EQ(w->FrameJ->title(), QStringLiteral("( j ) Revestimento: GRANITO POLIDO 3 CM "));
@@ -343,6 +342,18 @@ TEST(EditorCargas, OkEntregaOValorEAsVintePrimeirasLetras)
     ASSERT_TRUE(q.exec("SELECT tsESTJDESC FROM tsEST WHERE tsESTCOD = '020'") && q.next());
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("GRANITO POLIDO 3 CM "));
     EXPECT_FALSE(Carregada<frmDataGrid>());
+}
+
+TEST(EditorCargas, CancelarFechaETrazAsCargasAFrente)
+{
+    criaCargas({{QStringLiteral("PISO"), 80}});
+    frmDataGrid* e = abreEditor();
+    // Another child was made active meanwhile: closing the editor brings the loads window back.
+    Principal()->MostraFilha(Janela<ESTCONCEP>());
+    e->Command2->click();
+    EXPECT_FALSE(Carregada<frmDataGrid>());
+    EXPECT_EQ(Principal()->FilhaAtiva(), Janela<ESTCARGAS>());
+    EXPECT_TRUE(Janela<ESTCARGAS>()->tsCGAJ->text().isEmpty());
 }
 
 TEST(EditorCargas, GradeMostraTodasAsLinhas)

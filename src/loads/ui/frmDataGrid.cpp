@@ -2,6 +2,7 @@
 
 #include "controls/NumberBox.h"
 #include "controls/ui/FiltroNumerico.h"
+#include "controls/ui/JanelaPrincipal.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "loads/ui/FigurasDataGrid.h"
 #include "model/ModuleVAR.h"
@@ -21,6 +22,13 @@
 #include <limits>
 
 namespace {
+// The editor may be gone by then: nothing of it is reached.
+void cargasAFrente()
+{
+    if (Carregada<ESTCARGAS>())
+        JanelaPrincipal::Atual().TrazAFrente(Janela<ESTCARGAS>());
+}
+
 // The window is laid out from its twips, a little larger so the grid can be read.
 int px(int twips)
 {
@@ -161,12 +169,16 @@ frmDataGrid::frmDataGrid()
     connect(mDel, &QAction::triggered, this, &frmDataGrid::confirmaExclusao);
     connect(mSave, &QAction::triggered, this, &frmDataGrid::salvar);
     connect(mCancel, &QAction::triggered, this, &frmDataGrid::cancelar);
+    // Either way the loads window comes to the front of the main window's children, whichever was
+    // active before the editor opened.
     connect(Command1, &QPushButton::clicked, this, [this] {
         selecionar();
-        if (Carregada<ESTCARGAS>())
-            Janela<ESTCARGAS>()->raise();
+        cargasAFrente();
     });
-    connect(Command2, &QPushButton::clicked, this, [this] { close(); });
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        if (close())
+            cargasAFrente();
+    });
 }
 
 int frmDataGrid::EstadoBotaoDG(const QLabel* pic)
