@@ -3,6 +3,7 @@
 #include "comum/Ambiente.h"
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
+#include "comum/ProgramaEmMemoria.h"
 #include "comum/SemPermissao.h"
 #include "comum/Tmpfs.h"
 #include "controls/ui/BotaoImagem.h"
@@ -50,20 +51,7 @@ namespace {
 
 using Retrato = std::map<std::string, std::string>;
 
-// The program directory in memory where the machine has one: the project database commits every field
-// it receives to disk, and these tests type whole projects many times over.
-class ArquivosDeProjeto : public testing::Test {
-protected:
-    QTemporaryDir pasta {QDir(QStringLiteral("/dev/shm")).exists()
-            ? QStringLiteral("/dev/shm/tessarindo-XXXXXX")
-            : QDir::tempPath() + QStringLiteral("/tessarindo-XXXXXX")};
-    void SetUp() override { DefineDiretorioPrograma(pasta.path()); }
-    void TearDown() override
-    {
-        Descarrega<MDIMAIN>();
-        Janelas::DescarregaTodas();
-    }
-};
+class ArquivosDeProjeto : public ProgramaEmMemoria { };
 
 QString arquivo(const QString& nome)
 {
@@ -200,22 +188,6 @@ void SalvaComo(const QString& caminho)
     Janela<MDIMAIN>()->SAVEASPRJ->trigger();
 }
 
-void Abre(const QString& caminho)
-{
-    DialogoDoTeste().respostas.push_back(caminho);
-    Janela<MDIMAIN>()->OPENPRJ->trigger();
-}
-
-// The messages shown, questions aside (the thickness question comes back with the calculation).
-QStringList Criticas()
-{
-    QStringList textos;
-    for (const MensagensRoteiro::Caixa& c : Roteiro().caixas)
-        if (!c.pergunta)
-            textos << c.texto;
-    return textos;
-}
-
 // What differs between two pictures of the windows, one line per name.
 std::string Diferencas(const Retrato& a, const Retrato& b)
 {
@@ -227,30 +199,6 @@ std::string Diferencas(const Retrato& a, const Retrato& b)
         if (!a.count(nome))
             d += nome + ": (nada) -> \"" + valor + "\"\n";
     return d;
-}
-
-// What a project file holds, as read back: one line per value.
-QString Guardado(const QString& caminho)
-{
-    const ArquivoProjeto::Leitura l = ArquivoProjeto::LeProjeto(caminho, {10, 30, 7.5, 30});
-    const ArquivoProjeto::Projeto& p = l.projeto;
-    QStringList linhas {l.resultado.Descricao, p.codigo, QString::number(p.defineGeometria)};
-    auto campos = [&linhas](const QMap<QString, QVariant>& c) {
-        for (auto i = c.begin(); i != c.end(); ++i)
-            linhas << i.key() + QStringLiteral(" = ") + i.value().toString();
-    };
-    campos(p.estrutura);
-    for (const auto& lance : p.lances)
-        campos(lance);
-    for (const ArquivoProjeto::Apoio& a : p.apoios)
-        linhas << QStringLiteral("apoio %1%2 = %3").arg(a.linha).arg(a.indice).arg(a.nome);
-    for (const ArquivoProjeto::Posicao& q : p.posicoes)
-        linhas << QStringLiteral("posição %1%2 = %3 %4 %5")
-                      .arg(q.linha)
-                      .arg(q.posicao)
-                      .arg(q.numero.toString(), q.barras.toString(), q.espacamento.toString())
-                + QStringLiteral(" ø") + q.bitola.toString();
-    return linhas.join(u'\n');
 }
 
 // Every concept, stair and ramp: what is shown after Save As, New and Open is what was shown before, and
@@ -576,8 +524,8 @@ TEST_F(ArquivosDeProjeto, ArquivoRuimNaoMexeNoProjetoAbertoNemEscreveAoLado)
         {Altera(bom, "h/sem_tabela.dts", "DROP TABLE tsARM"), tabela},
         {Altera(bom, "h/sem_campo.dts", "ALTER TABLE tsLAN DROP COLUMN tsLANLY"),
             QStringLiteral("Falta o campo tsLANLY da tabela tsLAN.")},
-        {Altera(bom, "h/espessura.dts", "UPDATE tsEST SET tsESTH = 500"),
-            QStringLiteral("Espessura da Laje ( tsESTH ): 500 fora dos limites permitidos [ 5 a 99 ].")},
+        {Altera(bom, "h/espessura.dts", "UPDATE tsEST SET tsESTH = 1000"),
+            QStringLiteral("Espessura da Laje ( tsESTH ): 1000 fora dos limites permitidos [ 5 a 999 ].")},
         {Altera(bom, "h/barras.dts", "UPDATE tsARM SET tsARMNB = 100"),
             QStringLiteral("Número de Barras da Posição 11 ( tsARMNB ): 100 fora dos limites permitidos [ 1 a 99 ].")},
         {Altera(bom, "h/dois.dts", "INSERT INTO tsEST (tsESTCOD) VALUES ('030')"),
@@ -592,9 +540,9 @@ TEST_F(ArquivosDeProjeto, ArquivoRuimNaoMexeNoProjetoAbertoNemEscreveAoLado)
             QStringLiteral("Nome do Projeto ( tsESTPROJ ): mais de 55 caracteres.")},
         {Altera(bom, "h/curto.dts", "UPDATE tsLAN SET tsLANLY = 1.2 WHERE tsLANCOD = 1"),
             QStringLiteral("O Comprimento do 1º Lance deve ser maior que a Largura [ 1,2 ].")},
-        // Step data judged by the settings in force.
-        {Altera(bom, "h/espelho.dts", "UPDATE tsEST SET tsESTGeoDataDef = 0; UPDATE tsLAN SET tsLANE = 31"),
-            QStringLiteral("Espelho do 1º Lance ( tsLANE ): 31 fora dos limites permitidos [ 10 a 30 ].")},
+        // Step data beyond every riser the settings allow.
+        {Altera(bom, "h/espelho.dts", "UPDATE tsEST SET tsESTGeoDataDef = 0; UPDATE tsLAN SET tsLANE = 100"),
+            QStringLiteral("Espelho do 1º Lance ( tsLANE ): 100 fora dos limites permitidos [ 5 a 99 ].")},
         {Altera(bom, "h/linha.dts", "UPDATE tsREAMOM SET tsLANCOD = 3 WHERE tsLANCOD = 2"),
             QStringLiteral("A linha de resultados 3 não existe nesta concepção.")},
         {arquivo(QStringLiteral("h/nenhum.dts")), QStringLiteral("O arquivo não existe.")},
@@ -690,7 +638,7 @@ TEST_F(ArquivosDeProjeto, ArquivoRuimNaoMexeNoProjetoAbertoNemEscreveAoLado)
 // The support name of the first reaction as the file holds it.
 QString ApoioGuardado(const QString& caminho)
 {
-    const ArquivoProjeto::Leitura l = ArquivoProjeto::LeProjeto(caminho, {10, 30, 7.5, 30});
+    const ArquivoProjeto::Leitura l = ArquivoProjeto::LeProjeto(caminho);
     EXPECT_EQ(l.resultado.Numero, 0) << l.resultado.Descricao.toStdString();
     for (const ArquivoProjeto::Apoio& a : l.projeto.apoios)
         if (a.linha == 1 && a.indice == 1)
