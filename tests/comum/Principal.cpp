@@ -15,8 +15,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 MDIMAIN* Principal()
 {
@@ -113,4 +116,24 @@ QString Guardado(const QString& caminho)
                       .arg(q.numero.toString(), q.barras.toString(), q.espacamento.toString())
                 + QStringLiteral(" ø") + q.bitola.toString();
     return linhas.join(u'\n');
+}
+
+bool CopiaPelaMetade(const QString& origem, const QString& destino)
+{
+    bool ok = true;
+    {
+        QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("Meio"));
+        b.setDatabaseName(origem);
+        ok = b.open();
+        QSqlQuery q(b);
+        // A cache of one page writes the changed pages into the file before the end of the change.
+        for (const char* sql : {"PRAGMA cache_size = 1", "BEGIN", "UPDATE tsEST SET tsESTPROJ = 'pela metade'",
+                 "UPDATE tsARM SET tsARMN = '99'", "UPDATE tsREAMOM SET tsREAMOMID = 'X'"})
+            ok = ok && q.exec(QString::fromLatin1(sql));
+        ok = ok && QFile::copy(origem, destino)
+            && QFile::copy(origem + QStringLiteral("-journal"), destino + QStringLiteral("-journal"));
+        q.exec(QStringLiteral("ROLLBACK"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("Meio"));
+    return ok;
 }

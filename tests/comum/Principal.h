@@ -36,3 +36,7 @@ void Digita(QWidget* caixa, const QString& texto);
 // What a project file holds, as Open reads it: the reason it is refused (empty when it is not), then one line
 // per value.
 QString Guardado(const QString& caminho);
+
+// A copy of the project file in the middle of another program's change: the title, a position number and a
+// support name changed in its pages, the journal that undoes them beside it. The file itself stays as it was.
+bool CopiaPelaMetade(const QString& origem, const QString& destino);

@@ -95,41 +95,65 @@ QByteArray Bytes(const QString& caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Damaged copies of a saved project, byte by byte over the whole file (header, schema, data and index
-// pages): each one is refused or reads exactly what was saved; none reads other values.
+struct Contagem {
+    int recusadas = 0, iguais = 0;
+    QStringList diferentes;
+};
+
+// A sample of bytes spread over the whole of one file (the project or the journal beside it), each changed in
+// one of four ways in its own copy written over the destination; each time the project is read and counted as
+// refused, as saved or as other values.
+Contagem Danifica(const QByteArray& bytes, int amostra, const QString& destino, const QString& projeto)
+{
+    const QString original = Guardado(projeto);
+    EXPECT_TRUE(original.startsWith(u'\n')) << original.toStdString();
+    Contagem c;
+    const qsizetype passo = std::max<qsizetype>(1, bytes.size() / amostra);
+    for (qsizetype i = 0, n = 0; i < bytes.size(); i += passo, ++n) {
+        QByteArray b = bytes;
+        const char danos[] = {0x01, 0x20, char(0x80), char(0xff)};
+        b[i] = char(b[i] ^ danos[n % 4]);
+        QFile f(destino);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(b) == b.size());
+        f.close();
+        const QString lido = Guardado(projeto);
+        if (!lido.startsWith(u'\n'))
+            ++c.recusadas;
+        else if (lido == original)
+            ++c.iguais;
+        else
+            c.diferentes << QStringLiteral("byte %1").arg(i);
+    }
+    QFile f(destino);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size());
+    return c;
+}
+
+// Damaged copies of a saved project over the whole file (header, schema, data and index pages), and of the
+// journal another program left beside it in the middle of a change: each one is refused or reads exactly
+// what was saved; none reads other values.
 TEST_F(ArquivosDanificados, CopiaDanificadaERecusadaOuIgualAoSalvo)
 {
     ComLocale l(LocaleVirgula());
     Principal();
     const QString salvo = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
     ASSERT_FALSE(salvo.isEmpty()) << Criticas().join(u'\n').toStdString();
-    const QString original = Guardado(salvo);
-    ASSERT_TRUE(original.startsWith(u'\n')) << original.toStdString();
-    const QByteArray bytes = Bytes(salvo);
-    // A sample of two thousand bytes spread over every page, each changed in one of four ways.
-    const qsizetype passo = std::max<qsizetype>(1, bytes.size() / 2000);
     const QString copia = Arquivo(QStringLiteral("copia.dts"));
-    int recusadas = 0, iguais = 0;
-    QStringList diferentes;
-    for (qsizetype i = 100, n = 0; i < bytes.size(); i += passo, ++n) {
-        QByteArray b = bytes;
-        const char danos[] = {0x01, 0x20, char(0x80), char(0xff)};
-        b[i] = char(b[i] ^ danos[n % 4]);
-        QFile f(copia);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(b) == b.size());
-        f.close();
-        const QString lido = Guardado(copia);
-        if (!lido.startsWith(u'\n'))
-            ++recusadas;
-        else if (lido == original)
-            ++iguais;
-        else
-            diferentes << QStringLiteral("byte %1").arg(i);
-    }
-    EXPECT_EQ(diferentes.join(u' ').toStdString(), "");
-    // The sample reaches the data: most changes there are refused.
-    EXPECT_GT(recusadas, 100);
-    EXPECT_GT(iguais, 100);
+    ASSERT_TRUE(QFile::copy(salvo, copia));
+    const Contagem arquivo = Danifica(Bytes(salvo), 2000, copia, copia);
+    EXPECT_EQ(arquivo.diferentes.join(u' ').toStdString(), "");
+    // The sample reaches the data: many changes there are refused, and many land where nothing is kept.
+    EXPECT_GT(arquivo.recusadas, 100);
+    EXPECT_GT(arquivo.iguais, 100);
+
+    // A change cut halfway, its pages already in the file (a cache of one page), its journal beside it.
+    const QString meio = Arquivo(QStringLiteral("meio.dts"));
+    ASSERT_TRUE(CopiaPelaMetade(salvo, meio));
+    ASSERT_TRUE(Bytes(meio).contains("pela metade"));
+    const QString diario = meio + QStringLiteral("-journal");
+    const Contagem journal = Danifica(Bytes(diario), 500, diario, meio);
+    EXPECT_EQ(journal.diferentes.join(u' ').toStdString(), "");
+    EXPECT_GT(journal.recusadas, 10);
 }
 
 // A file the program saved and another program changed is refused through the windows, whatever the

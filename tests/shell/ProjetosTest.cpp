@@ -829,20 +829,7 @@ TEST_F(ArquivosDeProjeto, AlteracaoInacabadaDeOutroProgramaEDesfeita)
     const QString bom = arquivo(QStringLiteral("bom.dts"));
     SalvaComo(bom);
     const QString meio = arquivo(QStringLiteral("meio.dts"));
-    {
-        QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("Meio"));
-        b.setDatabaseName(bom);
-        ASSERT_TRUE(b.open());
-        QSqlQuery q(b);
-        // A cache of one page writes the changed pages into the file before the end of the change.
-        for (const char* sql : {"PRAGMA cache_size = 1", "BEGIN", "UPDATE tsEST SET tsESTPROJ = 'pela metade'",
-                 "UPDATE tsARM SET tsARMN = '99'", "UPDATE tsREAMOM SET tsREAMOMID = 'X'"})
-            ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql;
-        ASSERT_TRUE(QFile::copy(bom, meio));
-        ASSERT_TRUE(QFile::copy(bom + QStringLiteral("-journal"), meio + QStringLiteral("-journal")));
-        q.exec(QStringLiteral("ROLLBACK"));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("Meio"));
+    ASSERT_TRUE(CopiaPelaMetade(bom, meio));
     QFile f(meio);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     ASSERT_TRUE(f.readAll().contains("pela metade"));
