@@ -742,27 +742,33 @@ constexpr int PrazoLeitura = 2000; // ms
 // copy is taken, so the copy is one committed state.
 class TravaDeLeitura {
 public:
-    // A file in the engine's log mode or with a journal beside it is left alone: the engine would write
-    // beside it. Any other failure of the engine is the copy's to tell.
+    // A file in the engine's log mode is left alone: the engine would write beside it. A journal left by a
+    // program that stopped halfway keeps the lock from being taken (the engine may not undo it here), as
+    // does any other failure of the engine: the copy tells.
     TravaDeLeitura(const QString& caminho, const QDeadlineTimer& prazo)
     {
-        QFile f(caminho);
-        const QByteArray cabeca = f.open(QIODevice::ReadOnly) ? f.read(20) : QByteArray();
-        if (cabeca.size() < 20 || cabeca[18] == 2 || f.size() > TamanhoMaximo
-            || QFileInfo::exists(caminho + QStringLiteral("-journal"))
-            || QFileInfo::exists(caminho + QStringLiteral("-wal")))
+        QByteArray cabeca;
+        {
+            // Closed before the lock is taken: closing any descriptor of the file drops the process's locks.
+            QFile f(caminho);
+            if (f.open(QIODevice::ReadOnly) && f.size() <= TamanhoMaximo)
+                cabeca = f.read(20);
+        }
+        if (cabeca.size() < 20 || cabeca[18] == 2 || QFileInfo::exists(caminho + QStringLiteral("-wal")))
             return;
         if (sqlite3_open_v2(QFile::encodeName(caminho).constData(), &m, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
             return;
         sqlite3_busy_timeout(m, int(std::max<qint64>(prazo.remainingTime(), 1)));
         const int r = sqlite3_exec(m, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
         ocupado = (r & 0xff) == SQLITE_BUSY || (r & 0xff) == SQLITE_LOCKED;
+        travada = r == SQLITE_OK;
     }
     ~TravaDeLeitura() { sqlite3_close_v2(m); }
     TravaDeLeitura(const TravaDeLeitura&) = delete;
     TravaDeLeitura& operator=(const TravaDeLeitura&) = delete;
 
     bool ocupado = false; // another program holds the file past the deadline
+    bool travada = false; // the file is one committed state: a journal beside it belongs to a live writer
 
 private:
     sqlite3* m = nullptr;
@@ -783,19 +789,20 @@ Leitura le(const QString& caminho)
     // and the file changing meanwhile cannot reach the reading.
     QByteArray bytes, log, diario;
     QString f;
+    const QString caminhoLog = caminho + QStringLiteral("-wal");
+    const QString caminhoDiario = caminho + QStringLiteral("-journal");
     {
         const TravaDeLeitura trava(caminho, prazo);
         if (trava.ocupado)
             return falha(qint16(QFileDevice::ReadError),
                 QStringLiteral("O arquivo está sendo alterado por outro programa: feche-o e tente de novo."));
+        // Its descriptor closed, the lock goes with it: the bytes are all read by then.
         f = leBytes(caminho, bytes);
+        if (f.isEmpty() && QFileInfo(caminhoLog).isFile())
+            f = leBytes(caminhoLog, log);
+        if (f.isEmpty() && !trava.travada && QFileInfo(caminhoDiario).isFile())
+            f = leBytes(caminhoDiario, diario);
     }
-    const QString caminhoLog = caminho + QStringLiteral("-wal");
-    const QString caminhoDiario = caminho + QStringLiteral("-journal");
-    if (f.isEmpty() && QFileInfo(caminhoLog).isFile())
-        f = leBytes(caminhoLog, log);
-    if (f.isEmpty() && QFileInfo(caminhoDiario).isFile())
-        f = leBytes(caminhoDiario, diario);
     if (!f.isEmpty())
         return falha(qint16(QFileDevice::ReadError), f);
     if (f = cabecalho(bytes, !log.isEmpty() || !diario.isEmpty()); !f.isEmpty())

@@ -30,9 +30,13 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -395,6 +399,44 @@ TEST_F(ArquivosDanificados, ArquivoEmUsoPorOutroProgramaERecusado)
     Abre(bom);
     EXPECT_EQ(Criticas(), QStringList());
     EXPECT_EQ(Janela<ESTLEGENDA>()->tsESTPROJ->text(), QStringLiteral("Edifício Aurora"));
+}
+
+// A file made elsewhere (no digest to tell a mix) that another program commits over and over while Open
+// copies it: every reading is one committed state, never pages of two.
+TEST_F(ArquivosDanificados, CopiaTiradaDeUmSoEstadoSalvo)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
+    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
+    // Two states that differ in two pages: the structure's row and the bar positions.
+    const char* estados[] = {"UPDATE tsEST SET tsESTK = 300; UPDATE tsARM SET tsARMN = '31'",
+        "UPDATE tsEST SET tsESTK = 400; UPDATE tsARM SET tsARMN = '32'"};
+    const QString arquivo = Arquivo(QStringLiteral("outro.dts"));
+    QStringList lidos;
+    for (const char* sql : estados)
+        lidos << Guardado(Altera(bom, arquivo, QString::fromLatin1(sql), true));
+    ASSERT_NE(lidos[0], lidos[1]);
+    ASSERT_TRUE(lidos[0].startsWith(u'\n') && lidos[1].startsWith(u'\n')) << lidos[0].toStdString();
+    const pid_t escritor = fork();
+    if (escritor == 0) {
+        sqlite3* b = nullptr;
+        sqlite3_open(QFile::encodeName(arquivo).constData(), &b);
+        sqlite3_busy_timeout(b, 5000);
+        for (int i = 0; i < 100000; ++i)
+            sqlite3_exec(b, (std::string("BEGIN; ") + estados[i % 2] + "; COMMIT").c_str(), nullptr, nullptr, nullptr);
+        _exit(0);
+    }
+    int misturas = 0, lidas = 0;
+    for (int i = 0; i < 150; ++i) {
+        const QString lido = Guardado(arquivo);
+        lidas += lido == lidos[0] || lido == lidos[1];
+        misturas += lido.startsWith(u'\n') && lido != lidos[0] && lido != lidos[1];
+    }
+    kill(escritor, SIGKILL);
+    waitpid(escritor, nullptr, 0);
+    EXPECT_EQ(misturas, 0);
+    EXPECT_GT(lidas, 100);
 }
 
 } // namespace
