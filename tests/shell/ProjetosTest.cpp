@@ -1050,13 +1050,15 @@ TEST_F(ArquivosDeProjeto, DiscoCheioAvisaUmaVezESalvarRecusaSemMexerNoArquivo)
     ESTLEGENDA* legenda = Janela<ESTLEGENDA>();
     legenda->tsESTPROJ->setText(QStringLiteral("Edifício Aurora"));
     legenda->Command1_Click();
-    // One message for every refused keystroke and field, with the engine's reason.
+    // One message for every refused keystroke and field, with the reason.
     ASSERT_EQ(Criticas().size(), 1);
     EXPECT_EQ(Roteiro().caixas[0].titulo, QStringLiteral("ATENÇÃO!"));
     EXPECT_EQ(Roteiro().caixas[0].icone, Mensagens::Icone::Critico);
     EXPECT_TRUE(Criticas()[0].startsWith(QStringLiteral("O banco de dados do projeto ")
         + QDir(programa).filePath(QStringLiteral("new.dts")) + QStringLiteral(" não guardou o valor digitado.\r")));
-    EXPECT_TRUE(Criticas()[0].contains(QStringLiteral("full"))) << Criticas()[0].toStdString();
+    // The reason in Portuguese first, the engine's own text after it.
+    EXPECT_TRUE(Criticas()[0].contains(QStringLiteral("\rO disco está cheio. (")) && Criticas()[0].contains(u"full"))
+        << Criticas()[0].toStdString();
 
     for (QAction* salvar : {m->SAVEPRJ, m->SAVEASPRJ}) {
         SCOPED_TRACE(salvar->objectName().toStdString());
