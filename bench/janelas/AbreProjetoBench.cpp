@@ -9,7 +9,6 @@
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/Projetos.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -19,15 +18,6 @@
 #include <memory>
 
 namespace {
-
-void digita(QWidget* caixa, const QString& texto)
-{
-    caixa->setFocus();
-    if (auto* l = qobject_cast<QLineEdit*>(caixa))
-        l->setText(texto);
-    else if (auto* c = qobject_cast<QComboBox*>(caixa))
-        c->setEditText(texto);
-}
 
 // Open of a calculated L stair with four beams ("020"), support names and a bar count typed, through the
 // real windows: from the file to the results shown, the new project database written field by field.
@@ -39,15 +29,15 @@ void AbreProjeto020(benchmark::State& estado)
     Sistema::Instala(std::make_unique<SistemaRoteiro>());
     Ligacoes::Instala();
     ESTCARGAS* w = EntraNasCargas();
-    digita(w->tsCGAK, QStringLiteral("300"));
+    Digita(w->tsCGAK, QStringLiteral("300"));
     emit w->ButtonCargasToResult->Click();
     JanelaResultados* r = FormResultadosCarregada(QStringLiteral("020"));
     if (!r)
         return estado.SkipWithError("sem resultados");
     for (const char* nome : {"tsRESREAMOMID11", "tsRESREAMOMID12", "tsRESREAMOMID21", "tsRESREAMOMID22"})
-        digita(r->findChild<QWidget*>(QString::fromLatin1(nome)),
+        Digita(r->findChild<QWidget*>(QString::fromLatin1(nome)),
             QStringLiteral("V") + QString::fromLatin1(nome).right(2));
-    digita(r->findChild<QWidget*>(QStringLiteral("tsRESARMNB11")), QStringLiteral("9"));
+    Digita(r->findChild<QWidget*>(QStringLiteral("tsRESARMNB11")), QStringLiteral("9"));
     const QString arquivo = QDir(pasta.path()).filePath(QStringLiteral("escada.dts"));
     if (!Projetos::SalvaEm(arquivo))
         return estado.SkipWithError("não salvou");

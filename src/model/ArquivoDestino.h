@@ -10,4 +10,11 @@ QString Alvo(const QString& caminho);
 // The file exists and is kept read-only: no write permission for anyone, or none for this user.
 bool SomenteLeitura(const QString& caminho);
 
+// Why the path, links followed, leads to no regular file: a folder, a pipe, a device, a loop of links, a
+// missing file; empty when it names a regular file. A missing file counts only when told.
+QString NaoEArquivo(const QString& caminho, bool faltaConta = true);
+
+// The system's error number said in the engineer's words, the system's own text after them.
+QString Motivo(int erro);
+
 } // namespace ArquivoDestino

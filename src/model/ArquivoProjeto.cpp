@@ -5,7 +5,9 @@
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "platform/Mensagens.h"
+#include "settings/TS_Cfg.h"
 
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -18,12 +20,14 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -66,13 +70,15 @@ struct Faixa {
 
 // The riser buttons reach the total rise in centimetres plus one.
 constexpr double EspelhoInicialMaximo = 10 * 100 + 1;
+// The calculation proposes a thicker slab with no bound of its own; a slab of ten metres is none.
+constexpr double EspessuraMaxima = 999;
 
 // clang-format off
 const Faixa FaixasEST[] = {
     {"tsESTLVT", "0.00", 1, 10, "Desnível Total"},
     {"tsESTLX", "0.00", 0.4, 5, "Largura"},
     {"tsESTSL", "0.00", 0, 9.99, "Separação entre os Lances"},
-    {"tsESTH", "0", 5, 99, "Espessura da Laje"},
+    {"tsESTH", "0", 5, EspessuraMaxima, "Espessura da Laje"},
     {"tsESTE", "0.00", 1, EspelhoInicialMaximo, "Tamanho Inicial do Espelho"},
     {"tsESTNDP", "0", 0, 2, "Nº de Degraus no Patamar"},
     {"tsESTJ", "0.00", 0, 999.99, "Revestimento"},
@@ -90,6 +96,7 @@ struct Comprimento {
     const char* campo;
     int maximo;
     const char* nome;
+    bool linhas = false; // line breaks belong to the text
 };
 const Comprimento TextosEST[] = {
     {"tsESTJDESC", 20, "Descrição do Revestimento"},
@@ -99,8 +106,21 @@ const Comprimento TextosEST[] = {
     {"tsESTCLI", 55, "Cliente"},
     {"tsESTEND", 55, "Endereço da Obra"},
     {"tsESTRESP", 55, "Responsável"},
-    {"tsESTOBS", 165, "Observações"},
+    {"tsESTOBS", 165, "Observações", true},
 };
+
+// The widest range the settings allow for a value they limit: whatever settings were in force at Save, the
+// value is one the program wrote, and the window's own check judges it against the settings of today.
+Faixa faixaDosAjustes(const char* campo, const char* formato, const char* minimo, const char* maximo, const char* nome)
+{
+    return {campo, formato, TS_Cfg::Procura(QLatin1String(minimo))->limites->minimo,
+        TS_Cfg::Procura(QLatin1String(maximo))->limites->maximo, nome};
+}
+
+bool controle(QChar c, bool linhas)
+{
+    return (c.unicode() < 0x20 && c != u'\t' && !(linhas && (c == u'\r' || c == u'\n'))) || c.unicode() == 0x7f;
+}
 
 QString texto(double v)
 {
@@ -129,6 +149,12 @@ public:
             return {};
         }
         const double x = NumberBox::ValorNumerico(float(bruto), QString::fromLatin1(f.formato));
+        // Stored in single or double precision, a value of the box reads back as itself in single.
+        if (float(x) != float(bruto)) {
+            falha = rotulo(nome, f.campo) + QStringLiteral(": ") + NumberBox::TextoDoNumero(float(bruto))
+                + QStringLiteral(" tem mais casas decimais do que a caixa mostra.");
+            return {};
+        }
         if (x < f.minimo || x > f.maximo) {
             falha = foraDosLimites(nome, f, texto(x));
             return {};
@@ -144,6 +170,9 @@ public:
             falha = rotulo(nome, c.campo) + QStringLiteral(": não é um texto.");
         else if (v.toString().size() > c.maximo)
             falha = rotulo(nome, c.campo) + QStringLiteral(": mais de %1 caracteres.").arg(c.maximo);
+        else if (const QString t = v.toString();
+                 std::any_of(t.begin(), t.end(), [&c](QChar x) { return controle(x, c.linhas); }))
+            falha = rotulo(nome, c.campo) + QStringLiteral(": contém caracteres de controle.");
         return falha.isEmpty() ? v : QVariant();
     }
 
@@ -238,12 +267,14 @@ QString tabelasReais(const QSqlDatabase& banco, QSet<QString>& reais)
     QSqlQuery q(banco);
     if (!q.exec(QStringLiteral("SELECT name, type, rootpage, sql FROM sqlite_master")))
         return motivo(q.lastError());
+    QStringList nomes {QStringLiteral("tsSOMA")};
+    for (const TS_Files::Tabela& t : TS_Files::Esquema())
+        nomes << QString::fromLatin1(t.nome);
     while (q.next())
-        for (const TS_Files::Tabela& t : TS_Files::Esquema())
-            if (q.value(0).toString() == QLatin1String(t.nome) && q.value(1).toString() == QLatin1String("table")
-                && q.value(2).toLongLong() > 0
-                && !q.value(3).toString().simplified().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
-                reais.insert(QString::fromLatin1(t.nome));
+        if (nomes.contains(q.value(0).toString()) && q.value(1).toString() == QLatin1String("table")
+            && q.value(2).toLongLong() > 0
+            && !q.value(3).toString().simplified().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
+            reais.insert(q.value(0).toString());
     return q.lastError().isValid() ? motivo(q.lastError()) : QString();
 }
 
@@ -254,7 +285,7 @@ QString faltando(const QSqlDatabase& banco)
     QSet<QString> tabelas;
     if (const QString f = tabelasReais(banco, tabelas); !f.isEmpty())
         return f;
-    if (tabelas.isEmpty())
+    if (tabelas.isEmpty() || tabelas == QSet<QString> {QStringLiteral("tsSOMA")})
         return naoEProjeto();
     for (const TS_Files::Tabela& t : TS_Files::Esquema()) {
         const QSqlRecord r
@@ -321,7 +352,7 @@ QString leEstrutura(const QSqlDatabase& banco, Projeto& p)
     return v.falha;
 }
 
-QString leLances(const QSqlDatabase& banco, const LimitesCfg& limites, Projeto& p)
+QString leLances(const QSqlDatabase& banco, Projeto& p)
 {
     QSqlQuery q(banco);
     if (!seleciona(q, "tsLAN", p.codigo))
@@ -364,7 +395,7 @@ QString leLances(const QSqlDatabase& banco, const LimitesCfg& limites, Projeto& 
                 v.falha
                     = QStringLiteral("O Comprimento%1 deve ser maior que a Largura [ %2 ].").arg(lance(k), texto(Lx));
         } else {
-            const QVariant e = guarda({"tsLANE", "0.00", limites.EspelhoMinimo, limites.EspelhoMaximo, "Espelho"});
+            const QVariant e = guarda(faixaDosAjustes("tsLANE", "0.00", "tsCFGESPELINI", "tsCFGESPELFIN", "Espelho"));
             guarda({"tsLANS", "0.00", e.isNull() ? 0 : e.toDouble(), 99.99, "Piso"});
             guarda({"tsLANN", "0", 2, 99, "Número de Degraus"});
         }
@@ -391,7 +422,7 @@ QString linhasDeResultado(const QSqlDatabase& banco, const char* tabela, const Q
     return v.falha;
 }
 
-QString leResultados(const QSqlDatabase& banco, const LimitesCfg& limites, Projeto& p)
+QString leResultados(const QSqlDatabase& banco, Projeto& p)
 {
     Verificacao v;
     QSet<QString> apoios, posicoes;
@@ -420,7 +451,7 @@ QString leResultados(const QSqlDatabase& banco, const LimitesCfg& limites, Proje
         r.barras = v.Numero(q.value(QStringLiteral("tsARMNB")), {"tsARMNB", "0", 1, 99, ""},
             QStringLiteral("Número de Barras") + sufixo);
         r.espacamento = v.Numero(q.value(QStringLiteral("tsARMESP")),
-            {"tsARMESP", "0.0", limites.EspacamentoMinimo, limites.EspacamentoMaximo, ""},
+            faixaDosAjustes("tsARMESP", "0.0", "tsCFGESPMINAS", "tsCFGESPMAXAS", ""),
             QStringLiteral("Espaçamento") + sufixo);
         if (comBitolas)
             r.bitola = v.Texto(
@@ -439,6 +470,126 @@ bool executa(QSqlQuery& q, const char* sql, const QVariantList& valores)
     return q.exec();
 }
 
+// Rows of another concept, results of a row without its flight row, or a project that went past the
+// geometry without the data of every flight: a part of a project, never shown as the whole.
+QString cobertura(const QSqlDatabase& banco, const Projeto& p)
+{
+    // The first value the statement finds for the code, if any; a failure of the engine as its reason.
+    QString falha;
+    auto primeiro = [&](const char* sql) -> std::optional<QString> {
+        QSqlQuery q(banco);
+        if (executa(q, sql, {p.codigo, p.codigo, p.codigo}) && q.next())
+            return Trecho(q.value(0).toString(), 20);
+        if (q.lastError().isValid())
+            falha = motivo(q.lastError());
+        return std::nullopt;
+    };
+    if (const auto outro = primeiro("SELECT tsESTCOD FROM tsLAN WHERE tsESTCOD <> ? UNION ALL SELECT tsESTCOD FROM "
+                                    "tsREAMOM WHERE tsESTCOD <> ? UNION ALL SELECT tsESTCOD FROM tsARM WHERE "
+                                    "tsESTCOD <> ? LIMIT 1"))
+        return QStringLiteral("O arquivo guarda dados da concepção \"%1\", que não é a do projeto (%2).")
+            .arg(*outro, p.codigo);
+    if (const auto linha = primeiro("SELECT tsLANCOD FROM tsREAMOM WHERE tsESTCOD = ? UNION SELECT tsLANCOD FROM "
+                                    "tsARM WHERE tsESTCOD = ? EXCEPT SELECT tsLANCOD FROM tsLAN WHERE tsESTCOD = ? "
+                                    "LIMIT 1"))
+        return QStringLiteral("Falta a linha %1 da tabela tsLAN, a que pertencem os resultados da linha %1.")
+            .arg(*linha);
+    if (!falha.isEmpty())
+        return falha;
+    if (!p.estrutura.contains(QStringLiteral("tsESTIC")) && p.apoios.empty() && p.posicoes.empty())
+        return {};
+    const QStringList campos = p.defineGeometria
+        ? QStringList {QStringLiteral("tsLANLY")}
+        : QStringList {QStringLiteral("tsLANE"), QStringLiteral("tsLANS"), QStringLiteral("tsLANN")};
+    for (int k = 1; k <= TS_OBJ::LancesComDados(p.codigo); ++k)
+        for (const QString& c : campos)
+            if (!p.lances[k].contains(c))
+                return QStringLiteral("Faltam os dados do %1º Lance ( %2 ).").arg(k).arg(c);
+    return {};
+}
+
+// The mark of the way a file's content is summed, summed with it.
+const char* const FormatoSoma = "Tessarindo projeto 1";
+
+// The digest of every row and column of the project's tables, the gauges' column with them when there, in
+// key order; empty when the file cannot be read.
+QByteArray soma(const QSqlDatabase& banco)
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    // Each piece with its kind and length: no two contents give the same stream.
+    auto acrescenta = [&h](char tipo, const QByteArray& dado) {
+        const quint32 n = qToBigEndian(quint32(dado.size()));
+        h.addData(QByteArrayView(&tipo, 1));
+        h.addData(QByteArrayView(reinterpret_cast<const char*>(&n), sizeof n));
+        h.addData(dado);
+    };
+    acrescenta('F', FormatoSoma);
+    const bool comBitolas = banco.record(QStringLiteral("tsARM")).contains(QStringLiteral("tsARMFI"));
+    for (const TS_Files::Tabela& t : TS_Files::Esquema()) {
+        const QStringList extras
+            = comBitolas && qstrcmp(t.nome, "tsARM") == 0 ? QStringList {QStringLiteral("tsARMFI")} : QStringList();
+        QStringList chave;
+        for (const char* c : t.chave)
+            chave << QString::fromLatin1(c);
+        const QString campos = colunas(t.nome, extras);
+        acrescenta('T', campos.toUtf8());
+        QSqlQuery q(banco);
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                        .arg(campos, QString::fromLatin1(t.nome), chave.join(QStringLiteral(", ")))))
+            return {};
+        const int n = q.record().count();
+        while (q.next())
+            for (int i = 0; i < n; ++i) {
+                const QVariant v = q.value(i);
+                switch (v.isNull() ? QMetaType::UnknownType : v.metaType().id()) {
+                case QMetaType::UnknownType:
+                    acrescenta('N', {});
+                    break;
+                case QMetaType::LongLong:
+                case QMetaType::Int:
+                    acrescenta('I', QByteArray::number(v.toLongLong()));
+                    break;
+                case QMetaType::Double:
+                    acrescenta('R', QByteArray::number(v.toDouble(), 'g', 17));
+                    break;
+                case QMetaType::QString:
+                    acrescenta('S', v.toString().toUtf8());
+                    break;
+                default:
+                    acrescenta('B', v.toByteArray());
+                }
+            }
+        if (q.lastError().isValid())
+            return {};
+    }
+    return h.result().toHex();
+}
+
+QString alterado()
+{
+    return QStringLiteral("O arquivo do projeto foi alterado fora do Tessarindo ou está danificado.");
+}
+
+// A file the program saved holds the digest of what it saved: what was read must sum to it. A file made
+// elsewhere has none and stands on the checks of its values alone.
+QString conferida(const QSqlDatabase& banco)
+{
+    QSet<QString> reais;
+    if (const QString f = tabelasReais(banco, reais); !f.isEmpty())
+        return f;
+    if (!reais.contains(QStringLiteral("tsSOMA")))
+        return {};
+    QSqlQuery q(banco);
+    if (!q.exec(QStringLiteral("SELECT tsSOMAFORMATO, tsSOMAVALOR FROM tsSOMA LIMIT 2")))
+        return alterado();
+    const bool uma = q.next();
+    const QString formato = q.value(0).toString(), valor = q.value(1).toString();
+    if (!uma || q.next() || formato != QLatin1String(FormatoSoma) || valor.toLatin1() != soma(banco))
+        return alterado();
+    return {};
+}
+
 // The gauge has no field in the project database: the file keeps the arrangements shown in a column of its
 // own, and with them the count and spacing shown, which a gauge choice changes without storing them.
 bool guardaArranjos(
@@ -451,10 +602,9 @@ bool guardaArranjos(
         // The spacing is checked in single precision, as the results check does, and stored as read.
         const double s = NumberBox::ValorNumerico(a.espacamento, QStringLiteral("0.0"));
         const QVariant barras = n >= 1 && n <= 99 ? QVariant(int(n)) : QVariant();
-        const QVariant espacamento = float(s) >= float(limites.EspacamentoMinimo)
-                && float(s) <= float(limites.EspacamentoMaximo)
-            ? QVariant(s)
-            : QVariant();
+        const QVariant espacamento
+            = float(s) >= float(limites.EspacamentoMinimo) && float(s) <= float(limites.EspacamentoMaximo) ? QVariant(s)
+                                                                                                           : QVariant();
         if (!executa(q, "INSERT OR IGNORE INTO tsLAN (tsESTCOD, tsLANCOD) VALUES (?, ?)", {codigo, a.linha})
             || !executa(q,
                 "INSERT INTO tsARM (tsESTCOD, tsLANCOD, tsARMCOD, tsARMNB, tsARMESP, tsARMFI) "
@@ -465,6 +615,16 @@ bool guardaArranjos(
             return false;
     }
     return true;
+}
+
+// The digest of the copy's content, in a table of its own, in the copy's transaction.
+bool guardaSoma(QSqlQuery& q, const QSqlDatabase& copia)
+{
+    if (!executa(q, "CREATE TABLE tsSOMA (tsSOMAFORMATO TEXT NOT NULL, tsSOMAVALOR TEXT NOT NULL)", {}))
+        return false;
+    const QByteArray valor = soma(copia);
+    return !valor.isEmpty()
+        && executa(q, "INSERT INTO tsSOMA VALUES (?, ?)", {FormatoSoma, QString::fromLatin1(valor)});
 }
 
 // The engine handle under Qt's driver.
@@ -512,7 +672,7 @@ QString leBytes(const QString& caminho, QByteArray& bytes)
     QString f;
     struct stat st { };
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        f = QStringLiteral("O arquivo não existe.");
+        f = QStringLiteral("O caminho não é um arquivo comum.");
     else if (st.st_size > TamanhoMaximo)
         f = QStringLiteral("O arquivo é grande demais para um projeto.");
     else {
@@ -578,7 +738,43 @@ QString desfaz(const QString& copia, QDeadlineTimer* prazo)
 // The deadline of a whole Open.
 constexpr int PrazoLeitura = 2000; // ms
 
-Leitura le(const QString& caminho, const LimitesCfg& limites)
+// The engine's read lock on the engineer's file while it lives: another program's commit waits until the
+// copy is taken, so the copy is one committed state.
+class TravaDeLeitura {
+public:
+    // A file in the engine's log mode is left alone: the engine would write beside it. A journal left by a
+    // program that stopped halfway keeps the lock from being taken (the engine may not undo it here), as
+    // does any other failure of the engine: the copy tells.
+    TravaDeLeitura(const QString& caminho, const QDeadlineTimer& prazo)
+    {
+        QByteArray cabeca;
+        {
+            // Closed before the lock is taken: closing any descriptor of the file drops the process's locks.
+            QFile f(caminho);
+            if (f.open(QIODevice::ReadOnly) && f.size() <= TamanhoMaximo)
+                cabeca = f.read(20);
+        }
+        if (cabeca.size() < 20 || cabeca[18] == 2 || QFileInfo::exists(caminho + QStringLiteral("-wal")))
+            return;
+        if (sqlite3_open_v2(QFile::encodeName(caminho).constData(), &m, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+            return;
+        sqlite3_busy_timeout(m, int(std::max<qint64>(prazo.remainingTime(), 1)));
+        const int r = sqlite3_exec(m, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        ocupado = (r & 0xff) == SQLITE_BUSY || (r & 0xff) == SQLITE_LOCKED;
+        travada = r == SQLITE_OK;
+    }
+    ~TravaDeLeitura() { sqlite3_close_v2(m); }
+    TravaDeLeitura(const TravaDeLeitura&) = delete;
+    TravaDeLeitura& operator=(const TravaDeLeitura&) = delete;
+
+    bool ocupado = false; // another program holds the file past the deadline
+    bool travada = false; // the file is one committed state: a journal beside it belongs to a live writer
+
+private:
+    sqlite3* m = nullptr;
+};
+
+Leitura le(const QString& caminho)
 {
     QDeadlineTimer prazo(PrazoLeitura);
     Leitura l {{0, QString(), caminho}, {}};
@@ -587,18 +783,26 @@ Leitura le(const QString& caminho, const LimitesCfg& limites)
         l.resultado.Descricao = texto;
         return l;
     };
-    if (!QFileInfo(caminho).isFile())
-        return falha(qint16(QFileDevice::OpenError), QStringLiteral("O arquivo não existe."));
+    if (const QString f = ArquivoDestino::NaoEArquivo(caminho); !f.isEmpty())
+        return falha(qint16(QFileDevice::OpenError), f);
     // The engine reads a private copy: nothing is ever written beside the engineer's file (a log, a lock),
     // and the file changing meanwhile cannot reach the reading.
     QByteArray bytes, log, diario;
-    QString f = leBytes(caminho, bytes);
+    QString f;
     const QString caminhoLog = caminho + QStringLiteral("-wal");
     const QString caminhoDiario = caminho + QStringLiteral("-journal");
-    if (f.isEmpty() && QFileInfo(caminhoLog).isFile())
-        f = leBytes(caminhoLog, log);
-    if (f.isEmpty() && QFileInfo(caminhoDiario).isFile())
-        f = leBytes(caminhoDiario, diario);
+    {
+        const TravaDeLeitura trava(caminho, prazo);
+        if (trava.ocupado)
+            return falha(qint16(QFileDevice::ReadError),
+                QStringLiteral("O arquivo está sendo alterado por outro programa: feche-o e tente de novo."));
+        // Its descriptor closed, the lock goes with it: the bytes are all read by then.
+        f = leBytes(caminho, bytes);
+        if (f.isEmpty() && QFileInfo(caminhoLog).isFile())
+            f = leBytes(caminhoLog, log);
+        if (f.isEmpty() && !trava.travada && QFileInfo(caminhoDiario).isFile())
+            f = leBytes(caminhoDiario, diario);
+    }
     if (!f.isEmpty())
         return falha(qint16(QFileDevice::ReadError), f);
     if (f = cabecalho(bytes, !log.isEmpty() || !diario.isEmpty()); !f.isEmpty())
@@ -637,9 +841,13 @@ Leitura le(const QString& caminho, const LimitesCfg& limites)
     if (f.isEmpty())
         f = leEstrutura(banco, l.projeto);
     if (f.isEmpty())
-        f = leLances(banco, limites, l.projeto);
+        f = leLances(banco, l.projeto);
     if (f.isEmpty())
-        f = leResultados(banco, limites, l.projeto);
+        f = leResultados(banco, l.projeto);
+    if (f.isEmpty())
+        f = cobertura(banco, l.projeto);
+    if (f.isEmpty())
+        f = conferida(banco);
     if (!f.isEmpty())
         return falha(ConteudoInvalido, f);
     return l;
@@ -647,9 +855,9 @@ Leitura le(const QString& caminho, const LimitesCfg& limites)
 
 } // namespace
 
-Leitura LeProjeto(const QString& caminho, const LimitesCfg& limites)
+Leitura LeProjeto(const QString& caminho)
 {
-    Leitura l = le(caminho, limites);
+    Leitura l = le(caminho);
     if (l.resultado.Numero != 0)
         l.projeto = {};
     return l;
@@ -660,8 +868,19 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
 {
     const QString destino = ArquivoDestino::Alvo(caminho);
     const QFileInfo info(destino);
+    // Renamed over a pipe or a device, the file would take the place of the node.
+    if (const QString f = ArquivoDestino::NaoEArquivo(destino, false); !f.isEmpty())
+        return {qint16(QFileDevice::OpenError), f, caminho};
     if (ArquivoDestino::SomenteLeitura(destino))
         return {qint16(QFileDevice::PermissionsError), QStringLiteral("O arquivo é somente leitura."), caminho};
+    const QString pasta = info.absolutePath();
+    if (!QFileInfo(pasta).isDir())
+        return {qint16(QFileDevice::OpenError), QStringLiteral("A pasta %1 não existe.").arg(Trecho(pasta)), caminho};
+    if (access(QFile::encodeName(pasta).constData(), W_OK) != 0)
+        return {qint16(QFileDevice::PermissionsError),
+            errno == EROFS ? ArquivoDestino::Motivo(errno)
+                           : QStringLiteral("Sem permissão para gravar na pasta %1.").arg(Trecho(pasta)),
+            caminho};
     if (!banco.isOpen())
         return {91, QStringLiteral("O banco de dados do projeto não está aberto."), destino};
     // Renamed over, the working database would go on receiving the fields in a file no longer there.
@@ -670,7 +889,10 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
             QStringLiteral("O banco de dados de trabalho do programa não pode guardar um projeto."), destino};
     QTemporaryFile copia(info.absolutePath() + QStringLiteral("/") + info.fileName() + QStringLiteral(".XXXXXX"));
     if (!copia.open())
-        return {qint16(copia.error()), copia.errorString(), destino};
+        return {qint16(copia.error()),
+            QStringLiteral("Não foi possível criar um arquivo na pasta %1. (%2)")
+                .arg(Trecho(pasta), copia.errorString()),
+            destino};
     copia.close();
     {
         QSqlQuery q(banco);
@@ -691,7 +913,7 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
                 r = {ConteudoInvalido, QStringLiteral("Não há dados da concepção \"%1\" a salvar.").arg(codigo),
                     destino};
             else if (!ok || !executa(q, "DELETE FROM tsEST WHERE tsESTCOD <> ?", {codigo})
-                || !guardaArranjos(q, codigo, arranjos, limites) || !b.commit())
+                || !guardaArranjos(q, codigo, arranjos, limites) || !guardaSoma(q, b) || !b.commit())
                 r = TS_Files::ErroSql(q.lastError().isValid() ? q.lastError() : b.lastError(), destino);
             if (r.Numero != 0 && b.isOpen())
                 b.rollback();
@@ -699,6 +921,9 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
         if (r.Numero != 0)
             return r;
     }
+    // What could not be opened again is not put in the place of the engineer's file.
+    if (const Leitura l = le(copia.fileName()); l.resultado.Numero != 0)
+        return {l.resultado.Numero, QStringLiteral("O projeto não abriria de novo: ") + l.resultado.Descricao, destino};
     const auto permissoes = info.exists()
         ? info.permissions()
         : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
@@ -709,7 +934,7 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
     std::filesystem::rename(
         QFile::encodeName(copia.fileName()).toStdString(), QFile::encodeName(destino).toStdString(), ec);
     if (ec)
-        return {qint16(ec.value()), QString::fromLocal8Bit(ec.message()), destino};
+        return {qint16(ec.value()), ArquivoDestino::Motivo(ec.value()), destino};
     copia.setAutoRemove(false);
     return {0, QString(), destino};
 }

@@ -50,12 +50,14 @@ struct Leitura {
     Projeto projeto;
 };
 
-// Reads and checks the file without changing it.
-Leitura LeProjeto(const QString& caminho, const LimitesCfg& limites);
+// Reads and checks the file without changing it: every value within what the program can write, as its box
+// shows it, every flight there, and, in a file this program saved, the content as saved.
+Leitura LeProjeto(const QString& caminho);
 
 // Writes the rows of the concept code, with the geometry mode and the bar arrangements shown (none when
-// no results are shown), into the file: a copy is made beside it and renamed over it, so a failure leaves
-// the previous file whole. A count or spacing the results check would refuse keeps its stored value.
+// no results are shown), with the digest of its content, into the file: a copy is made beside it, read back
+// as Open reads it and renamed over it, so a failure leaves the previous file whole. A count or spacing the
+// results check would refuse keeps its stored value. Only a regular file or a new name is written.
 ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, bool defineGeometria,
     const std::vector<Arranjo>& arranjos, const LimitesCfg& limites, const QString& destino);
 

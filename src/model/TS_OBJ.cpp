@@ -303,12 +303,7 @@ ResultadoArquivo gravaCampo(const QSqlDatabase& banco, const QString& tabela, co
     }
     if (ok)
         return {0, QString(), arquivo};
-    const QSqlError e = q.lastError();
-    bool numerico = false;
-    qint16 n = qint16(e.nativeErrorCode().toInt(&numerico));
-    if (!numerico || n == 0)
-        n = qint16(QSqlError::UnknownError);
-    return {n, e.text(), arquivo};
+    return TS_Files::ErroSql(q.lastError(), arquivo);
 }
 } // namespace
 

@@ -57,3 +57,12 @@ DialogoArquivoRoteiro& DialogoDoTeste()
 {
     return static_cast<DialogoArquivoRoteiro&>(DialogoArquivo::Atual());
 }
+
+QStringList Criticas()
+{
+    QStringList textos;
+    for (const MensagensRoteiro::Caixa& c : Roteiro().caixas)
+        if (!c.pergunta)
+            textos << c.texto;
+    return textos;
+}

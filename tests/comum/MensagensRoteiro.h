@@ -55,3 +55,6 @@ public:
 MensagensRoteiro& Roteiro();
 SistemaRoteiro& SistemaDoTeste();
 DialogoArquivoRoteiro& DialogoDoTeste();
+
+// The messages shown, questions aside (the thickness question comes back with the calculation).
+QStringList Criticas();

@@ -1,8 +1,10 @@
 #include "comum/Principal.h"
 
+#include "comum/MensagensRoteiro.h"
 #include "controls/ui/BotaoImagem.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
+#include "model/ArquivoProjeto.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/ESTCONCEP.h"
@@ -10,10 +12,14 @@
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/frmSplash.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 MDIMAIN* Principal()
 {
@@ -72,4 +78,62 @@ JanelaResultados* CalculaConcepcao(const QString& codigo, const DadosConcepcao& 
     w->tsCGAK->setText(QStringLiteral("300"));
     emit w->ButtonCargasToResult->Click();
     return FormResultadosCarregada(codigo);
+}
+
+void Abre(const QString& caminho)
+{
+    DialogoDoTeste().respostas.push_back(caminho);
+    Janela<MDIMAIN>()->OPENPRJ->trigger();
+}
+
+void Digita(QWidget* caixa, const QString& texto)
+{
+    caixa->setFocus();
+    if (auto* l = qobject_cast<QLineEdit*>(caixa))
+        l->setText(texto);
+    else if (auto* c = qobject_cast<QComboBox*>(caixa))
+        c->setEditText(texto);
+}
+
+QString Guardado(const QString& caminho)
+{
+    const ArquivoProjeto::Leitura l = ArquivoProjeto::LeProjeto(caminho);
+    const ArquivoProjeto::Projeto& p = l.projeto;
+    QStringList linhas {l.resultado.Descricao, p.codigo, QString::number(p.defineGeometria)};
+    auto campos = [&linhas](const QMap<QString, QVariant>& c) {
+        for (auto i = c.begin(); i != c.end(); ++i)
+            linhas << i.key() + QStringLiteral(" = ") + i.value().toString();
+    };
+    campos(p.estrutura);
+    for (const auto& lance : p.lances)
+        campos(lance);
+    for (const ArquivoProjeto::Apoio& a : p.apoios)
+        linhas << QStringLiteral("apoio %1%2 = %3").arg(a.linha).arg(a.indice).arg(a.nome);
+    for (const ArquivoProjeto::Posicao& q : p.posicoes)
+        linhas << QStringLiteral("posição %1%2 = %3 %4 %5")
+                      .arg(q.linha)
+                      .arg(q.posicao)
+                      .arg(q.numero.toString(), q.barras.toString(), q.espacamento.toString())
+                + QStringLiteral(" ø") + q.bitola.toString();
+    return linhas.join(u'\n');
+}
+
+bool CopiaPelaMetade(const QString& origem, const QString& destino)
+{
+    bool ok = true;
+    {
+        QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("Meio"));
+        b.setDatabaseName(origem);
+        ok = b.open();
+        QSqlQuery q(b);
+        // A cache of one page writes the changed pages into the file before the end of the change.
+        for (const char* sql : {"PRAGMA cache_size = 1", "BEGIN", "UPDATE tsEST SET tsESTPROJ = 'pela metade'",
+                 "UPDATE tsARM SET tsARMN = '99'", "UPDATE tsREAMOM SET tsREAMOMID = 'X'"})
+            ok = ok && q.exec(QString::fromLatin1(sql));
+        ok = ok && QFile::copy(origem, destino)
+            && QFile::copy(origem + QStringLiteral("-journal"), destino + QStringLiteral("-journal"));
+        q.exec(QStringLiteral("ROLLBACK"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("Meio"));
+    return ok;
 }

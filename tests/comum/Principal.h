@@ -4,6 +4,7 @@ class ESTCARGAS;
 class ESTGEOMET;
 class JanelaResultados;
 class QString;
+class QWidget;
 class MDIMAIN;
 
 // The main window at rest, shown and active, as after start-up with "Continuar...".
@@ -25,3 +26,17 @@ struct DadosConcepcao {
 // The concept of the code calculated through the windows (rise 1.6, flights of 3 or a single one of 3.6,
 // separation 0.3, live load 300): its results window, or none.
 JanelaResultados* CalculaConcepcao(const QString& codigo, const DadosConcepcao& dados = {});
+
+// Open through the menu, the dialog answering the path.
+void Abre(const QString& caminho);
+
+// Text typed into a box or an editable list, with the focus on it.
+void Digita(QWidget* caixa, const QString& texto);
+
+// What a project file holds, as Open reads it: the reason it is refused (empty when it is not), then one line
+// per value.
+QString Guardado(const QString& caminho);
+
+// A copy of the project file in the middle of another program's change: the title, a position number and a
+// support name changed in its pages, the journal that undoes them beside it. The file itself stays as it was.
+bool CopiaPelaMetade(const QString& origem, const QString& destino);

@@ -22,20 +22,9 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
-void ArquivosDeProjeto::SetUp()
-{
-    DefineDiretorioPrograma(pasta.path());
-}
-
-void ArquivosDeProjeto::TearDown()
-{
-    Descarrega<MDIMAIN>();
-    Janelas::DescarregaTodas();
-}
-
 void DiscoDeProjeto::SetUp()
 {
-    ArquivosDeProjeto::SetUp();
+    ProgramaEmMemoria::SetUp();
     programa = arquivo(QStringLiteral("disco"));
     disco = std::make_unique<Tmpfs>(programa, "4m");
     if (!disco->Montado())
@@ -45,19 +34,13 @@ void DiscoDeProjeto::SetUp()
 
 void DiscoDeProjeto::TearDown()
 {
-    ArquivosDeProjeto::TearDown();
+    ProgramaEmMemoria::TearDown();
     disco.reset();
 }
 
 QString arquivo(const QString& nome)
 {
     return QDir(DiretorioPrograma()).filePath(nome);
-}
-
-void digita(QLineEdit* caixa, const QString& texto)
-{
-    caixa->setFocus();
-    caixa->setText(texto);
 }
 
 // A ramp's riser, tread and steps are left out: the solver leaves there whatever the model held before.
@@ -134,21 +117,6 @@ void SalvaComo(const QString& caminho)
     Janela<MDIMAIN>()->SAVEASPRJ->trigger();
 }
 
-void Abre(const QString& caminho)
-{
-    DialogoDoTeste().respostas.push_back(caminho);
-    Janela<MDIMAIN>()->OPENPRJ->trigger();
-}
-
-QStringList Criticas()
-{
-    QStringList textos;
-    for (const MensagensRoteiro::Caixa& c : Roteiro().caixas)
-        if (!c.pergunta)
-            textos << c.texto;
-    return textos;
-}
-
 std::string Diferencas(const Retrato& a, const Retrato& b)
 {
     std::string d;
@@ -173,25 +141,3 @@ int PerguntasDeSalvar()
     return n;
 }
 
-QString Guardado(const QString& caminho)
-{
-    const ArquivoProjeto::Leitura l = ArquivoProjeto::LeProjeto(caminho, {10, 30, 7.5, 30});
-    const ArquivoProjeto::Projeto& p = l.projeto;
-    QStringList linhas {l.resultado.Descricao, p.codigo, QString::number(p.defineGeometria)};
-    auto campos = [&linhas](const QMap<QString, QVariant>& c) {
-        for (auto i = c.begin(); i != c.end(); ++i)
-            linhas << i.key() + QStringLiteral(" = ") + i.value().toString();
-    };
-    campos(p.estrutura);
-    for (const auto& lance : p.lances)
-        campos(lance);
-    for (const ArquivoProjeto::Apoio& a : p.apoios)
-        linhas << QStringLiteral("apoio %1%2 = %3").arg(a.linha).arg(a.indice).arg(a.nome);
-    for (const ArquivoProjeto::Posicao& q : p.posicoes)
-        linhas << QStringLiteral("posição %1%2 = %3 %4 %5")
-                      .arg(q.linha)
-                      .arg(q.posicao)
-                      .arg(q.numero.toString(), q.barras.toString(), q.espacamento.toString())
-                + QStringLiteral(" ø") + q.bitola.toString();
-    return linhas.join(u'\n');
-}

@@ -1,4 +1,6 @@
 #pragma once
+#include "comum/ProgramaEmMemoria.h"
+
 #include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -11,16 +13,8 @@
 class ESTGEOMET;
 class QLineEdit;
 
-// The program directory in memory where the machine has one: the project database commits every field
-// it receives to disk, and these tests type whole projects many times over.
-class ArquivosDeProjeto : public testing::Test {
-protected:
-    QTemporaryDir pasta {QDir(QStringLiteral("/dev/shm")).exists()
-            ? QStringLiteral("/dev/shm/tessarindo-XXXXXX")
-            : QDir::tempPath() + QStringLiteral("/tessarindo-XXXXXX")};
-    void SetUp() override;
-    void TearDown() override;
-};
+// Projects typed through the windows, in a program directory in memory.
+class ArquivosDeProjeto : public ProgramaEmMemoria { };
 
 class Tmpfs;
 
@@ -43,20 +37,12 @@ Retrato Retrata();
 // What differs between two pictures of the windows, one line per name.
 std::string Diferencas(const Retrato& a, const Retrato& b);
 
-// A text typed into a box: with the focus on it, as the engineer types.
-void digita(QLineEdit* caixa, const QString& texto);
-
 // The geometry of the concepts test: rise 1.6, width 1.2, flights of 3 (3.6 alone), separation 0.3; in step
 // data when `degraus`, after plan lengths.
 void Geometria(ESTGEOMET* g, const QString& codigo, bool degraus);
 
-// Save As and Open under the name given, as the dialog answers.
+// Save As under the name given, as the dialog answers (Open: Abre, with the main window's helpers).
 void SalvaComo(const QString& caminho);
-void Abre(const QString& caminho);
 
-// The messages shown, questions aside (the thickness question comes back with the calculation).
-QStringList Criticas();
 // The questions "Salvar as alterações do projeto?" asked, each checked for its title and icon.
 int PerguntasDeSalvar();
-// What a project file holds, as read back: one line per value.
-QString Guardado(const QString& caminho);

@@ -50,7 +50,7 @@ TEST_F(ArquivosDeProjeto, ResultadosReativadosSemEdicaoNaoPerguntam)
         ASSERT_NE(caixa, nullptr);
         r->SSTabRes->setCurrentIndex(nome.mid(nome.size() - 2, 1).toInt() - 1);
         if (c.digitado)
-            digita(qobject_cast<QLineEdit*>(caixa), QString::fromLatin1(c.digitado));
+            Digita(qobject_cast<QLineEdit*>(caixa), QString::fromLatin1(c.digitado));
         SalvaComo(arquivo(QStringLiteral("escada.dts")));
         // From the loads window, a click on the cell brings the results window back.
         m->MostraFilha(Janela<ESTCARGAS>());

@@ -61,11 +61,11 @@ JanelaResultados* Projeta(const QString& codigo, bool degraus = false)
     Geometria(g, codigo, degraus);
     emit g->ButtonGeoToCargas->Click();
     ESTCARGAS* w = Janela<ESTCARGAS>();
-    digita(w->tsCGAK, QStringLiteral("300"));
-    digita(w->tsCGAKC, QStringLiteral("1,2"));
+    Digita(w->tsCGAK, QStringLiteral("300"));
+    Digita(w->tsCGAKC, QStringLiteral("1,2"));
     // A floor finish typed, then taken back to nothing.
-    digita(w->tsCGAJ, QStringLiteral("80"));
-    digita(w->tsCGAJ, QStringLiteral("0"));
+    Digita(w->tsCGAJ, QStringLiteral("80"));
+    Digita(w->tsCGAJ, QStringLiteral("0"));
     w->EscolheCarga(w->tsCGAL, QStringLiteral("25"), QStringLiteral("GUARDA-CORPO DE VIDRO (EQUIVALENTE DISTRIBUÍDO)"));
     emit w->ButtonCargasToResult->Click();
     JanelaResultados* r = FormResultadosCarregada(codigo);
@@ -73,8 +73,8 @@ JanelaResultados* Projeta(const QString& codigo, bool degraus = false)
         return nullptr;
     for (QLineEdit* c : r->findChildren<QLineEdit*>())
         if (c->objectName().startsWith(QLatin1String("tsRESREAMOMID")))
-            digita(c, QStringLiteral("V") + c->objectName().right(2));
-    digita(r->findChild<QLineEdit*>(QStringLiteral("tsRESARMN11")), QStringLiteral("7"));
+            Digita(c, QStringLiteral("V") + c->objectName().right(2));
+    Digita(r->findChild<QLineEdit*>(QStringLiteral("tsRESARMN11")), QStringLiteral("7"));
     auto* nb = r->findChild<QComboBox*>(QStringLiteral("tsRESARMNB11"));
     nb->setFocus();
     nb->setEditText(QString::number(nb->currentText().toInt() + 1));
@@ -168,7 +168,7 @@ TEST_F(ArquivosDeProjeto, ProjetoSemCalculoVoltaAteOndeFoi)
         ASSERT_FALSE(g->FrameGeo->isHidden());
         if (cargas) {
             emit g->ButtonGeoToCargas->Click();
-            digita(Janela<ESTCARGAS>()->tsCGAK, QStringLiteral("300"));
+            Digita(Janela<ESTCARGAS>()->tsCGAK, QStringLiteral("300"));
         }
         ASSERT_TRUE(m->SAVEASPRJ->isEnabled());
         const Retrato antes = Retrata();
@@ -420,8 +420,8 @@ TEST_F(ArquivosDeProjeto, ArquivoRuimNaoMexeNoProjetoAbertoNemEscreveAoLado)
         {Altera(bom, "h/sem_tabela.dts", "DROP TABLE tsARM"), tabela},
         {Altera(bom, "h/sem_campo.dts", "ALTER TABLE tsLAN DROP COLUMN tsLANLY"),
             QStringLiteral("Falta o campo tsLANLY da tabela tsLAN.")},
-        {Altera(bom, "h/espessura.dts", "UPDATE tsEST SET tsESTH = 500"),
-            QStringLiteral("Espessura da Laje ( tsESTH ): 500 fora dos limites permitidos [ 5 a 99 ].")},
+        {Altera(bom, "h/espessura.dts", "UPDATE tsEST SET tsESTH = 1000"),
+            QStringLiteral("Espessura da Laje ( tsESTH ): 1000 fora dos limites permitidos [ 5 a 999 ].")},
         {Altera(bom, "h/barras.dts", "UPDATE tsARM SET tsARMNB = 100"),
             QStringLiteral("Número de Barras da Posição 11 ( tsARMNB ): 100 fora dos limites permitidos [ 1 a 99 ].")},
         {Altera(bom, "h/dois.dts", "INSERT INTO tsEST (tsESTCOD) VALUES ('030')"),
@@ -436,9 +436,9 @@ TEST_F(ArquivosDeProjeto, ArquivoRuimNaoMexeNoProjetoAbertoNemEscreveAoLado)
             QStringLiteral("Nome do Projeto ( tsESTPROJ ): mais de 55 caracteres.")},
         {Altera(bom, "h/curto.dts", "UPDATE tsLAN SET tsLANLY = 1.2 WHERE tsLANCOD = 1"),
             QStringLiteral("O Comprimento do 1º Lance deve ser maior que a Largura [ 1,2 ].")},
-        // Step data judged by the settings in force.
-        {Altera(bom, "h/espelho.dts", "UPDATE tsEST SET tsESTGeoDataDef = 0; UPDATE tsLAN SET tsLANE = 31"),
-            QStringLiteral("Espelho do 1º Lance ( tsLANE ): 31 fora dos limites permitidos [ 10 a 30 ].")},
+        // Step data beyond every riser the settings allow.
+        {Altera(bom, "h/espelho.dts", "UPDATE tsEST SET tsESTGeoDataDef = 0; UPDATE tsLAN SET tsLANE = 100"),
+            QStringLiteral("Espelho do 1º Lance ( tsLANE ): 100 fora dos limites permitidos [ 5 a 99 ].")},
         {Altera(bom, "h/linha.dts", "UPDATE tsREAMOM SET tsLANCOD = 3 WHERE tsLANCOD = 2"),
             QStringLiteral("A linha de resultados 3 não existe nesta concepção.")},
         {arquivo(QStringLiteral("h/nenhum.dts")), QStringLiteral("O arquivo não existe.")},
@@ -534,7 +534,7 @@ TEST_F(ArquivosDeProjeto, ArquivoRuimNaoMexeNoProjetoAbertoNemEscreveAoLado)
 // The support name of the first reaction as the file holds it.
 QString ApoioGuardado(const QString& caminho)
 {
-    const ArquivoProjeto::Leitura l = ArquivoProjeto::LeProjeto(caminho, {10, 30, 7.5, 30});
+    const ArquivoProjeto::Leitura l = ArquivoProjeto::LeProjeto(caminho);
     EXPECT_EQ(l.resultado.Numero, 0) << l.resultado.Descricao.toStdString();
     for (const ArquivoProjeto::Apoio& a : l.projeto.apoios)
         if (a.linha == 1 && a.indice == 1)
@@ -571,7 +571,7 @@ TEST_F(ArquivosDeProjeto, SalvarPedeONomeSoNaPrimeiraVez)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("Obra"));
 
-    digita(r->findChild<QLineEdit*>(QStringLiteral("tsRESREAMOMID11")), QStringLiteral("V1A"));
+    Digita(r->findChild<QLineEdit*>(QStringLiteral("tsRESREAMOMID11")), QStringLiteral("V1A"));
     m->SAVEPRJ->trigger();
     EXPECT_EQ(DialogoDoTeste().aberturas.size(), 1u);
     EXPECT_EQ(ApoioGuardado(obra), QStringLiteral("V1A"));
@@ -703,7 +703,7 @@ TEST_F(ArquivosDeProjeto, SalvarEmPastaSomenteLeituraGuardaOAnterior)
     const QString obra = pasta + QStringLiteral("/obra.dts");
     SalvaComo(obra);
     ASSERT_EQ(ApoioGuardado(obra), QStringLiteral("V11"));
-    digita(r->findChild<QLineEdit*>(QStringLiteral("tsRESREAMOMID11")), QStringLiteral("V1A"));
+    Digita(r->findChild<QLineEdit*>(QStringLiteral("tsRESREAMOMID11")), QStringLiteral("V1A"));
     EXPECT_TRUE(SemPermissao(pasta, [&] {
         m->SAVEPRJ->trigger();
         return Criticas().size() == 1
@@ -725,20 +725,7 @@ TEST_F(ArquivosDeProjeto, AlteracaoInacabadaDeOutroProgramaEDesfeita)
     const QString bom = arquivo(QStringLiteral("bom.dts"));
     SalvaComo(bom);
     const QString meio = arquivo(QStringLiteral("meio.dts"));
-    {
-        QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("Meio"));
-        b.setDatabaseName(bom);
-        ASSERT_TRUE(b.open());
-        QSqlQuery q(b);
-        // A cache of one page writes the changed pages into the file before the end of the change.
-        for (const char* sql : {"PRAGMA cache_size = 1", "BEGIN", "UPDATE tsEST SET tsESTPROJ = 'pela metade'",
-                 "UPDATE tsARM SET tsARMN = '99'", "UPDATE tsREAMOM SET tsREAMOMID = 'X'"})
-            ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql;
-        ASSERT_TRUE(QFile::copy(bom, meio));
-        ASSERT_TRUE(QFile::copy(bom + QStringLiteral("-journal"), meio + QStringLiteral("-journal")));
-        q.exec(QStringLiteral("ROLLBACK"));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("Meio"));
+    ASSERT_TRUE(CopiaPelaMetade(bom, meio));
     QFile f(meio);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     ASSERT_TRUE(f.readAll().contains("pela metade"));
@@ -770,7 +757,7 @@ TEST_F(ArquivosDeProjeto, SalvarSegueOLinkERespeitaSomenteLeitura)
     SalvaComo(obra);
     const QString link = arquivo(QStringLiteral("atalho.dts"));
     ASSERT_TRUE(QFile::link(obra, link));
-    digita(r->findChild<QLineEdit*>(QStringLiteral("tsRESREAMOMID11")), QStringLiteral("V1A"));
+    Digita(r->findChild<QLineEdit*>(QStringLiteral("tsRESREAMOMID11")), QStringLiteral("V1A"));
     SalvaComo(link);
     EXPECT_EQ(Criticas(), QStringList());
     EXPECT_TRUE(QFileInfo(link).isSymLink());
@@ -779,7 +766,7 @@ TEST_F(ArquivosDeProjeto, SalvarSegueOLinkERespeitaSomenteLeitura)
 
     const auto somenteLeitura = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     ASSERT_TRUE(QFile::setPermissions(obra, somenteLeitura));
-    digita(r->findChild<QLineEdit*>(QStringLiteral("tsRESREAMOMID11")), QStringLiteral("V1B"));
+    Digita(r->findChild<QLineEdit*>(QStringLiteral("tsRESREAMOMID11")), QStringLiteral("V1B"));
     for (const QString& caminho : {obra, link}) {
         SCOPED_TRACE(caminho.toStdString());
         Roteiro().caixas.clear();
@@ -855,7 +842,7 @@ TEST_F(ArquivosDeProjeto, FecharNovoEAbrirPerguntamSeSalvamAsAlteracoes)
         EXPECT_TRUE(Projetos::PodeDescartar());
         EXPECT_EQ(PerguntasDeSalvar(), 0);
         const QString antes = Guardado(projeto);
-        digita(g->tsGEOLVT, QStringLiteral("3,1"));
+        Digita(g->tsGEOLVT, QStringLiteral("3,1"));
 
         Roteiro().respostas = {c.resposta};
         switch (c.acao) {
@@ -899,7 +886,7 @@ TEST_F(ArquivosDeProjeto, SemArquivoSimPedeONomeECancelarONomeCancelaAAcao)
     ComLocale l(LocaleVirgula());
     MDIMAIN* m = Principal();
     ESTGEOMET* g = AplicaConcepcao(QStringLiteral("020"));
-    digita(g->tsGEOLVT, QStringLiteral("2,8"));
+    Digita(g->tsGEOLVT, QStringLiteral("2,8"));
     Roteiro().respostas = {Mensagens::Sim};
     m->NEWPRJ->trigger(); // the name is not given
     EXPECT_EQ(PerguntasDeSalvar(), 1);
@@ -941,13 +928,15 @@ TEST_F(DiscoDeProjeto, DiscoCheioAvisaUmaVezESalvarRecusaSemMexerNoArquivo)
     ESTLEGENDA* legenda = Janela<ESTLEGENDA>();
     legenda->tsESTPROJ->setText(QStringLiteral("Edifício Aurora"));
     legenda->Command1_Click();
-    // One message for every refused keystroke and field, with the engine's reason.
+    // One message for every refused keystroke and field, with the reason.
     ASSERT_EQ(Criticas().size(), 1);
     EXPECT_EQ(Roteiro().caixas[0].titulo, QStringLiteral("ATENÇÃO!"));
     EXPECT_EQ(Roteiro().caixas[0].icone, Mensagens::Icone::Critico);
     EXPECT_TRUE(Criticas()[0].startsWith(QStringLiteral("O banco de dados do projeto ")
         + QDir(programa).filePath(QStringLiteral("new.dts")) + QStringLiteral(" não guardou o valor digitado.\r")));
-    EXPECT_TRUE(Criticas()[0].contains(QStringLiteral("full"))) << Criticas()[0].toStdString();
+    // The reason in Portuguese first, the engine's own text after it.
+    EXPECT_TRUE(Criticas()[0].contains(QStringLiteral("\rO disco está cheio. (")) && Criticas()[0].contains(u"full"))
+        << Criticas()[0].toStdString();
 
     for (QAction* salvar : {m->SAVEPRJ, m->SAVEASPRJ}) {
         SCOPED_TRACE(salvar->objectName().toStdString());

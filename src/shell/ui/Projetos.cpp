@@ -205,7 +205,7 @@ void Abrir()
 bool AbreProjeto(const QString& caminho)
 {
     // Everything is read and checked before any window is touched.
-    const ArquivoProjeto::Leitura l = ArquivoProjeto::LeProjeto(caminho, limites());
+    const ArquivoProjeto::Leitura l = ArquivoProjeto::LeProjeto(caminho);
     if (l.resultado.Numero != 0) {
         atencao(QStringLiteral("Não foi possível abrir o projeto ") + Trecho(caminho) + QStringLiteral("."), l.resultado);
         MostraRecentes();

@@ -1,4 +1,5 @@
 #include "comum/Ambiente.h"
+#include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
 #include "comum/ProjetoNasJanelas.h"
 #include "controls/ui/BotaoImagem.h"
@@ -33,7 +34,7 @@ JanelaResultados* Calcula(const QString& codigo, bool degraus)
     ESTGEOMET* g = AplicaConcepcao(codigo);
     Geometria(g, codigo, degraus);
     emit g->ButtonGeoToCargas->Click();
-    digita(Janela<ESTCARGAS>()->tsCGAK, QStringLiteral("300"));
+    Digita(Janela<ESTCARGAS>()->tsCGAK, QStringLiteral("300"));
     emit Janela<ESTCARGAS>()->ButtonCargasToResult->Click();
     return FormResultadosCarregada(codigo);
 }
@@ -46,12 +47,12 @@ void DigitaApoiosEPosicoes(JanelaResultados* r)
     for (QLineEdit* c : caixas) {
         const QString nome = c->objectName();
         if (nome.startsWith(QLatin1String("tsRESREAMOMID")))
-            digita(c, QStringLiteral("V") + nome.right(2) + QStringLiteral("'b"));
+            Digita(c, QStringLiteral("V") + nome.right(2) + QStringLiteral("'b"));
         else if (nome.startsWith(QLatin1String("tsRESARMN")) && nome.size() == 11)
             posicoes << c;
     }
     for (qsizetype i = 0; i + 1 < posicoes.size(); ++i)
-        digita(posicoes[i], QString::number(posicoes[i]->text().toInt() + 10));
+        Digita(posicoes[i], QString::number(posicoes[i]->text().toInt() + 10));
 }
 
 // A load changed and set back: the results window closes, the loads stay as they were.
@@ -61,8 +62,8 @@ void FechaResultados(const QString& codigo)
     ASSERT_NE(r, nullptr);
     emit r->ButtonResToCargas->Click();
     ESTCARGAS* w = Janela<ESTCARGAS>();
-    digita(w->tsCGAK, QStringLiteral("301"));
-    digita(w->tsCGAK, QStringLiteral("300"));
+    Digita(w->tsCGAK, QStringLiteral("301"));
+    Digita(w->tsCGAK, QStringLiteral("300"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(FormResultadosCarregada(codigo), nullptr);
 }

@@ -1,0 +1,442 @@
+#include "comum/Ambiente.h"
+#include "comum/MensagensRoteiro.h"
+#include "comum/Principal.h"
+#include "comum/ProgramaEmMemoria.h"
+#include "comum/SemPermissao.h"
+#include "comum/Tmpfs.h"
+#include "controls/ui/BotaoImagem.h"
+#include "geometry/ui/ESTGEOMET.h"
+#include "loads/ui/ESTCARGAS.h"
+#include "model/ArquivoProjeto.h"
+#include "model/ui/ESTLEGENDA.h"
+#include "model/ui/FormResultados.h"
+#include "outputs/ui/JanelaResultados.h"
+#include "platform/DiretorioPrograma.h"
+#include "settings/ui/CFG.h"
+#include "shell/ui/MDIMAIN.h"
+#include "shell/ui/Projetos.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+class ArquivosDanificados : public ProgramaEmMemoria {
+protected:
+    QString Arquivo(const QString& nome) const { return QDir(pasta.path()).filePath(nome); }
+};
+
+QWidget* Caixa(const QString& nome)
+{
+    return FormResultadosCarregada(QStringLiteral("020"))->findChild<QWidget*>(nome);
+}
+
+QString Texto(const QString& nome)
+{
+    QWidget* c = Caixa(nome);
+    if (auto* l = qobject_cast<QLineEdit*>(c))
+        return l->text();
+    auto* l = qobject_cast<QComboBox*>(c);
+    return l ? l->currentText() : QStringLiteral("(sem caixa)");
+}
+
+// A calculated L stair with a title, remarks on two lines, a support name and a position number, saved.
+QString SalvaCalculado(const QString& caminho, const DadosConcepcao& dados = {})
+{
+    ESTLEGENDA* l = Janela<ESTLEGENDA>();
+    if (!CalculaConcepcao(QStringLiteral("020"), dados))
+        return {};
+    l->tsESTPROJ->setText(QStringLiteral("Edifício Aurora"));
+    l->tsESTOBS->setPlainText(QStringLiteral("Linha 1\nLinha 2"));
+    l->Command1_Click();
+    Digita(Caixa(QStringLiteral("tsRESREAMOMID11")), QStringLiteral("VA"));
+    Digita(Caixa(QStringLiteral("tsRESARMN11")), QStringLiteral("31"));
+    return Projetos::SalvaEm(caminho) ? caminho : QString();
+}
+
+// A copy of the file changed by the statements; without the digest, as another program would make it.
+QString Altera(const QString& origem, const QString& destino, const QString& sql, bool semSoma)
+{
+    QFile::remove(destino);
+    EXPECT_TRUE(QFile::copy(origem, destino));
+    {
+        QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("Altera"));
+        b.setDatabaseName(destino);
+        EXPECT_TRUE(b.open());
+        QSqlQuery q(b);
+        QStringList comandos = sql.split(u';', Qt::SkipEmptyParts);
+        if (semSoma)
+            comandos << QStringLiteral("DROP TABLE tsSOMA");
+        for (const QString& c : comandos)
+            EXPECT_TRUE(q.exec(c)) << c.toStdString() << ": " << q.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("Altera"));
+    return destino;
+}
+
+QByteArray Bytes(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Contagem {
+    int recusadas = 0, iguais = 0;
+    QStringList diferentes;
+};
+
+// A sample of bytes spread over the whole of one file (the project or the journal beside it), each changed in
+// one of four ways in its own copy written over the destination; each time the project is read and counted as
+// refused, as saved or as other values.
+Contagem Danifica(const QByteArray& bytes, int amostra, const QString& destino, const QString& projeto)
+{
+    const QString original = Guardado(projeto);
+    EXPECT_TRUE(original.startsWith(u'\n')) << original.toStdString();
+    Contagem c;
+    const qsizetype passo = std::max<qsizetype>(1, bytes.size() / amostra);
+    for (qsizetype i = 0, n = 0; i < bytes.size(); i += passo, ++n) {
+        QByteArray b = bytes;
+        const char danos[] = {0x01, 0x20, char(0x80), char(0xff)};
+        b[i] = char(b[i] ^ danos[n % 4]);
+        QFile f(destino);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(b) == b.size());
+        f.close();
+        const QString lido = Guardado(projeto);
+        if (!lido.startsWith(u'\n'))
+            ++c.recusadas;
+        else if (lido == original)
+            ++c.iguais;
+        else
+            c.diferentes << QStringLiteral("byte %1").arg(i);
+    }
+    QFile f(destino);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size());
+    return c;
+}
+
+// Damaged copies of a saved project over the whole file (header, schema, data and index pages), and of the
+// journal another program left beside it in the middle of a change: each one is refused or reads exactly
+// what was saved; none reads other values.
+TEST_F(ArquivosDanificados, CopiaDanificadaERecusadaOuIgualAoSalvo)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    const QString salvo = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
+    ASSERT_FALSE(salvo.isEmpty()) << Criticas().join(u'\n').toStdString();
+    const QString copia = Arquivo(QStringLiteral("copia.dts"));
+    ASSERT_TRUE(QFile::copy(salvo, copia));
+    const Contagem arquivo = Danifica(Bytes(salvo), 2000, copia, copia);
+    EXPECT_EQ(arquivo.diferentes.join(u' ').toStdString(), "");
+    // The sample reaches the data: many changes there are refused, and many land where nothing is kept.
+    EXPECT_GT(arquivo.recusadas, 100);
+    EXPECT_GT(arquivo.iguais, 100);
+
+    // A change cut halfway, its pages already in the file (a cache of one page), its journal beside it.
+    const QString meio = Arquivo(QStringLiteral("meio.dts"));
+    ASSERT_TRUE(CopiaPelaMetade(salvo, meio));
+    ASSERT_TRUE(Bytes(meio).contains("pela metade"));
+    const QString diario = meio + QStringLiteral("-journal");
+    const Contagem journal = Danifica(Bytes(diario), 500, diario, meio);
+    EXPECT_EQ(journal.diferentes.join(u' ').toStdString(), "");
+    EXPECT_GT(journal.recusadas, 10);
+}
+
+// A file the program saved and another program changed is refused through the windows, whatever the
+// change; the same change in a file made elsewhere (without the digest) meets the checks of the values:
+// a value its box would round, rows that do not cover the concept, control characters in a text.
+TEST_F(ArquivosDanificados, ArquivoAlteradoForaNaoAbreEmSilencio)
+{
+    ComLocale l(LocaleVirgula());
+    MDIMAIN* m = Principal();
+    const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
+    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
+    const QString alterado = QStringLiteral("O arquivo do projeto foi alterado fora do Tessarindo ou está danificado.");
+    const QString semRegras = QStringLiteral("PRAGMA ignore_check_constraints = ON; PRAGMA foreign_keys = OFF; ");
+    struct Caso {
+        const char* nome;
+        QString sql;
+        bool semSoma;
+        QString motivo;
+    };
+    const Caso casos[] = {
+        {"carga.dts", "UPDATE tsEST SET tsESTK = 44", false, alterado},
+        {"desnivel.dts", "UPDATE tsEST SET tsESTLVT = 1.54", false, alterado},
+        {"nome.dts", "UPDATE tsREAMOM SET tsREAMOMID = 'VB'", false, alterado},
+        {"soma.dts", "UPDATE tsSOMA SET tsSOMAFORMATO = 'Tessarindo projeto 2'", false, alterado},
+        {"duas.dts", "INSERT INTO tsSOMA SELECT * FROM tsSOMA", false, alterado},
+        {"bitola.dts", "ALTER TABLE tsARM RENAME COLUMN tsARMFI TO ttARMFI", false, alterado},
+        {"barras.dts", semRegras + "UPDATE tsARM SET tsARMNB = 7.4 WHERE tsLANCOD = 1 AND tsARMCOD = 1", true,
+            QStringLiteral(
+                "Número de Barras da Posição 11 ( tsARMNB ): 7,4 tem mais casas decimais do que a caixa mostra.")},
+        {"espessura.dts", "UPDATE tsEST SET tsESTH = 8.5", true,
+            QStringLiteral("Espessura da Laje ( tsESTH ): 8,5 tem mais casas decimais do que a caixa mostra.")},
+        {"sem_lance.dts", semRegras + "DELETE FROM tsLAN WHERE tsLANCOD = 2", true,
+            QStringLiteral("Falta a linha 2 da tabela tsLAN, a que pertencem os resultados da linha 2.")},
+        {"lance_vazio.dts", "UPDATE tsLAN SET tsLANLY = NULL WHERE tsLANCOD = 2", true,
+            QStringLiteral("Faltam os dados do 2º Lance ( tsLANLY ).")},
+        {"outro_codigo.dts", semRegras + "UPDATE tsARM SET tsESTCOD = '030' WHERE tsLANCOD = 2", true,
+            QStringLiteral("O arquivo guarda dados da concepção \"030\", que não é a do projeto (020).")},
+        {"nulo.dts", "UPDATE tsEST SET tsESTPROJ = 'Edifício' || char(0) || 'Aurora'", true,
+            QStringLiteral("Nome do Projeto ( tsESTPROJ ): contém caracteres de controle.")},
+        {"linha.dts", "UPDATE tsREAMOM SET tsREAMOMID = 'V' || char(10) || 'A'", true,
+            QStringLiteral("Nome do Apoio 11 ( tsREAMOMID ): contém caracteres de controle.")},
+    };
+    const QString titulo = m->windowTitle();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString caminho = Altera(bom, Arquivo(QString::fromLatin1(c.nome)), c.sql, c.semSoma);
+        Roteiro().caixas.clear();
+        Abre(caminho);
+        EXPECT_EQ(Criticas().join(u'\n').toStdString(),
+            (QStringLiteral("Não foi possível abrir o projeto ") + caminho + QStringLiteral(".") + QChar(13) + c.motivo)
+                .toStdString());
+        EXPECT_EQ(m->windowTitle(), titulo);
+        EXPECT_EQ(Projetos::Arquivo(), bom);
+        EXPECT_EQ(Texto(QStringLiteral("tsRESREAMOMID11")), QStringLiteral("VA"));
+    }
+
+    // Made elsewhere, a sound change opens as it is, the remarks with their line break.
+    Roteiro().caixas.clear();
+    Abre(Altera(bom, Arquivo(QStringLiteral("outro.dts")), QStringLiteral("UPDATE tsEST SET tsESTK = 44"), true));
+    EXPECT_EQ(Criticas(), QStringList());
+    EXPECT_EQ(Janela<ESTCARGAS>()->tsCGAK->text(), QStringLiteral("44"));
+    EXPECT_EQ(Janela<ESTLEGENDA>()->tsESTOBS->toPlainText(), QStringLiteral("Linha 1\nLinha 2"));
+    EXPECT_EQ(Texto(QStringLiteral("tsRESARMN11")), QStringLiteral("31"));
+}
+
+// What the program writes in a box opens again: a thickness the calculation proposed above two digits, a
+// spacing and a riser outside the settings in force at Open (their window's check judges them, as typed).
+// Beyond what Open takes, Save refuses and names the field.
+TEST_F(ArquivosDanificados, TodoArquivoSalvoAbreComOsSeusValores)
+{
+    ComLocale l(LocaleVirgula());
+    MDIMAIN* m = Principal();
+    DadosConcepcao grossa;
+    grossa.espessura = "150";
+    const QString calculado = SalvaCalculado(Arquivo(QStringLiteral("calculado.dts")), grossa);
+    ASSERT_FALSE(calculado.isEmpty()) << Criticas().join(u'\n').toStdString();
+    const QString espacamento = Texto(QStringLiteral("tsRESARMESP11"));
+    CFG* cfg = Janela<CFG>();
+    cfg->tsCFGESPMINAS->setText(QStringLiteral("50"));
+    cfg->tsCFGESPMAXAS->setText(QStringLiteral("60"));
+    m->buttontoolnewClick();
+    Roteiro().caixas.clear();
+    Abre(calculado);
+    EXPECT_EQ(Criticas(), QStringList());
+    EXPECT_EQ(Projetos::Arquivo(), calculado);
+    EXPECT_EQ(Janela<ESTGEOMET>()->tsGEOH->text(), QStringLiteral("150"));
+    EXPECT_EQ(Texto(QStringLiteral("tsRESARMESP11")), espacamento);
+    EXPECT_EQ(Texto(QStringLiteral("tsRESREAMOMID11")), QStringLiteral("VA"));
+    cfg->tsCFGESPMINAS->setText(QStringLiteral("7,5"));
+    cfg->tsCFGESPMAXAS->setText(QStringLiteral("30"));
+
+    // Step data with risers of 16, the final riser setting lowered to 15 before Open.
+    ESTGEOMET* g = AplicaConcepcao(QStringLiteral("020"));
+    g->tsGEOLVT->setText(QStringLiteral("1,6"));
+    g->tsGEOLX->setText(QStringLiteral("1,2"));
+    emit g->ButtonObrigToCompl->Click();
+    g->tsGEODEFDEG->setChecked(true);
+    for (int k = 1; k <= 2; ++k) {
+        g->tsGEODEFDEGE[k]->setText(QStringLiteral("16"));
+        g->tsGEODEFDEGS[k]->setText(QStringLiteral("28"));
+        g->tsGEODEFDEGN[k]->setText(QStringLiteral("5"));
+    }
+    emit g->ButtonComplToGeo->Click();
+    ASSERT_FALSE(g->FrameGeo->isHidden()) << Criticas().join(u'\n').toStdString();
+    const QString degraus = Arquivo(QStringLiteral("degraus.dts"));
+    ASSERT_TRUE(Projetos::SalvaEm(degraus)) << Criticas().join(u'\n').toStdString();
+    cfg->tsCFGESPELFIN->setText(QStringLiteral("15"));
+    m->buttontoolnewClick();
+    Roteiro().caixas.clear();
+    Abre(degraus);
+    ASSERT_EQ(Criticas().size(), 1);
+    EXPECT_TRUE(Criticas()[0].startsWith(QStringLiteral("Espelho do 1º Lance deve ser menor ou igual ao")))
+        << Criticas()[0].toStdString();
+    g = Janela<ESTGEOMET>();
+    EXPECT_TRUE(g->tsGEODEFDEG->isChecked());
+    EXPECT_EQ(g->tsGEODEFDEGE[1]->text(), QStringLiteral("16"));
+    EXPECT_EQ(g->tsGEODEFDEGE[2]->text(), QStringLiteral("16"));
+    cfg->tsCFGESPELFIN->setText(QStringLiteral("30"));
+
+    DadosConcepcao demais;
+    demais.espessura = "1000";
+    m->buttontoolnewClick();
+    Roteiro().caixas.clear();
+    const QByteArray antes = Bytes(calculado);
+    EXPECT_TRUE(SalvaCalculado(calculado, demais).isEmpty());
+    EXPECT_EQ(Criticas().join(u'\n').toStdString(),
+        (QStringLiteral("Não foi possível salvar o projeto em ") + calculado + QStringLiteral(".") + QChar(13)
+            + QStringLiteral("O projeto não abriria de novo: Espessura da Laje ( tsESTH ): 1000 fora dos limites "
+                             "permitidos [ 5 a 999 ]."))
+            .toStdString());
+    EXPECT_EQ(Bytes(calculado), antes);
+}
+
+// Save writes a regular file or a new name, nothing else; Open says what the path is when it is no file;
+// both in Portuguese.
+TEST_F(ArquivosDanificados, SalvarEAbrirSoArquivosComuns)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    ASSERT_NE(CalculaConcepcao(QStringLiteral("020")), nullptr);
+    const QString pipe = Arquivo(QStringLiteral("pipe.dts"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    const QString dispositivo = Arquivo(QStringLiteral("dispositivo.dts"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), dispositivo));
+    const QString pastaDts = Arquivo(QStringLiteral("pasta.dts"));
+    ASSERT_TRUE(QDir().mkpath(pastaDts));
+    const QString ciclo = Arquivo(QStringLiteral("ciclo.dts"));
+    ASSERT_TRUE(QFile::link(Arquivo(QStringLiteral("volta.dts")), ciclo));
+    ASSERT_TRUE(QFile::link(ciclo, Arquivo(QStringLiteral("volta.dts"))));
+    const QString semPasta = Arquivo(QStringLiteral("nenhuma/obra.dts"));
+    struct Caso {
+        QString caminho;
+        QString salvar, abrir; // the start of each reason
+    };
+    const Caso casos[] = {
+        {pipe, QStringLiteral("O caminho é um pipe, não um arquivo comum."),
+            QStringLiteral("O caminho é um pipe, não um arquivo comum.")},
+        {dispositivo, QStringLiteral("O caminho é um dispositivo, não um arquivo comum."),
+            QStringLiteral("O caminho é um dispositivo, não um arquivo comum.")},
+        {pastaDts, QStringLiteral("O caminho é uma pasta, não um arquivo."),
+            QStringLiteral("O caminho é uma pasta, não um arquivo.")},
+        {ciclo, QStringLiteral("O caminho forma um ciclo de links. ("),
+            QStringLiteral("O caminho forma um ciclo de links. (")},
+        {semPasta, QStringLiteral("A pasta ") + Arquivo(QStringLiteral("nenhuma")) + QStringLiteral(" não existe."),
+            QStringLiteral("O arquivo não existe.")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caminho.toStdString());
+        Roteiro().caixas.clear();
+        EXPECT_FALSE(Projetos::SalvaEm(c.caminho));
+        ASSERT_EQ(Criticas().size(), 1);
+        const QString salvar = QStringLiteral("Não foi possível salvar o projeto em ") + c.caminho + QStringLiteral(".")
+            + QChar(13) + c.salvar;
+        EXPECT_TRUE(Criticas()[0].startsWith(salvar)) << Criticas()[0].toStdString();
+        Roteiro().caixas.clear();
+        Abre(c.caminho);
+        ASSERT_EQ(Criticas().size(), 1);
+        const QString abrir = QStringLiteral("Não foi possível abrir o projeto ") + c.caminho + QStringLiteral(".")
+            + QChar(13) + c.abrir;
+        EXPECT_TRUE(Criticas()[0].startsWith(abrir)) << Criticas()[0].toStdString();
+    }
+    struct stat st { };
+    EXPECT_TRUE(stat(QFile::encodeName(pipe).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(QFileInfo(dispositivo).isSymLink());
+    EXPECT_TRUE(stat("/dev/null", &st) == 0 && S_ISCHR(st.st_mode));
+
+    // A folder the engineer may not write in.
+    const QString fechada = Arquivo(QStringLiteral("fechada"));
+    ASSERT_TRUE(QDir().mkpath(fechada));
+    chmod(QFile::encodeName(pasta.path()).constData(), 0755);
+    EXPECT_TRUE(SemPermissao(fechada, [&] {
+        Roteiro().caixas.clear();
+        const QString caminho = fechada + QStringLiteral("/obra.dts");
+        return !Projetos::SalvaEm(caminho)
+            && Criticas()
+            == QStringList {QStringLiteral("Não foi possível salvar o projeto em ") + caminho + QStringLiteral(".")
+                + QChar(13) + QStringLiteral("Sem permissão para gravar na pasta ") + fechada + QStringLiteral(".")};
+    }));
+
+    // A full disk: Save and the field writer say so first, the engine's text after.
+    Tmpfs disco(Arquivo(QStringLiteral("disco")), "1m");
+    if (!disco.Montado())
+        GTEST_SKIP() << "sem disco cheio de teste: " << disco.Erro().toStdString();
+    disco.Enche();
+    const QString cheio = Arquivo(QStringLiteral("disco/obra.dts"));
+    Roteiro().caixas.clear();
+    EXPECT_FALSE(Projetos::SalvaEm(cheio));
+    ASSERT_EQ(Criticas().size(), 1);
+    EXPECT_TRUE(Criticas()[0].startsWith(QStringLiteral("Não foi possível salvar o projeto em ") + cheio
+        + QStringLiteral(".") + QChar(13) + QStringLiteral("O disco está cheio. (")))
+        << Criticas()[0].toStdString();
+}
+
+// A file another program is changing, its lock held past the time bound, is refused with that reason; once
+// it lets go, the file opens.
+TEST_F(ArquivosDanificados, ArquivoEmUsoPorOutroProgramaERecusado)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
+    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
+    // A writer with its journal in memory: the half-written file has nothing beside it.
+    sqlite3* outro = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(bom).constData(), &outro), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(outro,
+                  "PRAGMA journal_mode = MEMORY; PRAGMA cache_size = 1; BEGIN EXCLUSIVE; "
+                  "UPDATE tsEST SET tsESTPROJ = 'pela metade'",
+                  nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    Roteiro().caixas.clear();
+    Abre(bom);
+    EXPECT_EQ(Criticas().join(u'\n').toStdString(),
+        (QStringLiteral("Não foi possível abrir o projeto ") + bom + QStringLiteral(".") + QChar(13)
+            + QStringLiteral("O arquivo está sendo alterado por outro programa: feche-o e tente de novo."))
+            .toStdString());
+    sqlite3_exec(outro, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(outro);
+    Roteiro().caixas.clear();
+    Abre(bom);
+    EXPECT_EQ(Criticas(), QStringList());
+    EXPECT_EQ(Janela<ESTLEGENDA>()->tsESTPROJ->text(), QStringLiteral("Edifício Aurora"));
+}
+
+// A file made elsewhere (no digest to tell a mix) that another program commits over and over while Open
+// copies it: every reading is one committed state, never pages of two.
+TEST_F(ArquivosDanificados, CopiaTiradaDeUmSoEstadoSalvo)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
+    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
+    // Two states that differ in two pages: the structure's row and the bar positions.
+    const char* estados[] = {"UPDATE tsEST SET tsESTK = 300; UPDATE tsARM SET tsARMN = '31'",
+        "UPDATE tsEST SET tsESTK = 400; UPDATE tsARM SET tsARMN = '32'"};
+    const QString arquivo = Arquivo(QStringLiteral("outro.dts"));
+    QStringList lidos;
+    for (const char* sql : estados)
+        lidos << Guardado(Altera(bom, arquivo, QString::fromLatin1(sql), true));
+    ASSERT_NE(lidos[0], lidos[1]);
+    ASSERT_TRUE(lidos[0].startsWith(u'\n') && lidos[1].startsWith(u'\n')) << lidos[0].toStdString();
+    const pid_t escritor = fork();
+    if (escritor == 0) {
+        sqlite3* b = nullptr;
+        sqlite3_open(QFile::encodeName(arquivo).constData(), &b);
+        sqlite3_busy_timeout(b, 5000);
+        for (int i = 0; i < 100000; ++i)
+            sqlite3_exec(b, (std::string("BEGIN; ") + estados[i % 2] + "; COMMIT").c_str(), nullptr, nullptr, nullptr);
+        _exit(0);
+    }
+    int misturas = 0, lidas = 0;
+    for (int i = 0; i < 150; ++i) {
+        const QString lido = Guardado(arquivo);
+        lidas += lido == lidos[0] || lido == lidos[1];
+        misturas += lido.startsWith(u'\n') && lido != lidos[0] && lido != lidos[1];
+    }
+    kill(escritor, SIGKILL);
+    waitpid(escritor, nullptr, 0);
+    EXPECT_EQ(misturas, 0);
+    EXPECT_GT(lidas, 100);
+}
+
+} // namespace
