@@ -83,9 +83,6 @@ void IdaEVolta(const QString& codigo, const Retrato& calculado)
     Janela<MDIMAIN>()->buttontoolnewClick();
     ASSERT_FALSE(Carregada<ESTGEOMET>());
     Abre(nome);
-    // Open refusing what the settings' limits leave out is not this test's concern.
-    if (const QStringList m = Criticas(); !m.isEmpty() && m.first().contains(QStringLiteral("fora dos limites")))
-        GTEST_SKIP() << "Abrir recusa um valor fora das configurações: " << m.first().toStdString();
     ASSERT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
     EXPECT_EQ(Diferencas(fechado, Retrata()), "");
     // Saved again before any calculation, the file keeps all it held.
@@ -154,8 +151,6 @@ TEST_F(ArquivosDeProjeto, ConfiguracoesMudadasAntesDeAbrir)
         const Retrato calculado = Retrata();
         ASSERT_NO_FATAL_FAILURE(FechaResultados(codigo));
         ASSERT_NO_FATAL_FAILURE(IdaEVolta(codigo, calculado));
-        if (IsSkipped())
-            return;
         Descarrega<MDIMAIN>();
         Janelas::DescarregaTodas();
     }
