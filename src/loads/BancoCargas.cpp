@@ -93,13 +93,14 @@ BancoCargas::Erro BancoCargas::Requery()
 
 QString BancoCargas::DescricaoGuardada(const QString& digitada)
 {
-    return digitada.trimmed().toUpper();
+    // A tab or a non-breaking space, or two blanks, look like one blank in the grid.
+    return digitada.simplified().toUpper();
 }
 
 int BancoCargas::ProcuraDescricao(const QString& descricao) const
 {
     const QString procurada = DescricaoGuardada(descricao);
-    // Records stored with blanks at an end still count as the same description.
+    // Records stored with blanks at an end or doubled inside still count as the same description.
     for (size_t i = 0; i < registros.size(); ++i)
         if (DescricaoGuardada(registros[i].descricao) == procurada)
             return int(i);

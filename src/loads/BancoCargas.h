@@ -33,7 +33,8 @@ public:
     int RecordCount() const { return int(registros.size()); }
     const Registro& Item(int posicao) const { return registros.at(size_t(posicao)); }
 
-    // A description as it is stored and compared: no blanks at either end, upper case.
+    // A description as it is stored and compared: no blanks at either end, one plain blank between words,
+    // upper case.
     static QString DescricaoGuardada(const QString& digitada);
     // The position of the record with this description as stored, letter case and accents alike; -1 for none.
     int ProcuraDescricao(const QString& descricao) const;

@@ -98,6 +98,10 @@ TEST(BancoCargas, DescricoesIguaisEmQualquerCaixaEComApostrofo)
     EXPECT_EQ(dados.ProcuraDescricao(QStringLiteral("piso cerâmico")), 0);
     EXPECT_EQ(dados.ProcuraDescricao(QStringLiteral("piso ceramico")), -1);
     EXPECT_EQ(dados.ProcuraDescricao(QStringLiteral("\tpiso cerâmico ")), 0);
+    // Inside too, a tab, a non-breaking space or a doubled blank looks like one blank.
+    for (const QString& parecida : {QStringLiteral("piso\tcerâmico"), QStringLiteral("piso\u00A0cerâmico"),
+             QStringLiteral("piso  cerâmico"), QStringLiteral("\u00A0piso cerâmico\u00A0")})
+        EXPECT_EQ(dados.ProcuraDescricao(parecida), 0) << parecida.toStdString();
     EXPECT_EQ(dados.ProcuraDescricao(QStringLiteral("zero")), 1);
     EXPECT_EQ(dados.ProcuraDescricao(QStringLiteral("zero zero")), -1);
     EXPECT_EQ(dados.Adiciona(QStringLiteral("PISO D'ÁGUA [X]"), 12.5f).numero, 0);
@@ -186,12 +190,15 @@ TEST(EditorCargas, RegrasDeGravacao)
             "Este registro já existe.Operação Cancelada."},
         {"a mesma descrição com brancos nas pontas", true, "  Piso Cerâmico ", "70",
             "Este registro já existe.Operação Cancelada."},
-        {"descrição só de brancos", true, " \t ", "70", "A descrição não pode ficar em branco.Operação Cancelada."},
+        {"a mesma descrição com tabulação e espaço não separável", true, "piso\t\u00A0cerâmico", "70",
+            "Este registro já existe.Operação Cancelada."},
+        {"descrição só de brancos", true, " \t\u00A0 ", "70",
+            "A descrição não pode ficar em branco.Operação Cancelada."},
         {"valor que não é número", true, "taco", "abc", "O valor deve ser um número.Operação Cancelada."},
         {"valor negativo", true, "taco", "-40", "O valor não pode ser negativo.Operação Cancelada."},
         {"valor além de um Single", true, "taco", "99999999999999999999999999999999999999999",
             "O valor deve ser um número.Operação Cancelada."},
-        {"descrição nova em minúsculas, brancos nas pontas", true, " taco de madeira  ", "65", ""},
+        {"descrição nova em minúsculas, brancos nas pontas e dobrados", true, " taco  de\u00A0madeira  ", "65", ""},
     };
     for (const Passo& p : passos) {
         SCOPED_TRACE(p.nome);
