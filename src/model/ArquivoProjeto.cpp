@@ -88,7 +88,7 @@ const Faixa FaixasEST[] = {
     {"tsESTJC", "0.00", 0.01, 9.99, "Coeficiente de Revestimento"},
     {"tsESTKC", "0.00", 0.01, 9.99, "Coeficiente de Sobrecargas"},
     {"tsESTLC", "0.00", 0.01, 9.99, "Coeficiente de Ações Variáveis"},
-    {"tsESTGeoDataDef", "0", -1, 1, "Modo da Geometria"},
+    {"tsESTGeoDataDef", "0", -1, 0, "Modo da Geometria"},
 };
 // clang-format on
 

@@ -189,6 +189,8 @@ TEST_F(ArquivosDanificados, ArquivoAlteradoForaNaoAbreEmSilencio)
                 "Número de Barras da Posição 11 ( tsARMNB ): 7,4 tem mais casas decimais do que a caixa mostra.")},
         {"espessura.dts", "UPDATE tsEST SET tsESTH = 8.5", true,
             QStringLiteral("Espessura da Laje ( tsESTH ): 8,5 tem mais casas decimais do que a caixa mostra.")},
+        {"modo.dts", semRegras + "UPDATE tsEST SET tsESTGeoDataDef = 1", true,
+            QStringLiteral("Modo da Geometria ( tsESTGeoDataDef ): 1 fora dos limites permitidos [ -1 a 0 ].")},
         {"sem_lance.dts", semRegras + "DELETE FROM tsLAN WHERE tsLANCOD = 2", true,
             QStringLiteral("Falta a linha 2 da tabela tsLAN, a que pertencem os resultados da linha 2.")},
         {"lance_vazio.dts", "UPDATE tsLAN SET tsLANLY = NULL WHERE tsLANCOD = 2", true,
