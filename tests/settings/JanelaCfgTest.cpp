@@ -366,6 +366,10 @@ TEST(JanelaCfg, RestaurarPerguntaAntesDeGravarOsValoresDeFabrica)
     };
     for (const Caso c : {Caso {Mensagens::Nao, "3"}, Caso {Mensagens::Sim, "1,5"}}) {
         SCOPED_TRACE(c.resposta);
+        // A box left red by an earlier value: the factory value it then shows is not red.
+        digitaNaCaixa(cfg, "tsCFGALTMIN", QStringLiteral("4"));
+        digitaNaCaixa(cfg, "tsCFGESPMULT", QStringLiteral("2,5"));
+        ASSERT_TRUE(CaixaMarcada(cfg->tsCFGALTMIN));
         Roteiro().caixas.clear();
         Roteiro().respostas.push_back(c.resposta);
         arma(cfg->buttoncfgrecall);
@@ -379,6 +383,9 @@ TEST(JanelaCfg, RestaurarPerguntaAntesDeGravarOsValoresDeFabrica)
         EXPECT_EQ(cfg->tsCFGCOBMIN->text(), QString::fromLatin1(c.cobertura));
         if (c.resposta == Mensagens::Nao) {
             EXPECT_EQ(bytesDoCfg(), salvo);
+        } else {
+            for (const QLineEdit* caixa : cfg->findChildren<QLineEdit*>())
+                EXPECT_FALSE(CaixaMarcada(caixa)) << caixa->objectName().toStdString();
         }
     }
 }

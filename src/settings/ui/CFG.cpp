@@ -227,8 +227,13 @@ void CFG::ButtonCFGRecall_Click()
         return recusa();
     if (Mensagens::Atual().Pergunta(Mensagens::Icone::Exclamacao, QStringLiteral("Restaurar Configuração Original"),
             QStringLiteral("Restaurar os valores de fábrica? As configurações salvas serão substituídas."))
-        == Mensagens::Sim)
-        avisa(TS_Cfg::GravaCfgPadrao(*this));
+        != Mensagens::Sim)
+        return;
+    const ResultadoArquivo r = TS_Cfg::GravaCfgPadrao(*this);
+    // Every box now holds its factory value: none stays marked from an earlier failure.
+    for (QLineEdit* caixa : findChildren<QLineEdit*>())
+        MarcaCaixa(caixa, false);
+    avisa(r);
 }
 
 void CFG::ButtonCFGSave_Click()
