@@ -226,9 +226,17 @@ TEST(NumberBox, FiltroEmCaixaDeListaEditavelEEmCelulaDeGrade)
     ComLocale l(LocaleVirgula());
     QComboBox lista;
     lista.setEditable(true);
+    lista.addItems({QStringLiteral("12"), QStringLiteral("8")});
     FiltroNumerico::Instala(&lista, QStringLiteral("99"), QStringLiteral("99"));
-    QTest::keyClicks(lista.lineEdit(), QStringLiteral("1,2a3"));
+    // The list holds the focus for its line edit: the keys come to it.
+    lista.setEditText(QString());
+    QTest::keyClicks(&lista, QStringLiteral("1,2a3"));
     EXPECT_EQ(lista.currentText(), QStringLiteral("12"));
+    QTest::keyClick(&lista, Qt::Key_Backspace);
+    EXPECT_EQ(lista.currentText(), QStringLiteral("1"));
+    // The arrows still step through the entries.
+    QTest::keyClick(&lista, Qt::Key_Down);
+    EXPECT_EQ(lista.currentText(), QStringLiteral("8"));
 
     for (int coluna : {0, 1}) {
         QTableWidget grade(1, 2);

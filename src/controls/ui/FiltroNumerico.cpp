@@ -84,8 +84,13 @@ void FiltroNumerico::Instala(QLineEdit* caixa, const QString& mascaraTecla, cons
 
 void FiltroNumerico::Instala(QComboBox* caixa, const QString& mascaraTecla, const QString& mascaraDelete)
 {
-    if (caixa->lineEdit())
-        Instala(caixa->lineEdit(), mascaraTecla, mascaraDelete);
+    QLineEdit* texto = caixa->lineEdit();
+    if (!texto)
+        return;
+    auto* filtro = new FiltroNumerico(mascaraTecla, mascaraDelete, texto);
+    texto->installEventFilter(filtro);
+    // The list keeps the focus and hands its line edit the typed keys past any filter of the line edit.
+    caixa->installEventFilter(filtro);
 }
 
 bool FiltroNumerico::cola(QLineEdit* caixa, const QString& texto) const
@@ -203,6 +208,9 @@ bool FiltroNumerico::tecla(QLineEdit* caixa, QKeyEvent* e)
 bool FiltroNumerico::eventFilter(QObject* objeto, QEvent* evento)
 {
     auto* caixa = qobject_cast<QLineEdit*>(objeto);
+    if (auto* lista = qobject_cast<QComboBox*>(objeto);
+        lista && (evento->type() == QEvent::KeyPress || evento->type() == QEvent::InputMethod))
+        caixa = lista->lineEdit();
     if (!caixa)
         return false;
     // A box holds one number: a double-click takes it whole, and the mouse moved after it narrows nothing.
