@@ -39,6 +39,7 @@ private:
     // A typed character through the key mask; false when the box is to take the key itself.
     bool digita(QLineEdit* caixa, int tecla) const;
     bool cola(QLineEdit* caixa, const QString& texto) const;
+    void recebe(QLineEdit* caixa, const QString& texto) const;
     void menuDeContexto(QLineEdit* caixa, const QContextMenuEvent* e);
     bool tecla(QLineEdit* caixa, QKeyEvent* e);
     void apagaAtras(QLineEdit* caixa) const;
