@@ -102,6 +102,10 @@ const CasoTecla CasosTecla[] = {
     {"9,99", "0|", '5', "0,5|"},
     {"99", "1|", ',', "1|"},
     {"99", "1|", '.', "1|"},
+    // Alt held: the digit is typed all the same, by the same rules.
+    {"99,99", "12|", ALT_DIGITO, "12,7|"},
+    {"99,99", "0|", ALT_DIGITO, "7|"},
+    {"99", "15|", ALT_DIGITO, "15|"},
     // Backspace
     {"99,99", "12,|34", BS, "1|,34"},
     {"99,99", "5|,25", BS, "0|,25"},
