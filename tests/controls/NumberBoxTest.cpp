@@ -401,10 +401,12 @@ TEST(NumberBox, CabeNaMascara)
             << mascara << " [" << texto << "]";
 }
 
+// Digits, separators, letters, every key that deletes, cut, undo, redo and Alt with a digit, at random carets and
+// over random selections: the box never leaves the mask's form.
 TEST(NumberBox, SequenciasAleatoriasMantemAFormaDaMascara)
 {
     const char teclas[] = {'0', '1', '5', '9', '9', '3', ',', '.', 'x', ' ', BS, BS, DEL, DEL, DEL_NUMERICO,
-        PALAVRA_ATRAS, PALAVRA_FRENTE};
+        PALAVRA_ATRAS, PALAVRA_FRENTE, RECORTA, DESFAZ, REFAZ, ALT_DIGITO};
     QRandomGenerator aleatorio(20261212);
     for (const QLocale& locale : Locales) {
         ComLocale l(locale);
