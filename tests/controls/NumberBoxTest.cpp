@@ -225,6 +225,27 @@ TEST(NumberBox, CaixaSomenteLeituraNaoMudaComTeclas)
         }
 }
 
+// A disabled box or list shows no menu to paste from: the right button reaches the filter past the box's own check.
+TEST(NumberBox, CaixaDesabilitadaNaoAbreMenu)
+{
+    ComLocale l(LocaleVirgula());
+    QLineEdit caixa;
+    FiltroNumerico::Instala(&caixa, QStringLiteral("99,99"), QStringLiteral("99,99"));
+    QComboBox lista;
+    lista.setEditable(true);
+    FiltroNumerico::Instala(&lista, QStringLiteral("99"), QStringLiteral("99"));
+    for (QLineEdit* c : {&caixa, lista.lineEdit()}) {
+        SCOPED_TRACE(c == &caixa ? "caixa" : "lista");
+        c->window()->show();
+        c->window()->setEnabled(false);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(2, 2), c->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(c, &menu);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        if (QApplication::activePopupWidget())
+            QApplication::activePopupWidget()->close();
+    }
+}
+
 TEST(NumberBox, FiltroEmCaixaDeListaEditavelEEmCelulaDeGrade)
 {
     ComLocale l(LocaleVirgula());

@@ -225,7 +225,8 @@ bool FiltroNumerico::eventFilter(QObject* objeto, QEvent* evento)
     if (auto* lista = qobject_cast<QComboBox*>(objeto);
         lista && (evento->type() == QEvent::KeyPress || evento->type() == QEvent::InputMethod))
         caixa = lista->lineEdit();
-    if (!caixa)
+    // A disabled box takes nothing: its menu and the middle button reach the filter past the box's own check.
+    if (!caixa || !caixa->isEnabled())
         return false;
     // A box holds one number: a double-click takes it whole, and the mouse moved after it narrows nothing.
     switch (evento->type()) {
