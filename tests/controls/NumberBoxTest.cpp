@@ -102,6 +102,10 @@ const CasoTecla CasosTecla[] = {
     {"9,99", "0|", '5', "0,5|"},
     {"99", "1|", ',', "1|"},
     {"99", "1|", '.', "1|"},
+    // Alt held: the digit is typed all the same, by the same rules.
+    {"99,99", "12|", ALT_DIGITO, "12,7|"},
+    {"99,99", "0|", ALT_DIGITO, "7|"},
+    {"99", "15|", ALT_DIGITO, "15|"},
     // Backspace
     {"99,99", "12,|34", BS, "1|,34"},
     {"99,99", "5|,25", BS, "0|,25"},
@@ -221,14 +225,43 @@ TEST(NumberBox, CaixaSomenteLeituraNaoMudaComTeclas)
         }
 }
 
+// A disabled box or list shows no menu to paste from: the right button reaches the filter past the box's own check.
+TEST(NumberBox, CaixaDesabilitadaNaoAbreMenu)
+{
+    ComLocale l(LocaleVirgula());
+    QLineEdit caixa;
+    FiltroNumerico::Instala(&caixa, QStringLiteral("99,99"), QStringLiteral("99,99"));
+    QComboBox lista;
+    lista.setEditable(true);
+    FiltroNumerico::Instala(&lista, QStringLiteral("99"), QStringLiteral("99"));
+    for (QLineEdit* c : {&caixa, lista.lineEdit()}) {
+        SCOPED_TRACE(c == &caixa ? "caixa" : "lista");
+        c->window()->show();
+        c->window()->setEnabled(false);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(2, 2), c->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(c, &menu);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        if (QApplication::activePopupWidget())
+            QApplication::activePopupWidget()->close();
+    }
+}
+
 TEST(NumberBox, FiltroEmCaixaDeListaEditavelEEmCelulaDeGrade)
 {
     ComLocale l(LocaleVirgula());
     QComboBox lista;
     lista.setEditable(true);
+    lista.addItems({QStringLiteral("12"), QStringLiteral("8")});
     FiltroNumerico::Instala(&lista, QStringLiteral("99"), QStringLiteral("99"));
-    QTest::keyClicks(lista.lineEdit(), QStringLiteral("1,2a3"));
+    // The list holds the focus for its line edit: the keys come to it.
+    lista.setEditText(QString());
+    QTest::keyClicks(&lista, QStringLiteral("1,2a3"));
     EXPECT_EQ(lista.currentText(), QStringLiteral("12"));
+    QTest::keyClick(&lista, Qt::Key_Backspace);
+    EXPECT_EQ(lista.currentText(), QStringLiteral("1"));
+    // The arrows still step through the entries.
+    QTest::keyClick(&lista, Qt::Key_Down);
+    EXPECT_EQ(lista.currentText(), QStringLiteral("8"));
 
     for (int coluna : {0, 1}) {
         QTableWidget grade(1, 2);
@@ -389,10 +422,12 @@ TEST(NumberBox, CabeNaMascara)
             << mascara << " [" << texto << "]";
 }
 
+// Digits, separators, letters, every key that deletes, cut, undo, redo and Alt with a digit, at random carets and
+// over random selections: the box never leaves the mask's form.
 TEST(NumberBox, SequenciasAleatoriasMantemAFormaDaMascara)
 {
     const char teclas[] = {'0', '1', '5', '9', '9', '3', ',', '.', 'x', ' ', BS, BS, DEL, DEL, DEL_NUMERICO,
-        PALAVRA_ATRAS, PALAVRA_FRENTE};
+        PALAVRA_ATRAS, PALAVRA_FRENTE, RECORTA, DESFAZ, REFAZ, ALT_DIGITO};
     QRandomGenerator aleatorio(20261212);
     for (const QLocale& locale : Locales) {
         ComLocale l(locale);

@@ -2,13 +2,23 @@
 #include "comum/Principal.h"
 #include "controls/NumberBox.h"
 #include "geometry/ui/ESTGEOMET.h"
+#include "loads/ui/ESTCARGAS.h"
+#include "model/ModuleVAR.h"
+#include "model/ui/FormResultados.h"
+#include "outputs/ui/FormEdAs.h"
+#include "outputs/ui/JanelaResultados.h"
+#include "platform/ui/Janelas.h"
+#include "settings/ui/CFG.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QTest>
 
 #include <functional>
@@ -211,6 +221,110 @@ TEST(CaixasNumericas, DuploCliqueSelecionaONumeroInteiro)
     QMouseEvent solta(QEvent::MouseButtonRelease, inicio, caixa->mapToGlobal(inicio), Qt::LeftButton, {}, {});
     QApplication::sendEvent(caixa, &solta);
     EXPECT_EQ(caixa->selectedText(), QStringLiteral("3,16"));
+}
+
+QWidget* Geometria()
+{
+    return Janela<ESTGEOMET>();
+}
+QWidget* Cargas()
+{
+    return Janela<ESTCARGAS>();
+}
+QWidget* Configuracao()
+{
+    return Janela<CFG>();
+}
+// The transverse bars, whose length box is open.
+QWidget* EditorDeArmaduras()
+{
+    FormEdAs* e = Janela<FormEdAs>();
+    e->Option4->click();
+    return e;
+}
+QWidget* Resultados()
+{
+    ModeloEscada.CodigoConcepcao = QStringLiteral("020");
+    return FormResultados(QStringLiteral("020"));
+}
+
+enum class Entrada { Tecla, Colar, MetodoDeEntrada };
+
+// The text as one key press carrying it, as a paste by Ctrl+V, or as an input method's commit, sent where the
+// focus would be: an editable list keeps it for its line edit.
+void entra(QWidget* alvo, const QString& texto, Entrada entrada)
+{
+    switch (entrada) {
+    case Entrada::Tecla:
+        return QTest::sendKeyEvent(QTest::Click, alvo, Qt::Key_unknown, texto, Qt::NoModifier);
+    case Entrada::Colar:
+        QGuiApplication::clipboard()->setText(texto);
+        return QTest::keyClick(alvo, Qt::Key_V, Qt::ControlModifier);
+    case Entrada::MetodoDeEntrada: {
+        QInputMethodEvent e;
+        e.setCommitString(texto);
+        QApplication::sendEvent(alvo, &e);
+        return;
+    }
+    }
+}
+
+// A key that types more than one character (a compose sequence, a typing tool, a character beyond the basic
+// plane) follows the rules of a paste and of an input method's commit, in a box of every mask in use.
+TEST(CaixasNumericas, TeclaDeVariosCaracteresSegueAsRegrasDeColar)
+{
+    struct Caso {
+        QWidget* (*janela)();
+        const char* caixa;
+        const char* mascara; // of the typed keys
+        const char* antes; // no digits typed before it fit, though the box has room for them
+        const char* aceito; // typed into the empty box
+        const char* depois;
+    };
+    const Caso casos[] = {
+        {Geometria, "tsGEOLVT", "99,99", "12,34", "2.5", "2,5"},
+        {Geometria, "tsGEOSL", "9,99", "2,24", "0.35", "0,35"},
+        {Cargas, "tsCGAJ", "999,99", "150,25", "150.5", "150,5"},
+        {Configuracao, "tsCFGESPMINAS", "99,9", "12,5", "7,5", "7,5"},
+        {Configuracao, "tsCFGCOBMIN", "9,9", "2,5", "2.5", "2,5"},
+        {Configuracao, "tsCFGALTMIN", "99", "1", "17", "17"},
+        {Configuracao, "tsCFGCONCFCK", "999", "25", "300", "300"},
+        {EditorDeArmaduras, "Numberbox3", "9999", "150", "2500", "2500"},
+        {Resultados, "tsRESARMNB11", "99", "1", "15", "15"},
+        {Resultados, "tsRESARMESP11", "99,9", "12,5", "17.5", "17,5"},
+    };
+    // Each refused before the box's text: "98" is read whole or not at all, and the bold 9 beyond the basic
+    // plane is no digit.
+    const QString recusados[] = {QStringLiteral("98"), QStringLiteral("1e5"), QStringLiteral("abc"),
+        QStringLiteral("-5"), QStringLiteral("9 9"), QString::fromUtf8("\U0001D7D7")};
+    AplicaConcepcao(QStringLiteral("050"));
+    for (const QLocale& locale : Locales) {
+        ComLocale l(locale);
+        const QChar sep = locale.decimalPoint()[0];
+        for (const Caso& c : casos)
+            for (const Entrada entrada : {Entrada::Tecla, Entrada::Colar, Entrada::MetodoDeEntrada}) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3, entrada %4")
+                                 .arg(locale.name(), c.caixa, c.mascara)
+                                 .arg(int(entrada))
+                                 .toStdString());
+                QWidget* alvo = c.janela()->findChild<QWidget*>(QString::fromLatin1(c.caixa));
+                ASSERT_NE(alvo, nullptr);
+                auto* lista = qobject_cast<QComboBox*>(alvo);
+                QLineEdit* caixa = lista ? lista->lineEdit() : qobject_cast<QLineEdit*>(alvo);
+                ASSERT_NE(caixa, nullptr);
+                for (const QString& texto : recusados) {
+                    SCOPED_TRACE(texto.toStdString());
+                    poe(caixa, QByteArray("|").append(c.antes).constData(), sep);
+                    const QString antes = le(caixa);
+                    entra(alvo, texto, entrada);
+                    EXPECT_EQ(le(caixa).toStdString(), antes.toStdString());
+                }
+                caixa->clear();
+                entra(alvo, QString::fromLatin1(c.aceito), entrada);
+                EXPECT_EQ(
+                    le(caixa).toStdString(), (QString::fromLatin1(c.depois).replace(u',', sep) + u'|').toStdString());
+            }
+    }
 }
 
 } // namespace

@@ -218,6 +218,24 @@ TEST(ESTx20, BitolaEscolhidaLevaNumeroEEspacamentoDaMesmaEntrada)
     EXPECT_EQ(r->tsRESARMNB[1][3]->currentText(), QStringLiteral("3"));
 }
 
+// What the engineer types into a count or spacing list stays in its text: Return adds no entry, so the lists
+// keep one entry per gauge.
+TEST(ESTx20, EnterNaListaNaoAcrescentaEntrada)
+{
+    ComLocale l(LocaleVirgula());
+    ESTx20* r = ResultadosMostrados();
+    PreencheListas(r, 1, 1);
+    for (QComboBox* lista : {r->tsRESARMNB[1][1], r->tsRESARMESP[1][1]}) {
+        SCOPED_TRACE(lista->objectName().toStdString());
+        lista->setFocus();
+        lista->setEditText(QString());
+        QTest::keyClicks(lista, QStringLiteral("17"));
+        QTest::keyClick(lista, Qt::Key_Return);
+        EXPECT_EQ(lista->currentText(), QStringLiteral("17"));
+        EXPECT_EQ(lista->count(), 3);
+    }
+}
+
 TEST(ESTx20, IdentificadoresENumerosGravadosACadaTecla)
 {
     ESTx20* r = ResultadosMostrados();

@@ -31,17 +31,16 @@ private:
     QLineEdit* caixa;
 };
 
-// The character code a key press hands to the filter; 0 when it is not a typed character. Ctrl and
-// Ctrl+Shift make commands; with any other modifier a character is typed, as the box would insert it.
-int codigoDaTecla(const QKeyEvent* e)
+// The text a key press types, empty when it types none. Ctrl and Ctrl+Shift make commands; with any other
+// modifier the key types its text as the box would insert it, one character or more (a compose sequence,
+// a typing tool, a character beyond the basic plane).
+QString textoDaTecla(const QKeyEvent* e)
 {
     const Qt::KeyboardModifiers m = e->modifiers();
-    if (e->key() == Qt::Key_Backspace)
-        return m & ~(Qt::ShiftModifier | Qt::KeypadModifier) ? 0 : NumberBox::TeclaBackspace;
     if (m == Qt::ControlModifier || m == (Qt::ControlModifier | Qt::ShiftModifier))
-        return 0;
+        return {};
     const QString t = e->text();
-    return t.size() == 1 && t[0].unicode() >= 32 && t[0].unicode() != 127 ? t[0].unicode() : 0;
+    return !t.isEmpty() && t[0].unicode() >= 32 && t[0].unicode() != 127 ? t : QString();
 }
 
 // A box's text, caret and selection.
@@ -84,8 +83,22 @@ void FiltroNumerico::Instala(QLineEdit* caixa, const QString& mascaraTecla, cons
 
 void FiltroNumerico::Instala(QComboBox* caixa, const QString& mascaraTecla, const QString& mascaraDelete)
 {
-    if (caixa->lineEdit())
-        Instala(caixa->lineEdit(), mascaraTecla, mascaraDelete);
+    QLineEdit* texto = caixa->lineEdit();
+    if (!texto)
+        return;
+    auto* filtro = new FiltroNumerico(mascaraTecla, mascaraDelete, texto);
+    texto->installEventFilter(filtro);
+    // The list keeps the focus and hands its line edit the typed keys past any filter of the line edit.
+    caixa->installEventFilter(filtro);
+}
+
+// A text that comes in one piece (a key's, an input method's): a character is typed, more is pasted.
+void FiltroNumerico::recebe(QLineEdit* caixa, const QString& texto) const
+{
+    if (texto.size() == 1)
+        digita(caixa, texto[0].unicode());
+    else if (!texto.isEmpty())
+        cola(caixa, texto);
 }
 
 bool FiltroNumerico::cola(QLineEdit* caixa, const QString& texto) const
@@ -188,8 +201,14 @@ bool FiltroNumerico::tecla(QLineEdit* caixa, QKeyEvent* e)
         apagaAFrente(caixa);
         return true;
     }
-    if (const int codigo = codigoDaTecla(e))
-        return !mascaraTecla.isEmpty() && digita(caixa, codigo);
+    if (e->key() == Qt::Key_Backspace && !(e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+        return !mascaraTecla.isEmpty() && digita(caixa, NumberBox::TeclaBackspace);
+    if (const QString texto = textoDaTecla(e); !texto.isEmpty()) {
+        if (mascaraTecla.isEmpty())
+            return false;
+        recebe(caixa, texto);
+        return true;
+    }
     // Without Ctrl, Alt or Meta what is left moves the caret or the focus: the box's own.
     if (!(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return false;
@@ -203,7 +222,11 @@ bool FiltroNumerico::tecla(QLineEdit* caixa, QKeyEvent* e)
 bool FiltroNumerico::eventFilter(QObject* objeto, QEvent* evento)
 {
     auto* caixa = qobject_cast<QLineEdit*>(objeto);
-    if (!caixa)
+    if (auto* lista = qobject_cast<QComboBox*>(objeto);
+        lista && (evento->type() == QEvent::KeyPress || evento->type() == QEvent::InputMethod))
+        caixa = lista->lineEdit();
+    // A disabled box takes nothing: its menu and the middle button reach the filter past the box's own check.
+    if (!caixa || !caixa->isEnabled())
         return false;
     // A box holds one number: a double-click takes it whole, and the mouse moved after it narrows nothing.
     switch (evento->type()) {
@@ -238,12 +261,7 @@ bool FiltroNumerico::eventFilter(QObject* objeto, QEvent* evento)
             menuDeContexto(caixa, static_cast<QContextMenuEvent*>(evento));
             return true;
         case QEvent::InputMethod: {
-            // An input method commits its text in one piece: a character is typed, more is pasted.
-            const QString texto = static_cast<QInputMethodEvent*>(evento)->commitString();
-            if (texto.size() == 1)
-                digita(caixa, texto[0].unicode());
-            else if (!texto.isEmpty())
-                cola(caixa, texto);
+            recebe(caixa, static_cast<QInputMethodEvent*>(evento)->commitString());
             return true;
         }
         case QEvent::Drop: {

@@ -12,17 +12,18 @@ class QLineEdit;
 
 // Routes the typed characters (Backspace included) of a line edit through NumberBox::NumeroKeyPress
 // and its Delete key through NumberBox::TeclaDeleteNumerica. An empty mask leaves that key alone.
-// Pasting (keys, context menu, middle button), dropping and what an input method commits go
-// through the key mask as well. Whatever else removes text (keypad Delete, cuts, word deletes, the
-// context menu) goes by the rules of Backspace and Delete, and no other change leaves a text outside
-// the mask. A double-click selects the whole number.
+// Pasting (keys, context menu, middle button), dropping, a key that types more than one character
+// and what an input method commits go through the key mask as well. Whatever else removes text
+// (keypad Delete, cuts, word deletes, the context menu) goes by the rules of Backspace and Delete,
+// and no other change leaves a text outside the mask. A double-click selects the whole number.
+// A disabled box takes nothing.
 class FiltroNumerico : public QObject {
     Q_OBJECT
 public:
     FiltroNumerico(const QString& mascaraTecla, const QString& mascaraDelete, QObject* pai);
 
     static void Instala(QLineEdit* caixa, const QString& mascaraTecla, const QString& mascaraDelete);
-    // An editable combo box: its line edit.
+    // An editable combo box: its line edit, with the keys and input-method text the list hands it.
     static void Instala(QComboBox* caixa, const QString& mascaraTecla, const QString& mascaraDelete);
 
 protected:
@@ -39,6 +40,7 @@ private:
     // A typed character through the key mask; false when the box is to take the key itself.
     bool digita(QLineEdit* caixa, int tecla) const;
     bool cola(QLineEdit* caixa, const QString& texto) const;
+    void recebe(QLineEdit* caixa, const QString& texto) const;
     void menuDeContexto(QLineEdit* caixa, const QContextMenuEvent* e);
     bool tecla(QLineEdit* caixa, QKeyEvent* e);
     void apagaAtras(QLineEdit* caixa) const;

@@ -68,6 +68,8 @@ QComboBox* lista(QWidget* pai, const QString& nome, bool editavel, int largura)
     auto* l = new QComboBox(pai);
     l->setObjectName(nome);
     l->setEditable(editavel);
+    // Return keeps the typed value without adding it: the entries stay one per admissible gauge.
+    l->setInsertPolicy(QComboBox::NoInsert);
     l->setFixedSize(largura, AlturaLinha);
     return l;
 }
