@@ -4,9 +4,7 @@
 #include "comum/ProjetoNasJanelas.h"
 #include "controls/ui/BotaoImagem.h"
 #include "geometry/ui/ESTGEOMET.h"
-#include "loads/BancoCargas.h"
 #include "loads/ui/ESTCARGAS.h"
-#include "loads/ui/frmDataGrid.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
@@ -20,17 +18,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <QSqlQuery>
-#include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -190,31 +184,6 @@ TEST(JanelaCargas, FecharAJanelaParaOBotaoEFechaOsResultados)
     EXPECT_EQ(FormResultadosCarregada(QStringLiteral("020")), nullptr);
 }
 
-// The floor finish chosen in the loads database through its button: the record added, then Ok on it.
-void escolheRevestimento(ESTCARGAS* w, const QString& descricao, double valor)
-{
-    const QString banco = QDir(DiretorioPrograma()).filePath(QStringLiteral("Cargas.mdb"));
-    if (!QFile::exists(banco)) {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(BANCO_FORNECIDO), banco));
-    }
-    {
-        BancoCargas dados;
-        ASSERT_EQ(dados.Abre(banco, QStringLiteral("Revestimento")).numero, 0);
-        if (dados.ProcuraDescricao(descricao) < 0) {
-            ASSERT_EQ(dados.Adiciona(descricao, float(valor)).numero, 0);
-        }
-    }
-    QTimer::singleShot(0, [descricao] {
-        frmDataGrid* e = Janela<frmDataGrid>();
-        for (int i = 0; i < e->grdDataGrid->rowCount(); ++i)
-            if (e->grdDataGrid->item(i, 0)->text() == descricao)
-                e->grdDataGrid->setCurrentCell(i, 0);
-        e->Command1->click();
-    });
-    emit w->ButtonRevest->MouseMove(Qt::NoButton, Qt::NoModifier, QPoint());
-    emit w->ButtonRevest->Click();
-}
-
 // The row captions and the load diagram as the loads window shows them.
 std::string Quadro(const ESTCARGAS* w)
 {
@@ -289,7 +258,7 @@ TEST_F(ArquivosDeProjeto, CadaCaminhoMostraAsMesmasLegendasEODiagrama)
             ESTCARGAS* w = EntraNasCargas();
             digita(w->tsCGAKC, QStringLiteral("1,5"));
             digita(w->tsCGAK, QStringLiteral("300"));
-            escolheRevestimento(w, granito, 160);
+            EscolheRevestimento(w, granito, 160);
             if (d.digitado)
                 digita(w->tsCGAJ, QStringLiteral("150"));
             volta(m, w);

@@ -311,6 +311,8 @@ void ESTCARGAS::Form_Load()
     JanelaPrincipal::Atual().AdicionaFilha(this);
     setWindowTitle(QStringLiteral("Definição dos Carregamentos de ") + Janela<ESTCONCEP>()->TS_TIPO_TEXTO);
     EstadoBotao(ButtonCargasToResult, WAIT);
+    // A concept's loads start with no description chosen: none of an earlier concept's reaches its report.
+    TS_OBJ::Carregamentos = TS_OBJ::TCarregamentos();
 }
 
 void ESTCARGAS::Form_Activate()
