@@ -101,6 +101,7 @@ TEST_F(ArquivosDeProjeto, OutraSessaoAntesNaoMudaOQueSeMostraEGrava)
     const auto calcula = [](const char* codigo) {
         return [codigo] { ASSERT_NE(CalculaConcepcao(QString::fromLatin1(codigo)), nullptr); };
     };
+    const auto abre = [projeto] { Abre(projeto); };
     struct Caso {
         const char* nome;
         std::function<void()> antes, depois;
@@ -113,6 +114,9 @@ TEST_F(ArquivosDeProjeto, OutraSessaoAntesNaoMudaOQueSeMostraEGrava)
                 Janela<MDIMAIN>()->NEWPRJ->trigger();
             },
             calcula("041")},
+        {"escada 041, depois a rampa 150", calcula("041"), calcula("150")},
+        {"rampa 120, depois um projeto de dois lances aberto", calcula("120"), abre},
+        {"escada 032, depois um projeto de dois lances aberto", calcula("032"), abre},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
