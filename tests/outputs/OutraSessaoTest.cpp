@@ -111,6 +111,7 @@ TEST_F(ArquivosDeProjeto, OutraSessaoAntesNaoMudaOQueSeMostraEGrava)
         {"revestimento do banco no 000, Novo sem salvar, depois o 041",
             [] {
                 Calcula000ComRevestimentoDoBanco();
+                // "Salvar as alterações do projeto?" answered Não.
                 Janela<MDIMAIN>()->NEWPRJ->trigger();
             },
             calcula("041")},
@@ -123,6 +124,8 @@ TEST_F(ArquivosDeProjeto, OutraSessaoAntesNaoMudaOQueSeMostraEGrava)
         SessaoNova();
         c.depois();
         const Saidas nova = Saida();
+        ASSERT_EQ(nova.cad.count("\r\n"), 99);
+        ASSERT_FALSE(nova.relatorio.isEmpty() || nova.campos.isEmpty());
         SessaoNova();
         c.antes();
         c.depois();
