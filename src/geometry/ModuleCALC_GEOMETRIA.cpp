@@ -134,7 +134,11 @@ bool CalculaLances(const Espelhos& espelhos)
     for (int i = 1; i <= 4; ++i)
         m.LV[i] = i > lances ? 0 : m.LH[i] / ComprimentoTotal * m.LVT;
 
-    if (!rampa) {
+    // A ramp has no steps: no riser, tread or count of a stair, or of its own earlier solve read back.
+    if (rampa) {
+        for (int i = 1; i <= 4; ++i)
+            m.E[i] = m.S[i] = m.N[i] = 0;
+    } else {
         CalculaDegraus(espelhos, m.LV[1], m.LH[1], m.E[1], m.S[1], m.N[1]);
         // The landing steps take their rise off every following flight.
         if (forma >= 2 && m.NDP > 0)
@@ -152,19 +156,13 @@ bool CalculaLances(const Espelhos& espelhos)
             CalculaAlturaMedia(m.E[i], m.S[i], m.H, m.HM[i]);
     }
 
-    // Data that make a length, a tread or an angle no number are refused. A ramp computes no
-    // steps: whatever riser and tread the model still holds are not its own.
+    // Data that make a length, a tread or an angle no number are refused.
     if (!std::isfinite(ComprimentoTotal) || ComprimentoTotal == 0)
         return false;
-    for (int i = 1; i <= lances; ++i) {
-        for (float v : {m.LV[i], m.LH[i], m.ALFA[i], m.HM[i]})
+    for (int i = 1; i <= lances; ++i)
+        for (float v : {m.LV[i], m.LH[i], m.ALFA[i], m.HM[i], m.E[i], m.S[i], m.N[i]})
             if (!std::isfinite(v))
                 return false;
-        if (!rampa)
-            for (float v : {m.E[i], m.S[i], m.N[i]})
-                if (!std::isfinite(v))
-                    return false;
-    }
     return true;
 }
 

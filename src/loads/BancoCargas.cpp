@@ -1,6 +1,7 @@
 #include "loads/BancoCargas.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -68,6 +69,14 @@ BancoCargas::Erro BancoCargas::Abre(const QString& caminho, const QString& nomeT
         return e;
     if (!q.next() || q.value(0).toInt() == 0)
         return {3078, QStringLiteral("Tabela inexistente: ") + nomeTabela};
+    QSqlQuery tipo(banco);
+    if (const Erro e
+        = executa(tipo, QStringLiteral("SELECT type FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
+            {nomeTabela, QStringLiteral("Descrição")});
+        e.numero != 0)
+        return e;
+    static const QRegularExpression tamanho(QStringLiteral("\\(\\s*(\\d{1,9})\\s*\\)"));
+    tamanhoDescricao = tipo.next() ? tamanho.match(tipo.value(0).toString()).captured(1).toInt() : 0;
     tabela = nomeTabela;
     return Requery();
 }

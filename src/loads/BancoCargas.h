@@ -31,6 +31,9 @@ public:
     Erro Abre(const QString& caminho, const QString& tabela);
     Erro Requery();
     int RecordCount() const { return int(registros.size()); }
+    // The size the table declares for its descriptions ("TEXT(55)"); 0 when it declares none. The file's engine
+    // stores longer texts all the same: the editor keeps to it.
+    int TamanhoDescricao() const { return tamanhoDescricao; }
     const Registro& Item(int posicao) const { return registros.at(size_t(posicao)); }
 
     // A description as it is stored and compared: no blanks at either end, one plain blank between words,
@@ -47,6 +50,7 @@ private:
     QString conexao;
     QString tabela;
     std::vector<Registro> registros;
+    int tamanhoDescricao = 0;
     Erro erroSql(const class QSqlError& e) const;
     // Prepares, binds and runs one statement; the engine's own error when any step fails.
     Erro executa(class QSqlQuery& q, const QString& sql, const QVariantList& valores = {}) const;

@@ -3,23 +3,32 @@
 #include "comum/MensagensRoteiro.h"
 #include "controls/ui/BotaoImagem.h"
 #include "geometry/ui/ESTGEOMET.h"
+#include "loads/BancoCargas.h"
 #include "loads/ui/ESTCARGAS.h"
+#include "loads/ui/frmDataGrid.h"
 #include "model/ArquivoProjeto.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/FormResultados.h"
+#include "platform/DiretorioPrograma.h"
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/frmSplash.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
 
 MDIMAIN* Principal()
 {
@@ -54,6 +63,32 @@ ESTCARGAS* EntraNasCargas()
     emit g->ButtonComplToGeo->Click();
     emit g->ButtonGeoToCargas->Click();
     return Janela<ESTCARGAS>();
+}
+
+void EscolheRevestimento(ESTCARGAS* w, const QString& descricao, double valor)
+{
+    const QString banco = QDir(DiretorioPrograma()).filePath(QStringLiteral("Cargas.mdb"));
+    if (!QFile::exists(banco)) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(DIRETORIO_CONSTRUIDO "/Cargas.mdb"), banco));
+        QFile::setPermissions(banco, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    {
+        BancoCargas dados;
+        ASSERT_EQ(dados.Abre(banco, QStringLiteral("Revestimento")).numero, 0);
+        if (dados.ProcuraDescricao(descricao) < 0) {
+            ASSERT_EQ(dados.Adiciona(descricao, float(valor)).numero, 0);
+        }
+    }
+    // The editor is modal: the record is picked once it shows.
+    QTimer::singleShot(0, [descricao] {
+        frmDataGrid* e = Janela<frmDataGrid>();
+        for (int i = 0; i < e->grdDataGrid->rowCount(); ++i)
+            if (e->grdDataGrid->item(i, 0)->text() == descricao)
+                e->grdDataGrid->setCurrentCell(i, 0);
+        e->Command1->click();
+    });
+    emit w->ButtonRevest->MouseMove(Qt::NoButton, Qt::NoModifier, QPoint());
+    emit w->ButtonRevest->Click();
 }
 
 JanelaResultados* CalculaConcepcao(const QString& codigo, const DadosConcepcao& dados)

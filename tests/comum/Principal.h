@@ -16,6 +16,10 @@ ESTGEOMET* AplicaConcepcao(const QString& codigo);
 // The loads step of an L stair (rise 2.8, width 1.2, flights 3 and 2), entered through the geometry.
 ESTCARGAS* EntraNasCargas();
 
+// The floor finish chosen in the loads database through the loads window's button and the editor's Ok; the
+// record is added first when the database has none of that description.
+void EscolheRevestimento(ESTCARGAS* w, const QString& descricao, double valor);
+
 // What a calculation through the windows types besides the fixed data.
 struct DadosConcepcao {
     const char* largura = "1,2";

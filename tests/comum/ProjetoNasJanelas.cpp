@@ -5,7 +5,6 @@
 #include "controls/ui/BotaoImagem.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "model/ArquivoProjeto.h"
-#include "model/ModuleVAR.h"
 #include "model/TS_OBJ.h"
 #include "platform/DiretorioPrograma.h"
 #include "shell/ui/MDIMAIN.h"
@@ -20,7 +19,6 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QRegularExpression>
 
 void DiscoDeProjeto::SetUp()
 {
@@ -43,7 +41,6 @@ QString arquivo(const QString& nome)
     return QDir(DiretorioPrograma()).filePath(nome);
 }
 
-// A ramp's riser, tread and steps are left out: the solver leaves there whatever the model held before.
 Retrato Retrata()
 {
     // At rest: the windows unloaded are gone.
@@ -53,9 +50,7 @@ Retrato Retrata()
     for (QMdiSubWindow* s : m->Area()->subWindowList()) {
         QWidget* j = s->widget();
         auto poe = [&](const QObject* c, const QString& valor) {
-            static const QRegularExpression degraus(QStringLiteral("^tsGEO(CAL|DEFDEG)[ESN]\\d$"));
-            if (c->objectName().isEmpty()
-                || (ModeloEscada.TIP1 == QLatin1String("1") && degraus.match(c->objectName()).hasMatch()))
+            if (c->objectName().isEmpty())
                 return;
             const QVariant indice = c->property("Index");
             const QString nome = j->objectName() + QStringLiteral("/") + c->objectName()

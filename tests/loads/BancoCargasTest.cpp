@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -46,7 +47,7 @@ QString caminhoCargas()
 }
 
 // A loads database of our own: the three tables, the rows given to the first.
-void criaCargas(const std::vector<std::pair<QString, double>>& revestimentos)
+void criaCargas(const std::vector<std::pair<QString, double>>& revestimentos, const char* tipoDescricao = "TEXT(55)")
 {
     {
         QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("semente"));
@@ -54,8 +55,8 @@ void criaCargas(const std::vector<std::pair<QString, double>>& revestimentos)
         ASSERT_TRUE(b.open());
         QSqlQuery q(b);
         for (const char* t : {"Revestimento", "Sobrecargas", "Ações Variáveis"})
-            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE \"%1\" (\"Descrição\" TEXT(55), \"Valor\" REAL)")
-                                   .arg(QString::fromUtf8(t))));
+            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE \"%1\" (\"Descrição\" %2, \"Valor\" REAL)")
+                                   .arg(QString::fromUtf8(t), QString::fromLatin1(tipoDescricao))));
         b.transaction();
         for (const auto& [d, v] : revestimentos) {
             q.prepare(QStringLiteral("INSERT INTO \"Revestimento\" VALUES (?, ?)"));
@@ -243,6 +244,79 @@ TEST(EditorCargas, RegrasDeGravacao)
     e->Text1->setText(QStringLiteral("mármore travertino"));
     e->salvar();
     EXPECT_EQ(e->grdDataGrid->item(1, 0)->text(), QStringLiteral("MÁRMORE TRAVERTINO"));
+}
+
+// The description box holds no more than the table's field: typed or pasted, a longer text stops at the
+// field's size. A description that only grows past it in upper case, or a longer one stored from elsewhere and
+// edited, is refused and stored as it was; a field without a declared size takes any length.
+TEST(EditorCargas, DescricaoCabeNoCampo)
+{
+    const QString setentaEUma
+        = QStringLiteral("granito polido 3 cm com argamassa colante e rejunte epóxi cinza claro 2");
+    ASSERT_EQ(setentaEUma.size(), 71);
+    const QString recusa = QStringLiteral("A descrição deve ter no máximo 55 caracteres.Operação Cancelada.");
+    struct Caso {
+        const char* nome;
+        const char* tipo; // of the description field
+        bool editando; // the record already stored, its value changed; else added
+        bool colado;
+        QString texto;
+        QString naCaixa, gravado, mensagem;
+    };
+    const Caso casos[] = {
+        {"digitada", "TEXT(55)", false, false, setentaEUma, setentaEUma.left(55), setentaEUma.left(55).toUpper(), {}},
+        {"colada", "VARCHAR ( 55 )", false, true, setentaEUma, setentaEUma.left(55), setentaEUma.left(55).toUpper(),
+            {}},
+        {"maior só em maiúsculas", "TEXT(55)", false, false, QStringLiteral("ß").repeated(55),
+            QStringLiteral("ß").repeated(55), {}, recusa},
+        {"guardada maior e editada", "TEXT(55)", true, false, setentaEUma, setentaEUma, setentaEUma, recusa},
+        {"campo sem tamanho", "TEXT", false, false, setentaEUma, setentaEUma, setentaEUma.toUpper(), {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(caminhoCargas());
+        criaCargas({{QStringLiteral("PISO"), 80}}, c.tipo);
+        if (c.editando) {
+            BancoCargas dados;
+            ASSERT_EQ(dados.Abre(caminhoCargas(), QStringLiteral("Revestimento")).numero, 0);
+            ASSERT_EQ(dados.Adiciona(c.texto, 90).numero, 0);
+        }
+        frmDataGrid* e = abreEditor();
+        ASSERT_NE(e, nullptr);
+        if (c.editando) {
+            e->grdDataGrid->setCurrentCell(1, 0);
+            e->mEdit->trigger();
+        } else {
+            e->mNew->trigger();
+            if (c.colado) {
+                QGuiApplication::clipboard()->setText(c.texto);
+                QTest::keyClick(e->Text1, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                // Key by key, accented letters too.
+                for (const QChar letra : c.texto) {
+                    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letra));
+                    QCoreApplication::sendEvent(e->Text1, &tecla);
+                }
+            }
+        }
+        EXPECT_EQ(e->Text1->text().toStdString(), c.naCaixa.toStdString());
+        e->Text2->setText(QStringLiteral("95"));
+        const size_t caixas = Roteiro().caixas.size();
+        e->mSave->trigger();
+        EXPECT_EQ(Roteiro().caixas.size(), caixas + (c.mensagem.isEmpty() ? 0 : 1));
+        if (!c.mensagem.isEmpty()) {
+            EXPECT_EQ(Roteiro().caixas.back().texto, c.mensagem);
+        }
+        BancoCargas lidos;
+        ASSERT_EQ(lidos.Abre(caminhoCargas(), QStringLiteral("Revestimento")).numero, 0);
+        EXPECT_EQ(lidos.RecordCount(), c.gravado.isEmpty() ? 1 : 2);
+        if (!c.gravado.isEmpty()) {
+            EXPECT_EQ(lidos.Item(1).descricao.toStdString(), c.gravado.toStdString());
+            EXPECT_EQ(lidos.Item(1).valor, c.editando ? 90 : 95);
+        }
+        Janelas::Descarrega(e);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST(EditorCargas, CaixaDoValorTemAMascaraDasCargas)

@@ -1,6 +1,7 @@
 #include "comum/Ambiente.h"
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
+#include "comum/ProjetoNasJanelas.h"
 #include "controls/ui/BotaoImagem.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
@@ -10,14 +11,18 @@
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
+#include "platform/DiretorioPrograma.h"
 #include "shell/ui/MDIMAIN.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -122,7 +127,7 @@ TEST(JanelaCargas, CargaDigitadaApagaADescricao)
     TS_OBJ::Carregamentos.JDESC = QStringLiteral("Granito 2 cm");
     w->FrameJ->setTitle(QStringLiteral("( j ) Revestimento: Granito 2 cm"));
     digita(w->tsCGAJ, QStringLiteral("50"));
-    EXPECT_EQ(w->FrameJ->title(), QStringLiteral("Revestimento"));
+    EXPECT_EQ(w->FrameJ->title(), QStringLiteral("( j ) Revestimento"));
     EXPECT_TRUE(TS_OBJ::Carregamentos.JDESC.isEmpty());
     EXPECT_EQ(campo("tsESTJDESC").toString(), QString(""));
     EXPECT_FALSE(campo("tsESTJDESC").isNull());
@@ -177,6 +182,90 @@ TEST(JanelaCargas, FecharAJanelaParaOBotaoEFechaOsResultados)
     Janelas::Descarrega(w);
     EXPECT_EQ(m->buttontoolcarg->EstadoBotaoImagem, QStringLiteral("STOP"));
     EXPECT_EQ(FormResultadosCarregada(QStringLiteral("020")), nullptr);
+}
+
+// The row captions and the load diagram as the loads window shows them.
+std::string Quadro(const ESTCARGAS* w)
+{
+    QStringList q {w->FrameJ->title(), w->FrameK->title(), w->FrameL->title()};
+    for (const QWidget* faixa : {w->piccgalow, w->piccgamid, w->piccgatop})
+        q << (faixa->isHidden() ? QStringLiteral("-") : faixa->findChild<QLabel*>()->text());
+    q << w->lblcgafix->text();
+    return q.join(QStringLiteral(" | ")).toStdString();
+}
+
+// The loads window shown again through the geometry: the toolbar, then the "Janelas" menu.
+void VoltaPelaGeometria(MDIMAIN* m, ESTCARGAS* w)
+{
+    m->buttontoolgeoClick();
+    ASSERT_EQ(m->FilhaAtiva(), Janela<ESTGEOMET>());
+    QMenu* janelas = m->findChild<QMenu*>(QStringLiteral("Windows"));
+    emit janelas->aboutToShow();
+    for (QAction* a : janelas->actions())
+        if (a->text() == w->windowTitle())
+            a->trigger();
+    ASSERT_EQ(m->FilhaAtiva(), w);
+}
+
+void VoltaDoCalculo(MDIMAIN* m, ESTCARGAS* w)
+{
+    emit w->ButtonCargasToResult->Click();
+    JanelaResultados* r = FormResultadosCarregada(ModeloEscada.CodigoConcepcao);
+    ASSERT_TRUE(r && m->FilhaAtiva() == r);
+    emit r->ButtonResToCargas->Click();
+    ASSERT_EQ(m->FilhaAtiva(), w);
+}
+
+void VoltaDoArquivo(MDIMAIN* m, ESTCARGAS*)
+{
+    SalvaComo(QDir(DiretorioPrograma()).filePath(QStringLiteral("cargas.dts")));
+    m->buttontoolnewClick();
+    Abre(QDir(DiretorioPrograma()).filePath(QStringLiteral("cargas.dts")));
+    ASSERT_EQ(m->FilhaAtiva(), Janela<ESTCARGAS>());
+}
+
+// The same loads show the same captions and diagram whichever way the window came to show them: typed, shown
+// again through the geometry, back from a calculation, or opened from the project file. The diagram shows each
+// load times its coefficient, as the total counts it; a caption carries the first 20 letters of a description
+// chosen in the loads database, and no colon without one.
+TEST_F(ArquivosDeProjeto, CadaCaminhoMostraAsMesmasLegendasEODiagrama)
+{
+    ComLocale l(LocaleVirgula());
+    const QString granito = QStringLiteral("GRANITO POLIDO 3 CM COM ARGAMASSA COLANTE E REJUNTE");
+    struct Dados {
+        const char* nome;
+        bool digitado; // the floor finish typed over the one chosen
+        const char* esperado;
+    };
+    const Dados dados[] = {
+        {"revestimento do banco", false,
+            "( j ) Revestimento: GRANITO POLIDO 3 CM  | ( k ) Sobrecargas | ( L ) Ações Variáveis | j = 160 Kgf/m² | "
+            "k = 450 Kgf/m² | - | "},
+        {"revestimento digitado", true,
+            "( j ) Revestimento | ( k ) Sobrecargas | ( L ) Ações Variáveis | j = 150 Kgf/m² | k = 450 Kgf/m² | - | "},
+    };
+    const std::pair<const char*, void (*)(MDIMAIN*, ESTCARGAS*)> caminhos[] = {
+        {"digitando", [](MDIMAIN*, ESTCARGAS*) {}},
+        {"pela geometria", VoltaPelaGeometria},
+        {"depois do cálculo", VoltaDoCalculo},
+        {"abrindo o projeto", VoltaDoArquivo},
+    };
+    for (const Dados& d : dados)
+        for (const auto& [caminho, volta] : caminhos) {
+            SCOPED_TRACE(std::string(d.nome) + ", " + caminho);
+            MDIMAIN* m = Principal();
+            m->buttontoolnewClick();
+            ESTCARGAS* w = EntraNasCargas();
+            digita(w->tsCGAKC, QStringLiteral("1,5"));
+            digita(w->tsCGAK, QStringLiteral("300"));
+            EscolheRevestimento(w, granito, 160);
+            if (d.digitado)
+                digita(w->tsCGAJ, QStringLiteral("150"));
+            volta(m, w);
+            w = Janela<ESTCARGAS>();
+            EXPECT_EQ(Quadro(w),
+                d.esperado + (QStringLiteral("i = ") + w->tsCGAI->text() + QStringLiteral(" Kgf/m²")).toStdString());
+        }
 }
 
 } // namespace

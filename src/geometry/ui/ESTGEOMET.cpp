@@ -506,7 +506,14 @@ void ESTGEOMET::Form_Load()
     CFG* cfg = Janela<CFG>();
     tsGEOH->setText(NumberBox::TextoDoNumero(NumberBox::ValorNumerico(cfg->tsCFGALTMIN->text(), "0")));
     tsGEOEI->setText(NumberBox::TextoDoNumero(NumberBox::ValorNumerico(cfg->tsCFGESPELINI->text(), "0")));
-    ModeloEscada.NDP = 0;
+    // The concept's geometry starts from an empty model: the calculated panel shows every flight from it, and
+    // nothing of an earlier concept's flights may stand in the boxes of flights this one lacks.
+    TModeloEscada vazio;
+    vazio.CodigoConcepcao = ModeloEscada.CodigoConcepcao;
+    vazio.TIP1 = ModeloEscada.TIP1;
+    vazio.TIP2 = ModeloEscada.TIP2;
+    vazio.TIP3 = ModeloEscada.TIP3;
+    ModeloEscada = vazio;
 }
 
 void ESTGEOMET::Form_Activate()

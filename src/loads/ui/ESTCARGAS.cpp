@@ -101,6 +101,22 @@ void grava(const char* campo, const QVariant& valor)
     TS_OBJ::GravaProjeto(QStringLiteral("tsEST"), QString::fromLatin1(campo), valor);
 }
 
+// The four loads (i, j, k, L: 1 to 4) and their coefficients as the boxes give them; 0 for an empty box.
+struct Parcelas {
+    double carga[5] = {}, coeficiente[5] = {};
+};
+
+Parcelas parcelas(const ESTCARGAS* w)
+{
+    Parcelas p;
+    const QLineEdit* const cargas[] = {w->tsCGAI, w->tsCGAJ, w->tsCGAK, w->tsCGAL};
+    const QLineEdit* const coeficientes[] = {w->tsCGAIC, w->tsCGAJC, w->tsCGAKC, w->tsCGALC};
+    for (int n = 1; n <= 4; ++n) {
+        p.carga[n] = NumberBox::ValorNumerico(cargas[n - 1]->text(), QStringLiteral("0.00"));
+        p.coeficiente[n] = NumberBox::ValorNumerico(coeficientes[n - 1]->text(), QStringLiteral("0.00"));
+    }
+    return p;
+}
 } // namespace
 
 ESTCARGAS::ESTCARGAS()
@@ -150,12 +166,9 @@ ESTCARGAS::ESTCARGAS()
         fechaResultados();
         AtualizaCargas();
     });
-    connect(tsCGAJ, &QLineEdit::textChanged, this,
-        [this] { cargaDigitada(FrameJ, "Revestimento", TS_OBJ::Carregamentos.JDESC, "tsESTJDESC"); });
-    connect(tsCGAK, &QLineEdit::textChanged, this,
-        [this] { cargaDigitada(FrameK, "Sobrecargas", TS_OBJ::Carregamentos.KDESC, "tsESTKDESC"); });
-    connect(tsCGAL, &QLineEdit::textChanged, this,
-        [this] { cargaDigitada(FrameL, "Ações Variáveis", TS_OBJ::Carregamentos.LDESC, "tsESTLDESC"); });
+    for (std::size_t i = 0; i < 3; ++i)
+        connect(
+            linhasCargas()[i].caixa, &QLineEdit::textChanged, this, [this, i] { cargaDigitada(linhasCargas()[i]); });
     for (QLineEdit* c : {tsCGAIC, tsCGAJC, tsCGAKC, tsCGALC})
         connect(c, &QLineEdit::textChanged, this, [this] {
             // Only the engineer's edits in this window count.
@@ -258,15 +271,39 @@ void ESTCARGAS::montaDiagrama()
         b->move((W - b->width()) / 2, int(fracao * H));
 }
 
-void ESTCARGAS::cargaDigitada(QGroupBox* moldura, const char* legenda, QString& descricao, const char* campo)
+std::array<ESTCARGAS::LinhaCarga, 3> ESTCARGAS::linhasCargas()
 {
-    if (JanelaPrincipal::Atual().FilhaAtiva() != this)
-        return;
-    fechaResultados();
-    AtualizaCargas();
-    moldura->setTitle(QString::fromUtf8(legenda));
-    descricao.clear();
-    grava(campo, QString(""));
+    return {{
+        {tsCGAJ, TS_OBJ::Carregamentos.JDESC, FrameJ, "( j ) Revestimento", "tsESTJDESC"},
+        {tsCGAK, TS_OBJ::Carregamentos.KDESC, FrameK, "( k ) Sobrecargas", "tsESTKDESC"},
+        {tsCGAL, TS_OBJ::Carregamentos.LDESC, FrameL, "( L ) Ações Variáveis", "tsESTLDESC"},
+    }};
+}
+
+void ESTCARGAS::cargaDigitada(const LinhaCarga& l)
+{
+    // The engineer's own value: the description chosen for another value goes.
+    if (JanelaPrincipal::Atual().FilhaAtiva() == this) {
+        fechaResultados();
+        AtualizaCargas();
+        l.descricao.clear();
+        grava(l.campo, QString(""));
+    }
+    mostraLegenda(l);
+}
+
+void ESTCARGAS::mostraLegenda(const LinhaCarga& l)
+{
+    QString legenda = QString::fromUtf8(l.legenda);
+    if (NumberBox::ValorNumerico(l.caixa->text(), QStringLiteral("0.00")) > 0 && !l.descricao.isEmpty())
+        legenda += QStringLiteral(": ") + l.descricao.left(20);
+    l.moldura->setTitle(legenda);
+}
+
+void ESTCARGAS::MostraLegendas()
+{
+    for (const LinhaCarga& l : linhasCargas())
+        mostraLegenda(l);
 }
 
 void ESTCARGAS::Form_Load()
@@ -274,6 +311,8 @@ void ESTCARGAS::Form_Load()
     JanelaPrincipal::Atual().AdicionaFilha(this);
     setWindowTitle(QStringLiteral("Definição dos Carregamentos de ") + Janela<ESTCONCEP>()->TS_TIPO_TEXTO);
     EstadoBotao(ButtonCargasToResult, WAIT);
+    // A concept's loads start with no description chosen: none of an earlier concept's reaches its report.
+    TS_OBJ::Carregamentos = TS_OBJ::TCarregamentos();
 }
 
 void ESTCARGAS::Form_Activate()
@@ -326,56 +365,46 @@ void ESTCARGAS::LoadfrmDataGrid(const QString& tabela)
 
 void ESTCARGAS::EscolheCarga(QLineEdit* caixa, const QString& valor, const QString& descricao)
 {
-    const struct {
-        QLineEdit* caixa;
-        QString& descricao;
-        QGroupBox* moldura;
-        const char* legenda;
-        const char* campo;
-    } cargas[] = {
-        {tsCGAJ, TS_OBJ::Carregamentos.JDESC, FrameJ, "( j ) Revestimento: ", "tsESTJDESC"},
-        {tsCGAK, TS_OBJ::Carregamentos.KDESC, FrameK, "( k ) Sobrecargas: ", "tsESTKDESC"},
-        {tsCGAL, TS_OBJ::Carregamentos.LDESC, FrameL, "( L ) Ações Variáveis: ", "tsESTLDESC"},
-    };
-    for (const auto& c : cargas) {
-        if (c.caixa != caixa)
+    for (const LinhaCarga& l : linhasCargas()) {
+        if (l.caixa != caixa)
             continue;
         // The value first: its change drops the old description, the new one is written after it.
         caixa->setText(valor);
-        c.descricao = descricao;
-        c.moldura->setTitle(QString::fromUtf8(c.legenda) + descricao.left(20));
-        grava(c.campo, descricao.left(20));
+        l.descricao = descricao;
+        grava(l.campo, descricao.left(20));
+        mostraLegenda(l);
     }
+}
+
+void ESTCARGAS::MostraDiagrama()
+{
+    const Parcelas p = parcelas(this);
+    lblcgafix->setText(
+        QStringLiteral("i = ") + NumberBox::TextoDoNumero(p.coeficiente[1] * p.carga[1]) + QStringLiteral(" Kgf/m²"));
+    MostraDiagramaCargas(float(p.coeficiente[2] * p.carga[2]), float(p.coeficiente[3] * p.carga[3]),
+        float(p.coeficiente[4] * p.carga[4]));
 }
 
 void AtualizaCargas()
 {
     ESTCARGAS* w = Janela<ESTCARGAS>();
-    double carga[5] = {}, coeficiente[5] = {};
-    auto valor = [](const QLineEdit* c) { return NumberBox::ValorNumerico(c->text(), QStringLiteral("0.00")); };
-    if (const double v = valor(w->tsCGAI); v != 0)
-        carga[1] = v;
+    const Parcelas p = parcelas(w);
     // Each load is stored as its box holds it, nothing for an empty box: an earlier value never stays behind.
     const std::pair<QLineEdit*, const char*> cargas[]
         = {{w->tsCGAJ, "tsESTJ"}, {w->tsCGAK, "tsESTK"}, {w->tsCGAL, "tsESTL"}};
     for (int n = 2; n <= 4; ++n) {
         const auto& [caixa, campo] = cargas[n - 2];
-        carga[n] = valor(caixa);
-        grava(campo, caixa->text().isEmpty() ? QVariant() : QVariant(carga[n]));
+        grava(campo, caixa->text().isEmpty() ? QVariant() : QVariant(p.carga[n]));
     }
-    const std::pair<QLineEdit*, const char*> coeficientes[]
-        = {{w->tsCGAIC, "tsESTIC"}, {w->tsCGAJC, "tsESTJC"}, {w->tsCGAKC, "tsESTKC"}, {w->tsCGALC, "tsESTLC"}};
+    const char* const coeficientes[] = {"tsESTIC", "tsESTJC", "tsESTKC", "tsESTLC"};
     for (int n = 1; n <= 4; ++n)
-        if (const double v = valor(coeficientes[n - 1].first); v != 0)
-            coeficiente[n] = v, grava(coeficientes[n - 1].second, v);
+        if (p.coeficiente[n] != 0)
+            grava(coeficientes[n - 1], p.coeficiente[n]);
     double CT = 0;
     for (int n = 1; n <= 4; ++n)
-        if (coeficiente[n] != 0 && carga[n] != 0)
-            CT += coeficiente[n] * carga[n];
+        if (p.coeficiente[n] != 0 && p.carga[n] != 0)
+            CT += p.coeficiente[n] * p.carga[n];
     w->tsCGACT->setText(NumberBox::TextoDoNumero(NumberBox::ValorNumerico(CT, QStringLiteral("0.00"))));
-    w->lblcgafix->setText(
-        QStringLiteral("i = ") + NumberBox::TextoDoNumero(coeficiente[1] * carga[1]) + QStringLiteral(" Kgf/m²"));
-    MostraDiagramaCargas(
-        float(coeficiente[2] * carga[2]), float(coeficiente[3] * carga[3]), float(coeficiente[4] * carga[4]));
+    w->MostraDiagrama();
     Passos::Atual().VerificaCarregamentos();
 }

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 class BotaoImagem;
 class QGroupBox;
 class QLabel;
@@ -50,6 +52,11 @@ public:
     void LoadfrmDataGrid(const QString& tabela);
     // A load chosen from the loads database: its value into the box, then its description.
     void EscolheCarga(QLineEdit* caixa, const QString& valor, const QString& descricao);
+    // The captions of the three typed loads' rows: the row's letter and name, and the first 20 letters of the
+    // description chosen in the loads database while its load is above zero.
+    void MostraLegendas();
+    // The load diagram and the self-weight label from the boxes: each load times its coefficient.
+    void MostraDiagrama();
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -64,7 +71,17 @@ private:
         const char* nomeCoeficiente, const char* nomeCarga, BotaoImagem** banco, const char* nomeBotao);
     void montaDiagrama();
     void botao(BotaoImagem* b, bool avante);
-    void cargaDigitada(QGroupBox* moldura, const char* legenda, QString& descricao, const char* campo);
+    // A typed load's row: its boxes, its description, its caption and its project field.
+    struct LinhaCarga {
+        QLineEdit* caixa;
+        QString& descricao;
+        QGroupBox* moldura;
+        const char* legenda;
+        const char* campo;
+    };
+    std::array<LinhaCarga, 3> linhasCargas();
+    void cargaDigitada(const LinhaCarga& linha);
+    void mostraLegenda(const LinhaCarga& linha);
 };
 
 // The load totals: stores the inputs, forms the total, refreshes the diagram and checks the loads.

@@ -279,9 +279,18 @@ bool frmDataGrid::AbreTabela()
     return true;
 }
 
+void frmDataGrid::limitaDescricao(const QString& mostrada)
+{
+    const int campo = dados.TamanhoDescricao();
+    // A longer description stored from elsewhere shows whole, to be shortened before it is saved.
+    constexpr int semLimite = 32767; // the box's own default
+    Text1->setMaxLength(campo > 0 ? qMax(campo, int(mostrada.size())) : semLimite);
+}
+
 void frmDataGrid::incluir()
 {
     mostraCaixas(true);
+    limitaDescricao();
     Text1->clear();
     Text2->clear();
     PicADM(DGNew, 2);
@@ -303,6 +312,7 @@ void frmDataGrid::alterar()
         return;
     mostraCaixas(true);
     const BancoCargas::Registro& r = dados.Item(posicaoAtual());
+    limitaDescricao(r.descricao);
     Text1->setText(r.descricao);
     Text2->setText(NumberBox::TextoDoNumero(float(r.valor)));
     PicADM(DGNew, 3);
@@ -334,6 +344,9 @@ void frmDataGrid::salvar()
     const QString descricao = BancoCargas::DescricaoGuardada(Text1->text());
     if (descricao.isEmpty())
         return recusa(QStringLiteral("A descrição não pode ficar em branco.Operação Cancelada."));
+    // Upper case may lengthen a description that fitted the box.
+    if (const int campo = dados.TamanhoDescricao(); campo > 0 && descricao.size() > campo)
+        return recusa(QStringLiteral("A descrição deve ter no máximo %1 caracteres.Operação Cancelada.").arg(campo));
     // A value that is no number, negative or beyond a single is refused: nothing is stored.
     const double lido = NumberBox::ValorNumerico(Text2->text(), 15);
     if (!NumberBox::TextoNumerico(Text2->text()) || lido > std::numeric_limits<float>::max())

@@ -70,6 +70,8 @@ private:
     // Fills the grid from the records read; the row nearest to atual becomes current.
     void preencheGrade(int atual = 0);
     bool descricaoDigitada() const;
+    // The most letters the description box takes: the table's field, or at least the description shown.
+    void limitaDescricao(const QString& mostrada = QString());
     // Deletes the current record once the engineer confirms it.
     void confirmaExclusao();
     int posicaoAtual() const;

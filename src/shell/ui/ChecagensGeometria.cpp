@@ -5,7 +5,6 @@
 #include "controls/ui/BotaoImagem.h"
 #include "controls/ui/CorDoTexto.h"
 #include "geometry/ui/ESTGEOMET.h"
-#include "geometry/ui/FigurasGeometria.h"
 #include "loads/PesoProprio.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ModuleVAR.h"
@@ -360,8 +359,7 @@ void MostraCargas()
     CalculaPesoProprio();
     ESTCARGAS* w = Janela<ESTCARGAS>();
     w->tsCGAI->setText(NumberBox::TextoDoNumero(NumberBox::ValorNumerico(m.PesoProprio, "0.00")));
-    MostraDiagramaCargas(
-        float(valor(w->tsCGAJ, "0.00")), float(valor(w->tsCGAK, "0.00")), float(valor(w->tsCGAL, "0.00")));
+    w->MostraDiagrama();
     Janela<MDIMAIN>()->MostraFilha(w);
 }
 

@@ -360,22 +360,7 @@ void MDIMAIN::buttontoolcargClick()
     TS_Buttons::MostraCargas();
     ESTCARGAS* w = Janela<ESTCARGAS>();
     w->ESTCARGASMouseMove();
-    const struct {
-        QGroupBox* moldura;
-        const char* legenda;
-        QLineEdit* caixa;
-        const QString& descricao;
-    } linhas[] = {
-        {w->FrameJ, "( j ) Revestimento", w->tsCGAJ, TS_OBJ::Carregamentos.JDESC},
-        {w->FrameK, "( k ) Sobrecargas", w->tsCGAK, TS_OBJ::Carregamentos.KDESC},
-        {w->FrameL, "( L ) Ações Variáveis", w->tsCGAL, TS_OBJ::Carregamentos.LDESC},
-    };
-    for (const auto& l : linhas) {
-        QString legenda = QString::fromUtf8(l.legenda);
-        if (NumberBox::ValorNumerico(l.caixa->text(), QStringLiteral("0.00")) > 0)
-            legenda += QStringLiteral(": ") + l.descricao;
-        l.moldura->setTitle(legenda);
-    }
+    w->MostraLegendas();
     EstadoBotao(buttontoolcarg, QStringLiteral("WAIT"));
     TS_Buttons::VerificaCarregamentos();
 }
