@@ -92,7 +92,8 @@ ArquivoProjeto::LimitesCfg limites()
         valor(c->tsCFGESPMAXAS, "0.0")};
 }
 
-// What the results window shows of each bar position; nothing when no results are shown.
+// What the results window shows of each bar position, each gauge in the file's form; nothing when no results
+// are shown.
 std::vector<ArquivoProjeto::Arranjo> arranjos(const QString& codigo)
 {
     std::vector<ArquivoProjeto::Arranjo> r;
@@ -106,7 +107,8 @@ std::vector<ArquivoProjeto::Arranjo> arranjos(const QString& codigo)
     };
     for (int k = 1; k <= TS_OBJ::NumeroLances(codigo); ++k)
         for (int p = 1; p <= TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)); ++p)
-            r.push_back({k, p, texto("tsRESARMNB", k, p), texto("tsRESARMFI", k, p), texto("tsRESARMESP", k, p)});
+            r.push_back({k, p, texto("tsRESARMNB", k, p), BitolaNoArquivo(texto("tsRESARMFI", k, p)),
+                texto("tsRESARMESP", k, p)});
     return r;
 }
 
@@ -207,7 +209,8 @@ bool AbreProjeto(const QString& caminho)
     // Everything is read and checked before any window is touched.
     const ArquivoProjeto::Leitura l = ArquivoProjeto::LeProjeto(caminho);
     if (l.resultado.Numero != 0) {
-        atencao(QStringLiteral("Não foi possível abrir o projeto ") + Trecho(caminho) + QStringLiteral("."), l.resultado);
+        atencao(
+            QStringLiteral("Não foi possível abrir o projeto ") + Trecho(caminho) + QStringLiteral("."), l.resultado);
         MostraRecentes();
         return false;
     }
