@@ -151,6 +151,13 @@ void ConfirmaConfiguracoes()
     cfg->ButtonCFGSet_Click();
 }
 
+void FechaPelaMoldura(QWidget* janela)
+{
+    auto* moldura = qobject_cast<QMdiSubWindow*>(janela->parentWidget());
+    ASSERT_NE(moldura, nullptr);
+    moldura->close();
+}
+
 void EscolheBitola(QComboBox* lista, int indice)
 {
     ASSERT_GE(indice, 0);

@@ -53,6 +53,8 @@ int PerguntasDeSalvar();
 // The settings window's values confirmed, its button armed as the mouse arms it.
 void ConfirmaConfiguracoes();
 
+// A child window closed with the X of its frame.
+void FechaPelaMoldura(QWidget* janela);
 // An entry of a gauge list chosen as by a click.
 void EscolheBitola(QComboBox* lista, int indice);
 // The bars a results window shows for a position ("11"): count, gauge and spacing.

@@ -191,6 +191,7 @@ TEST_F(ArquivosDeProjeto, AbertoSoEmParteFicaSemArquivo)
     SalvaComo(nome);
     const QString antes = Guardado(nome);
     // A minimum thickness above the slab's: the calculation replayed asks, and Sim ends it.
+    m->buttontoolnewClick();
     ParametrosCalculo.AlturaMin = 60;
     Roteiro().respostas.push_back(Mensagens::Sim);
     Abre(nome);
@@ -797,6 +798,85 @@ TEST_F(ArquivosDeProjeto, BitolaQueOCalculoNaoOfereceEAvisada)
             EXPECT_EQ(Barras(r, QStringLiteral("21")), escolhida21);
         }
         EXPECT_FALSE(m->windowTitle().contains(QStringLiteral(".dts"))) << m->windowTitle().toStdString();
+        Descarrega<MDIMAIN>();
+        Janelas::DescarregaTodas();
+    }
+}
+
+// Closing the results window with its frame's X is no change: no question, and Save keeps the bars of the
+// last calculation, count, gauge and spacing, until something the calculation reads changes, the results window
+// shown or not; then the file holds none, and the next calculation shows its own.
+TEST_F(ArquivosDeProjeto, FecharResultadosNaoEAlteracao)
+{
+    enum Depois { Nada, OutrasJanelas, Geometria, Carga, Configuracao, Concepcao };
+    struct Caso {
+        const char* codigo;
+        bool fecha; // the results window closed with its X
+        Depois depois;
+        bool guarda;
+    };
+    const Caso casos[] = {{"020", true, Nada, true}, {"052", true, Nada, true}, {"020", true, OutrasJanelas, true},
+        {"020", true, Geometria, false}, {"020", true, Carga, false}, {"020", true, Configuracao, false},
+        {"020", false, Configuracao, false}, {"020", true, Concepcao, false}};
+    ComLocale l(LocaleVirgula());
+    const QString nome = arquivo(QStringLiteral("fechada.dts"));
+    for (const Caso& c : casos) {
+        const QString codigo = QString::fromLatin1(c.codigo);
+        SCOPED_TRACE(testing::Message() << c.codigo << " " << c.fecha << " " << c.depois);
+        QFile::remove(nome);
+        MDIMAIN* m = Principal();
+        JanelaResultados* r = CalculaConcepcao(codigo);
+        ASSERT_NE(r, nullptr) << Criticas().join(u'\n').toStdString();
+        auto* fi = r->findChild<QComboBox*>(QStringLiteral("tsRESARMFI11"));
+        EscolheBitola(fi, (fi->currentIndex() + 1) % fi->count());
+        Digita(r->findChild<QComboBox*>(QStringLiteral("tsRESARMNB11")), QStringLiteral("9"));
+        Digita(r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP11")), QStringLiteral("12,5"));
+        const QString escolhida = Barras(r, QStringLiteral("11"));
+        SalvaComo(nome);
+        if (c.fecha) {
+            FechaPelaMoldura(r);
+            ASSERT_EQ(FormResultadosCarregada(codigo), nullptr);
+        }
+        ESTGEOMET* g = Janela<ESTGEOMET>();
+        ESTCARGAS* w = Janela<ESTCARGAS>();
+        switch (c.depois) {
+        case Nada:
+            break;
+        case OutrasJanelas:
+            m->MostraFilha(g);
+            m->MostraFilha(w);
+            break;
+        case Geometria:
+            m->MostraFilha(g);
+            Digita(g->tsGEOLVT, QStringLiteral("1,7"));
+            break;
+        case Carga:
+            m->MostraFilha(w);
+            Digita(w->tsCGAK, QStringLiteral("310"));
+            break;
+        case Configuracao:
+            Janela<CFG>()->tsCFGESPMAXAS->setText(QStringLiteral("25"));
+            ConfirmaConfiguracoes();
+            break;
+        case Concepcao:
+            // The same one again: its windows start afresh.
+            AplicaConcepcao(codigo);
+            break;
+        }
+        Roteiro().caixas.clear();
+        Roteiro().respostas = {Mensagens::Nao};
+        EXPECT_TRUE(Projetos::PodeDescartar());
+        EXPECT_EQ(PerguntasDeSalvar(), c.guarda ? 0 : 1);
+        // As Sim would save it: after a concept applied, the toolbar's Save waits for the geometry.
+        ASSERT_TRUE(Projetos::Salvar());
+        m->buttontoolnewClick();
+        Abre(nome);
+        EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+        r = FormResultadosCarregada(codigo);
+        EXPECT_EQ(r != nullptr, c.guarda);
+        if (r) {
+            EXPECT_EQ(Barras(r, QStringLiteral("11")), escolhida);
+        }
         Descarrega<MDIMAIN>();
         Janelas::DescarregaTodas();
     }
