@@ -191,18 +191,46 @@ QByteArray impressao()
     return h.result();
 }
 
+// Without a file, the values the windows start with are no work: the title block's texts, the thickness and
+// first riser the settings give, no separation and no landing steps.
+bool soValoresIniciais()
+{
+    QSqlQuery q(TS_Files::BancoProjeto);
+    if (!q.exec(QStringLiteral(
+            "SELECT 1 FROM tsLAN UNION ALL SELECT 1 FROM tsREAMOM UNION ALL SELECT 1 FROM tsARM LIMIT 1"))
+        || q.next() || !q.exec(QStringLiteral("SELECT * FROM tsEST")))
+        return false;
+    const CFG* c = Janela<CFG>();
+    QMap<QString, QVariant> iniciais {
+        {QStringLiteral("tsESTH"), NumberBox::ValorNumerico(c->tsCFGALTMIN->text(), QStringLiteral("0"))},
+        {QStringLiteral("tsESTE"), NumberBox::ValorNumerico(c->tsCFGESPELINI->text(), QStringLiteral("0"))},
+        {QStringLiteral("tsESTSL"), 0.0}, {QStringLiteral("tsESTNDP"), 0.0}};
+    for (const CampoLegenda& l : CamposLegenda)
+        iniciais.insert(QString::fromLatin1(l.caixa), QString::fromUtf8(l.inicial));
+    while (q.next())
+        for (int i = 0; i < q.record().count(); ++i) {
+            const QString campo = q.record().fieldName(i);
+            const QVariant v = q.value(i);
+            if (v.isNull() || campo == QLatin1String("tsESTCOD"))
+                continue;
+            const QVariant inicial = iniciais.value(campo);
+            if (inicial.isNull()
+                || (inicial.typeId() == QMetaType::QString ? v.toString() != inicial.toString()
+                                                           : v.toDouble() != inicial.toDouble()))
+                return false;
+        }
+    return !q.lastError().isValid();
+}
+
 // Whether closing the project would lose work: a value the database refused, changes since its file was
-// written or read, or, without a file, any input stored.
+// written or read, or, without a file, any value the engineer gave.
 bool alterado()
 {
     if (!TS_Files::BancoProjeto.isOpen())
         return false;
     if (TS_OBJ::HaCamposRecusados(ModeloEscada.CodigoConcepcao))
         return true;
-    if (!arquivo.isEmpty())
-        return impressao() != guardado;
-    QSqlQuery q(TS_Files::BancoProjeto);
-    return !q.exec(QStringLiteral("SELECT 1 FROM tsEST LIMIT 1")) || q.next();
+    return arquivo.isEmpty() ? !soValoresIniciais() : impressao() != guardado;
 }
 
 // A value the working database could not store would be missing from the file: the save waits until
