@@ -46,6 +46,8 @@ struct TParametrosCalculo {
     float EspMultiplo = 0; // cm
     float EspMaximo = 0; // cm
     float EspMinimo = 0; // cm
+
+    bool operator==(const TParametrosCalculo&) const = default;
 };
 
 extern TModeloEscada ModeloEscada;

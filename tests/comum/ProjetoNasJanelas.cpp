@@ -6,7 +6,9 @@
 #include "geometry/ui/ESTGEOMET.h"
 #include "model/ArquivoProjeto.h"
 #include "model/TS_OBJ.h"
+#include "outputs/ui/JanelaResultados.h"
 #include "platform/DiretorioPrograma.h"
+#include "settings/ui/CFG.h"
 #include "shell/ui/MDIMAIN.h"
 
 #include <QAction>
@@ -136,3 +138,35 @@ int PerguntasDeSalvar()
     return n;
 }
 
+void ConfirmaConfiguracoes()
+{
+    CFG* cfg = Janela<CFG>();
+    EstadoBotao(cfg->buttoncfgset, QStringLiteral("WAIT"));
+    EstadoBotao(cfg->buttoncfgset, QStringLiteral("NEXT"));
+    cfg->ButtonCFGSet_Click();
+}
+
+void FechaPelaMoldura(QWidget* janela)
+{
+    auto* moldura = qobject_cast<QMdiSubWindow*>(janela->parentWidget());
+    ASSERT_NE(moldura, nullptr);
+    moldura->close();
+}
+
+void EscolheBitola(QComboBox* lista, int indice)
+{
+    ASSERT_GE(indice, 0);
+    lista->setFocus();
+    lista->setCurrentIndex(indice);
+    emit lista->activated(indice);
+}
+
+QString Barras(const JanelaResultados* r, const QString& posicao)
+{
+    auto texto = [&](const char* lista) {
+        const auto* l = r->findChild<QComboBox*>(QString::fromLatin1(lista) + posicao);
+        return l ? l->currentText() : QStringLiteral("?");
+    };
+    return texto("tsRESARMNB") + QStringLiteral(" ø ") + texto("tsRESARMFI") + QStringLiteral(" c ")
+        + texto("tsRESARMESP");
+}

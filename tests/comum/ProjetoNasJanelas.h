@@ -11,7 +11,10 @@
 #include <string>
 
 class ESTGEOMET;
+class JanelaResultados;
+class QComboBox;
 class QLineEdit;
+class QWidget;
 
 // Projects typed through the windows, in a program directory in memory.
 class ArquivosDeProjeto : public ProgramaEmMemoria { };
@@ -46,3 +49,13 @@ void SalvaComo(const QString& caminho);
 
 // The questions "Salvar as alterações do projeto?" asked, each checked for its title and icon.
 int PerguntasDeSalvar();
+
+// The settings window's values confirmed, its button armed as the mouse arms it.
+void ConfirmaConfiguracoes();
+
+// A child window closed with the X of its frame.
+void FechaPelaMoldura(QWidget* janela);
+// An entry of a gauge list chosen as by a click.
+void EscolheBitola(QComboBox* lista, int indice);
+// The bars a results window shows for a position ("11"): count, gauge and spacing.
+QString Barras(const JanelaResultados* r, const QString& posicao);

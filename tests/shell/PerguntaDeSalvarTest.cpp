@@ -3,11 +3,14 @@
 #include "comum/Principal.h"
 #include "comum/ProjetoNasJanelas.h"
 #include "comum/Tmpfs.h"
+#include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/TS_OBJ.h"
+#include "model/ui/ESTLEGENDA.h"
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/DiretorioPrograma.h"
+#include "settings/ui/CFG.h"
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/Projetos.h"
 
@@ -65,6 +68,63 @@ TEST_F(ArquivosDeProjeto, ResultadosReativadosSemEdicaoNaoPerguntam)
         EXPECT_TRUE(Projetos::PodeDescartar());
         EXPECT_EQ(PerguntasDeSalvar(), 0);
         Descarrega<MDIMAIN>();
+        Janelas::DescarregaTodas();
+    }
+}
+
+// A project without a file asks only for what the engineer gave it: the values the windows start with (a concept
+// applied, the title block confirmed untouched, the thickness the settings give) are no work to lose.
+TEST_F(ArquivosDeProjeto, SoValoresIniciaisNaoPerguntam)
+{
+    enum Passo { Novo, Concepcao, OutraConcepcao, Legenda, AlturaDasConfiguracoes, Espessura, Titulo };
+    struct Caso {
+        std::vector<Passo> passos;
+        bool pergunta;
+    };
+    const Caso casos[] = {
+        {{Novo}, false},
+        {{Concepcao}, false},
+        {{Concepcao, OutraConcepcao}, false},
+        {{Legenda, Concepcao}, false},
+        {{Concepcao, AlturaDasConfiguracoes}, false},
+        {{Concepcao, Espessura}, true},
+        {{Titulo, Concepcao}, true},
+    };
+    ComLocale l(LocaleVirgula());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.passos.size() << " passos, o último " << c.passos.back());
+        MDIMAIN* m = Principal();
+        m->buttontoolnewClick();
+        for (const Passo p : c.passos)
+            switch (p) {
+            case Novo:
+                break;
+            case Concepcao:
+                AplicaConcepcao(QStringLiteral("020"));
+                break;
+            case OutraConcepcao:
+                AplicaConcepcao(QStringLiteral("000"));
+                break;
+            case Legenda:
+                Janela<ESTLEGENDA>()->Command1_Click();
+                break;
+            case AlturaDasConfiguracoes:
+                Janela<CFG>()->tsCFGALTMIN->setText(QStringLiteral("12"));
+                ConfirmaConfiguracoes();
+                ASSERT_EQ(Janela<ESTGEOMET>()->tsGEOH->text(), QStringLiteral("12"));
+                break;
+            case Espessura:
+                Digita(Janela<ESTGEOMET>()->tsGEOH, QStringLiteral("12"));
+                break;
+            case Titulo:
+                Janela<ESTLEGENDA>()->tsESTPROJ->setText(QStringLiteral("Obra"));
+                Janela<ESTLEGENDA>()->Command1_Click();
+                break;
+            }
+        Roteiro().caixas.clear();
+        m->close();
+        EXPECT_FALSE(Carregada<MDIMAIN>());
+        EXPECT_EQ(PerguntasDeSalvar(), c.pergunta ? 1 : 0);
         Janelas::DescarregaTodas();
     }
 }

@@ -18,6 +18,7 @@
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/DiretorioPrograma.h"
 #include "settings/ModuleCFGFile.h"
+#include "settings/ui/CFG.h"
 #include "shell/ui/MDIMAIN.h"
 
 #include <QAction>
@@ -80,10 +81,7 @@ JanelaResultados* Projeta(const QString& codigo, bool degraus = false)
     nb->setEditText(QString::number(nb->currentText().toInt() + 1));
     // Then another gauge: where the lists are tied, its count and spacing replace those typed.
     auto* fi = r->findChild<QComboBox*>(QStringLiteral("tsRESARMFI11"));
-    const int outra = (fi->currentIndex() + 1) % fi->count();
-    fi->setFocus();
-    fi->setCurrentIndex(outra);
-    emit fi->activated(outra);
+    EscolheBitola(fi, (fi->currentIndex() + 1) % fi->count());
     return r;
 }
 
@@ -95,7 +93,6 @@ bool FocoNaFrente()
     const QWidget* foco = m->focusWidget();
     return frente && foco && foco->isVisible() && (foco == frente || frente->isAncestorOf(foco));
 }
-
 
 // Every concept, stair and ramp: what is shown after Save As, New and Open is what was shown before, and
 // saved again it is the same project.
@@ -194,6 +191,7 @@ TEST_F(ArquivosDeProjeto, AbertoSoEmParteFicaSemArquivo)
     SalvaComo(nome);
     const QString antes = Guardado(nome);
     // A minimum thickness above the slab's: the calculation replayed asks, and Sim ends it.
+    m->buttontoolnewClick();
     ParametrosCalculo.AlturaMin = 60;
     Roteiro().respostas.push_back(Mensagens::Sim);
     Abre(nome);
@@ -668,6 +666,220 @@ TEST_F(ArquivosDeProjeto, EspacamentoGuardadoComoMostrado)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("Espacamento"));
     EXPECT_EQ(guardado, 12.3);
+}
+
+// The steel of the first flight, in kg, as its caption shows it and the decimal point.
+QString Aco(JanelaResultados* r)
+{
+    Janela<MDIMAIN>()->CalcConsumo(QStringLiteral("020"));
+    return r->findChild<QLabel*>(QStringLiteral("tsLANCONFE1"))
+        ->text()
+        .replace(QLocale().decimalPoint(), QStringLiteral("."));
+}
+
+// A gauge comes back as the same bar whatever decimal style the project is saved and opened under, in the files
+// saved now and in those that kept the list's own text ("6,3" under a comma, "6.3" under a point): 13 bars of
+// 6.3 mm at 10 in the first flight, with their steel.
+TEST_F(ArquivosDeProjeto, BitolaVoltaAMesmaEmQualquerEstiloDecimal)
+{
+    struct Caso {
+        bool salvaComVirgula;
+        bool comoALista; // the gauge written as the list showed it
+        bool abreComVirgula;
+    };
+    const Caso casos[] = {{true, false, false}, {false, false, true}, {true, true, false}, {false, true, true}};
+    const QString nome = arquivo(QStringLiteral("bitola.dts"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.salvaComVirgula << c.comoALista << c.abreComVirgula);
+        QFile::remove(nome);
+        MDIMAIN* m = Principal();
+        QString aco;
+        {
+            ComLocale l(c.salvaComVirgula ? LocaleVirgula() : LocalePonto());
+            const QString separador = QLocale().decimalPoint();
+            JanelaResultados* r = CalculaConcepcao(QStringLiteral("020"));
+            ASSERT_NE(r, nullptr) << Criticas().join(u'\n').toStdString();
+            const QString propria = Aco(r);
+            auto* fi = r->findChild<QComboBox*>(QStringLiteral("tsRESARMFI11"));
+            EscolheBitola(fi, fi->findText(QStringLiteral("6") + separador + QStringLiteral("3")));
+            ASSERT_EQ(Barras(r, QStringLiteral("11")), QStringLiteral("13 ø 6") + separador + QStringLiteral("3 c 10"));
+            aco = Aco(r);
+            ASSERT_NE(aco, propria);
+            if (c.comoALista) {
+                const ArquivoProjeto::LimitesCfg limites {
+                    0, 99, ParametrosCalculo.EspMinimo, ParametrosCalculo.EspMaximo};
+                ASSERT_EQ(ArquivoProjeto::SalvaProjeto(TS_Files::BancoProjeto, QStringLiteral("020"), true,
+                              {{1, 1, QStringLiteral("13"), fi->currentText(), QStringLiteral("10")}}, limites, nome)
+                              .Descricao,
+                    QString());
+            } else {
+                SalvaComo(nome);
+            }
+            m->buttontoolnewClick();
+        }
+        ComLocale l(c.abreComVirgula ? LocaleVirgula() : LocalePonto());
+        const QString separador = QLocale().decimalPoint();
+        Abre(nome);
+        EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+        JanelaResultados* r = FormResultadosCarregada(QStringLiteral("020"));
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(Barras(r, QStringLiteral("11")), QStringLiteral("13 ø 6") + separador + QStringLiteral("3 c 10"));
+        EXPECT_EQ(Aco(r), aco);
+        EXPECT_TRUE(m->windowTitle().endsWith(QStringLiteral("bitola.dts")));
+        Descarrega<MDIMAIN>();
+        Janelas::DescarregaTodas();
+    }
+}
+
+// A stored gauge that no list of the calculation offers (the bar unit changed since, a file made elsewhere) is
+// named with its position, which shows the calculation's own bars; everything else comes back, and the file is
+// not taken for the project's: Save asks for a name.
+TEST_F(ArquivosDeProjeto, BitolaQueOCalculoNaoOfereceEAvisada)
+{
+    struct Caso {
+        const char* nome;
+        bool polegadas; // the settings' bar unit changed to inches before Open
+        const char* bitola; // the first position's gauge written into the file by another program
+    };
+    const Caso casos[] = {{"polegadas", true, nullptr}, {"outro programa", false, "7"}};
+    ComLocale l(LocaleVirgula());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        MDIMAIN* m = Principal();
+        JanelaResultados* r = CalculaConcepcao(QStringLiteral("020"));
+        ASSERT_NE(r, nullptr) << Criticas().join(u'\n').toStdString();
+        const QString calculada = Barras(r, QStringLiteral("11"));
+        auto* fi = r->findChild<QComboBox*>(QStringLiteral("tsRESARMFI11"));
+        EscolheBitola(fi, fi->findText(QStringLiteral("6,3")));
+        auto* fi21 = r->findChild<QComboBox*>(QStringLiteral("tsRESARMFI21"));
+        EscolheBitola(fi21, (fi21->currentIndex() + 1) % fi21->count());
+        const QString escolhida21 = Barras(r, QStringLiteral("21"));
+        // Each position reported as its tab and number box name it, with the gauge as the lists write it.
+        QStringList avisos;
+        for (const QString p : {"11", "12", "13", "21", "22", "23"})
+            if (c.polegadas || p == QLatin1String("11"))
+                avisos << QStringLiteral("%1, Armadura N%2: %3")
+                              .arg(r->SSTabRes->tabText(p.left(1).toInt() - 1),
+                                  r->findChild<QLineEdit*>(QStringLiteral("tsRESARMN") + p)->text(),
+                                  c.bitola ? QString::fromLatin1(c.bitola)
+                                           : r->findChild<QComboBox*>(QStringLiteral("tsRESARMFI") + p)->currentText());
+        QString nome = arquivo(QStringLiteral("barras.dts"));
+        SalvaComo(nome);
+        if (c.bitola)
+            nome = Altera(nome, QStringLiteral("outro.dts"),
+                QStringLiteral("UPDATE tsARM SET tsARMFI = '%1' WHERE tsLANCOD = 1 AND tsARMCOD = 1; DROP TABLE tsSOMA")
+                    .arg(QString::fromLatin1(c.bitola)));
+        m->buttontoolnewClick();
+        if (c.polegadas) {
+            CFG* cfg = Janela<CFG>();
+            cfg->tsCFGBITOUNID->setCurrentIndex(cfg->tsCFGBITOUNID->findText(QStringLiteral("Polegada")));
+            ConfirmaConfiguracoes();
+        }
+        Roteiro().caixas.clear();
+        Abre(nome);
+        EXPECT_EQ(Criticas(),
+            QStringList {QStringLiteral("O cálculo não oferece a bitola guardada no projeto para estas armaduras, que "
+                                        "mostram as barras do próprio cálculo:")
+                + QChar(13) + avisos.join(QChar(13))});
+        r = FormResultadosCarregada(QStringLiteral("020"));
+        ASSERT_NE(r, nullptr);
+        if (c.polegadas) {
+            // As a new calculation shows them.
+            std::map<QString, QString> abertas;
+            for (const QString p : {"11", "12", "13", "21", "22", "23"})
+                abertas[p] = Barras(r, p);
+            emit Janela<ESTCARGAS>()->ButtonCargasToResult->Click();
+            r = FormResultadosCarregada(QStringLiteral("020"));
+            ASSERT_NE(r, nullptr);
+            for (const auto& [p, barras] : abertas)
+                EXPECT_EQ(barras, Barras(r, p)) << p.toStdString();
+        } else {
+            EXPECT_EQ(Barras(r, QStringLiteral("11")), calculada);
+            EXPECT_EQ(Barras(r, QStringLiteral("21")), escolhida21);
+        }
+        EXPECT_FALSE(m->windowTitle().contains(QStringLiteral(".dts"))) << m->windowTitle().toStdString();
+        Descarrega<MDIMAIN>();
+        Janelas::DescarregaTodas();
+    }
+}
+
+// Closing the results window with its frame's X is no change: no question, and Save keeps the bars of the
+// last calculation, count, gauge and spacing, until something the calculation reads changes, the results window
+// shown or not; then the file holds none, and the next calculation shows its own.
+TEST_F(ArquivosDeProjeto, FecharResultadosNaoEAlteracao)
+{
+    enum Depois { Nada, OutrasJanelas, Geometria, Carga, Configuracao, Concepcao };
+    struct Caso {
+        const char* codigo;
+        bool fecha; // the results window closed with its X
+        Depois depois;
+        bool guarda;
+    };
+    const Caso casos[] = {{"020", true, Nada, true}, {"052", true, Nada, true}, {"020", true, OutrasJanelas, true},
+        {"020", true, Geometria, false}, {"020", true, Carga, false}, {"020", true, Configuracao, false},
+        {"020", false, Configuracao, false}, {"020", true, Concepcao, false}};
+    ComLocale l(LocaleVirgula());
+    const QString nome = arquivo(QStringLiteral("fechada.dts"));
+    for (const Caso& c : casos) {
+        const QString codigo = QString::fromLatin1(c.codigo);
+        SCOPED_TRACE(testing::Message() << c.codigo << " " << c.fecha << " " << c.depois);
+        QFile::remove(nome);
+        MDIMAIN* m = Principal();
+        JanelaResultados* r = CalculaConcepcao(codigo);
+        ASSERT_NE(r, nullptr) << Criticas().join(u'\n').toStdString();
+        auto* fi = r->findChild<QComboBox*>(QStringLiteral("tsRESARMFI11"));
+        EscolheBitola(fi, (fi->currentIndex() + 1) % fi->count());
+        Digita(r->findChild<QComboBox*>(QStringLiteral("tsRESARMNB11")), QStringLiteral("9"));
+        Digita(r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP11")), QStringLiteral("12,5"));
+        const QString escolhida = Barras(r, QStringLiteral("11"));
+        SalvaComo(nome);
+        if (c.fecha) {
+            FechaPelaMoldura(r);
+            ASSERT_EQ(FormResultadosCarregada(codigo), nullptr);
+        }
+        ESTGEOMET* g = Janela<ESTGEOMET>();
+        ESTCARGAS* w = Janela<ESTCARGAS>();
+        switch (c.depois) {
+        case Nada:
+            break;
+        case OutrasJanelas:
+            m->MostraFilha(g);
+            m->MostraFilha(w);
+            break;
+        case Geometria:
+            m->MostraFilha(g);
+            Digita(g->tsGEOLVT, QStringLiteral("1,7"));
+            break;
+        case Carga:
+            m->MostraFilha(w);
+            Digita(w->tsCGAK, QStringLiteral("310"));
+            break;
+        case Configuracao:
+            Janela<CFG>()->tsCFGESPMAXAS->setText(QStringLiteral("25"));
+            ConfirmaConfiguracoes();
+            break;
+        case Concepcao:
+            // The same one again: its windows start afresh.
+            AplicaConcepcao(codigo);
+            break;
+        }
+        Roteiro().caixas.clear();
+        Roteiro().respostas = {Mensagens::Nao};
+        EXPECT_TRUE(Projetos::PodeDescartar());
+        EXPECT_EQ(PerguntasDeSalvar(), c.guarda ? 0 : 1);
+        // As Sim would save it: after a concept applied, the toolbar's Save waits for the geometry.
+        ASSERT_TRUE(Projetos::Salvar());
+        m->buttontoolnewClick();
+        Abre(nome);
+        EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+        r = FormResultadosCarregada(codigo);
+        EXPECT_EQ(r != nullptr, c.guarda);
+        if (r) {
+            EXPECT_EQ(Barras(r, QStringLiteral("11")), escolhida);
+        }
+        Descarrega<MDIMAIN>();
+        Janelas::DescarregaTodas();
+    }
 }
 
 // The program's working database opened, as after a crash, brings the project back without a file of

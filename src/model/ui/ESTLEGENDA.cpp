@@ -35,9 +35,9 @@ void coresDeDica(QWidget* caixa)
     caixa->setPalette(p);
 }
 
-QLineEdit* linha(QGroupBox* f, const char* nome, const char* texto, int topo)
+QLineEdit* linha(QGroupBox* f, const char* nome, int campo, int topo)
 {
-    auto* c = new QLineEdit(QString::fromUtf8(texto), f);
+    auto* c = new QLineEdit(QString::fromUtf8(CamposLegenda[campo].inicial), f);
     c->setObjectName(QString::fromLatin1(nome));
     c->setGeometry(120 / Twips, topo / Twips, 3615 / Twips, 285 / Twips + 4);
     coresDeDica(c);
@@ -62,12 +62,12 @@ ESTLEGENDA::ESTLEGENDA()
     Command1->setGeometry(2640 / Twips, 4800 / Twips, 1335 / Twips, 375 / Twips);
     connect(Command1, &QPushButton::clicked, this, &ESTLEGENDA::Command1_Click);
 
-    tsESTPROJ = linha(moldura(this, "Frame1", 0, 120, 615), "tsESTPROJ", "Projeto de Escada", 225);
-    tsESTCLI = linha(moldura(this, "Frame2", 1, 840, 615), "tsESTCLI", "Cliente", 240);
-    tsESTEND = linha(moldura(this, "Frame3", 2, 1560, 615), "tsESTEND", "-", 240);
-    tsESTRESP = linha(moldura(this, "Frame4", 3, 2280, 615), "tsESTRESP", "-", 240);
+    tsESTPROJ = linha(moldura(this, "Frame1", 0, 120, 615), "tsESTPROJ", 0, 225);
+    tsESTCLI = linha(moldura(this, "Frame2", 1, 840, 615), "tsESTCLI", 1, 240);
+    tsESTEND = linha(moldura(this, "Frame3", 2, 1560, 615), "tsESTEND", 2, 240);
+    tsESTRESP = linha(moldura(this, "Frame4", 3, 2280, 615), "tsESTRESP", 3, 240);
     QGroupBox* f5 = moldura(this, "Frame5", 4, 3000, 1695);
-    tsESTOBS = new QPlainTextEdit(QStringLiteral("Sem observações."), f5);
+    tsESTOBS = new QPlainTextEdit(QString::fromUtf8(CamposLegenda[4].inicial), f5);
     tsESTOBS->setObjectName(QStringLiteral("tsESTOBS"));
     tsESTOBS->setGeometry(120 / Twips, 240 / Twips, 3615 / Twips, 1335 / Twips);
     tsESTOBS->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

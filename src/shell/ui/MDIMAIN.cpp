@@ -52,6 +52,7 @@ protected:
     void closeEvent(QCloseEvent* e) override
     {
         e->ignore();
+        Projetos::JanelaFechada(widget());
         Janelas::Descarrega(widget());
     }
 };

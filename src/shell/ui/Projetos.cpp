@@ -1,7 +1,9 @@
 #include "shell/ui/Projetos.h"
 
 #include "controls/NumberBox.h"
+#include "geometry/ui/ESTGEOMET.h"
 #include "model/ArquivoProjeto.h"
+#include "model/CamposLegenda.h"
 #include "model/ModuleVAR.h"
 #include "model/ProjetosRecentes.h"
 #include "model/TS_Files.h"
@@ -23,6 +25,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -92,13 +95,61 @@ ArquivoProjeto::LimitesCfg limites()
         valor(c->tsCFGESPMAXAS, "0.0")};
 }
 
-// What the results window shows of each bar position; nothing when no results are shown.
-std::vector<ArquivoProjeto::Arranjo> arranjos(const QString& codigo)
+void acrescenta(QCryptographicHash& h, const QString& texto)
+{
+    h.addData(texto.toUtf8());
+    h.addData(QByteArrayView("\0", 1));
+}
+
+// The rows of the project's table for the code into the digest, but the fields left out.
+void acrescentaLinhas(
+    QCryptographicHash& h, const TS_Files::Tabela& t, const QString& codigo, const QStringList& fora = {})
+{
+    QStringList chaves;
+    for (const char* c : t.chave)
+        chaves << QString::fromLatin1(c);
+    QSqlQuery q(TS_Files::BancoProjeto);
+    q.prepare(QStringLiteral("SELECT * FROM %1 WHERE tsESTCOD = ? ORDER BY %2")
+                  .arg(QString::fromLatin1(t.nome), chaves.join(QStringLiteral(", "))));
+    q.addBindValue(codigo);
+    if (!q.exec())
+        acrescenta(h, q.lastError().text());
+    while (q.next())
+        for (int i = 0; i < q.record().count(); ++i)
+            if (!fora.contains(q.record().fieldName(i)))
+                acrescenta(h, q.value(i).isNull() ? QStringLiteral("\1") : q.value(i).toString());
+}
+
+// What the calculation reads of the project: its concept, geometry mode, geometry and loads.
+QByteArray entradas()
+{
+    const QString& codigo = ModeloEscada.CodigoConcepcao;
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    acrescenta(h, codigo);
+    acrescenta(h, QString::number(TS_OBJ::DefineGeometria));
+    QStringList legenda;
+    for (const CampoLegenda& c : CamposLegenda)
+        legenda << QString::fromLatin1(c.caixa);
+    for (const TS_Files::Tabela& t : TS_Files::Esquema())
+        if (qstrcmp(t.nome, "tsEST") == 0 || qstrcmp(t.nome, "tsLAN") == 0)
+            acrescentaLinhas(h, t, codigo, legenda);
+    return h.result();
+}
+
+// The bar arrangements of the last calculation, kept when its window was closed, with what that calculation
+// read: they are the project's as long as nothing it reads has changed.
+struct {
+    std::vector<ArquivoProjeto::Arranjo> arranjos;
+    QByteArray entradas;
+    TParametrosCalculo parametros;
+    // A concept applied, even the same one, discards what the geometry window held: it is loaded anew.
+    QPointer<const QWidget> geometria;
+} fechados;
+
+// What the results window shows of each bar position, each gauge in the file's form.
+std::vector<ArquivoProjeto::Arranjo> mostrados(const JanelaResultados* j, const QString& codigo)
 {
     std::vector<ArquivoProjeto::Arranjo> r;
-    const JanelaResultados* j = FormResultadosCarregada(codigo);
-    if (!j || !Janela<MDIMAIN>()->FilhaMostrada(j))
-        return r;
     auto texto = [j](const char* prefixo, int k, int p) {
         const auto* l
             = j->findChild<QComboBox*>(QString::fromLatin1(prefixo) + QString::number(k) + QString::number(p));
@@ -106,54 +157,80 @@ std::vector<ArquivoProjeto::Arranjo> arranjos(const QString& codigo)
     };
     for (int k = 1; k <= TS_OBJ::NumeroLances(codigo); ++k)
         for (int p = 1; p <= TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)); ++p)
-            r.push_back({k, p, texto("tsRESARMNB", k, p), texto("tsRESARMFI", k, p), texto("tsRESARMESP", k, p)});
+            r.push_back({k, p, texto("tsRESARMNB", k, p), BitolaNoArquivo(texto("tsRESARMFI", k, p)),
+                texto("tsRESARMESP", k, p)});
     return r;
 }
 
+// The bar arrangements of the last calculation, shown or closed; none once the settings, the concept, the
+// geometry or the loads are no longer those it was calculated with.
+std::vector<ArquivoProjeto::Arranjo> arranjos(const QString& codigo)
+{
+    if (const JanelaResultados* j = FormResultadosCarregada(codigo); j && Janela<MDIMAIN>()->FilhaMostrada(j))
+        return j->ParametrosDoCalculo == ParametrosCalculo ? mostrados(j, codigo)
+                                                           : std::vector<ArquivoProjeto::Arranjo>();
+    if (fechados.geometria && Carregada<ESTGEOMET>() && fechados.geometria == Janela<ESTGEOMET>()
+        && fechados.parametros == ParametrosCalculo && fechados.entradas == entradas())
+        return fechados.arranjos;
+    return {};
+}
+
 // The project as its file would keep it: the rows of the concept, the geometry mode and the bar arrangements
-// shown.
+// of the last calculation.
 QByteArray impressao()
 {
     const QString& codigo = ModeloEscada.CodigoConcepcao;
     QCryptographicHash h(QCryptographicHash::Sha256);
-    auto acrescenta = [&h](const QString& texto) {
-        h.addData(texto.toUtf8());
-        h.addData(QByteArrayView("\0", 1));
-    };
-    for (const TS_Files::Tabela& t : TS_Files::Esquema()) {
-        QStringList chaves;
-        for (const char* c : t.chave)
-            chaves << QString::fromLatin1(c);
-        QSqlQuery q(TS_Files::BancoProjeto);
-        q.prepare(QStringLiteral("SELECT * FROM %1 WHERE tsESTCOD = ? ORDER BY %2")
-                      .arg(QString::fromLatin1(t.nome), chaves.join(QStringLiteral(", "))));
-        q.addBindValue(codigo);
-        if (!q.exec())
-            acrescenta(q.lastError().text());
-        while (q.next())
-            for (int i = 0; i < q.record().count(); ++i)
-                acrescenta(q.value(i).isNull() ? QStringLiteral("\1") : q.value(i).toString());
-    }
-    acrescenta(QString::number(TS_OBJ::DefineGeometria));
+    for (const TS_Files::Tabela& t : TS_Files::Esquema())
+        acrescentaLinhas(h, t, codigo);
+    acrescenta(h, QString::number(TS_OBJ::DefineGeometria));
     for (const ArquivoProjeto::Arranjo& a : arranjos(codigo))
         for (const QString& t :
             {QString::number(a.linha), QString::number(a.posicao), a.barras, a.bitola, a.espacamento})
-            acrescenta(t);
+            acrescenta(h, t);
     return h.result();
 }
 
+// Without a file, the values the windows start with are no work: the title block's texts, the thickness and
+// first riser the settings give, no separation and no landing steps.
+bool soValoresIniciais()
+{
+    QSqlQuery q(TS_Files::BancoProjeto);
+    if (!q.exec(QStringLiteral(
+            "SELECT 1 FROM tsLAN UNION ALL SELECT 1 FROM tsREAMOM UNION ALL SELECT 1 FROM tsARM LIMIT 1"))
+        || q.next() || !q.exec(QStringLiteral("SELECT * FROM tsEST")))
+        return false;
+    const CFG* c = Janela<CFG>();
+    QMap<QString, QVariant> iniciais {
+        {QStringLiteral("tsESTH"), NumberBox::ValorNumerico(c->tsCFGALTMIN->text(), QStringLiteral("0"))},
+        {QStringLiteral("tsESTE"), NumberBox::ValorNumerico(c->tsCFGESPELINI->text(), QStringLiteral("0"))},
+        {QStringLiteral("tsESTSL"), 0.0}, {QStringLiteral("tsESTNDP"), 0.0}};
+    for (const CampoLegenda& l : CamposLegenda)
+        iniciais.insert(QString::fromLatin1(l.caixa), QString::fromUtf8(l.inicial));
+    while (q.next())
+        for (int i = 0; i < q.record().count(); ++i) {
+            const QString campo = q.record().fieldName(i);
+            const QVariant v = q.value(i);
+            if (v.isNull() || campo == QLatin1String("tsESTCOD"))
+                continue;
+            const QVariant inicial = iniciais.value(campo);
+            if (inicial.isNull()
+                || (inicial.typeId() == QMetaType::QString ? v.toString() != inicial.toString()
+                                                           : v.toDouble() != inicial.toDouble()))
+                return false;
+        }
+    return !q.lastError().isValid();
+}
+
 // Whether closing the project would lose work: a value the database refused, changes since its file was
-// written or read, or, without a file, any input stored.
+// written or read, or, without a file, any value the engineer gave.
 bool alterado()
 {
     if (!TS_Files::BancoProjeto.isOpen())
         return false;
     if (TS_OBJ::HaCamposRecusados(ModeloEscada.CodigoConcepcao))
         return true;
-    if (!arquivo.isEmpty())
-        return impressao() != guardado;
-    QSqlQuery q(TS_Files::BancoProjeto);
-    return !q.exec(QStringLiteral("SELECT 1 FROM tsEST LIMIT 1")) || q.next();
+    return arquivo.isEmpty() ? !soValoresIniciais() : impressao() != guardado;
 }
 
 // A value the working database could not store would be missing from the file: the save waits until
@@ -179,7 +256,18 @@ void Novo()
 {
     arquivo.clear();
     guardado.clear();
+    fechados = {};
     mostraArquivo();
+}
+
+void JanelaFechada(const QWidget* janela)
+{
+    const QString& codigo = ModeloEscada.CodigoConcepcao;
+    const JanelaResultados* j = FormResultadosCarregada(codigo);
+    if (!j || j != janela || !Janela<MDIMAIN>()->FilhaMostrada(j))
+        return;
+    fechados = {mostrados(j, codigo), entradas(), j->ParametrosDoCalculo,
+        Carregada<ESTGEOMET>() ? Janela<ESTGEOMET>() : nullptr};
 }
 
 bool PodeDescartar()
@@ -207,7 +295,8 @@ bool AbreProjeto(const QString& caminho)
     // Everything is read and checked before any window is touched.
     const ArquivoProjeto::Leitura l = ArquivoProjeto::LeProjeto(caminho);
     if (l.resultado.Numero != 0) {
-        atencao(QStringLiteral("Não foi possível abrir o projeto ") + Trecho(caminho) + QStringLiteral("."), l.resultado);
+        atencao(
+            QStringLiteral("Não foi possível abrir o projeto ") + Trecho(caminho) + QStringLiteral("."), l.resultado);
         MostraRecentes();
         return false;
     }

@@ -13,6 +13,7 @@
 #include "model/ui/ESTLEGENDA.h"
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
+#include "platform/Mensagens.h"
 #include "shell/ui/MDIMAIN.h"
 
 #include <QComboBox>
@@ -20,6 +21,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <iterator>
@@ -166,20 +169,42 @@ void digitados(const ArquivoProjeto::Projeto& p)
     }
 }
 
-// The arrangements shown when the file was saved; the names came back with the calculation.
-void resultados(JanelaResultados* r, const ArquivoProjeto::Projeto& p)
+// A gauge from the file as the lists show it.
+QString mostrada(const QString& guardada)
+{
+    static const QRegularExpression numero(QStringLiteral("^[0-9]+\\.[0-9]+$"));
+    const QString t = BitolaNoArquivo(guardada);
+    return numero.match(t).hasMatch() ? QString(t).replace(u'.', NumberBox::SeparadorDecimal()) : guardada;
+}
+
+// The arrangements shown when the file was saved; the names came back with the calculation. True when every
+// gauge is among those the calculation offers; the others are reported, their positions left as calculated.
+bool resultados(JanelaResultados* r, const ArquivoProjeto::Projeto& p)
 {
     auto nome = [](const char* prefixo, int a, int b) {
         return QString::fromLatin1(prefixo) + QString::number(a) + QString::number(b);
     };
+    QStringList faltam;
     for (const ArquivoProjeto::Posicao& q : p.posicoes) {
         // The gauge first, as clicked: its entry's count and spacing come with it, then those typed over them.
         auto* fi = r->findChild<QComboBox*>(nome("tsRESARMFI", q.linha, q.posicao));
-        if (const int i = fi && fi->isEnabled() ? fi->findText(q.bitola.toString()) : -1;
-            !q.bitola.isNull() && i >= 0 && i != fi->currentIndex()) {
-            fi->setFocus();
-            fi->setCurrentIndex(i);
-            emit fi->activated(i);
+        const QString bitola = q.bitola.toString();
+        if (!bitola.isEmpty()) {
+            int i = -1;
+            for (int j = 0; fi && fi->isEnabled() && i < 0 && j < fi->count(); ++j)
+                if (BitolaNoArquivo(fi->itemText(j)) == BitolaNoArquivo(bitola))
+                    i = j;
+            if (i < 0) {
+                const auto* n = r->findChild<QLineEdit*>(nome("tsRESARMN", q.linha, q.posicao));
+                faltam << QStringLiteral("%1, Armadura N%2: %3")
+                              .arg(r->SSTabRes->tabText(q.linha - 1), n ? n->text() : QString(), mostrada(bitola));
+                continue;
+            }
+            if (i != fi->currentIndex()) {
+                fi->setFocus();
+                fi->setCurrentIndex(i);
+                emit fi->activated(i);
+            }
         }
         const std::pair<const char*, const QVariant&> listas[]
             = {{"tsRESARMNB", q.barras}, {"tsRESARMESP", q.espacamento}};
@@ -189,6 +214,13 @@ void resultados(JanelaResultados* r, const ArquivoProjeto::Projeto& p)
                 l->setEditText(numero(valor));
             }
     }
+    if (faltam.isEmpty())
+        return true;
+    Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
+        QStringLiteral("O cálculo não oferece a bitola guardada no projeto para estas armaduras, que mostram as "
+                       "barras do próprio cálculo:")
+            + QChar(13) + faltam.join(QChar(13)));
+    return false;
 }
 
 // True when everything the file holds reached the windows.
@@ -219,11 +251,16 @@ bool reproduz(MDIMAIN* m, const ArquivoProjeto::Projeto& p)
     JanelaResultados* r = FormResultadosCarregada(p.codigo);
     if (!r || m->FilhaAtiva() != r)
         return false;
-    resultados(r, p);
-    return true;
+    return resultados(r, p);
 }
 
 } // namespace
+
+QString BitolaNoArquivo(const QString& mostrada)
+{
+    // The inch designations hold a point of their own ("1.1/4"), which some files carry as a comma.
+    return QString(mostrada).replace(NumberBox::SeparadorDecimal(), QStringLiteral(".")).replace(u',', u'.');
+}
 
 bool ReproduzProjeto(const ArquivoProjeto::Projeto& p)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 namespace ArquivoProjeto {
 struct Projeto;
 }
@@ -9,5 +11,9 @@ struct Projeto;
 // the flight data in their mode, the loads with their descriptions, the calculation when the results
 // were shown at the save, and the support names, position numbers, gauges, bar counts and spacings. Each
 // step goes as far as the stored data and the windows' own checks let it; a check that fails shows its
-// own message there. True when everything the file holds came back.
+// own message there. A gauge that no list of the calculation offers is reported with its position, which keeps
+// the calculation's own bars. True when everything the file holds came back.
 bool ReproduzProjeto(const ArquivoProjeto::Projeto& projeto);
+
+// A gauge as the file keeps it, whatever the decimal style it was shown in: "6,3" and "6.3" are both "6.3".
+QString BitolaNoArquivo(const QString& mostrada);

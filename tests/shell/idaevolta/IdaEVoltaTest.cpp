@@ -15,6 +15,9 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -97,6 +100,49 @@ void IdaEVolta(const QString& codigo, const Retrato& calculado)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// What the windows show, each decimal comma read as a point.
+Retrato SemEstilo(Retrato r)
+{
+    for (auto& [nome, valor] : r)
+        std::replace(valor.begin(), valor.end(), ',', '.');
+    return r;
+}
+
+// Another gauge chosen where a list offers one, a decimal one where there is, with a count and a spacing typed;
+// then, the results window closed with its X, saved under the decimal style in force and opened under the other,
+// and back: the results come back with those bars, as they were shown.
+void BarrasNoOutroEstilo(const QString& codigo)
+{
+    JanelaResultados* r = FormResultadosCarregada(codigo);
+    ASSERT_NE(r, nullptr);
+    QComboBox* escolhida = nullptr;
+    int indice = -1;
+    for (QComboBox* fi : r->findChildren<QComboBox*>(QRegularExpression(QStringLiteral("^tsRESARMFI\\d\\d$"))))
+        for (int i = 0; i < fi->count(); ++i)
+            if (i != fi->currentIndex()
+                && (!escolhida || (fi->itemText(i).contains(u',') && !escolhida->itemText(indice).contains(u',')))) {
+                escolhida = fi;
+                indice = i;
+            }
+    ASSERT_NE(escolhida, nullptr);
+    EscolheBitola(escolhida, indice);
+    const QString posicao = escolhida->objectName().right(2);
+    Digita(r->findChild<QComboBox*>(QStringLiteral("tsRESARMNB") + posicao), QStringLiteral("9"));
+    Digita(r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP") + posicao), QStringLiteral("12,5"));
+    const Retrato mostrado = SemEstilo(Retrata());
+    for (const QLocale& abre : {LocalePonto(), LocaleVirgula()}) {
+        SCOPED_TRACE(abre.name().toStdString());
+        FechaPelaMoldura(FormResultadosCarregada(codigo));
+        const QString nome = arquivo(codigo + QStringLiteral("-estilo.dts"));
+        SalvaComo(nome);
+        Janela<MDIMAIN>()->buttontoolnewClick();
+        QLocale::setDefault(abre);
+        Abre(nome);
+        ASSERT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+        EXPECT_EQ(Diferencas(mostrado, SemEstilo(Retrata())), "");
+    }
+}
+
 // Every concept, stair and ramp, in both geometry modes (a ramp takes plan lengths only: its window keeps
 // step data disabled).
 TEST_F(ArquivosDeProjeto, NomesPosicoesETituloVoltamComOProximoCalculo)
@@ -117,6 +163,7 @@ TEST_F(ArquivosDeProjeto, NomesPosicoesETituloVoltamComOProximoCalculo)
                 const Retrato calculado = Retrata();
                 ASSERT_NO_FATAL_FAILURE(FechaResultados(codigo));
                 ASSERT_NO_FATAL_FAILURE(IdaEVolta(codigo, calculado));
+                ASSERT_NO_FATAL_FAILURE(BarrasNoOutroEstilo(codigo));
             }
 }
 
