@@ -3,6 +3,7 @@
 #include "comum/Principal.h"
 #include "controls/ui/BotaoImagem.h"
 #include "geometry/ui/ESTGEOMET.h"
+#include "model/CamposLegenda.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "model/ui/ESTCONCEP.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,6 +25,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -196,6 +199,64 @@ TEST(ESTLEGENDA, LimitesEGravacaoNoOK)
     EXPECT_EQ(consulta("SELECT tsESTOBS FROM tsEST"), QStringList {l->Observacoes()});
     // Its own size, not the step windows'.
     EXPECT_EQ(l->size(), QSize(270, 349));
+}
+
+// Each text of the title block in its own frame, top to bottom, under its caption, with its initial text and its
+// limit; the tab order runs from OK through the boxes in that order; a stored text shows in its own box and reads
+// back as stored.
+TEST(ESTLEGENDA, CadaCaixaEmSuaMolduraDeCimaParaBaixo)
+{
+    struct Caso {
+        const char* moldura;
+        const char* legenda;
+        const char* caixa;
+        const char* inicial;
+        int limite;
+    };
+    const Caso casos[] = {
+        {"Frame1", "Nome do Projeto", "tsESTPROJ", "Projeto de Escada", 55},
+        {"Frame2", "Cliente", "tsESTCLI", "Cliente", 55},
+        {"Frame3", "Endereço da Obra", "tsESTEND", "-", 55},
+        {"Frame4", "Responsável", "tsESTRESP", "-", 55},
+        {"Frame5", "Observações", "tsESTOBS", "Sem observações.", 165},
+    };
+    Principal();
+    ESTLEGENDA* l = Janela<ESTLEGENDA>();
+    QWidget* anterior = l->Command1;
+    int topo = -1;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caixa);
+        const auto* moldura = l->findChild<QGroupBox*>(QString::fromLatin1(c.moldura));
+        ASSERT_NE(moldura, nullptr);
+        EXPECT_EQ(moldura->title().toStdString(), c.legenda);
+        EXPECT_GT(moldura->y(), topo);
+        topo = moldura->y();
+        QWidget* caixa = l->findChild<QWidget*>(QString::fromLatin1(c.caixa));
+        ASSERT_NE(caixa, nullptr);
+        EXPECT_EQ(caixa->parentWidget(), moldura);
+        auto* linha = qobject_cast<QLineEdit*>(caixa);
+        const auto texto = [&] { return linha ? linha->text() : l->tsESTOBS->toPlainText(); };
+        EXPECT_EQ(texto().toStdString(), c.inicial);
+        // A stored text, line breaks as carriage return and line feed, shown and read back through its entry.
+        const auto campo = std::find_if(std::begin(CamposLegenda), std::end(CamposLegenda),
+            [&](const CampoLegenda& e) { return qstrcmp(e.caixa, c.caixa) == 0; });
+        ASSERT_NE(campo, std::end(CamposLegenda));
+        const QString guardado = linha ? QStringLiteral("Edifício Aurora") : QStringLiteral("Linha 1\r\nLinha 2");
+        l->DefineTexto(*campo, guardado);
+        EXPECT_EQ(texto(), linha ? guardado : QStringLiteral("Linha 1\nLinha 2"));
+        EXPECT_EQ(l->Texto(*campo), guardado);
+        QWidget* seguinte = anterior->nextInFocusChain();
+        while (!(seguinte->focusPolicy() & Qt::TabFocus))
+            seguinte = seguinte->nextInFocusChain();
+        EXPECT_EQ(seguinte, caixa);
+        anterior = caixa;
+        const QString longo(c.limite + 1, QLatin1Char('x'));
+        if (linha)
+            linha->setText(longo);
+        else
+            l->tsESTOBS->setPlainText(longo);
+        EXPECT_EQ(texto(), longo.left(c.limite));
+    }
 }
 
 // A character outside Windows-1252 (the report's and the drawing files' code page) is refused at OK, by the

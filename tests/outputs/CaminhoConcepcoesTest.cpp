@@ -1,3 +1,4 @@
+#include "RotulosDaLinha.h"
 #include "comum/Ambiente.h"
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
@@ -32,19 +33,6 @@ void Fecha()
 QString Nome(const char* prefixo, int k, int j)
 {
     return QString::fromLatin1(prefixo) + QString::number(k) + QString::number(j);
-}
-
-// The labels on the line of a field, left to right, as laid out in its tab.
-QStringList RotulosDaLinha(const QWidget* campo)
-{
-    QMap<int, QString> rotulos;
-    const QRect linha = campo->geometry();
-    for (const QLabel* r : campo->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        const int meio = r->geometry().center().y();
-        if (!r->isHidden() && meio >= linha.top() && meio <= linha.bottom())
-            rotulos.insert(r->x(), r->text());
-    }
-    return rotulos.values();
 }
 
 // Every kind of concept, stair and ramp, through the real windows: the results window

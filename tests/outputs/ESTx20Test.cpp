@@ -1,5 +1,6 @@
 #include "outputs/ui/ESTx20.h"
 
+#include "RotulosDaLinha.h"
 #include "comum/Ambiente.h"
 #include "comum/Principal.h"
 #include "controls/ui/BotaoImagem.h"
@@ -9,6 +10,7 @@
 #include "model/ui/Associacoes.h"
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/FormResultados.h"
+#include "outputs/EsquemasResultados.h"
 #include "outputs/ui/FigurasResultados.h"
 #include "platform/ui/Janelas.h"
 #include "settings/ui/CFG.h"
@@ -19,6 +21,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -148,6 +151,54 @@ TEST(ESTx20, CamposDosDoisLancesPorNome)
     EXPECT_EQ(r->windowTitle(), Janela<ESTCONCEP>()->TS_TIPO_TEXTO);
     // The other concepts keep their own windows.
     EXPECT_EQ(dynamic_cast<ESTx20*>(FormResultados(QStringLiteral("021"))), nullptr);
+}
+
+// Each line of a flight's tab reads as its text, and says what the table of the rows (from which the pictures are
+// drawn) says of that value or position: the same meaning and unit, the same role, blanks aside; so every bar the
+// pictures draw lies on its label's face.
+TEST(ESTx20, RotulosDosLancesComoNaTabelaDasLinhas)
+{
+    Principal();
+    ESTx20* r = Resultados();
+    ASSERT_NE(r, nullptr);
+    struct Caso {
+        const char* campo;
+        int j;
+        const char* linha;
+    };
+    const Caso casos[] = {
+        {"tsRESREAMOMVAL", 1, "Reação na Viga Inferior|=|kgf/m"},
+        {"tsRESREAMOMVAL", 2, "Reação na Viga Superior|=|kgf/m"},
+        {"tsRESREAMOMVAL", 3, "Momento Positivo na Direção Y|kgfm"},
+        {"tsRESREAMOMVAL", 4, "Momento Negativo na Direção Y|kgfm"},
+        {"tsRESARMAS", 1, "As Positiva ( Asy +) =|cm²/m"},
+        {"tsRESARMAS", 2, "As Negativa ( Asy - ) =|cm²/m"},
+        {"tsRESARMAS", 3, "As de Distribuição ( Asx ) =|cm²/m"},
+    };
+    const EsquemasResultados::Esquema* e = EsquemasResultados::Procura(QStringLiteral("020"));
+    ASSERT_NE(e, nullptr);
+    const auto semBrancos = [](QString t) { return t.remove(QLatin1Char(' ')); };
+    for (int k = 1; k <= 2; ++k) {
+        r->SSTabRes->setCurrentIndex(k - 1);
+        r->SSTabRes->currentWidget()->layout()->activate();
+        for (const Caso& c : casos) {
+            const QString nome = QString::fromLatin1(c.campo) + QString::number(k) + QString::number(c.j);
+            SCOPED_TRACE(nome.toStdString());
+            const QWidget* campo = r->findChild<QWidget*>(nome);
+            ASSERT_NE(campo, nullptr);
+            const QStringList rotulos = RotulosDaLinha(campo);
+            EXPECT_EQ(rotulos.join(QLatin1Char('|')).toStdString(), c.linha);
+            ASSERT_GE(rotulos.size(), 2);
+            const EsquemasResultados::Elemento& el = *e->linhas[k - 1].elemento;
+            if (nome.startsWith(QStringLiteral("tsRESREAMOMVAL"))) {
+                EXPECT_EQ(rotulos.front().toStdString(), el.valores[c.j - 1].titulo);
+                EXPECT_EQ(rotulos.back().toStdString(), el.valores[c.j - 1].unidade);
+            } else {
+                EXPECT_EQ(semBrancos(rotulos.front()).toStdString(),
+                    semBrancos(QString::fromUtf8(el.posicoes[c.j - 1].papel) + "=").toStdString());
+            }
+        }
+    }
 }
 
 TEST(ESTx20, PerfilDaEscadaOuDaRampaEFigurasCentradas)

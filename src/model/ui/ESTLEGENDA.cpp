@@ -10,21 +10,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QVBoxLayout>
-
-#include <iterator>
 
 namespace {
 constexpr int Twips = 15;
-
-QGroupBox* moldura(QWidget* pai, const char* nome, int campo, int topo, int altura)
-{
-    auto* f = new QGroupBox(QString::fromUtf8(CamposLegenda[campo].legenda), pai);
-    f->setObjectName(QString::fromLatin1(nome));
-    f->setGeometry(120 / Twips, topo / Twips, 3855 / Twips, altura / Twips);
-    return f;
-}
 
 // Tooltip colours, as the boxes of a title block.
 void coresDeDica(QWidget* caixa)
@@ -35,16 +23,36 @@ void coresDeDica(QWidget* caixa)
     caixa->setPalette(p);
 }
 
-QLineEdit* linha(QGroupBox* f, const char* nome, int campo, int topo)
+QLineEdit* linha(QGroupBox* f, const CampoLegenda& campo)
 {
-    auto* c = new QLineEdit(QString::fromUtf8(CamposLegenda[campo].inicial), f);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setGeometry(120 / Twips, topo / Twips, 3615 / Twips, 285 / Twips + 4);
-    coresDeDica(c);
+    auto* c = new QLineEdit(QString::fromUtf8(campo.inicial), f);
     // Beyond the limit the text keeps its first characters, wherever the new one was typed.
-    QObject::connect(c, &QLineEdit::textChanged, c, [c](const QString& t) {
-        if (t.size() > ESTLEGENDA::LimiteLinha)
-            c->setText(t.left(ESTLEGENDA::LimiteLinha));
+    QObject::connect(c, &QLineEdit::textChanged, c, [c, limite = campo.limite](const QString& t) {
+        if (t.size() > limite)
+            c->setText(t.left(limite));
+    });
+    return c;
+}
+
+QString guardado(const QPlainTextEdit* caixa)
+{
+    return caixa->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+}
+
+// A box of several lines; a carriage return and line feed given to it is one line break.
+QPlainTextEdit* linhas(QGroupBox* f, const CampoLegenda& campo)
+{
+    auto* c = new QPlainTextEdit(QString::fromUtf8(campo.inicial), f);
+    c->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QObject::connect(c, &QPlainTextEdit::textChanged, c, [c, limite = campo.limite] {
+        const QString texto = guardado(c);
+        if (texto.size() <= limite)
+            return;
+        QString cortado = texto.left(limite);
+        if (cortado.endsWith(u'\r'))
+            cortado.chop(1);
+        c->setPlainText(cortado);
+        c->moveCursor(QTextCursor::End);
     });
     return c;
 }
@@ -62,33 +70,29 @@ ESTLEGENDA::ESTLEGENDA()
     Command1->setGeometry(2640 / Twips, 4800 / Twips, 1335 / Twips, 375 / Twips);
     connect(Command1, &QPushButton::clicked, this, &ESTLEGENDA::Command1_Click);
 
-    tsESTPROJ = linha(moldura(this, "Frame1", 0, 120, 615), "tsESTPROJ", 0, 225);
-    tsESTCLI = linha(moldura(this, "Frame2", 1, 840, 615), "tsESTCLI", 1, 240);
-    tsESTEND = linha(moldura(this, "Frame3", 2, 1560, 615), "tsESTEND", 2, 240);
-    tsESTRESP = linha(moldura(this, "Frame4", 3, 2280, 615), "tsESTRESP", 3, 240);
-    QGroupBox* f5 = moldura(this, "Frame5", 4, 3000, 1695);
-    tsESTOBS = new QPlainTextEdit(QString::fromUtf8(CamposLegenda[4].inicial), f5);
-    tsESTOBS->setObjectName(QStringLiteral("tsESTOBS"));
-    tsESTOBS->setGeometry(120 / Twips, 240 / Twips, 3615 / Twips, 1335 / Twips);
-    tsESTOBS->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    coresDeDica(tsESTOBS);
-    connect(tsESTOBS, &QPlainTextEdit::textChanged, this, [this] {
-        const QString guardado = Observacoes();
-        if (guardado.size() <= LimiteObservacoes)
-            return;
-        QString cortado = guardado.left(LimiteObservacoes);
-        if (cortado.endsWith(u'\r'))
-            cortado.chop(1);
-        tsESTOBS->setPlainText(cortado.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        tsESTOBS->moveCursor(QTextCursor::End);
-    });
-
-    // From OK through the boxes, top to bottom.
-    setTabOrder(Command1, tsESTPROJ);
-    setTabOrder(tsESTPROJ, tsESTCLI);
-    setTabOrder(tsESTCLI, tsESTEND);
-    setTabOrder(tsESTEND, tsESTRESP);
-    setTabOrder(tsESTRESP, tsESTOBS);
+    // A frame per field, stacked from the top, each holding its box; the tab order runs from OK through the boxes.
+    QWidget* anterior = Command1;
+    int topo = 120;
+    for (const CampoLegenda& campo : CamposLegenda) {
+        const int altura = campo.linhas ? 1695 : 615;
+        auto* f = new QGroupBox(QString::fromUtf8(campo.legenda), this);
+        f->setObjectName(QStringLiteral("Frame%1").arg(&campo - CamposLegenda + 1));
+        f->setGeometry(120 / Twips, topo / Twips, 3855 / Twips, altura / Twips);
+        QWidget* caixa = campo.linhas ? static_cast<QWidget*>(linhas(f, campo)) : linha(f, campo);
+        caixa->setObjectName(QString::fromLatin1(campo.caixa));
+        // The project name sits a little higher in its frame.
+        const int topoCaixa = &campo == CamposLegenda ? 225 : 240;
+        caixa->setGeometry(120 / Twips, topoCaixa / Twips, 3615 / Twips, campo.linhas ? 1335 / Twips : 285 / Twips + 4);
+        coresDeDica(caixa);
+        setTabOrder(anterior, caixa);
+        anterior = caixa;
+        topo += altura + 105;
+    }
+    tsESTPROJ = findChild<QLineEdit*>(QStringLiteral("tsESTPROJ"));
+    tsESTCLI = findChild<QLineEdit*>(QStringLiteral("tsESTCLI"));
+    tsESTEND = findChild<QLineEdit*>(QStringLiteral("tsESTEND"));
+    tsESTRESP = findChild<QLineEdit*>(QStringLiteral("tsESTRESP"));
+    tsESTOBS = findChild<QPlainTextEdit*>(QStringLiteral("tsESTOBS"));
 }
 
 void ESTLEGENDA::Form_Load()
@@ -96,29 +100,47 @@ void ESTLEGENDA::Form_Load()
     JanelaPrincipal::Atual().AdicionaFilha(this, false);
 }
 
+QWidget* ESTLEGENDA::Caixa(const CampoLegenda& campo) const
+{
+    return findChild<QWidget*>(QString::fromLatin1(campo.caixa));
+}
+
+QString ESTLEGENDA::Texto(const CampoLegenda& campo) const
+{
+    const QWidget* caixa = Caixa(campo);
+    if (const auto* l = qobject_cast<const QLineEdit*>(caixa))
+        return l->text();
+    if (const auto* t = qobject_cast<const QPlainTextEdit*>(caixa))
+        return guardado(t);
+    return QString();
+}
+
+void ESTLEGENDA::DefineTexto(const CampoLegenda& campo, const QString& texto)
+{
+    QWidget* caixa = Caixa(campo);
+    if (auto* l = qobject_cast<QLineEdit*>(caixa))
+        l->setText(texto);
+    else if (auto* t = qobject_cast<QPlainTextEdit*>(caixa))
+        t->setPlainText(texto);
+}
+
 QString ESTLEGENDA::Observacoes() const
 {
-    return tsESTOBS->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return guardado(tsESTOBS);
 }
 
 void ESTLEGENDA::Command1_Click()
 {
-    const std::pair<QWidget*, QString> caixas[] = {
-        {tsESTPROJ, tsESTPROJ->text()},
-        {tsESTCLI, tsESTCLI->text()},
-        {tsESTEND, tsESTEND->text()},
-        {tsESTRESP, tsESTRESP->text()},
-        {tsESTOBS, Observacoes()},
-    };
     // The report and the drawing files hold Windows-1252 only: a text they would refuse stays here to be
     // mended, and nothing is stored.
-    for (size_t i = 0; i < std::size(caixas); ++i) {
-        const QString fora = PaginaCodigo::Codifica(caixas[i].second).fora;
+    for (const CampoLegenda& campo : CamposLegenda) {
+        const QString texto = Texto(campo);
+        const QString fora = PaginaCodigo::Codifica(texto).fora;
         if (fora.isEmpty())
             continue;
-        Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
-            PaginaCodigo::Recusa(QString::fromUtf8(CamposLegenda[i].legenda), caixas[i].second, fora));
-        caixas[i].first->setFocus();
+        Mensagens::Atual().Critica(
+            QStringLiteral("ATENÇÃO!"), PaginaCodigo::Recusa(QString::fromUtf8(campo.legenda), texto, fora));
+        Caixa(campo)->setFocus();
         return;
     }
     Confirma();
@@ -127,7 +149,10 @@ void ESTLEGENDA::Command1_Click()
 
 void ESTLEGENDA::Confirma()
 {
-    confirmados = {tsESTPROJ->text(), tsESTCLI->text(), tsESTEND->text(), tsESTRESP->text(), Observacoes()};
+    QMap<QString, QString> textos;
+    for (const CampoLegenda& campo : CamposLegenda)
+        textos.insert(QString::fromLatin1(campo.caixa), Texto(campo));
+    confirmados = textos;
     GravaLegenda();
 }
 
@@ -135,6 +160,8 @@ void ESTLEGENDA::GravaLegenda()
 {
     if (!confirmados)
         return;
-    for (size_t i = 0; i < confirmados->size(); ++i)
-        TS_OBJ::GravaProjeto(QStringLiteral("tsEST"), QString::fromLatin1(CamposLegenda[i].caixa), (*confirmados)[i]);
+    for (const CampoLegenda& campo : CamposLegenda) {
+        const QString nome = QString::fromLatin1(campo.caixa);
+        TS_OBJ::GravaProjeto(QStringLiteral("tsEST"), nome, confirmados->value(nome));
+    }
 }

@@ -1,12 +1,13 @@
 #pragma once
 #include "platform/ui/Janelas.h"
 
+#include <QMap>
 #include <QString>
 #include <QWidget>
 
-#include <array>
 #include <optional>
 
+struct CampoLegenda;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -31,12 +32,16 @@ public:
     // The texts last confirmed with OK, stored again in the rows of the concept code now in force; nothing
     // before the first OK.
     void GravaLegenda();
-    // The remarks as stored: line breaks as carriage return and line feed.
+    // The box of a field of the title block.
+    QWidget* Caixa(const CampoLegenda& campo) const;
+    // A field's text as stored: line breaks as carriage return and line feed.
+    QString Texto(const CampoLegenda& campo) const;
+    // Shows a field's text as stored.
+    void DefineTexto(const CampoLegenda& campo, const QString& texto);
+    // The remarks as stored.
     QString Observacoes() const;
 
-    static constexpr int LimiteLinha = 55;
-    static constexpr int LimiteObservacoes = 165;
-
 private:
-    std::optional<std::array<QString, 5>> confirmados;
+    // By box name.
+    std::optional<QMap<QString, QString>> confirmados;
 };

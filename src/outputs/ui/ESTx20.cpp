@@ -4,8 +4,10 @@
 #include "model/ModuleVAR.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/Associacoes.h"
+#include "outputs/EsquemasResultados.h"
 #include "outputs/ui/FigurasResultados.h"
 
+#include <QByteArray>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -29,12 +31,16 @@ QLabel* rotulo(QWidget* pai, const char* texto)
     return new QLabel(QString::fromUtf8(texto), pai);
 }
 
-const EsquemasResultados::Elemento Lance {
-    {{"Reação na Viga Inferior", "kgf/m"}, {"Reação na Viga Superior", "kgf/m"},
-        {"Momento Positivo na Direção Y", "kgfm"}, {"Momento Negativo na Direção Y", "kgfm"}},
-    {{"As Positiva ( Asy +)", EsquemasResultados::Barra::AoLongo},
-        {"As Negativa ( Asy - )", EsquemasResultados::Barra::Curta},
-        {"As de Distribuição ( Asx )", EsquemasResultados::Barra::Transversal}}};
+// Flight k as the table of the rows has it, the pictures' source; only the positive bars' role is written this
+// window's own way.
+EsquemasResultados::Elemento Lance(int k)
+{
+    EsquemasResultados::Elemento e = *EsquemasResultados::Procura(QStringLiteral("020"))->linhas[k - 1].elemento;
+    for (EsquemasResultados::Posicao& p : e.posicoes)
+        if (p.papel && qstrcmp(p.papel, "As Positiva ( Asy + )") == 0)
+            p.papel = "As Positiva ( Asy +)";
+    return e;
+}
 
 } // namespace
 
@@ -53,7 +59,7 @@ ESTx20::ESTx20()
 
 QWidget* ESTx20::lance(int k)
 {
-    QWidget* pagina = Pagina(k, Lance, 4, 2, 3, 150);
+    QWidget* pagina = Pagina(k, Lance(k), 4, 2, 3, 150);
     auto campo = [pagina](auto*& membro, const char* prefixo, int k, int j) {
         membro = pagina->findChild<std::remove_reference_t<decltype(*membro)>*>(nome(prefixo, k, j));
     };

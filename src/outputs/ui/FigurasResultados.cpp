@@ -27,12 +27,14 @@ constexpr double h = 0.12, c = 0.025, LarguraViga = 0.20, AlturaViga = 0.45, Pat
 constexpr double LarguraVigaPlanta = 0.15;
 constexpr double Folga = 1e-6;
 
-// A bar: solid at the bottom of the slab, dashed at its top.
-void DesenhaBarra(QPainter& p, const QPolygonF& pontos, bool superior)
+// A bar, metres: solid at the bottom of the slab, dashed at its top; noted in `colocada` as drawn.
+void DesenhaBarra(QPainter& p, const Mapa& m, const QPolygonF& pontos, bool superior, Colocacao::Barra& colocada)
 {
     p.setPen(QPen(CorBarra, 2.0, superior ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawPolyline(pontos);
+    p.drawPolyline(m(pontos));
+    colocada.pontos = pontos;
+    colocada.tracejada = p.pen().style() == Qt::DashLine;
 }
 
 struct NomeNaFigura {
@@ -130,24 +132,52 @@ Onde OndeEsta(const Faixa& f, const QLineF& eixo)
     return Onde::Fora;
 }
 
-std::vector<Onde> VigasDaLinha(const Forma& g, const EsquemasResultados::Linha& linha, const Faixa& f)
+struct VigaDaLinha {
+    char letra;
+    Onde onde;
+};
+
+std::vector<VigaDaLinha> VigasDaLinha(const Forma& g, const EsquemasResultados::Linha& linha, const Faixa& f)
 {
-    std::vector<Onde> vigas;
+    std::vector<VigaDaLinha> vigas;
     for (const char* a = linha.apoios; *a; ++a)
         if (const Apoio* apoio = ApoioDaLetra(g, *a))
-            vigas.push_back(OndeEsta(f, apoio->eixo));
+            vigas.push_back({*a, OndeEsta(f, apoio->eixo)});
     return vigas;
 }
 
-bool Tem(const std::vector<Onde>& vigas, Onde onde)
+// The letters of the row's beams at one place, in row order; none when it has no beam there.
+QString Letras(const std::vector<VigaDaLinha>& vigas, Onde onde)
 {
-    return std::find(vigas.begin(), vigas.end(), onde) != vigas.end();
+    QString letras;
+    for (const VigaDaLinha& v : vigas)
+        if (v.onde == onde)
+            letras += QLatin1Char(v.letra);
+    return letras;
+}
+
+bool Tem(const std::vector<VigaDaLinha>& vigas, Onde onde)
+{
+    return !Letras(vigas, onde).isEmpty();
+}
+
+// A beam of a picture, metres, as drawn.
+void ColocaViga(Colocacao* colocacao, const QString& letras, const QPolygonF& area, bool atras)
+{
+    if (colocacao)
+        colocacao->vigas.push_back({letras, area, atras});
 }
 
 // ---- plan ----
 
-// The bars of a flight's position, and where its name goes.
-QPointF BarraDoLance(QPainter& p, const Mapa& m, const Faixa& f, Barra barra)
+// A position's bars in plan, metres, and where its name goes.
+struct BarraNaPlanta {
+    QPolygonF pontos;
+    QPointF nome;
+};
+
+// The bars of a flight's position.
+BarraNaPlanta BarraDoLance(const Faixa& f, Barra barra)
 {
     const bool x = f.aoLongoDeX;
     const bool superior = EsquemasResultados::Superior(barra);
@@ -161,10 +191,9 @@ QPointF BarraDoLance(QPainter& p, const Mapa& m, const Faixa& f, Barra barra)
     case Barra::AoLongo:
     case Barra::AoLongoSuperior: {
         const double a = c0 + 0.28 * largura;
-        DesenhaBarra(
-            p, m(QPolygonF({f.Ponto(Inicio(f.faixa, x) - ponta, a), f.Ponto(Fim(f.faixa, x) + ponta, a)})), superior);
         // Its name away from the short bars' landing, where the other strips' bars cross.
-        return m(f.Ponto(ao(cabeca ? 0.2 : 0.8), a));
+        return {QPolygonF({f.Ponto(Inicio(f.faixa, x) - ponta, a), f.Ponto(Fim(f.faixa, x) + ponta, a)}),
+            f.Ponto(ao(cabeca ? 0.2 : 0.8), a)};
     }
     case Barra::Curta:
     case Barra::CurtaInferior: {
@@ -172,38 +201,37 @@ QPointF BarraDoLance(QPainter& p, const Mapa& m, const Faixa& f, Barra barra)
         // Over the landing and a third of the flight; with no landing, over the head.
         const double de = ao(cabeca ? 2.0 / 3 : 1.0 / 3);
         const double ate = (cabeca == (f.sobe > 0)) ? Fim(f.faixa, x) + ponta : Inicio(f.faixa, x) - ponta;
-        DesenhaBarra(p, m(QPolygonF({f.Ponto(de, a), f.Ponto(ate, a)})), superior);
-        return m(f.Ponto(ao(cabeca ? 0.85 : 0.15), a));
+        return {QPolygonF({f.Ponto(de, a), f.Ponto(ate, a)}), f.Ponto(ao(cabeca ? 0.85 : 0.15), a)};
     }
     case Barra::Transversal:
     case Barra::TransversalSuperior: {
         const double l = ao(superior ? 0.62 : 0.45);
-        DesenhaBarra(p, m(QPolygonF({f.Ponto(l, c0 + 0.06), f.Ponto(l, c1 - 0.06)})), superior);
         // Its name on the side clear of the bars along the flight.
-        return m(f.Ponto(l, c0 + 0.9 * largura));
+        return {QPolygonF({f.Ponto(l, c0 + 0.06), f.Ponto(l, c1 - 0.06)}), f.Ponto(l, c0 + 0.9 * largura)};
     }
     default:
-        return QPointF();
+        return {};
     }
 }
 
 // The bars of the landing of the adjacent flights: X across both flights and the gap, Y in the gap.
-QPointF BarraDoPatamar(QPainter& p, const Mapa& m, const QRectF& patamar, Barra barra)
+BarraNaPlanta BarraDoPatamar(const QRectF& patamar, Barra barra)
 {
     const double ponta = LarguraVigaPlanta / 2;
     if (barra == Barra::PatamarX) {
         const double y = patamar.top() + 0.35 * patamar.height();
-        DesenhaBarra(p, m(QPolygonF({QPointF(patamar.left() - ponta, y), QPointF(patamar.right() + ponta, y)})), false);
-        return m(QPointF(patamar.left() + 0.22 * patamar.width(), y));
+        return {QPolygonF({QPointF(patamar.left() - ponta, y), QPointF(patamar.right() + ponta, y)}),
+            QPointF(patamar.left() + 0.22 * patamar.width(), y)};
     }
     const double x = patamar.center().x();
-    DesenhaBarra(p, m(QPolygonF({QPointF(x, patamar.top() + 0.06), QPointF(x, patamar.bottom() - 0.06)})), false);
-    return m(QPointF(x, patamar.top() + 0.72 * patamar.height()));
+    return {QPolygonF({QPointF(x, patamar.top() + 0.06), QPointF(x, patamar.bottom() - 0.06)}),
+        QPointF(x, patamar.top() + 0.72 * patamar.height())};
 }
 
 // The beams under the slabs' edges, on the outer side; drawn over the slabs, see-through, so that a beam on an
 // inner edge shows too.
-void DesenhaVigas(QPainter& p, const Mapa& m, const Forma& g, const QString& letras, const QPointF& centro)
+void DesenhaVigas(
+    QPainter& p, const Mapa& m, const Forma& g, const QString& letras, const QPointF& centro, Colocacao* colocacao)
 {
     p.setPen(QPen(Traco, 1.0, Qt::DashLine));
     p.setBrush(QColor(112, 124, 140, 150));
@@ -213,7 +241,9 @@ void DesenhaVigas(QPainter& p, const Mapa& m, const Forma& g, const QString& let
             if (Escalar(fora, a->eixo.center() - centro) < 0)
                 fora = -fora;
             const QPointF d = fora * LarguraVigaPlanta;
-            p.drawPolygon(m(QPolygonF({a->eixo.p1(), a->eixo.p2(), a->eixo.p2() + d, a->eixo.p1() + d})));
+            const QPolygonF viga({a->eixo.p1(), a->eixo.p2(), a->eixo.p2() + d, a->eixo.p1() + d});
+            p.drawPolygon(m(viga));
+            ColocaViga(colocacao, QString(letra), viga, false);
         }
 }
 
@@ -222,7 +252,8 @@ int FormaDoCodigo(const QString& codigo)
     return codigo.mid(codigo.size() - 2, 1).toInt();
 }
 
-void DesenhaPlanta(QPainter& p, const QString& codigo, const EsquemasResultados::Esquema& e, const Numeros& numeros)
+void DesenhaPlanta(QPainter& p, const QString& codigo, const EsquemasResultados::Esquema& e, const Numeros& numeros,
+    Colocacao* colocacao)
 {
     const Forma g = Geometria(FormaDoCodigo(codigo));
     QRectF mundo;
@@ -237,7 +268,7 @@ void DesenhaPlanta(QPainter& p, const QString& codigo, const EsquemasResultados:
         DesenhaPatamar(p, m, r);
     for (const Lance& l : g.lances)
         DesenhaLance(p, m, l, codigo.startsWith(QLatin1Char('1')));
-    DesenhaVigas(p, m, g, EsquemasResultados::Vigas(e), mundo.center());
+    DesenhaVigas(p, m, g, EsquemasResultados::Vigas(e), mundo.center(), colocacao);
 
     std::vector<NomeNaFigura> nomes;
     const int linhas = TS_OBJ::NumeroLances(codigo);
@@ -246,8 +277,14 @@ void DesenhaPlanta(QPainter& p, const QString& codigo, const EsquemasResultados:
         const Faixa f = FaixaDaLinha(g, linha);
         for (int q = 1; q <= TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)); ++q) {
             const Barra barra = linha.elemento->posicoes[q - 1].barra;
-            const QPointF onde = linha.lance > 0 ? BarraDoLance(p, m, f, barra) : BarraDoPatamar(p, m, f.lance, barra);
-            nomes.push_back({onde, Nome(codigo, numeros, k, q)});
+            const BarraNaPlanta b = linha.lance > 0 ? BarraDoLance(f, barra) : BarraDoPatamar(f.lance, barra);
+            Colocacao::Barra colocada {k, q};
+            colocada.nome = Nome(codigo, numeros, k, q);
+            colocada.ondeNome = b.nome;
+            DesenhaBarra(p, m, b.pontos, EsquemasResultados::Superior(barra), colocada);
+            nomes.push_back({m(b.nome), colocada.nome});
+            if (colocacao)
+                colocacao->barras.push_back(colocada);
         }
     }
     Nomes(p, nomes);
@@ -256,9 +293,10 @@ void DesenhaPlanta(QPainter& p, const QString& codigo, const EsquemasResultados:
 // ---- profile, metres, y up ----
 
 // A face of the bars: a line of slope `inclinacao` through (0, `base`) over the flight, flat at `baixo` and `alto`
-// under or over the landings.
+// under or over the landings; the top face or the bottom one.
 struct Face {
     double base, inclinacao, baixo, alto;
+    bool topo = false;
     double Y(double x) const { return std::clamp(base + inclinacao * x, baixo, alto); }
     // The part from x0 to x1, with its bends.
     QPolygonF Trecho(double x0, double x1) const
@@ -275,6 +313,7 @@ struct Face {
 
 struct BarraNomeada {
     Barra barra;
+    int linha, posicao;
     QString nome;
 };
 
@@ -284,10 +323,10 @@ struct Perfil {
     int espelhos; // 0 for a ramp
     double corrida, subida;
     Faixa faixa;
-    std::vector<Onde> vigas;
+    std::vector<VigaDaLinha> vigas;
 };
 
-void DesenhaPerfil(QPainter& p, const Perfil& f, const std::vector<BarraNomeada>& barras)
+void DesenhaPerfil(QPainter& p, const Perfil& f, const std::vector<BarraNomeada>& barras, Colocacao* colocacao)
 {
     const double mInc = f.subida / (f.espelhos ? f.corrida * f.espelhos / (f.espelhos - 1) : f.corrida);
     const double secante = std::sqrt(1 + mInc * mInc);
@@ -297,6 +336,13 @@ void DesenhaPerfil(QPainter& p, const Perfil& f, const std::vector<BarraNomeada>
     const double xIni = -pe, xFim = f.corrida + cabeca;
     const QRectF mundo = Ret(xIni, -AlturaViga, xFim, f.subida);
     const Mapa m = Ajusta(mundo, QRectF(QPointF(0, 0), Tamanho).adjusted(12, 24, -12, -24));
+    if (colocacao) {
+        colocacao->inicio = xIni;
+        colocacao->corrida = f.corrida;
+        colocacao->fim = xFim;
+        colocacao->patamarNoPe = pe == Patamar;
+        colocacao->patamarNaCabeca = cabeca == Patamar;
+    }
 
     // Soffit of the strip: under the foot slab, the flight and the head slab.
     const Face soffit {-h * secante, mInc, -h, f.subida - h};
@@ -309,6 +355,7 @@ void DesenhaPerfil(QPainter& p, const Perfil& f, const std::vector<BarraNomeada>
         p.setPen(QPen(TracoAtras, 1.0, Qt::DashLine));
         p.setBrush(ConcretoAtras);
         p.drawPolygon(m(viga));
+        ColocaViga(colocacao, Letras(f.vigas, Onde::Lateral), viga, true);
     }
     p.setPen(QPen(Traco, 1.3));
     p.setBrush(CorViga);
@@ -318,7 +365,9 @@ void DesenhaPerfil(QPainter& p, const Perfil& f, const std::vector<BarraNomeada>
     for (const auto& [onde, x] : vigas)
         if (Tem(f.vigas, onde)) {
             const double topo = x < f.corrida / 2 ? -h : f.subida - h;
-            p.drawRect(m(Ret(x - LarguraViga / 2, topo - AlturaViga + h, x + LarguraViga / 2, topo)));
+            const QRectF corte = Ret(x - LarguraViga / 2, topo - AlturaViga + h, x + LarguraViga / 2, topo);
+            p.drawRect(m(corte));
+            ColocaViga(colocacao, Letras(f.vigas, onde), corte, false);
         }
 
     const QPolygonF topo = f.espelhos ? Degraus(f.espelhos, f.corrida / (f.espelhos - 1), f.subida / f.espelhos)
@@ -332,9 +381,11 @@ void DesenhaPerfil(QPainter& p, const Perfil& f, const std::vector<BarraNomeada>
 
     // The bars' faces: the soffit raised by the cover, the top lowered by it.
     const Face inferior {(c - h) * secante, mInc, c - h, f.subida - h + c};
-    const Face superior {-c * secante, mInc, -c, f.subida - c};
+    const Face superior {-c * secante, mInc, -c, f.subida - c, true};
     const double gancho = h - 2 * c, dobra = 0.22, passo = 0.18, raio = 2.2;
     const double a = xIni + c, b = xFim - c;
+    // What the bar being drawn placed.
+    Colocacao::Barra colocada;
     // A bar from x0 to x1 on its face, bent at the strip's ends across the slab, or a top bar down into the beam.
     const auto barra = [&](const Face& face, bool emCima, double x0, double x1) {
         const auto volta = [&](Onde ponta) { return !emCima ? gancho : Tem(f.vigas, ponta) ? -dobra : -gancho; };
@@ -343,7 +394,8 @@ void DesenhaPerfil(QPainter& p, const Perfil& f, const std::vector<BarraNomeada>
             t.prepend(t.front() + QPointF(0, volta(Onde::PontaInferior)));
         if (x1 >= b)
             t << t.back() + QPointF(0, volta(Onde::PontaSuperior));
-        DesenhaBarra(p, m(t), emCima);
+        DesenhaBarra(p, m, t, emCima, colocada);
+        colocada.emCima = face.topo;
     };
     // Bars cut across: dots over the bottom face, or under the top one.
     const auto pontos = [&](const Face& face, bool emCima) {
@@ -353,8 +405,12 @@ void DesenhaPerfil(QPainter& p, const Perfil& f, const std::vector<BarraNomeada>
             const double y = face.Y(x);
             const bool inclinado = y > face.baixo && y < face.alto;
             const QPointF normal = inclinado ? QPointF(-mInc, 1) / secante : QPointF(0, 1);
-            p.drawEllipse(m(QPointF(x, y) + normal * (emCima ? -0.025 : 0.025)), raio, raio);
+            const QPointF centro = QPointF(x, y) + normal * (emCima ? -0.025 : 0.025);
+            p.drawEllipse(m(centro), raio, raio);
+            colocada.pontos << centro;
         }
+        colocada.cortada = true;
+        colocada.emCima = face.topo;
     };
 
     const bool naCabeca = f.faixa.CurtaNaCabeca();
@@ -367,9 +423,13 @@ void DesenhaPerfil(QPainter& p, const Perfil& f, const std::vector<BarraNomeada>
         barras.begin(), barras.end(), [](const BarraNomeada& b) { return b.barra == Barra::CurtaInferior; });
     std::vector<NomeNaFigura> nomes;
     const auto nome = [&](const Face& face, double x, QPointF desvio, const QString& texto) {
-        nomes.push_back({m(QPointF(x, face.Y(x))) + desvio, texto});
+        const QPointF ponto(x, face.Y(x));
+        nomes.push_back({m(ponto) + desvio, texto});
+        colocada.nome = texto;
+        colocada.ondeNome = ponto;
     };
     for (const BarraNomeada& n : barras) {
+        colocada = {n.linha, n.posicao};
         switch (n.barra) {
         case Barra::AoLongo:
             barra(inferior, false, a, b);
@@ -407,62 +467,86 @@ void DesenhaPerfil(QPainter& p, const Perfil& f, const std::vector<BarraNomeada>
         default:
             break;
         }
+        if (colocacao)
+            colocacao->barras.push_back(colocada);
     }
     Nomes(p, nomes);
 }
 
 // The landing of the adjacent flights cut across the flights: a flat slab on the beams its row names, the bars
 // across the flights drawn along the cut, the bars along them cut into dots.
-void DesenhaPerfilDoPatamar(QPainter& p, const std::vector<Onde>& vigas, const std::vector<BarraNomeada>& barras)
+void DesenhaPerfilDoPatamar(
+    QPainter& p, const std::vector<VigaDaLinha>& vigas, const std::vector<BarraNomeada>& barras, Colocacao* colocacao)
 {
     constexpr double vao = 2.2;
     const QRectF mundo = Ret(-LarguraViga, -AlturaViga, vao + LarguraViga, 0.25);
     const Mapa m = Ajusta(mundo, QRectF(QPointF(0, 0), Tamanho).adjusted(12, 24, -12, -24));
+    if (colocacao) {
+        colocacao->inicio = -LarguraViga;
+        colocacao->corrida = vao;
+        colocacao->fim = vao + LarguraViga;
+    }
     if (Tem(vigas, Onde::Lateral)) {
         // The beam along the landing's back edge, seen behind the cut.
         p.setPen(QPen(TracoAtras, 1.0, Qt::DashLine));
         p.setBrush(ConcretoAtras);
-        p.drawRect(m(Ret(-LarguraViga, -AlturaViga, vao + LarguraViga, -h)));
+        const QRectF atras = Ret(-LarguraViga, -AlturaViga, vao + LarguraViga, -h);
+        p.drawRect(m(atras));
+        ColocaViga(colocacao, Letras(vigas, Onde::Lateral), atras, true);
     }
     p.setPen(QPen(Traco, 1.3));
     p.setBrush(CorViga);
-    if (Tem(vigas, Onde::PontaInferior))
-        p.drawRect(m(Ret(-LarguraViga, -AlturaViga, 0, -h)));
-    if (Tem(vigas, Onde::PontaSuperior))
-        p.drawRect(m(Ret(vao, -AlturaViga, vao + LarguraViga, -h)));
+    const std::pair<Onde, QRectF> pontas[] = {{Onde::PontaInferior, Ret(-LarguraViga, -AlturaViga, 0, -h)},
+        {Onde::PontaSuperior, Ret(vao, -AlturaViga, vao + LarguraViga, -h)}};
+    for (const auto& [onde, corte] : pontas)
+        if (Tem(vigas, onde)) {
+            p.drawRect(m(corte));
+            ColocaViga(colocacao, Letras(vigas, onde), corte, false);
+        }
     DesenhaCorte(p, m, {QPolygonF(Ret(-LarguraViga, -h, vao + LarguraViga, 0))}, Traco, CorDoCorte(false));
 
-    const double y = -h + c, gancho = h - 2 * c;
+    // Every bar at the bottom face.
+    const Face fundo {-h + c, 0, -h + c, -h + c};
+    const double y = fundo.base, gancho = h - 2 * c;
     std::vector<NomeNaFigura> nomes;
     for (const BarraNomeada& b : barras) {
+        Colocacao::Barra colocada {b.linha, b.posicao};
+        colocada.emCima = fundo.topo;
+        colocada.nome = b.nome;
         if (b.barra == Barra::PatamarX) {
-            DesenhaBarra(p,
-                m(QPolygonF({QPointF(-LarguraViga + c, y + gancho), QPointF(-LarguraViga + c, y),
-                    QPointF(vao + LarguraViga - c, y), QPointF(vao + LarguraViga - c, y + gancho)})),
-                false);
-            nomes.push_back({m(QPointF(vao * 0.3, y)) + QPointF(0, 18), b.nome});
+            DesenhaBarra(p, m,
+                QPolygonF({QPointF(-LarguraViga + c, y + gancho), QPointF(-LarguraViga + c, y),
+                    QPointF(vao + LarguraViga - c, y), QPointF(vao + LarguraViga - c, y + gancho)}),
+                false, colocada);
+            colocada.ondeNome = QPointF(vao * 0.3, y);
         } else {
             p.setPen(Qt::NoPen);
             p.setBrush(CorBarra);
-            for (double x = 0.1; x < vao; x += 0.18)
-                p.drawEllipse(m(QPointF(x, y + 0.025)), 2.2, 2.2);
-            nomes.push_back({m(QPointF(vao * 0.7, y)) + QPointF(0, 18), b.nome});
+            for (double x = 0.1; x < vao; x += 0.18) {
+                colocada.pontos << QPointF(x, y + 0.025);
+                p.drawEllipse(m(colocada.pontos.back()), 2.2, 2.2);
+            }
+            colocada.cortada = true;
+            colocada.ondeNome = QPointF(vao * 0.7, y);
         }
+        nomes.push_back({m(colocada.ondeNome) + QPointF(0, 18), b.nome});
+        if (colocacao)
+            colocacao->barras.push_back(colocada);
     }
     Nomes(p, nomes);
 }
 
 } // namespace
 
-QPixmap FiguraPlanta(const QString& codigo, const Numeros& numeros)
+QPixmap FiguraPlanta(const QString& codigo, const Numeros& numeros, Colocacao* colocacao)
 {
     const EsquemasResultados::Esquema* e = EsquemasResultados::Procura(codigo);
     if (!e)
         return QPixmap();
-    return Pinta(Tamanho, [&](QPainter& p) { DesenhaPlanta(p, codigo, *e, numeros); });
+    return Pinta(Tamanho, [&](QPainter& p) { DesenhaPlanta(p, codigo, *e, numeros, colocacao); });
 }
 
-QPixmap FiguraPerfil(const QString& codigo, int k, const Numeros& numeros)
+QPixmap FiguraPerfil(const QString& codigo, int k, const Numeros& numeros, Colocacao* colocacao)
 {
     const EsquemasResultados::Esquema* e = EsquemasResultados::Procura(codigo);
     if (!e || k < 1 || k > TS_OBJ::NumeroLances(codigo))
@@ -470,16 +554,16 @@ QPixmap FiguraPerfil(const QString& codigo, int k, const Numeros& numeros)
     const EsquemasResultados::Linha& linha = e->linhas[k - 1];
     std::vector<BarraNomeada> barras;
     for (int q = 1; q <= TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)); ++q)
-        barras.push_back({linha.elemento->posicoes[q - 1].barra, Nome(codigo, numeros, k, q)});
+        barras.push_back({linha.elemento->posicoes[q - 1].barra, k, q, Nome(codigo, numeros, k, q)});
     const Forma g = Geometria(FormaDoCodigo(codigo));
     const Faixa faixa = FaixaDaLinha(g, linha);
-    std::vector<Onde> vigas = VigasDaLinha(g, linha, faixa);
+    const std::vector<VigaDaLinha> vigas = VigasDaLinha(g, linha, faixa);
     if (linha.lance == 0)
-        return Pinta(Tamanho, [&](QPainter& p) { DesenhaPerfilDoPatamar(p, vigas, barras); });
+        return Pinta(Tamanho, [&](QPainter& p) { DesenhaPerfilDoPatamar(p, vigas, barras, colocacao); });
     // The row's flight: a stair or a ramp.
     const bool rampa = codigo.startsWith(QLatin1Char('1'));
     const Perfil f = rampa ? Perfil {0, 1.50, 0.66, faixa, vigas} : Perfil {6, 1.40, 1.05, faixa, vigas};
-    return Pinta(Tamanho, [&](QPainter& p) { DesenhaPerfil(p, f, barras); });
+    return Pinta(Tamanho, [&](QPainter& p) { DesenhaPerfil(p, f, barras, colocacao); });
 }
 
 } // namespace FigurasResultados

@@ -19,7 +19,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -65,13 +64,9 @@ void legenda(const Campos& e)
             [&e](const CampoLegenda& c) { return e.contains(c.caixa); }))
         return;
     ESTLEGENDA* l = Janela<ESTLEGENDA>();
-    QLineEdit* linhas[] = {l->tsESTPROJ, l->tsESTCLI, l->tsESTEND, l->tsESTRESP};
-    for (int i = 0; i < 4; ++i)
-        if (e.contains(CamposLegenda[i].caixa))
-            linhas[i]->setText(e.value(CamposLegenda[i].caixa).toString());
-    if (e.contains(CamposLegenda[4].caixa))
-        l->tsESTOBS->setPlainText(
-            e.value(CamposLegenda[4].caixa).toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    for (const CampoLegenda& c : CamposLegenda)
+        if (e.contains(c.caixa))
+            l->DefineTexto(c, e.value(c.caixa).toString());
     // A text saved before OK checked the code page comes back as it was; OK refuses it once edited.
     l->Confirma();
     JanelaPrincipal::Atual().OcultaFilha(l);
