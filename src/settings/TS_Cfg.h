@@ -65,7 +65,9 @@ ResultadoArquivo GravaCfgFormulario(FormularioCfg& formulario);
 
 struct Carga {
     ResultadoArquivo erro;
-    QString aviso; // the pairs out of order in the file, put back to their factory values; empty for none
+    // The values refused in the file and the pairs out of order, each back to its factory value, which the
+    // file then holds; empty for none.
+    QString aviso;
 };
 Carga LeCfgFormulario(FormularioCfg& formulario);
 bool ExisteCfg();
