@@ -187,6 +187,12 @@ void preenche(FormularioCfg& f)
     mostra(f, le(ModuleCFGFile::LeCfgs(chaves())).valores);
 }
 
+// A setting's value as the window holds it: a box's number in its display format, a list's index.
+double valorDoFormulario(const FormularioCfg& f, const Configuracao& c)
+{
+    return c.Lista() ? f.Indice(c.chave) : NumberBox::ValorNumerico(f.Texto(c.chave), c.formato);
+}
+
 double valorDaCaixa(const FormularioCfg& f, const char* chave)
 {
     return NumberBox::ValorNumerico(f.Texto(QString::fromLatin1(chave)), Procura(QString::fromLatin1(chave))->formato);
@@ -290,6 +296,27 @@ Falha VerificaFormulario(const FormularioCfg& f)
     return {};
 }
 
+QMap<QString, double> ConfiguracaoVigente;
+
+double Vigente(const char* chave)
+{
+    return ConfiguracaoVigente.value(QString::fromLatin1(chave), Procura(QString::fromLatin1(chave))->padrao);
+}
+
+void DefineVigentes(const FormularioCfg& f)
+{
+    for (const Configuracao& c : Catalogo())
+        ConfiguracaoVigente.insert(QString::fromLatin1(c.chave), valorDoFormulario(f, c));
+}
+
+void MostraVigentes(FormularioCfg& f)
+{
+    QMap<QString, double> valores;
+    for (const Configuracao& c : Catalogo())
+        valores.insert(QString::fromLatin1(c.chave), Vigente(c.chave));
+    mostra(f, valores);
+}
+
 ResultadoArquivo GravaCfgPadrao(FormularioCfg& f)
 {
     QList<std::pair<QString, QString>> pares;
@@ -307,10 +334,8 @@ ResultadoArquivo GravaCfgPadrao(FormularioCfg& f)
 ResultadoArquivo GravaCfgFormulario(FormularioCfg& f)
 {
     QList<std::pair<QString, QString>> pares;
-    for (const Configuracao& c : Catalogo()) {
-        const double v = c.Lista() ? f.Indice(c.chave) : NumberBox::ValorNumerico(f.Texto(c.chave), c.formato);
-        pares.append({QString::fromLatin1(c.chave), textoDoValor(c, v)});
-    }
+    for (const Configuracao& c : Catalogo())
+        pares.append({QString::fromLatin1(c.chave), textoDoValor(c, valorDoFormulario(f, c))});
     const ResultadoArquivo r = ModuleCFGFile::GravaCfgs(pares);
     if (r.Numero == 0)
         preenche(f);

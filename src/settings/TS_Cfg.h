@@ -1,6 +1,7 @@
 #pragma once
 #include "model/ResultadoArquivo.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -58,6 +59,16 @@ struct Falha {
 Falha VerificaCaixa(const FormularioCfg& formulario, const QString& chave);
 // Every box with limits in table order, first against its own limits, then the pairs: the first failure.
 Falha VerificaFormulario(const FormularioCfg& formulario);
+
+// The settings in force, by key (a list's value is its index): the file's at start-up, then those Confirm
+// applied. Every reader outside the settings window takes them from here, so a box typed and not confirmed
+// changes nothing. Empty before the start-up, when each setting reads as its factory value.
+extern QMap<QString, double> ConfiguracaoVigente;
+double Vigente(const char* chave);
+// The window's values come into force.
+void DefineVigentes(const FormularioCfg& formulario);
+// The window shows the values in force.
+void MostraVigentes(FormularioCfg& formulario);
 
 // Each returns the first failure to write the file; what came before it stays written.
 ResultadoArquivo GravaCfgPadrao(FormularioCfg& formulario);

@@ -1,6 +1,7 @@
 #include "comum/Ambiente.h"
 #include "comum/Arquivos.h"
 #include "comum/MensagensRoteiro.h"
+#include "comum/Parametros.h"
 #include "comum/Principal.h"
 #include "comum/Tmpfs.h"
 #include "controls/NumberBox.h"
@@ -28,7 +29,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -187,14 +187,6 @@ TEST(JanelaCfg, ParesForaDeOrdemSaoRecusados)
     }
 }
 
-// The settings as the calculation holds them, field by field.
-auto Parametros()
-{
-    const TParametrosCalculo& p = ParametrosCalculo;
-    return std::make_tuple(p.PesoEspecifico, p.Fyk, p.GamaS, p.AcoCA50, p.Fck, p.GamaC, p.GamaF, p.BitolaMm,
-        p.Cobertura, p.FatorSecaoMin, p.AlturaMin, p.AsMinHm, p.TaxaAsMin, p.EspMultiplo, p.EspMaximo, p.EspMinimo);
-}
-
 // A box left red while another box passed its check: Confirm and Save look at every box and refuse, with the
 // first failure's message and its box focused; nothing reaches the calculation or the file.
 TEST(JanelaCfg, ConfirmarESalvarConferemTodasAsCaixas)
@@ -227,7 +219,7 @@ TEST(JanelaCfg, ConfirmarESalvarConferemTodasAsCaixas)
             SCOPED_TRACE(
                 std::string(c.chave) + " = " + c.texto.toStdString() + " " + botao->objectName().toStdString());
             TS_Cfg::GravaCfgPadrao(*cfg);
-            const auto parametros = Parametros();
+            const auto parametros = CamposDosParametros();
             const QByteArray arquivo = bytesDoCfg();
             digitaNaCaixa(cfg, c.chave, c.texto);
             if (c.outra)
@@ -251,7 +243,7 @@ TEST(JanelaCfg, ConfirmarESalvarConferemTodasAsCaixas)
             EXPECT_EQ(cfg->buttoncfgset->EstadoBotaoImagem, QStringLiteral("STOP"));
             EXPECT_EQ(cfg->buttoncfgsave->EstadoBotaoImagem, QStringLiteral("STOP"));
             EXPECT_TRUE(Janela<MDIMAIN>()->FilhaMostrada(cfg));
-            EXPECT_EQ(Parametros(), parametros);
+            EXPECT_EQ(CamposDosParametros(), parametros);
             EXPECT_EQ(bytesDoCfg(), arquivo);
         }
 }
@@ -263,6 +255,7 @@ void reinicia()
     Janelas::DescarregaTodas();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ParametrosCalculo = {};
+    TS_Cfg::ConfiguracaoVigente.clear();
     Roteiro().caixas.clear();
     Principal();
 }
@@ -332,6 +325,29 @@ TEST(JanelaCfg, ValoresRecusadosDoArquivoAvisamUmaVezNaPartida)
         reinicia();
         EXPECT_TRUE(Roteiro().caixas.empty());
     }
+}
+
+// A box is red while its value is refused: mending its pair from the other box takes the red away, and so
+// does Save's reload; a box refused by its own limits stays red while another box is typed.
+TEST(JanelaCfg, CaixaFicaVermelhaSoEnquantoRecusada)
+{
+    ComLocale l(LocaleVirgula());
+    CFG* cfg = abreCfg();
+    digitaNaCaixa(cfg, "tsCFGESPMINAS", QStringLiteral("40"));
+    digitaNaCaixa(cfg, "tsCFGESPMAXAS", QStringLiteral("35"));
+    ASSERT_TRUE(CaixaMarcada(cfg->tsCFGESPMINAS));
+    ASSERT_TRUE(CaixaMarcada(cfg->tsCFGESPMAXAS));
+    digitaNaCaixa(cfg, "tsCFGCONCFCK", QStringLiteral("20"));
+    digitaNaCaixa(cfg, "tsCFGESPMINAS", QStringLiteral("7,5"));
+    EXPECT_FALSE(CaixaMarcada(cfg->tsCFGESPMINAS));
+    EXPECT_FALSE(CaixaMarcada(cfg->tsCFGESPMAXAS));
+    EXPECT_TRUE(CaixaMarcada(cfg->tsCFGCONCFCK));
+    digitaNaCaixa(cfg, "tsCFGCONCFCK", QStringLiteral("200"));
+    arma(cfg->buttoncfgsave);
+    cfg->ButtonCFGSave_Click();
+    for (const QLineEdit* caixa : cfg->findChildren<QLineEdit*>())
+        EXPECT_FALSE(CaixaMarcada(caixa)) << caixa->objectName().toStdString();
+    EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("tsCFGCONCFCK")), QStringLiteral("200"));
 }
 
 TEST(JanelaCfg, SemLimitesOuInativaNaoVerifica)
@@ -461,8 +477,9 @@ TEST(JanelaCfg, CancelarDescartaEAReferenciaAntigaFicaVazia)
     EXPECT_FALSE(Carregada<CFG>());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(antiga.isNull());
+    // Shown again, it holds what is in force: the value confirmed, not the file's.
     Janela<MDIMAIN>()->buttontoolcfgClick();
-    EXPECT_EQ(Janela<CFG>()->tsCFGCONCFCK->text(), QStringLiteral("150"));
+    EXPECT_EQ(Janela<CFG>()->tsCFGCONCFCK->text(), QStringLiteral("300"));
     EXPECT_FLOAT_EQ(ParametrosCalculo.Fck, 300);
 }
 

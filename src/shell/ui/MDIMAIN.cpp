@@ -106,7 +106,14 @@ MDIMAIN::MDIMAIN()
     area->viewport()->installEventFilter(this);
     connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* m) {
         ++ativacoes;
-        if (auto* c = m ? dynamic_cast<Carregavel*>(m->widget()) : nullptr)
+        // None active (a dialog or another program in front) leaves no child: the last one is still the one.
+        if (!m)
+            return;
+        if (ativa && ativa != m->widget())
+            if (auto* c = dynamic_cast<Carregavel*>(ativa.data()))
+                c->Form_Deactivate();
+        ativa = m->widget();
+        if (auto* c = dynamic_cast<Carregavel*>(m->widget()))
             c->Form_Activate();
     });
 
