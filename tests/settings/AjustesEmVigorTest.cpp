@@ -51,6 +51,16 @@ void processa()
     QApplication::processEvents();
 }
 
+// The shown child window on top of the others.
+QWidget* daFrente()
+{
+    const QList<QMdiSubWindow*> pilha = principal()->Area()->subWindowList(QMdiArea::StackingOrder);
+    for (auto m = pilha.rbegin(); m != pilha.rend(); ++m)
+        if (!(*m)->isHidden())
+            return (*m)->widget();
+    return nullptr;
+}
+
 // The mouse over the settings window, then over the button: armed as a click wants it.
 void arma(BotaoImagem* b)
 {
@@ -148,6 +158,73 @@ TEST(AjustesEmVigor, SairSemConfirmarNaoMudaNada)
         emit principal()->buttontoolgeo->Click();
         ASSERT_EQ(principal()->FilhaAtiva(), g);
     }
+}
+
+// However the settings window closes, the window that was in front before comes back, and the step windows
+// keep coming forward as they should for the rest of the session: a concept applied brings the geometry
+// window, a load written (as the loads database's Ok writes it) keeps the loads window in front.
+TEST(AjustesEmVigor, FecharAsConfiguracoesDevolveAJanelaDaFrente)
+{
+    struct Fechamento {
+        const char* nome;
+        std::function<void(CFG*)> fecha;
+    };
+    const Fechamento fechamentos[] = {
+        {"X da janela", [](CFG* cfg) { cfg->parentWidget()->close(); }},
+        {"Cancelar",
+            [](CFG* cfg) {
+                arma(cfg->buttoncfgcancel);
+                emit cfg->buttoncfgcancel->Click();
+            }},
+        {"Confirmar",
+            [](CFG* cfg) {
+                arma(cfg->buttoncfgset);
+                emit cfg->buttoncfgset->Click();
+            }},
+    };
+    struct Frente {
+        const char* nome;
+        std::function<QWidget*()> prepara; // the window in front; none at rest
+    };
+    const Frente frentes[] = {
+        {"nenhuma", [] { return nullptr; }},
+        {"concepção",
+            [] {
+                principal()->buttontoolnewClick();
+                return Janela<ESTCONCEP>();
+            }},
+        {"geometria", [] { return AplicaConcepcao(QStringLiteral("020")); }},
+        {"cargas", [] { return EntraNasCargas(); }},
+    };
+    ComLocale l(LocaleVirgula());
+    for (const Fechamento& f : fechamentos)
+        for (const Frente& c : frentes) {
+            SCOPED_TRACE(std::string(f.nome) + ", na frente: " + c.nome);
+            Descarrega<MDIMAIN>();
+            Janelas::DescarregaTodas();
+            processa();
+            Principal();
+            QWidget* frente = c.prepara();
+            processa();
+            ASSERT_EQ(principal()->FilhaAtiva(), frente);
+            principal()->CALCCFG->trigger();
+            f.fecha(Janela<CFG>());
+            processa();
+            EXPECT_EQ(principal()->FilhaAtiva(), frente);
+            EXPECT_EQ(daFrente(), frente);
+            if (frente == Janela<ESTCARGAS>()) {
+                Digita(Janela<ESTCARGAS>()->tsCGAJ, QStringLiteral("120"));
+                processa();
+                EXPECT_EQ(principal()->FilhaAtiva(), frente);
+                EXPECT_EQ(daFrente(), frente);
+            }
+            principal()->buttontoolnewClick();
+            processa();
+            QTest::keyClick(static_cast<QWidget*>(Janela<ESTCONCEP>()->tsCONESTTIP1), Qt::Key_Return);
+            processa();
+            EXPECT_EQ(principal()->FilhaAtiva(), Janela<ESTGEOMET>());
+            EXPECT_EQ(daFrente(), Janela<ESTGEOMET>());
+        }
 }
 
 // The settings typed into the window and not confirmed reach no reader, whatever the window's boxes hold;

@@ -102,6 +102,8 @@ MDIMAIN::MDIMAIN()
     aoClicar(buttontoolhelp, false, [this] { buttontoolhelpClick(); });
 
     area->setObjectName(QStringLiteral("MDIArea"));
+    // A child that goes hands the front to the one shown behind it, never to the first one loaded.
+    area->setActivationOrder(QMdiArea::StackingOrder);
     area->viewport()->setMouseTracking(true);
     area->viewport()->installEventFilter(this);
     connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* m) {
@@ -422,11 +424,8 @@ void MDIMAIN::cascata()
         FormResultadosCarregada(ModeloEscada.CodigoConcepcao)};
     for (QWidget* j : passos)
         TrazAFrente(j);
-    // Cascaded as they lie, the one behind first: every title bar stays in sight.
-    const QMdiArea::WindowOrder ordem = area->activationOrder();
-    area->setActivationOrder(QMdiArea::StackingOrder);
+    // Cascaded as they lie (the area's order), the one behind first: every title bar stays in sight.
     area->cascadeSubWindows();
-    area->setActivationOrder(ordem);
 }
 
 void MDIMAIN::listaJanelas()
