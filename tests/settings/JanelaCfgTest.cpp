@@ -350,6 +350,27 @@ TEST(JanelaCfg, CaixaFicaVermelhaSoEnquantoRecusada)
     EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("tsCFGCONCFCK")), QStringLiteral("200"));
 }
 
+// A failing setting whose box is not found by its name still stops Confirm and Save with its message.
+TEST(JanelaCfg, ConferirSemACaixaRecusaAssimMesmo)
+{
+    CFG* cfg = abreCfg();
+    const auto parametros = CamposDosParametros();
+    const QByteArray arquivo = bytesDoCfg();
+    cfg->tsCFGCONCFCK->setObjectName(QStringLiteral("outra"));
+    for (BotaoImagem* botao : {cfg->buttoncfgset, cfg->buttoncfgsave}) {
+        SCOPED_TRACE(botao->objectName().toStdString());
+        Roteiro().caixas.clear();
+        arma(botao);
+        botao == cfg->buttoncfgset ? cfg->ButtonCFGSet_Click() : cfg->ButtonCFGSave_Click();
+        ASSERT_EQ(Roteiro().caixas.size(), 1u);
+        EXPECT_EQ(Roteiro().caixas[0].texto, QStringLiteral("fck abaixo do\rLimite Mínimo Permitido [ 50 ]"));
+        EXPECT_EQ(botao->EstadoBotaoImagem, QStringLiteral("STOP"));
+        EXPECT_TRUE(Janela<MDIMAIN>()->FilhaMostrada(cfg));
+        EXPECT_EQ(CamposDosParametros(), parametros);
+        EXPECT_EQ(bytesDoCfg(), arquivo);
+    }
+}
+
 TEST(JanelaCfg, SemLimitesOuInativaNaoVerifica)
 {
     CFG* cfg = abreCfg();

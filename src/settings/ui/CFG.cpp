@@ -288,12 +288,14 @@ bool CFG::confere()
         return true;
     // As if the engineer had just typed the failing box.
     QLineEdit* caixa = findChild<QLineEdit*>(f.chave);
-    MarcaCaixa(caixa, true);
+    if (caixa)
+        MarcaCaixa(caixa, true);
     EstadoBotao(buttoncfgsave, QStringLiteral("STOP"));
     EstadoBotao(buttoncfgset, QStringLiteral("STOP"));
     Mensagens::Atual().Beep();
     Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"), f.mensagem);
-    caixa->setFocus();
+    if (caixa)
+        caixa->setFocus();
     return false;
 }
 
