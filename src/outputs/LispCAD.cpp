@@ -2,6 +2,7 @@
 
 #include "controls/Util.h"
 #include "platform/DiretorioPrograma.h"
+#include "platform/LinhasDeTexto.h"
 
 #include <QByteArrayView>
 #include <QDir>
@@ -46,43 +47,23 @@ QStringList bloco(const QString& exe, const QString& programa)
         QStringLiteral("(C:TS_INI)"), QString::fromLatin1(Fim)};
 }
 
-// A line of the text: where it begins, where its line end (CR LF, LF or CR) begins and where the next
-// line begins. A line end at the very end starts no further line.
-struct Linha {
-    qsizetype inicio = 0;
-    qsizetype fim = 0;
-    qsizetype proxima = 0;
-    QByteArrayView em(const QByteArray& texto) const { return QByteArrayView(texto).sliced(inicio, fim - inicio); }
-};
-
-Linha linhaEm(const QByteArray& texto, qsizetype inicio)
-{
-    Linha l {inicio, inicio, inicio};
-    while (l.fim < texto.size() && texto[l.fim] != '\r' && texto[l.fim] != '\n')
-        ++l.fim;
-    l.proxima = l.fim;
-    if (l.proxima < texto.size())
-        l.proxima += texto[l.fim] == '\r' && l.fim + 1 < texto.size() && texto[l.fim + 1] == '\n' ? 2 : 1;
-    return l;
-}
-
 // The six lines from the line given are a block as this program writes it, whatever folders it names;
 // when they are, where the line after them begins.
-bool blocoDoPrograma(const QByteArray& texto, const Linha& primeira, qsizetype& seguinte)
+bool blocoDoPrograma(const QByteArray& texto, const LinhasDeTexto::Linha& primeira, qsizetype& seguinte)
 {
     static const QRegularExpression formas[] = {
         QRegularExpression(QStringLiteral("^\\(setq TS_PathCAD \"[^\"]*\"\\)$")),
         QRegularExpression(QStringLiteral("^\\(setq TS_AppPath \"[^\"]*/\"\\)$")),
         QRegularExpression(QStringLiteral("^\\(defun c:TS_INI \\( / \\) \\(load\"[^\"]*/DTS\\.lsp\"\\)\\)$")),
     };
-    if (primeira.em(texto) != Marcador)
+    if (primeira.Texto(texto) != Marcador)
         return false;
-    Linha l = primeira;
+    LinhasDeTexto::Linha l = primeira;
     for (int k = 1; k <= LinhasAposMarcador; ++k) {
         if (l.proxima >= texto.size())
             return false;
-        l = linhaEm(texto, l.proxima);
-        const QByteArrayView linha = l.em(texto);
+        l = LinhasDeTexto::Em(texto, l.proxima);
+        const QByteArrayView linha = l.Texto(texto);
         const bool igual = k <= 3 ? formas[k - 1].match(QString::fromLatin1(linha)).hasMatch()
                                   : linha == (k == 4 ? QByteArrayView("(C:TS_INI)") : QByteArrayView(Fim));
         if (!igual)
@@ -93,16 +74,18 @@ bool blocoDoPrograma(const QByteArray& texto, const Linha& primeira, qsizetype& 
 }
 
 // Only whole blocks of this program go: a block edited by hand, and the engineer's lines after it, stay
-// with their bytes and line ends. The text between blocks is copied as it is, in one piece.
+// with their bytes and line ends. The text between blocks is copied as it is, in one piece, an editor's
+// mark at the start included.
 QByteArray semBlocos(const QByteArray& anterior)
 {
     QByteArray novo;
     novo.reserve(anterior.size());
+    const qsizetype inicio = LinhasDeTexto::Inicio(anterior);
     qsizetype copiado = 0;
-    for (qsizetype p = anterior.indexOf(Marcador); p >= 0; p = anterior.indexOf(Marcador, p + 1)) {
-        const bool inicioDeLinha = p == 0 || anterior[p - 1] == '\n' || anterior[p - 1] == '\r';
+    for (qsizetype p = anterior.indexOf(Marcador, inicio); p >= 0; p = anterior.indexOf(Marcador, p + 1)) {
+        const bool inicioDeLinha = p == inicio || anterior[p - 1] == '\n' || anterior[p - 1] == '\r';
         qsizetype seguinte = 0;
-        if (!inicioDeLinha || !blocoDoPrograma(anterior, linhaEm(anterior, p), seguinte))
+        if (!inicioDeLinha || !blocoDoPrograma(anterior, LinhasDeTexto::Em(anterior, p), seguinte))
             continue;
         novo.append(anterior.constData() + copiado, p - copiado);
         copiado = seguinte;
@@ -194,8 +177,9 @@ ResultadoArquivo RemoveBlocoLisp(const QString& arquivo, const QStringList& segu
             return falha(f, QStringLiteral("ler"), arquivo);
     }
     QByteArray novo = semBlocos(anterior);
-    // The lines given start on a line of their own.
-    if (!seguintes.isEmpty() && !novo.isEmpty() && !novo.endsWith('\n') && !novo.endsWith('\r'))
+    // The lines given start on a line of their own; after nothing but the mark, on the first.
+    if (!seguintes.isEmpty() && novo.size() > LinhasDeTexto::Inicio(novo) && !novo.endsWith('\n')
+        && !novo.endsWith('\r'))
         novo += "\r\n";
     for (const QString& linha : seguintes)
         novo += QFile::encodeName(linha) + "\r\n";

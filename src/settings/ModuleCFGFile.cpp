@@ -1,6 +1,7 @@
 #include "settings/ModuleCFGFile.h"
 
 #include "platform/DiretorioPrograma.h"
+#include "platform/LinhasDeTexto.h"
 #include "platform/Mensagens.h"
 
 #include <QDir>
@@ -31,19 +32,13 @@ LinhasCfg LeLinhasCfg()
         r.erro = {qint16(arquivo.error()), arquivo.errorString(), CaminhoCfg()};
         return r;
     }
-    // An 8-bit file; a text editor may have put a UTF-8 mark before the first key.
-    const QByteArrayView texto
-        = QByteArrayView(bytes).startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
-    for (qsizetype i = 0; i < texto.size();) {
-        qsizetype fim = i;
-        while (fim < texto.size() && texto[fim] != '\r' && texto[fim] != '\n')
-            ++fim;
-        qsizetype seguinte = fim;
-        if (seguinte < texto.size())
-            seguinte += texto[seguinte] == '\r' && seguinte + 1 < texto.size() && texto[seguinte + 1] == '\n' ? 2 : 1;
-        r.linhas << QString::fromLatin1(texto.sliced(i, fim - i));
-        r.fins << QString::fromLatin1(texto.sliced(fim, seguinte - fim));
-        i = seguinte;
+    // An 8-bit file; the mark an editor may have put before the first key is skipped.
+    const QByteArrayView texto(bytes);
+    for (qsizetype i = LinhasDeTexto::Inicio(texto); i < texto.size();) {
+        const LinhasDeTexto::Linha l = LinhasDeTexto::Em(texto, i);
+        r.linhas << QString::fromLatin1(l.Texto(texto));
+        r.fins << QString::fromLatin1(l.Fim(texto));
+        i = l.proxima;
     }
     return r;
 }

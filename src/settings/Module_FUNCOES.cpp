@@ -1,6 +1,5 @@
 #include "settings/Module_FUNCOES.h"
 
-#include "controls/NumberBox.h"
 #include "model/ModuleVAR.h"
 #include "settings/TS_Cfg.h"
 
@@ -8,25 +7,24 @@ namespace Module_FUNCOES {
 
 void AplicaConfiguracao(const TS_Cfg::FormularioCfg& f)
 {
-    auto numero = [&f](const char* chave, const char* formato) {
-        return float(NumberBox::ValorNumerico(f.Texto(QString::fromLatin1(chave)), QString::fromLatin1(formato)));
-    };
+    TS_Cfg::DefineVigentes(f);
+    auto numero = [](const char* chave) { return float(TS_Cfg::Vigente(chave)); };
     TParametrosCalculo& p = ParametrosCalculo;
-    p.FatorSecaoMin = numero("tsCFGFATSECMIN", "0.00") / 100;
-    p.Cobertura = numero("tsCFGCOBMIN", "0.0");
-    p.PesoEspecifico = numero("tsCFGCONCPESESP", "0.00") * 1000;
-    p.GamaC = numero("tsCFGCONCMIN", "0.00");
-    p.Fck = numero("tsCFGCONCFCK", "0");
-    p.GamaS = numero("tsCFGACOMIN", "0.00");
-    p.GamaF = numero("tsCFGMAJCARGAS", "0.00");
-    p.AlturaMin = numero("tsCFGALTMIN", "0");
-    p.TaxaAsMin = numero("tsCFGSECASMIN", "0.00");
-    p.EspMultiplo = numero("tsCFGESPMULT", "0.0");
-    p.EspMaximo = numero("tsCFGESPMAXAS", "0.0");
-    p.EspMinimo = numero("tsCFGESPMINAS", "0.0");
-    p.AsMinHm = f.Indice(QStringLiteral("tsCFGASMINHHM")) != 0;
-    p.BitolaMm = f.Indice(QStringLiteral("tsCFGBITOUNID")) == 0;
-    const bool ca50 = f.Indice(QStringLiteral("tsCFGTIPOACO")) == 0;
+    p.FatorSecaoMin = numero("tsCFGFATSECMIN") / 100;
+    p.Cobertura = numero("tsCFGCOBMIN");
+    p.PesoEspecifico = numero("tsCFGCONCPESESP") * 1000;
+    p.GamaC = numero("tsCFGCONCMIN");
+    p.Fck = numero("tsCFGCONCFCK");
+    p.GamaS = numero("tsCFGACOMIN");
+    p.GamaF = numero("tsCFGMAJCARGAS");
+    p.AlturaMin = numero("tsCFGALTMIN");
+    p.TaxaAsMin = numero("tsCFGSECASMIN");
+    p.EspMultiplo = numero("tsCFGESPMULT");
+    p.EspMaximo = numero("tsCFGESPMAXAS");
+    p.EspMinimo = numero("tsCFGESPMINAS");
+    p.AsMinHm = TS_Cfg::Vigente("tsCFGASMINHHM") != 0;
+    p.BitolaMm = TS_Cfg::Vigente("tsCFGBITOUNID") == 0;
+    const bool ca50 = TS_Cfg::Vigente("tsCFGTIPOACO") == 0;
     p.Fyk = ca50 ? 5000 : 6000;
     p.AcoCA50 = ca50;
 }

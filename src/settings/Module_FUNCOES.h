@@ -6,7 +6,7 @@ class FormularioCfg;
 
 namespace Module_FUNCOES {
 
-// Copies the settings window's values into ParametrosCalculo, as the calculation uses them.
+// The settings window's values come into force, and into ParametrosCalculo as the calculation uses them.
 void AplicaConfiguracao(const TS_Cfg::FormularioCfg& formulario);
 
 } // namespace Module_FUNCOES

@@ -2,8 +2,10 @@
 
 #include "controls/NumberBox.h"
 #include "controls/Util.h"
+#include "platform/Mensagens.h"
 #include "settings/ModuleCFGFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -38,20 +40,52 @@ double maiorDaMascara(const Configuracao& c)
     return std::pow(10.0, double(inteiros)) - std::pow(10.0, -double(decimais));
 }
 
-// The value a setting takes from its stored text; its factory value when the text is missing,
-// no number, outside the limits (or, without limits, beyond what its box takes) or no index of the list.
-double valorCarregado(const Configuracao& c, const QString& texto)
+// The limits a stored value must lie within: its own, else what its box takes, else the indexes of its list.
+std::pair<double, double> faixa(const Configuracao& c)
 {
-    if (!NumberBox::TextoNumerico(texto))
-        return c.padrao;
-    const double v = NumberBox::ValorNumerico(texto, c.Lista() ? "0" : c.formato);
     if (c.Lista())
-        return v >= 0 && v < c.itens.size() ? v : c.padrao;
-    if (c.limites && (v < c.limites->minimo || v > c.limites->maximo))
-        return c.padrao;
-    if (v < 0 || v > maiorDaMascara(c) + 1e-9)
-        return c.padrao;
-    return v;
+        return {0, double(c.itens.size() - 1)};
+    if (c.limites)
+        return {c.limites->minimo, c.limites->maximo};
+    return {0, maiorDaMascara(c)};
+}
+
+QString legenda(const char* chave)
+{
+    return QString::fromUtf8(Procura(QString::fromLatin1(chave))->legenda);
+}
+
+// A setting's value as a text of the notices: a list's is its item.
+QString textoMostrado(const Configuracao& c, double valor)
+{
+    return c.Lista() ? c.itens.value(int(valor)) : NumberBox::TextoDoNumero(valor);
+}
+
+// The value a setting takes from its stored text, and why the text was refused in the notice's words (empty
+// when it was taken): its factory value when the text is blank, holds a control character, is no number, or
+// lies outside the limits.
+std::pair<double, QString> valorCarregado(const Configuracao& c, const QString& texto)
+{
+    if (texto.isEmpty())
+        return {c.padrao, QStringLiteral("está sem valor")};
+    const auto controle = [](QChar ch) { return ch.unicode() < 0x20 || ch.unicode() == 0x7F; };
+    // Quoted as plain text: each control character shows as "?".
+    QString lido = Trecho(texto);
+    std::replace_if(lido.begin(), lido.end(), controle, u'?');
+    lido = QStringLiteral("[ ") + lido + QStringLiteral(" ]");
+    if (std::any_of(texto.begin(), texto.end(), controle))
+        return {c.padrao, lido + QStringLiteral(" contém um caractere de controle")};
+    if (!NumberBox::TextoNumerico(texto))
+        return {c.padrao, lido + QStringLiteral(" não é um número")};
+    const double v = NumberBox::ValorNumerico(texto, c.Lista() ? "0" : c.formato);
+    const auto [minimo, maximo] = faixa(c);
+    // The mask's largest number is worked out, not written: it is met with a little room.
+    if (v < minimo || v > maximo + 1e-9)
+        return {c.padrao,
+            lido
+                + QStringLiteral(" está fora dos limites [ %1 a %2 ]")
+                      .arg(NumberBox::TextoDoNumero(minimo), NumberBox::TextoDoNumero(maximo))};
+    return {v, QString()};
 }
 
 // Settings that bound each other: the minimum spacing up to the maximum, the initial riser up to the
@@ -64,11 +98,6 @@ const Par Pares[] = {
     {"tsCFGESPMINAS", "tsCFGESPMAXAS"},
     {"tsCFGESPELINI", "tsCFGESPELFIN"},
 };
-
-QString legenda(const char* chave)
-{
-    return QString::fromUtf8(Procura(QString::fromLatin1(chave))->legenda);
-}
 
 QStringList chaves()
 {
@@ -87,50 +116,86 @@ bool existe(const QMap<QString, QString>& valores)
     return total != 0;
 }
 
-// Fills the window from the values read; a pair out of order takes its factory values, and the returned
-// notice says so.
-QString preenche(FormularioCfg& f, const QMap<QString, QString>& lidos)
-{
+// The settings as read from the file: a key that is absent takes its factory value; a value refused, or a
+// pair out of order, takes it too, and is named in the notice and in what the file should hold instead.
+struct Leitura {
     QMap<QString, double> valores;
-    auto valor = [&valores](const char* chave) -> double& { return valores[QString::fromLatin1(chave)]; };
-    for (const Configuracao& c : Catalogo())
-        valor(c.chave) = valorCarregado(c, lidos.value(QString::fromLatin1(c.chave)).trimmed());
     QStringList avisos;
+    QList<std::pair<QString, QString>> padroes;
+};
+
+QString textoDoValor(const Configuracao& c, double valor)
+{
+    return c.Lista() ? QString::number(int(valor)) : NumberBox::TextoDoNumero(valor);
+}
+
+Leitura le(const QMap<QString, QString>& lidos)
+{
+    Leitura l;
+    auto valor = [&l](const char* chave) -> double& { return l.valores[QString::fromLatin1(chave)]; };
+    auto volta = [&l](const Configuracao& c) {
+        l.padroes.append({QString::fromLatin1(c.chave), textoDoValor(c, c.padrao)});
+    };
+    const QString inicio = QStringLiteral("No arquivo de configuração, ");
+    for (const Configuracao& c : Catalogo()) {
+        const QString chave = QString::fromLatin1(c.chave);
+        if (!lidos.contains(chave)) {
+            valor(c.chave) = c.padrao;
+            continue;
+        }
+        const auto [v, recusa] = valorCarregado(c, lidos.value(chave).trimmed());
+        valor(c.chave) = v;
+        if (recusa.isEmpty())
+            continue;
+        l.avisos << inicio + QString::fromUtf8(c.legenda).trimmed() + QStringLiteral(" (") + chave
+                + QStringLiteral(") ") + recusa + QStringLiteral("; vale o valor de fábrica, ")
+                + textoMostrado(c, c.padrao) + QStringLiteral(".");
+        volta(c);
+    }
     for (const auto& [menor, maior] : Pares)
         if (valor(menor) > valor(maior)) {
-            const double padraoMenor = Procura(QString::fromLatin1(menor))->padrao;
-            const double padraoMaior = Procura(QString::fromLatin1(maior))->padrao;
-            avisos << QStringLiteral("No arquivo de configuração, %1 [ %2 ] acima do %3 [ %4 ].")
+            const Configuracao& cMenor = *Procura(QString::fromLatin1(menor));
+            const Configuracao& cMaior = *Procura(QString::fromLatin1(maior));
+            l.avisos << inicio
+                    + QStringLiteral("%1 [ %2 ] acima do %3 [ %4 ].")
                           .arg(legenda(menor), NumberBox::TextoDoNumero(valor(menor)), legenda(maior),
                               NumberBox::TextoDoNumero(valor(maior)))
-                   << QStringLiteral("Os dois voltam aos valores de fábrica: %1 e %2.")
-                          .arg(NumberBox::TextoDoNumero(padraoMenor), NumberBox::TextoDoNumero(padraoMaior));
-            valor(menor) = padraoMenor;
-            valor(maior) = padraoMaior;
+                     << QStringLiteral("Os dois voltam aos valores de fábrica: %1 e %2.")
+                            .arg(NumberBox::TextoDoNumero(cMenor.padrao), NumberBox::TextoDoNumero(cMaior.padrao));
+            valor(menor) = cMenor.padrao;
+            valor(maior) = cMaior.padrao;
+            volta(cMenor);
+            volta(cMaior);
         }
+    return l;
+}
+
+// The window shows the values.
+void mostra(FormularioCfg& f, const QMap<QString, double>& valores)
+{
     for (const Configuracao& c : Catalogo()) {
-        const double v = valor(c.chave);
+        const double v = valores.value(QString::fromLatin1(c.chave));
         if (c.Lista())
             f.DefineIndice(c.chave, int(v));
         else
             f.DefineTexto(c.chave, NumberBox::TextoDoNumero(v));
     }
-    return avisos.join(QChar(13));
 }
 
 void preenche(FormularioCfg& f)
 {
-    preenche(f, ModuleCFGFile::LeCfgs(chaves()));
+    mostra(f, le(ModuleCFGFile::LeCfgs(chaves())).valores);
+}
+
+// A setting's value as the window holds it: a box's number in its display format, a list's index.
+double valorDoFormulario(const FormularioCfg& f, const Configuracao& c)
+{
+    return c.Lista() ? f.Indice(c.chave) : NumberBox::ValorNumerico(f.Texto(c.chave), c.formato);
 }
 
 double valorDaCaixa(const FormularioCfg& f, const char* chave)
 {
     return NumberBox::ValorNumerico(f.Texto(QString::fromLatin1(chave)), Procura(QString::fromLatin1(chave))->formato);
-}
-
-QString textoDoValor(const Configuracao& c, double valor)
-{
-    return c.Lista() ? QString::number(int(valor)) : NumberBox::TextoDoNumero(valor);
 }
 
 } // namespace
@@ -231,6 +296,27 @@ Falha VerificaFormulario(const FormularioCfg& f)
     return {};
 }
 
+QMap<QString, double> ConfiguracaoVigente;
+
+double Vigente(const char* chave)
+{
+    return ConfiguracaoVigente.value(QString::fromLatin1(chave), Procura(QString::fromLatin1(chave))->padrao);
+}
+
+void DefineVigentes(const FormularioCfg& f)
+{
+    for (const Configuracao& c : Catalogo())
+        ConfiguracaoVigente.insert(QString::fromLatin1(c.chave), valorDoFormulario(f, c));
+}
+
+void MostraVigentes(FormularioCfg& f)
+{
+    QMap<QString, double> valores;
+    for (const Configuracao& c : Catalogo())
+        valores.insert(QString::fromLatin1(c.chave), Vigente(c.chave));
+    mostra(f, valores);
+}
+
 ResultadoArquivo GravaCfgPadrao(FormularioCfg& f)
 {
     QList<std::pair<QString, QString>> pares;
@@ -238,20 +324,18 @@ ResultadoArquivo GravaCfgPadrao(FormularioCfg& f)
         pares.append({QString::fromLatin1(c.chave), textoDoValor(c, c.padrao)});
     const ResultadoArquivo r = ModuleCFGFile::GravaCfgs(pares);
     // The window shows the factory values even when the file could not take them.
-    QMap<QString, QString> padroes;
-    for (const auto& [chave, texto] : pares)
-        padroes.insert(chave, texto);
-    preenche(f, padroes);
+    QMap<QString, double> padroes;
+    for (const Configuracao& c : Catalogo())
+        padroes.insert(QString::fromLatin1(c.chave), c.padrao);
+    mostra(f, padroes);
     return r;
 }
 
 ResultadoArquivo GravaCfgFormulario(FormularioCfg& f)
 {
     QList<std::pair<QString, QString>> pares;
-    for (const Configuracao& c : Catalogo()) {
-        const double v = c.Lista() ? f.Indice(c.chave) : NumberBox::ValorNumerico(f.Texto(c.chave), c.formato);
-        pares.append({QString::fromLatin1(c.chave), textoDoValor(c, v)});
-    }
+    for (const Configuracao& c : Catalogo())
+        pares.append({QString::fromLatin1(c.chave), textoDoValor(c, valorDoFormulario(f, c))});
     const ResultadoArquivo r = ModuleCFGFile::GravaCfgs(pares);
     if (r.Numero == 0)
         preenche(f);
@@ -264,7 +348,16 @@ Carga LeCfgFormulario(FormularioCfg& f)
     const QMap<QString, QString> valores = ModuleCFGFile::LeCfgs(chaves());
     if (!existe(valores))
         return {GravaCfgPadrao(f), QString()};
-    return {{}, preenche(f, valores)};
+    const Leitura l = le(valores);
+    mostra(f, l.valores);
+    if (l.padroes.isEmpty())
+        return {};
+    // Said once: from now on the file holds the factory values in place of those refused.
+    const ResultadoArquivo r = ModuleCFGFile::GravaCfgs(l.padroes);
+    QStringList aviso = l.avisos;
+    if (r.Numero == 0)
+        aviso << QStringLiteral("O arquivo de configuração passa a guardar esses valores de fábrica.");
+    return {r, aviso.join(QChar(13))};
 }
 
 bool ExisteCfg()

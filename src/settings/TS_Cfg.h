@@ -1,6 +1,7 @@
 #pragma once
 #include "model/ResultadoArquivo.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -59,13 +60,25 @@ Falha VerificaCaixa(const FormularioCfg& formulario, const QString& chave);
 // Every box with limits in table order, first against its own limits, then the pairs: the first failure.
 Falha VerificaFormulario(const FormularioCfg& formulario);
 
+// The settings in force, by key (a list's value is its index): the file's at start-up, then those Confirm
+// applied. Every reader outside the settings window takes them from here, so a box typed and not confirmed
+// changes nothing. Empty before the start-up, when each setting reads as its factory value.
+extern QMap<QString, double> ConfiguracaoVigente;
+double Vigente(const char* chave);
+// The window's values come into force.
+void DefineVigentes(const FormularioCfg& formulario);
+// The window shows the values in force.
+void MostraVigentes(FormularioCfg& formulario);
+
 // Each returns the first failure to write the file; what came before it stays written.
 ResultadoArquivo GravaCfgPadrao(FormularioCfg& formulario);
 ResultadoArquivo GravaCfgFormulario(FormularioCfg& formulario);
 
 struct Carga {
     ResultadoArquivo erro;
-    QString aviso; // the pairs out of order in the file, put back to their factory values; empty for none
+    // The values refused in the file and the pairs out of order, each back to its factory value, which the
+    // file then holds; empty for none.
+    QString aviso;
 };
 Carga LeCfgFormulario(FormularioCfg& formulario);
 bool ExisteCfg();

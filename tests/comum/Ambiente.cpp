@@ -6,6 +6,7 @@
 #include "model/ModuleVAR.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/ui/Janelas.h"
+#include "settings/TS_Cfg.h"
 #include "shell/ui/Ligacoes.h"
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/frmSplash.h"
@@ -42,6 +43,7 @@ class Ambiente : public testing::EmptyTestEventListener {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ModeloEscada = {};
         ParametrosCalculo = {};
+        TS_Cfg::ConfiguracaoVigente.clear();
         frmSplash::MDIStartupPos = false;
         NumberBox::SeparadorSistema.clear();
         QLocale::setDefault(locale);

@@ -1,6 +1,8 @@
 #pragma once
 #include "model/ModuleVAR.h"
 
+#include <tuple>
+
 // The design settings of the worked examples: fck 150, CA-50, factory factors, cover 1.5 cm,
 // section factor 6 %, minimum ratio 0.15 % on the thickness passed in, spacings 7.5 to 30 by 2.5,
 // gauges in mm, minimum thickness 8 cm.
@@ -23,4 +25,12 @@ inline void ParametrosDeExemplo()
     p.EspMinimo = 7.5f;
     p.EspMaximo = 30;
     p.BitolaMm = true;
+}
+
+// The design settings as the calculation holds them, field by field, to compare.
+inline auto CamposDosParametros()
+{
+    const TParametrosCalculo& p = ParametrosCalculo;
+    return std::make_tuple(p.PesoEspecifico, p.Fyk, p.GamaS, p.AcoCA50, p.Fck, p.GamaC, p.GamaF, p.BitolaMm,
+        p.Cobertura, p.FatorSecaoMin, p.AlturaMin, p.AsMinHm, p.TaxaAsMin, p.EspMultiplo, p.EspMaximo, p.EspMinimo);
 }

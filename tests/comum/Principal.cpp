@@ -12,6 +12,8 @@
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/FormResultados.h"
 #include "platform/DiretorioPrograma.h"
+#include "settings/ui/CFG.h"
+#include "settings/ui/VerificaCfg.h"
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/frmSplash.h"
 
@@ -128,6 +130,21 @@ void Digita(QWidget* caixa, const QString& texto)
         l->setText(texto);
     else if (auto* c = qobject_cast<QComboBox*>(caixa))
         c->setEditText(texto);
+}
+
+void ConfirmaAjustes(const std::vector<std::pair<const char*, QString>>& valores)
+{
+    Principal()->buttontoolcfgClick();
+    CFG* cfg = Janela<CFG>();
+    for (const auto& [chave, valor] : valores)
+        if (auto* lista = cfg->findChild<QComboBox*>(chave))
+            lista->setCurrentIndex(valor.toInt());
+        else
+            Digita(cfg->findChild<QLineEdit*>(chave), valor);
+    // The mouse over the window, then over Confirm.
+    TS_Buttons::EstadoBotoesCfg();
+    emit cfg->buttoncfgset->MouseMove(Qt::NoButton, Qt::NoModifier, QPoint());
+    cfg->ButtonCFGSet_Click();
 }
 
 QString Guardado(const QString& caminho)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 class ESTCARGAS;
 class ESTGEOMET;
 class JanelaResultados;
@@ -36,6 +39,10 @@ void Abre(const QString& caminho);
 
 // Text typed into a box or an editable list, with the focus on it.
 void Digita(QWidget* caixa, const QString& texto);
+
+// Settings typed into the settings window and confirmed, as the engineer does it: a box's text, or the index
+// of a list's item.
+void ConfirmaAjustes(const std::vector<std::pair<const char*, QString>>& valores);
 
 // What a project file holds, as Open reads it: the reason it is refused (empty when it is not), then one line
 // per value.

@@ -30,20 +30,12 @@ QStringList ConfiguracaoNoArquivo()
     return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n")).mid(34, 4);
 }
 
-// The settings window shown, edited and confirmed as the engineer does it.
+// The steel, the bar unit, the fck and the cover confirmed in the settings window.
 void ConfirmaConfiguracao(int aco, int unidade, const char* fck, const char* cobertura)
 {
-    Janela<MDIMAIN>()->buttontoolcfgClick();
-    CFG* cfg = Janela<CFG>();
-    cfg->tsCFGTIPOACO->setCurrentIndex(aco);
-    cfg->tsCFGBITOUNID->setCurrentIndex(unidade);
-    for (QLineEdit* caixa : {cfg->tsCFGCONCFCK, cfg->tsCFGCOBMIN}) {
-        caixa->setFocus();
-        caixa->setText(QString::fromLatin1(caixa == cfg->tsCFGCOBMIN ? cobertura : fck));
-    }
-    emit cfg->buttoncfgset->MouseMove(Qt::NoButton, Qt::NoModifier, QPoint());
-    cfg->ButtonCFGSet_Click();
-    ASSERT_FALSE(Janela<MDIMAIN>()->FilhaMostrada(cfg));
+    ConfirmaAjustes({{"tsCFGTIPOACO", QString::number(aco)}, {"tsCFGBITOUNID", QString::number(unidade)},
+        {"tsCFGCONCFCK", QString::fromLatin1(fck)}, {"tsCFGCOBMIN", QString::fromLatin1(cobertura)}});
+    ASSERT_FALSE(Janela<MDIMAIN>()->FilhaMostrada(Janela<CFG>()));
 }
 
 // The exchange file states the settings the results were computed with, not those the settings window
@@ -67,14 +59,14 @@ TEST(DadosCADConfiguracao, ArquivoTrazAConfiguracaoDoCalculo)
     ASSERT_EQ(GeraDadosCAD(QDir(DiretorioPrograma()).filePath(QStringLiteral("ts_det.ent"))).Numero, 0);
     EXPECT_EQ(ConfiguracaoNoArquivo(), doCalculo);
 
-    // Cancel: the window comes back from the settings file, with the factory values.
+    // Cancel: the window comes back with the settings in force.
     Janela<MDIMAIN>()->buttontoolcfgClick();
     CFG* cfg = Janela<CFG>();
     TS_Buttons::EstadoBotoesCfg();
     emit cfg->buttoncfgcancel->MouseMove(Qt::NoButton, Qt::NoModifier, QPoint());
     cfg->buttoncfgcancel_Click();
     ASSERT_FALSE(Carregada<CFG>());
-    ASSERT_EQ(Janela<CFG>()->tsCFGCONCFCK->text(), QStringLiteral("150"));
+    ASSERT_EQ(Janela<CFG>()->tsCFGCONCFCK->text(), QStringLiteral("200"));
     ASSERT_EQ(GeraDadosCAD(QDir(DiretorioPrograma()).filePath(QStringLiteral("ts_det.ent"))).Numero, 0);
     EXPECT_EQ(ConfiguracaoNoArquivo(), doCalculo);
 

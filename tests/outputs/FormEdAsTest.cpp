@@ -2,10 +2,10 @@
 
 #include "PlataformaAberta.h"
 #include "comum/MensagensRoteiro.h"
+#include "comum/Principal.h"
 #include "outputs/ui/FigurasEdAs.h"
 #include "outputs/ui/ImagemRecolhe.h"
 #include "platform/DiretorioPrograma.h"
-#include "settings/ui/CFG.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,7 +69,7 @@ TEST(FormEdAs, AoCarregarLongitudinalEmVermelhoNoCanto)
     const Caso casos[] = {{0, "3.2", "5", "40"}, {1, "1/8", "3/16", "1.1/2"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.segunda);
-        Janela<CFG>()->tsCFGBITOUNID->setCurrentIndex(c.unidade);
+        ConfirmaAjustes({{"tsCFGBITOUNID", QString::number(c.unidade)}});
         FormEdAs* e = Editor();
         for (QComboBox* bitolas : {e->Combo1, e->Combo4}) {
             ASSERT_EQ(bitolas->count(), 12);

@@ -84,6 +84,13 @@ TEST_F(LispCAD_, LinhasDoUsuarioFicamEOBlocoAntigoSai)
         {"linhas em branco mantidas", "\n\n\r\n\r\r\n", "\n\n\r\n\r\r\n"},
         {"bytes de 8 bits intactos", "; \xe7\xe3o\r\n", "; \xe7\xe3o\r\n"},
         {"arquivo vazio", "", ""},
+        // Only a marker that begins its line starts a block.
+        {"marcador no meio de uma linha fica", "(a)" + Antigo, "(a)" + Antigo},
+        // An editor's mark before the first line: the block right after it goes, the mark stays where it was.
+        {"marca antes do bloco antigo", "\xEF\xBB\xBF" + Antigo + "(b)\r\n", "\xEF\xBB\xBF(b)\r\n"},
+        {"marca e só o bloco antigo", "\xEF\xBB\xBF" + Antigo, "\xEF\xBB\xBF"},
+        {"marca no meio do arquivo não é início de linha", "(a)\r\n\xEF\xBB\xBF" + Antigo,
+            "(a)\r\n\xEF\xBB\xBF" + Antigo},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

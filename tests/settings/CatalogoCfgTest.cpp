@@ -95,10 +95,34 @@ TEST(CatalogoCfg, ArquivoDanificadoTomaOsValoresDeFabrica)
     escreve({"tsCFGESPMULT", "abc", "tsCFGESPMAXAS", "25", "tsCFGTIPOACO", "7", "tsCFGACOMIN", "0", "tsCFGFATSECMIN",
         "", "tsCFGCONCFCK", "200", "tsCFGBITOUNID", "1", "tsCFGMAJCARGAS", "1,5", "tsCFGALTMIN", "300", "tsCFGINCLMAX",
         "1e1", "tsCFGCONCPESESP", "1E-999999999"});
-    const QStringList antes = linhasDoArquivo();
     Formulario f;
-    EXPECT_EQ(TS_Cfg::LeCfgFormulario(f).erro.Numero, 0);
-    EXPECT_EQ(linhasDoArquivo(), antes); // nothing written
+    const TS_Cfg::Carga carga = TS_Cfg::LeCfgFormulario(f);
+    EXPECT_EQ(carga.erro.Numero, 0);
+    // Each value refused is named and replaced in the file; a key that is absent stays absent.
+    const QString inicio = QStringLiteral("No arquivo de configuração, ");
+    const QStringList aviso = {
+        inicio + "Espaçamento de  As Múltiplo de (tsCFGESPMULT) [ abc ] não é um número; vale o valor de fábrica, 2,5.",
+        inicio
+            + "Altura mínima da laje da escada/rampa (tsCFGALTMIN) [ 300 ] está fora dos limites [ 5 a 99 ]; vale o "
+              "valor de fábrica, 8.",
+        inicio + "Fator para obtenção da seção mínima (tsCFGFATSECMIN) está sem valor; vale o valor de fábrica, 6.",
+        inicio + "Inclinação Máxima para Rampas (tsCFGINCLMAX) [ 1e1 ] não é um número; vale o valor de fábrica, 10.",
+        inicio
+            + "Tipo do Aço utilizado (tsCFGTIPOACO) [ 7 ] está fora dos limites [ 0 a 1 ]; vale o valor de fábrica, "
+              "CA-50.",
+        inicio
+            + "Coef. de Min. da Resistência do Aço (tsCFGACOMIN) [ 0 ] está fora dos limites [ 1 a 9,99 ]; vale o "
+              "valor de fábrica, 1,15.",
+        inicio
+            + "Peso Específico do Concreto (tsCFGCONCPESESP) [ 1E-999999999 ] não é um número; vale o valor de "
+              "fábrica, 2,5.",
+        "O arquivo de configuração passa a guardar esses valores de fábrica.",
+    };
+    EXPECT_EQ(carga.aviso.split(QChar(13)).join(u'\n').toStdString(), aviso.join(u'\n').toStdString());
+    EXPECT_EQ(linhasDoArquivo(),
+        (QStringList {"tsCFGESPMULT", "2,5", "tsCFGESPMAXAS", "25", "tsCFGTIPOACO", "0", "tsCFGACOMIN", "1,15",
+            "tsCFGFATSECMIN", "6", "tsCFGCONCFCK", "200", "tsCFGBITOUNID", "1", "tsCFGMAJCARGAS", "1,5", "tsCFGALTMIN",
+            "8", "tsCFGINCLMAX", "10", "tsCFGCONCPESESP", "2,5"}));
     EXPECT_EQ(f.textos.value("tsCFGESPMULT"), QStringLiteral("2,5"));
     EXPECT_EQ(f.textos.value("tsCFGESPMAXAS"), QStringLiteral("25"));
     EXPECT_EQ(f.indices.value("tsCFGTIPOACO"), 0);

@@ -1,6 +1,7 @@
 #include "comum/Ambiente.h"
 #include "comum/Arquivos.h"
 #include "comum/MensagensRoteiro.h"
+#include "comum/Parametros.h"
 #include "comum/Principal.h"
 #include "comum/Tmpfs.h"
 #include "controls/NumberBox.h"
@@ -28,7 +29,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -187,14 +187,6 @@ TEST(JanelaCfg, ParesForaDeOrdemSaoRecusados)
     }
 }
 
-// The settings as the calculation holds them, field by field.
-auto Parametros()
-{
-    const TParametrosCalculo& p = ParametrosCalculo;
-    return std::make_tuple(p.PesoEspecifico, p.Fyk, p.GamaS, p.AcoCA50, p.Fck, p.GamaC, p.GamaF, p.BitolaMm,
-        p.Cobertura, p.FatorSecaoMin, p.AlturaMin, p.AsMinHm, p.TaxaAsMin, p.EspMultiplo, p.EspMaximo, p.EspMinimo);
-}
-
 // A box left red while another box passed its check: Confirm and Save look at every box and refuse, with the
 // first failure's message and its box focused; nothing reaches the calculation or the file.
 TEST(JanelaCfg, ConfirmarESalvarConferemTodasAsCaixas)
@@ -227,7 +219,7 @@ TEST(JanelaCfg, ConfirmarESalvarConferemTodasAsCaixas)
             SCOPED_TRACE(
                 std::string(c.chave) + " = " + c.texto.toStdString() + " " + botao->objectName().toStdString());
             TS_Cfg::GravaCfgPadrao(*cfg);
-            const auto parametros = Parametros();
+            const auto parametros = CamposDosParametros();
             const QByteArray arquivo = bytesDoCfg();
             digitaNaCaixa(cfg, c.chave, c.texto);
             if (c.outra)
@@ -251,29 +243,132 @@ TEST(JanelaCfg, ConfirmarESalvarConferemTodasAsCaixas)
             EXPECT_EQ(cfg->buttoncfgset->EstadoBotaoImagem, QStringLiteral("STOP"));
             EXPECT_EQ(cfg->buttoncfgsave->EstadoBotaoImagem, QStringLiteral("STOP"));
             EXPECT_TRUE(Janela<MDIMAIN>()->FilhaMostrada(cfg));
-            EXPECT_EQ(Parametros(), parametros);
+            EXPECT_EQ(CamposDosParametros(), parametros);
             EXPECT_EQ(bytesDoCfg(), arquivo);
         }
 }
 
-// A pair out of order in the file takes its factory values, and the engineer is told.
-TEST(JanelaCfg, ParDoArquivoForaDeOrdemVoltaAoPadraoEAvisa)
+// The program closed and started again, with what the program directory holds.
+void reinicia()
+{
+    Descarrega<MDIMAIN>();
+    Janelas::DescarregaTodas();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ParametrosCalculo = {};
+    TS_Cfg::ConfiguracaoVigente.clear();
+    Roteiro().caixas.clear();
+    Principal();
+}
+
+// Values of the file that the window would refuse, and pairs out of order: each takes its factory value,
+// which the calculation uses; one notice at start-up names them all; the file holds the factory values from
+// then on, so the next start says nothing.
+TEST(JanelaCfg, ValoresRecusadosDoArquivoAvisamUmaVezNaPartida)
+{
+    struct Caso {
+        const char* nome;
+        QByteArray arquivo;
+        QStringList aviso;
+        QByteArray depois;
+    };
+    const QString inicio = QStringLiteral("No arquivo de configuração, ");
+    const QString fck25 = inicio
+        + QStringLiteral("fck (tsCFGCONCFCK) [ 25 ] está fora dos limites [ 50 a 999 ]; vale o valor de fábrica, 150.");
+    const QString cobertura = inicio
+        + QStringLiteral("Cobertura Mínima (tsCFGCOBMIN) [ 0,5 ] está fora dos limites [ 1 a 9,9 ]; vale o valor de "
+                         "fábrica, 1,5.");
+    const QString fim = QStringLiteral("O arquivo de configuração passa a guardar esses valores de fábrica.");
+    const Caso casos[] = {
+        {"fck 25 em vez de 250", "tsCFGCONCFCK\r\n25\r\n", {fck25, fim}, "tsCFGCONCFCK\r\n150\r\n"},
+        {"fck 2000", "tsCFGCONCFCK\r\n2000\r\n",
+            {inicio
+                    + QStringLiteral("fck (tsCFGCONCFCK) [ 2000 ] está fora dos limites [ 50 a 999 ]; vale o valor de "
+                                     "fábrica, 150."),
+                fim},
+            "tsCFGCONCFCK\r\n150\r\n"},
+        {"cobertura 0,5", "tsCFGCOBMIN\r\n0,5\r\n", {cobertura, fim}, "tsCFGCOBMIN\r\n1,5\r\n"},
+        {"caractere de controle",
+            "tsCFGCONCFCK\r\n2\x01"
+            "50\r\n",
+            {inicio
+                    + QStringLiteral("fck (tsCFGCONCFCK) [ 2?50 ] contém um caractere de controle; vale o valor de "
+                                     "fábrica, 150."),
+                fim},
+            "tsCFGCONCFCK\r\n150\r\n"},
+        {"um aviso para todos, o par por último",
+            "tsCFGESPMAXAS\r\n10\r\ntsCFGCOBMIN\r\n0,5\r\ntsCFGESPMINAS\r\n20\r\nNameCAD\r\nAutoCAD\r\n"
+            "tsCFGCONCFCK\r\n25\r\n",
+            {fck25, cobertura,
+                inicio + QStringLiteral("Espaçamento Mínimo de As [ 20 ] acima do Espaçamento Máximo de As [ 10 ]."),
+                QStringLiteral("Os dois voltam aos valores de fábrica: 7,5 e 30."), fim},
+            "tsCFGESPMAXAS\r\n30\r\ntsCFGCOBMIN\r\n1,5\r\ntsCFGESPMINAS\r\n7,5\r\nNameCAD\r\nAutoCAD\r\n"
+            "tsCFGCONCFCK\r\n150\r\n"},
+    };
+    ComLocale l(LocaleVirgula());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Descarrega<MDIMAIN>();
+        Janelas::DescarregaTodas();
+        GravaBytes(ModuleCFGFile::CaminhoCfg(), c.arquivo);
+        reinicia();
+        ASSERT_EQ(Roteiro().caixas.size(), 1u);
+        EXPECT_EQ(Roteiro().caixas[0].icone, Mensagens::Icone::Exclamacao);
+        EXPECT_EQ(Roteiro().caixas[0].titulo, QStringLiteral("ATENÇÃO!"));
+        EXPECT_EQ(
+            Roteiro().caixas[0].texto.split(QChar(13)).join(u'\n').toStdString(), c.aviso.join(u'\n').toStdString());
+        // The factory values in force, in the window and in the file.
+        EXPECT_FLOAT_EQ(ParametrosCalculo.Fck, 150);
+        EXPECT_FLOAT_EQ(ParametrosCalculo.Cobertura, 1.5f);
+        EXPECT_FLOAT_EQ(ParametrosCalculo.EspMinimo, 7.5f);
+        EXPECT_EQ(Janela<CFG>()->tsCFGCONCFCK->text(), QStringLiteral("150"));
+        EXPECT_EQ(bytesDoCfg().toStdString(), c.depois.toStdString());
+        reinicia();
+        EXPECT_TRUE(Roteiro().caixas.empty());
+    }
+}
+
+// A box is red while its value is refused: mending its pair from the other box takes the red away, and so
+// does Save's reload; a box refused by its own limits stays red while another box is typed.
+TEST(JanelaCfg, CaixaFicaVermelhaSoEnquantoRecusada)
 {
     ComLocale l(LocaleVirgula());
-    GravaBytes(ModuleCFGFile::CaminhoCfg(),
-        "tsCFGESPMAXAS\r\n10\r\ntsCFGESPMINAS\r\n20\r\ntsCFGESPELINI\r\n12\r\ntsCFGESPELFIN\r\n40\r\n");
     CFG* cfg = abreCfg();
-    ASSERT_EQ(Roteiro().caixas.size(), 1u);
-    EXPECT_EQ(Roteiro().caixas[0].icone, Mensagens::Icone::Exclamacao);
-    EXPECT_EQ(Roteiro().caixas[0].titulo, QStringLiteral("ATENÇÃO!"));
-    EXPECT_EQ(Roteiro().caixas[0].texto,
-        QStringLiteral("No arquivo de configuração, Espaçamento Mínimo de As [ 20 ] acima do Espaçamento Máximo de "
-                       "As [ 10 ].\rOs dois voltam aos valores de fábrica: 7,5 e 30."));
-    EXPECT_EQ(cfg->tsCFGESPMINAS->text(), QStringLiteral("7,5"));
-    EXPECT_EQ(cfg->tsCFGESPMAXAS->text(), QStringLiteral("30"));
-    // The pair in order keeps what the file holds.
-    EXPECT_EQ(cfg->tsCFGESPELINI->text(), QStringLiteral("12"));
-    EXPECT_EQ(cfg->tsCFGESPELFIN->text(), QStringLiteral("40"));
+    digitaNaCaixa(cfg, "tsCFGESPMINAS", QStringLiteral("40"));
+    digitaNaCaixa(cfg, "tsCFGESPMAXAS", QStringLiteral("35"));
+    ASSERT_TRUE(CaixaMarcada(cfg->tsCFGESPMINAS));
+    ASSERT_TRUE(CaixaMarcada(cfg->tsCFGESPMAXAS));
+    digitaNaCaixa(cfg, "tsCFGCONCFCK", QStringLiteral("20"));
+    digitaNaCaixa(cfg, "tsCFGESPMINAS", QStringLiteral("7,5"));
+    EXPECT_FALSE(CaixaMarcada(cfg->tsCFGESPMINAS));
+    EXPECT_FALSE(CaixaMarcada(cfg->tsCFGESPMAXAS));
+    EXPECT_TRUE(CaixaMarcada(cfg->tsCFGCONCFCK));
+    digitaNaCaixa(cfg, "tsCFGCONCFCK", QStringLiteral("200"));
+    arma(cfg->buttoncfgsave);
+    cfg->ButtonCFGSave_Click();
+    for (const QLineEdit* caixa : cfg->findChildren<QLineEdit*>())
+        EXPECT_FALSE(CaixaMarcada(caixa)) << caixa->objectName().toStdString();
+    EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("tsCFGCONCFCK")), QStringLiteral("200"));
+}
+
+// A failing setting whose box is not found by its name still stops Confirm and Save with its message.
+TEST(JanelaCfg, ConferirSemACaixaRecusaAssimMesmo)
+{
+    CFG* cfg = abreCfg();
+    const auto parametros = CamposDosParametros();
+    const QByteArray arquivo = bytesDoCfg();
+    cfg->tsCFGCONCFCK->setObjectName(QStringLiteral("outra"));
+    for (BotaoImagem* botao : {cfg->buttoncfgset, cfg->buttoncfgsave}) {
+        SCOPED_TRACE(botao->objectName().toStdString());
+        Roteiro().caixas.clear();
+        arma(botao);
+        botao == cfg->buttoncfgset ? cfg->ButtonCFGSet_Click() : cfg->ButtonCFGSave_Click();
+        ASSERT_EQ(Roteiro().caixas.size(), 1u);
+        EXPECT_EQ(Roteiro().caixas[0].texto, QStringLiteral("fck abaixo do\rLimite Mínimo Permitido [ 50 ]"));
+        EXPECT_EQ(botao->EstadoBotaoImagem, QStringLiteral("STOP"));
+        EXPECT_TRUE(Janela<MDIMAIN>()->FilhaMostrada(cfg));
+        EXPECT_EQ(CamposDosParametros(), parametros);
+        EXPECT_EQ(bytesDoCfg(), arquivo);
+    }
 }
 
 TEST(JanelaCfg, SemLimitesOuInativaNaoVerifica)
@@ -403,8 +498,9 @@ TEST(JanelaCfg, CancelarDescartaEAReferenciaAntigaFicaVazia)
     EXPECT_FALSE(Carregada<CFG>());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(antiga.isNull());
+    // Shown again, it holds what is in force: the value confirmed, not the file's.
     Janela<MDIMAIN>()->buttontoolcfgClick();
-    EXPECT_EQ(Janela<CFG>()->tsCFGCONCFCK->text(), QStringLiteral("150"));
+    EXPECT_EQ(Janela<CFG>()->tsCFGCONCFCK->text(), QStringLiteral("300"));
     EXPECT_FLOAT_EQ(ParametrosCalculo.Fck, 300);
 }
 

@@ -12,7 +12,6 @@
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/DiretorioPrograma.h"
-#include "settings/ui/CFG.h"
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/Projetos.h"
 
@@ -237,9 +236,7 @@ TEST_F(ArquivosDanificados, TodoArquivoSalvoAbreComOsSeusValores)
     const QString calculado = SalvaCalculado(Arquivo(QStringLiteral("calculado.dts")), grossa);
     ASSERT_FALSE(calculado.isEmpty()) << Criticas().join(u'\n').toStdString();
     const QString espacamento = Texto(QStringLiteral("tsRESARMESP11"));
-    CFG* cfg = Janela<CFG>();
-    cfg->tsCFGESPMINAS->setText(QStringLiteral("50"));
-    cfg->tsCFGESPMAXAS->setText(QStringLiteral("60"));
+    ConfirmaAjustes({{"tsCFGESPMINAS", "50"}, {"tsCFGESPMAXAS", "60"}});
     m->buttontoolnewClick();
     Roteiro().caixas.clear();
     Abre(calculado);
@@ -248,8 +245,7 @@ TEST_F(ArquivosDanificados, TodoArquivoSalvoAbreComOsSeusValores)
     EXPECT_EQ(Janela<ESTGEOMET>()->tsGEOH->text(), QStringLiteral("150"));
     EXPECT_EQ(Texto(QStringLiteral("tsRESARMESP11")), espacamento);
     EXPECT_EQ(Texto(QStringLiteral("tsRESREAMOMID11")), QStringLiteral("VA"));
-    cfg->tsCFGESPMINAS->setText(QStringLiteral("7,5"));
-    cfg->tsCFGESPMAXAS->setText(QStringLiteral("30"));
+    ConfirmaAjustes({{"tsCFGESPMINAS", "7,5"}, {"tsCFGESPMAXAS", "30"}});
 
     // Step data with risers of 16, the final riser setting lowered to 15 before Open.
     ESTGEOMET* g = AplicaConcepcao(QStringLiteral("020"));
@@ -266,7 +262,7 @@ TEST_F(ArquivosDanificados, TodoArquivoSalvoAbreComOsSeusValores)
     ASSERT_FALSE(g->FrameGeo->isHidden()) << Criticas().join(u'\n').toStdString();
     const QString degraus = Arquivo(QStringLiteral("degraus.dts"));
     ASSERT_TRUE(Projetos::SalvaEm(degraus)) << Criticas().join(u'\n').toStdString();
-    cfg->tsCFGESPELFIN->setText(QStringLiteral("15"));
+    ConfirmaAjustes({{"tsCFGESPELFIN", "15"}});
     m->buttontoolnewClick();
     Roteiro().caixas.clear();
     Abre(degraus);
@@ -277,7 +273,7 @@ TEST_F(ArquivosDanificados, TodoArquivoSalvoAbreComOsSeusValores)
     EXPECT_TRUE(g->tsGEODEFDEG->isChecked());
     EXPECT_EQ(g->tsGEODEFDEGE[1]->text(), QStringLiteral("16"));
     EXPECT_EQ(g->tsGEODEFDEGE[2]->text(), QStringLiteral("16"));
-    cfg->tsCFGESPELFIN->setText(QStringLiteral("30"));
+    ConfirmaAjustes({{"tsCFGESPELFIN", "30"}});
 
     DadosConcepcao demais;
     demais.espessura = "1000";

@@ -14,6 +14,7 @@
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/Mensagens.h"
+#include "settings/TS_Cfg.h"
 #include "settings/ui/CFG.h"
 
 #include <QButtonGroup>
@@ -503,9 +504,8 @@ void ESTGEOMET::Form_Load()
     EstadoBotao(ButtonObrigToCompl, STOP);
     EstadoBotao(ButtonObrigToConcep, WAIT);
     MostraFigurasGeometria(ModeloEscada.CodigoConcepcao, 0);
-    CFG* cfg = Janela<CFG>();
-    tsGEOH->setText(NumberBox::TextoDoNumero(NumberBox::ValorNumerico(cfg->tsCFGALTMIN->text(), "0")));
-    tsGEOEI->setText(NumberBox::TextoDoNumero(NumberBox::ValorNumerico(cfg->tsCFGESPELINI->text(), "0")));
+    tsGEOH->setText(NumberBox::TextoDoNumero(TS_Cfg::Vigente("tsCFGALTMIN")));
+    tsGEOEI->setText(NumberBox::TextoDoNumero(TS_Cfg::Vigente("tsCFGESPELINI")));
     // The concept's geometry starts from an empty model: the calculated panel shows every flight from it, and
     // nothing of an earlier concept's flights may stand in the boxes of flights this one lacks.
     TModeloEscada vazio;
@@ -699,7 +699,7 @@ bool ESTGEOMET::CalculaGeometria()
     const double ly[5] = {0, valor(tsGEODEFGEOLY[1], "0.00"), valor(tsGEODEFGEOLY[2], "0.00"),
         valor(tsGEODEFGEOLY[3], "0.00"), valor(tsGEODEFGEOLY[4], "0.00")};
     ModuleCALC_GEOMETRIA::PreparaModelo(valor(tsGEOLVT, "0.00"), valor(tsGEOH, "0"), valor(tsGEOLX, "0.00"), ly);
-    const ModuleCALC_GEOMETRIA::Espelhos espelhos {valor(tsGEOEI, "0.00"), valor(Janela<CFG>()->tsCFGESPELFIN, "0")};
+    const ModuleCALC_GEOMETRIA::Espelhos espelhos {valor(tsGEOEI, "0.00"), TS_Cfg::Vigente("tsCFGESPELFIN")};
     if (!ModuleCALC_GEOMETRIA::CalculaLances(espelhos))
         return recusaValores();
     ModuleCALC_GEOMETRIA::TextosLance t[5];

@@ -12,7 +12,6 @@
 #include "outputs/ui/TOOLBAR.h"
 #include "platform/Mensagens.h"
 #include "settings/TS_Cfg.h"
-#include "settings/ui/CFG.h"
 
 #include <QComboBox>
 #include <QFileDevice>
@@ -30,8 +29,8 @@ ResultadoArquivo escreve(const QString& caminho)
         return {
             qint16(QFileDevice::ReadError), QStringLiteral("Não há resultados calculados para detalhar."), QString()};
     ESTGEOMET* geometria = Janela<ESTGEOMET>();
-    QWidget* configuracao = Janela<CFG>();
-    // The settings the results were computed with, whatever the settings window holds now.
+    // The settings the results were computed with, whatever has been confirmed since; the beam width, which no
+    // calculation uses, as it is in force.
     const TParametrosCalculo& p = resultados->ParametrosDoCalculo;
     const auto item = [](const char* lista, bool primeiro) {
         return TS_Cfg::Procura(QString::fromLatin1(lista))->itens.value(primeiro ? 0 : 1);
@@ -41,18 +40,17 @@ ResultadoArquivo escreve(const QString& caminho)
         {QStringLiteral("tsCFGTIPOACO"), item("tsCFGTIPOACO", p.AcoCA50)},
         {QStringLiteral("tsCFGBITOUNID"), item("tsCFGBITOUNID", p.BitolaMm)},
         {QStringLiteral("tsCFGCOBMIN"), NumberBox::TextoDoNumero(p.Cobertura)},
+        {QStringLiteral("tsCFGBASVIGDES"), NumberBox::TextoDoNumero(TS_Cfg::Vigente("tsCFGBASVIGDES"))},
     };
     auto campo = [&](const QString& nome) -> std::optional<QString> {
         if (const auto c = doCalculo.constFind(nome); c != doCalculo.constEnd())
             return *c;
         if (resultados->findChild<QWidget*>(nome))
             return static_cast<FolhaResultados*>(resultados)->Texto(nome);
-        for (QWidget* janela : {static_cast<QWidget*>(geometria), configuracao}) {
-            if (auto* caixa = janela->findChild<QLineEdit*>(nome))
-                return caixa->text();
-            if (auto* lista = janela->findChild<QComboBox*>(nome))
-                return lista->currentText();
-        }
+        if (auto* caixa = geometria->findChild<QLineEdit*>(nome))
+            return caixa->text();
+        if (auto* lista = geometria->findChild<QComboBox*>(nome))
+            return lista->currentText();
         return std::nullopt;
     };
     const int degraus = geometria->tsGEONDP[0]->isChecked() ? 0 : geometria->tsGEONDP[1]->isChecked() ? 1 : 2;

@@ -11,7 +11,7 @@
 #include "outputs/ui/ImagemRecolhe.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/Mensagens.h"
-#include "settings/ui/CFG.h"
+#include "settings/TS_Cfg.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -403,7 +403,7 @@ void FormEdAs::Mostra()
 void FormEdAs::Form_Load()
 {
     move(0, 0);
-    const bool polegada = Janela<CFG>()->tsCFGBITOUNID->currentIndex() != 0;
+    const bool polegada = TS_Cfg::Vigente("tsCFGBITOUNID") != 0;
     for (QComboBox* l : {Combo1, Combo4}) {
         l->clear();
         l->addItems(designacoes(polegada));

@@ -15,6 +15,8 @@ public:
     virtual void Form_Unload() { }
     // When the window becomes the active child of the main window.
     virtual void Form_Activate() { }
+    // When another child of the main window becomes the active one in its place.
+    virtual void Form_Deactivate() { }
 };
 
 // The loaded windows: reaching a window loads it, hidden; unloading runs its unload

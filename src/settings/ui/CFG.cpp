@@ -172,16 +172,38 @@ BotaoImagem* CFG::botao(const char* nome, const char* dica, bool avante)
 
 void CFG::Form_Load()
 {
+    // Filled before it joins the main window, whose start-up takes the settings in force from it.
+    if (!TS_Cfg::ConfiguracaoVigente.isEmpty()) {
+        TS_Cfg::MostraVigentes(*this);
+    } else {
+        const TS_Cfg::Carga c = TS_Cfg::LeCfgFormulario(*this);
+        avisa(c.erro);
+        if (!c.aviso.isEmpty())
+            Mensagens::Atual().Mostra(Mensagens::Icone::Exclamacao, QStringLiteral("ATENÇÃO!"), c.aviso);
+    }
     JanelaPrincipal::Atual().AdicionaFilha(this);
-    const TS_Cfg::Carga c = TS_Cfg::LeCfgFormulario(*this);
-    avisa(c.erro);
-    if (!c.aviso.isEmpty())
-        Mensagens::Atual().Mostra(Mensagens::Icone::Exclamacao, QStringLiteral("ATENÇÃO!"), c.aviso);
 }
 
 void CFG::Form_Unload()
 {
     JanelaPrincipal::Atual().DesabilitaSaidas();
+}
+
+void CFG::Form_Deactivate()
+{
+    TS_Cfg::MostraVigentes(*this);
+    DesmarcaAceitas();
+    // Values in force pass every check.
+    for (BotaoImagem* b : {buttoncfgsave, buttoncfgset})
+        if (b->EstadoBotaoImagem.toUpper() == QLatin1String("STOP"))
+            EstadoBotao(b, QStringLiteral("WAIT"));
+}
+
+void CFG::DesmarcaAceitas()
+{
+    for (QLineEdit* caixa : findChildren<QLineEdit*>())
+        if (CaixaMarcada(caixa) && TS_Cfg::VerificaCaixa(*this, caixa->objectName()).codigo == 0)
+            MarcaCaixa(caixa, false);
 }
 
 bool CFG::eventFilter(QObject* objeto, QEvent* evento)
@@ -215,8 +237,8 @@ void CFG::ButtonCFGSet_Click()
         return;
     Module_FUNCOES::AplicaConfiguracao(*this);
     ESTGEOMET* geo = Janela<ESTGEOMET>();
-    geo->tsGEOH->setText(NumberBox::TextoDoNumero(NumberBox::ValorNumerico(tsCFGALTMIN->text(), "0")));
-    geo->tsGEOEI->setText(NumberBox::TextoDoNumero(NumberBox::ValorNumerico(tsCFGESPELINI->text(), "0")));
+    geo->tsGEOH->setText(NumberBox::TextoDoNumero(TS_Cfg::Vigente("tsCFGALTMIN")));
+    geo->tsGEOEI->setText(NumberBox::TextoDoNumero(TS_Cfg::Vigente("tsCFGESPELINI")));
     // Hidden last: the window that takes over (the loads window works out the self weight) sees the new thickness.
     JanelaPrincipal::Atual().OcultaFilha(this);
 }
@@ -230,9 +252,8 @@ void CFG::ButtonCFGRecall_Click()
         != Mensagens::Sim)
         return;
     const ResultadoArquivo r = TS_Cfg::GravaCfgPadrao(*this);
-    // Every box now holds its factory value: none stays marked from an earlier failure.
-    for (QLineEdit* caixa : findChildren<QLineEdit*>())
-        MarcaCaixa(caixa, false);
+    // Every box now holds its factory value: none stays red from an earlier failure.
+    DesmarcaAceitas();
     avisa(r);
 }
 
@@ -267,12 +288,14 @@ bool CFG::confere()
         return true;
     // As if the engineer had just typed the failing box.
     QLineEdit* caixa = findChild<QLineEdit*>(f.chave);
-    MarcaCaixa(caixa, true);
+    if (caixa)
+        MarcaCaixa(caixa, true);
     EstadoBotao(buttoncfgsave, QStringLiteral("STOP"));
     EstadoBotao(buttoncfgset, QStringLiteral("STOP"));
     Mensagens::Atual().Beep();
     Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"), f.mensagem);
-    caixa->setFocus();
+    if (caixa)
+        caixa->setFocus();
     return false;
 }
 

@@ -10,7 +10,7 @@ class QGridLayout;
 class QGroupBox;
 class QLineEdit;
 
-// The settings window: its boxes and lists are the live design settings.
+// The settings window: where the engineer edits the design settings; they come into force at Confirm.
 class CFG : public QWidget, public Carregavel, public TS_Cfg::FormularioCfg {
     Q_OBJECT
 public:
@@ -43,6 +43,10 @@ public:
 
     void Form_Load() override;
     void Form_Unload() override;
+    // Left for another window: the edits not confirmed go, and it shows the settings in force.
+    void Form_Deactivate() override;
+    // The boxes shown red whose values now pass, their pair mended or their value replaced, turn back.
+    void DesmarcaAceitas();
 
     void ButtonCFGSet_Click();
     void ButtonCFGRecall_Click();

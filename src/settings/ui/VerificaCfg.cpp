@@ -32,6 +32,7 @@ ResultadoValidacao VerificaCfg()
     const TS_Cfg::Falha f = caixa ? TS_Cfg::VerificaCaixa(*cfg, caixa->objectName()) : TS_Cfg::Falha();
     if (caixa)
         MarcaCaixa(caixa, f.codigo != 0);
+    cfg->DesmarcaAceitas();
     if (f.codigo != 0)
         return {f.codigo, f.mensagem, caixa};
     EstadoBotao(cfg->buttoncfgsave, QStringLiteral("WAIT"));

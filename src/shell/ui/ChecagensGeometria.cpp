@@ -12,7 +12,7 @@
 #include "model/TS_OBJ.h"
 #include "model/ui/LeGeometria.h"
 #include "platform/Mensagens.h"
-#include "settings/ui/CFG.h"
+#include "settings/TS_Cfg.h"
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/TS_Buttons.h"
 
@@ -82,7 +82,6 @@ ResultadoValidacao comprimentos(ESTGEOMET* g, int n)
 
 ResultadoValidacao degraus(ESTGEOMET* g, int n)
 {
-    CFG* cfg = Janela<CFG>();
     const bool gravar = g->tsGEODEFDEG->isChecked();
     double T = 0;
     for (int i = 1; i <= n; ++i) {
@@ -90,15 +89,14 @@ ResultadoValidacao degraus(ESTGEOMET* g, int n)
         const float E = float(valor(g->tsGEODEFDEGE[i], "0.00"));
         const float S = float(valor(g->tsGEODEFDEGS[i], "0.00"));
         const qint16 N = qint16(valor(g->tsGEODEFDEGN[i], "0"));
-        const qint16 EI = qint16(valor(cfg->tsCFGESPELINI, "0"));
-        const qint16 EF = qint16(valor(cfg->tsCFGESPELFIN, "0"));
+        const qint16 EI = qint16(TS_Cfg::Vigente("tsCFGESPELINI"));
+        const qint16 EF = qint16(TS_Cfg::Vigente("tsCFGESPELFIN"));
 
         if (E < EI || E > EF) {
             const QString m = E < EI ? "Espelho do " + lance + "º Lance deve ser maior ou igual ao" + CR
                     + "Tamanho Inicial do Espelho da Escada [ " + QString::number(EI) + " ]"
                                      : "Espelho do " + lance + "º Lance deve ser menor ou igual ao" + CR
-                    + "Tamanho Final do Espelho da Escada [ " + QString::number(qint16(valor(cfg->tsCFGESPELFIN, "0")))
-                    + " ]";
+                    + "Tamanho Final do Espelho da Escada [ " + QString::number(EF) + " ]";
             return falha(g->tsGEODEFDEGE[i], 7 + i, m);
         }
         MarcaCaixa(g->tsGEODEFDEGE[i], false);

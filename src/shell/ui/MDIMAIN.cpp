@@ -103,11 +103,20 @@ MDIMAIN::MDIMAIN()
     aoClicar(buttontoolhelp, false, [this] { buttontoolhelpClick(); });
 
     area->setObjectName(QStringLiteral("MDIArea"));
+    // A child that goes hands the front to the one shown behind it, never to the first one loaded.
+    area->setActivationOrder(QMdiArea::StackingOrder);
     area->viewport()->setMouseTracking(true);
     area->viewport()->installEventFilter(this);
     connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* m) {
         ++ativacoes;
-        if (auto* c = m ? dynamic_cast<Carregavel*>(m->widget()) : nullptr)
+        // None active (a dialog or another program in front) leaves no child: the last one is still the one.
+        if (!m)
+            return;
+        if (ativa && ativa != m->widget())
+            if (auto* c = dynamic_cast<Carregavel*>(ativa.data()))
+                c->Form_Deactivate();
+        ativa = m->widget();
+        if (auto* c = dynamic_cast<Carregavel*>(m->widget()))
             c->Form_Activate();
     });
 
@@ -401,11 +410,8 @@ void MDIMAIN::cascata()
         FormResultadosCarregada(ModeloEscada.CodigoConcepcao)};
     for (QWidget* j : passos)
         TrazAFrente(j);
-    // Cascaded as they lie, the one behind first: every title bar stays in sight.
-    const QMdiArea::WindowOrder ordem = area->activationOrder();
-    area->setActivationOrder(QMdiArea::StackingOrder);
+    // Cascaded as they lie (the area's order), the one behind first: every title bar stays in sight.
     area->cascadeSubWindows();
-    area->setActivationOrder(ordem);
 }
 
 void MDIMAIN::listaJanelas()

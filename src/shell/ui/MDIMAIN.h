@@ -2,6 +2,7 @@
 #include "platform/ui/Janelas.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 
@@ -91,6 +92,8 @@ private:
     QMdiArea* area;
     QMenu* janelas;
     int ativacoes = 0;
+    QPointer<QWidget> ativa; // the last child that was active
+
     BotaoImagem* botaoDaBarra(const char* nome, int esquerda, const char* dica);
     // The click of a toolbar button acts when its word passes the button's test.
     void aoClicar(BotaoImagem* botao, bool soArmado, std::function<void()> acao);

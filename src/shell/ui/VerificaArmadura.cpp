@@ -7,7 +7,7 @@
 #include "model/ui/FormResultados.h"
 #include "outputs/EsquemasResultados.h"
 #include "outputs/ui/JanelaResultados.h"
-#include "settings/ui/CFG.h"
+#include "settings/TS_Cfg.h"
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/TS_Buttons.h"
 
@@ -78,9 +78,8 @@ ResultadoValidacao VerificaArmaduraResultado()
         return r;
     const QChar linha = nome.at(nome.size() - 2), posicao = nome.at(nome.size() - 1);
     const int base = linha.digitValue() + posicao.digitValue();
-    CFG* cfg = Janela<CFG>();
-    const float minimo = float(NumberBox::ValorNumerico(cfg->tsCFGESPMINAS->text(), QStringLiteral("0.0")));
-    const float maximo = float(NumberBox::ValorNumerico(cfg->tsCFGESPMAXAS->text(), QStringLiteral("0.0")));
+    const float minimo = float(TS_Cfg::Vigente("tsCFGESPMINAS"));
+    const float maximo = float(TS_Cfg::Vigente("tsCFGESPMAXAS"));
     DesabilitaSaidas();
     const QString tipo = nome.left(nome.size() - 2).toLower();
     const QString t = texto(c);
