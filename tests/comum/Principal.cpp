@@ -12,6 +12,7 @@
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/FormResultados.h"
 #include "platform/DiretorioPrograma.h"
+#include "settings/TS_Cfg.h"
 #include "settings/ui/CFG.h"
 #include "settings/ui/VerificaCfg.h"
 #include "shell/ui/MDIMAIN.h"
@@ -39,6 +40,13 @@ MDIMAIN* Principal()
     m->show();
     QApplication::setActiveWindow(m);
     return m;
+}
+
+void FechaPrograma()
+{
+    Descarrega<MDIMAIN>();
+    Janelas::DescarregaTodas();
+    TS_Cfg::ConfiguracaoVigente.clear();
 }
 
 ESTGEOMET* AplicaConcepcao(const QString& codigo)

@@ -13,6 +13,9 @@ class MDIMAIN;
 // The main window at rest, shown and active, as after start-up with "Continuar...".
 MDIMAIN* Principal();
 
+// The program closed as at its end: every window unloaded, and the next start reads the settings file again.
+void FechaPrograma();
+
 // A new project (unless one is open) with the concept of the code applied from the concept window.
 ESTGEOMET* AplicaConcepcao(const QString& codigo);
 

@@ -138,13 +138,6 @@ int PerguntasDeSalvar()
     return n;
 }
 
-void ConfirmaConfiguracoes()
-{
-    CFG* cfg = Janela<CFG>();
-    EstadoBotao(cfg->buttoncfgset, QStringLiteral("WAIT"));
-    EstadoBotao(cfg->buttoncfgset, QStringLiteral("NEXT"));
-    cfg->ButtonCFGSet_Click();
-}
 
 void FechaPelaMoldura(QWidget* janela)
 {

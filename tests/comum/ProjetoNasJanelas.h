@@ -50,9 +50,6 @@ void SalvaComo(const QString& caminho);
 // The questions "Salvar as alterações do projeto?" asked, each checked for its title and icon.
 int PerguntasDeSalvar();
 
-// The settings window's values confirmed, its button armed as the mouse arms it.
-void ConfirmaConfiguracoes();
-
 // A child window closed with the X of its frame.
 void FechaPelaMoldura(QWidget* janela);
 // An entry of a gauge list chosen as by a click.

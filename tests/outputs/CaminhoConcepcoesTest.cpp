@@ -26,8 +26,7 @@ namespace {
 
 void Fecha()
 {
-    Descarrega<MDIMAIN>();
-    Janelas::DescarregaTodas();
+    FechaPrograma();
 }
 
 QString Nome(const char* prefixo, int k, int j)
@@ -60,8 +59,7 @@ TEST(CaminhoConcepcoes, CadaConcepcaoChegaAosResultados)
                     EXPECT_FALSE(r->Texto(nome).isEmpty()) << nome.toStdString();
                 }
         }
-        Descarrega<MDIMAIN>();
-        Janelas::DescarregaTodas();
+        FechaPrograma();
     }
 }
 

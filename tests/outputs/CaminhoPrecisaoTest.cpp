@@ -63,8 +63,7 @@ TEST(CaminhoPrecisao, ValoresComAPrecisaoDaParte)
                 = nome.startsWith(QLatin1String("tsGEO")) ? g->findChild<QLineEdit*>(nome)->text() : r->Texto(nome);
             EXPECT_EQ(obtido.toStdString(), std::string(texto)) << campo;
         }
-        Descarrega<MDIMAIN>();
-        Janelas::DescarregaTodas();
+        FechaPrograma();
     }
 }
 

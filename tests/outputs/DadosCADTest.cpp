@@ -51,8 +51,7 @@ QByteArray Conteudo(const QString& caminho)
 
 void FechaTudo()
 {
-    Descarrega<MDIMAIN>();
-    Janelas::DescarregaTodas();
+    FechaPrograma();
     PlataformaDoTeste().digitados.clear();
     Roteiro().caixas.clear();
 }

@@ -25,8 +25,7 @@ namespace {
 // A session as the program starts it: no window, an empty stair model, no load chosen, a new project.
 void SessaoNova()
 {
-    Descarrega<MDIMAIN>();
-    Janelas::DescarregaTodas();
+    FechaPrograma();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ModeloEscada = TModeloEscada();
     TS_OBJ::Carregamentos = TS_OBJ::TCarregamentos();

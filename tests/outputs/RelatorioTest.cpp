@@ -158,8 +158,7 @@ TEST_F(RelatorioEmPdf, CadaConcepcaoDaSeuRelatorio)
                     EXPECT_TRUE(texto.contains(resumo)) << resumo.toStdString();
                 }
             }
-            Descarrega<MDIMAIN>();
-            Janelas::DescarregaTodas();
+            FechaPrograma();
         }
 }
 
@@ -255,8 +254,7 @@ TEST_F(RelatorioEmPdf, SoAsLinhasQueSeAplicam)
                           r->Texto(QStringLiteral("tsLANCONFORTOT")));
             EXPECT_TRUE(UmEspaco(TextoBrutoDoPdf(pdf, true)).contains(total)) << total.toStdString();
         }
-        Descarrega<MDIMAIN>();
-        Janelas::DescarregaTodas();
+        FechaPrograma();
     }
 }
 

@@ -200,8 +200,7 @@ TEST(AjustesEmVigor, FecharAsConfiguracoesDevolveAJanelaDaFrente)
     for (const Fechamento& f : fechamentos)
         for (const Frente& c : frentes) {
             SCOPED_TRACE(std::string(f.nome) + ", na frente: " + c.nome);
-            Descarrega<MDIMAIN>();
-            Janelas::DescarregaTodas();
+            FechaPrograma();
             processa();
             Principal();
             QWidget* frente = c.prepara();

@@ -251,8 +251,7 @@ TEST(JanelaCfg, ConfirmarESalvarConferemTodasAsCaixas)
 // The program closed and started again, with what the program directory holds.
 void reinicia()
 {
-    Descarrega<MDIMAIN>();
-    Janelas::DescarregaTodas();
+    FechaPrograma();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ParametrosCalculo = {};
     TS_Cfg::ConfiguracaoVigente.clear();
@@ -307,8 +306,7 @@ TEST(JanelaCfg, ValoresRecusadosDoArquivoAvisamUmaVezNaPartida)
     ComLocale l(LocaleVirgula());
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        Descarrega<MDIMAIN>();
-        Janelas::DescarregaTodas();
+        FechaPrograma();
         GravaBytes(ModuleCFGFile::CaminhoCfg(), c.arquivo);
         reinicia();
         ASSERT_EQ(Roteiro().caixas.size(), 1u);

@@ -224,8 +224,9 @@ TEST_F(ArquivosDanificados, ArquivoAlteradoForaNaoAbreEmSilencio)
     EXPECT_EQ(Texto(QStringLiteral("tsRESARMN11")), QStringLiteral("31"));
 }
 
-// What the program writes in a box opens again: a thickness the calculation proposed above two digits, a
-// spacing and a riser outside the settings in force at Open (their window's check judges them, as typed).
+// What the program writes in a box opens again: a thickness the calculation proposed above two digits, bars
+// the settings in force at Open no longer offer (named, never replaced in silence) and a riser outside them
+// (its window's check judges it, as typed).
 // Beyond what Open takes, Save refuses and names the field.
 TEST_F(ArquivosDanificados, TodoArquivoSalvoAbreComOsSeusValores)
 {
@@ -235,15 +236,15 @@ TEST_F(ArquivosDanificados, TodoArquivoSalvoAbreComOsSeusValores)
     grossa.espessura = "150";
     const QString calculado = SalvaCalculado(Arquivo(QStringLiteral("calculado.dts")), grossa);
     ASSERT_FALSE(calculado.isEmpty()) << Criticas().join(u'\n').toStdString();
-    const QString espacamento = Texto(QStringLiteral("tsRESARMESP11"));
+    // Spacing limits that leave the stored gauges out of the lists: the file opens, each gauge is named.
     ConfirmaAjustes({{"tsCFGESPMINAS", "50"}, {"tsCFGESPMAXAS", "60"}});
     m->buttontoolnewClick();
     Roteiro().caixas.clear();
     Abre(calculado);
-    EXPECT_EQ(Criticas(), QStringList());
-    EXPECT_EQ(Projetos::Arquivo(), calculado);
+    ASSERT_EQ(Criticas().size(), 1);
+    EXPECT_TRUE(Criticas()[0].startsWith(QStringLiteral("O cálculo não oferece a bitola guardada no projeto")))
+        << Criticas()[0].toStdString();
     EXPECT_EQ(Janela<ESTGEOMET>()->tsGEOH->text(), QStringLiteral("150"));
-    EXPECT_EQ(Texto(QStringLiteral("tsRESARMESP11")), espacamento);
     EXPECT_EQ(Texto(QStringLiteral("tsRESREAMOMID11")), QStringLiteral("VA"));
     ConfirmaAjustes({{"tsCFGESPMINAS", "7,5"}, {"tsCFGESPMAXAS", "30"}});
 

@@ -10,7 +10,6 @@
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/DiretorioPrograma.h"
-#include "settings/ui/CFG.h"
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/Projetos.h"
 
@@ -67,8 +66,7 @@ TEST_F(ArquivosDeProjeto, ResultadosReativadosSemEdicaoNaoPerguntam)
         Roteiro().caixas.clear();
         EXPECT_TRUE(Projetos::PodeDescartar());
         EXPECT_EQ(PerguntasDeSalvar(), 0);
-        Descarrega<MDIMAIN>();
-        Janelas::DescarregaTodas();
+        FechaPrograma();
     }
 }
 
@@ -109,8 +107,7 @@ TEST_F(ArquivosDeProjeto, SoValoresIniciaisNaoPerguntam)
                 Janela<ESTLEGENDA>()->Command1_Click();
                 break;
             case AlturaDasConfiguracoes:
-                Janela<CFG>()->tsCFGALTMIN->setText(QStringLiteral("12"));
-                ConfirmaConfiguracoes();
+                ConfirmaAjustes({{"tsCFGALTMIN", QStringLiteral("12")}});
                 ASSERT_EQ(Janela<ESTGEOMET>()->tsGEOH->text(), QStringLiteral("12"));
                 break;
             case Espessura:
@@ -125,7 +122,7 @@ TEST_F(ArquivosDeProjeto, SoValoresIniciaisNaoPerguntam)
         m->close();
         EXPECT_FALSE(Carregada<MDIMAIN>());
         EXPECT_EQ(PerguntasDeSalvar(), c.pergunta ? 1 : 0);
-        Janelas::DescarregaTodas();
+        FechaPrograma();
     }
 }
 
@@ -183,8 +180,7 @@ TEST_F(DiscoDeProjeto, ValorRecusadoPeloBancoPerguntaAntesDeDescartar)
             EXPECT_EQ(FormResultadosCarregada(QStringLiteral("020")), r);
             EXPECT_EQ(apoio->text(), QStringLiteral("V1"));
         }
-        Descarrega<MDIMAIN>();
-        Janelas::DescarregaTodas();
+        FechaPrograma();
         DialogoDoTeste().respostas.clear();
     }
 }

@@ -221,8 +221,7 @@ QString Item(int i, const QString& nome)
 
 void Reinicia()
 {
-    Descarrega<MDIMAIN>();
-    Janelas::DescarregaTodas();
+    FechaPrograma();
     Principal();
 }
 
@@ -726,8 +725,7 @@ TEST_F(ArquivosDeProjeto, BitolaVoltaAMesmaEmQualquerEstiloDecimal)
         EXPECT_EQ(Barras(r, QStringLiteral("11")), QStringLiteral("13 ø 6") + separador + QStringLiteral("3 c 10"));
         EXPECT_EQ(Aco(r), aco);
         EXPECT_TRUE(m->windowTitle().endsWith(QStringLiteral("bitola.dts")));
-        Descarrega<MDIMAIN>();
-        Janelas::DescarregaTodas();
+        FechaPrograma();
     }
 }
 
@@ -770,11 +768,9 @@ TEST_F(ArquivosDeProjeto, BitolaQueOCalculoNaoOfereceEAvisada)
                 QStringLiteral("UPDATE tsARM SET tsARMFI = '%1' WHERE tsLANCOD = 1 AND tsARMCOD = 1; DROP TABLE tsSOMA")
                     .arg(QString::fromLatin1(c.bitola)));
         m->buttontoolnewClick();
-        if (c.polegadas) {
-            CFG* cfg = Janela<CFG>();
-            cfg->tsCFGBITOUNID->setCurrentIndex(cfg->tsCFGBITOUNID->findText(QStringLiteral("Polegada")));
-            ConfirmaConfiguracoes();
-        }
+        if (c.polegadas)
+            ConfirmaAjustes({{"tsCFGBITOUNID",
+                QString::number(Janela<CFG>()->tsCFGBITOUNID->findText(QStringLiteral("Polegada")))}});
         Roteiro().caixas.clear();
         Abre(nome);
         EXPECT_EQ(Criticas(),
@@ -798,8 +794,7 @@ TEST_F(ArquivosDeProjeto, BitolaQueOCalculoNaoOfereceEAvisada)
             EXPECT_EQ(Barras(r, QStringLiteral("21")), escolhida21);
         }
         EXPECT_FALSE(m->windowTitle().contains(QStringLiteral(".dts"))) << m->windowTitle().toStdString();
-        Descarrega<MDIMAIN>();
-        Janelas::DescarregaTodas();
+        FechaPrograma();
     }
 }
 
@@ -855,8 +850,7 @@ TEST_F(ArquivosDeProjeto, FecharResultadosNaoEAlteracao)
             Digita(w->tsCGAK, QStringLiteral("310"));
             break;
         case Configuracao:
-            Janela<CFG>()->tsCFGESPMAXAS->setText(QStringLiteral("25"));
-            ConfirmaConfiguracoes();
+            ConfirmaAjustes({{"tsCFGESPMAXAS", QStringLiteral("25")}});
             break;
         case Concepcao:
             // The same one again: its windows start afresh.
@@ -877,8 +871,7 @@ TEST_F(ArquivosDeProjeto, FecharResultadosNaoEAlteracao)
         if (r) {
             EXPECT_EQ(Barras(r, QStringLiteral("11")), escolhida);
         }
-        Descarrega<MDIMAIN>();
-        Janelas::DescarregaTodas();
+        FechaPrograma();
     }
 }
 
@@ -1031,8 +1024,7 @@ TEST_F(ArquivosDeProjeto, FecharNovoEAbrirPerguntamSeSalvamAsAlteracoes)
         EntraNasCargas();
         SalvaComo(outro);
         ASSERT_TRUE(QFile::exists(outro));
-        Descarrega<MDIMAIN>();
-        Janelas::DescarregaTodas();
+        FechaPrograma();
     }
     for (const Caso& c : casos) {
         SCOPED_TRACE(QStringLiteral("ação %1, resposta %2").arg(c.acao).arg(c.resposta).toStdString());
@@ -1087,8 +1079,7 @@ TEST_F(ArquivosDeProjeto, FecharNovoEAbrirPerguntamSeSalvamAsAlteracoes)
             EXPECT_TRUE(Carregada<ESTGEOMET>());
             EXPECT_EQ(Janela<ESTGEOMET>()->tsGEOLVT->text(), QStringLiteral("3,1"));
         }
-        Descarrega<MDIMAIN>();
-        Janelas::DescarregaTodas();
+        FechaPrograma();
         DialogoDoTeste().respostas.clear();
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/DialogoArquivo.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/Mensagens.h"
+#include "settings/TS_Cfg.h"
 #include "settings/ui/CFG.h"
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/ReproduzProjeto.h"
@@ -200,11 +201,9 @@ bool soValoresIniciais()
             "SELECT 1 FROM tsLAN UNION ALL SELECT 1 FROM tsREAMOM UNION ALL SELECT 1 FROM tsARM LIMIT 1"))
         || q.next() || !q.exec(QStringLiteral("SELECT * FROM tsEST")))
         return false;
-    const CFG* c = Janela<CFG>();
-    QMap<QString, QVariant> iniciais {
-        {QStringLiteral("tsESTH"), NumberBox::ValorNumerico(c->tsCFGALTMIN->text(), QStringLiteral("0"))},
-        {QStringLiteral("tsESTE"), NumberBox::ValorNumerico(c->tsCFGESPELINI->text(), QStringLiteral("0"))},
-        {QStringLiteral("tsESTSL"), 0.0}, {QStringLiteral("tsESTNDP"), 0.0}};
+    QMap<QString, QVariant> iniciais {{QStringLiteral("tsESTH"), TS_Cfg::Vigente("tsCFGALTMIN")},
+        {QStringLiteral("tsESTE"), TS_Cfg::Vigente("tsCFGESPELINI")}, {QStringLiteral("tsESTSL"), 0.0},
+        {QStringLiteral("tsESTNDP"), 0.0}};
     for (const CampoLegenda& l : CamposLegenda)
         iniciais.insert(QString::fromLatin1(l.caixa), QString::fromUtf8(l.inicial));
     while (q.next())

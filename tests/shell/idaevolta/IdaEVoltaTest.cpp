@@ -8,7 +8,6 @@
 #include "model/ui/ESTLEGENDA.h"
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
-#include "settings/ui/CFG.h"
 #include "shell/ui/MDIMAIN.h"
 
 #include <QComboBox>
@@ -167,8 +166,8 @@ TEST_F(ArquivosDeProjeto, NomesPosicoesETituloVoltamComOProximoCalculo)
             }
 }
 
-// Settings changed between Save and Open: a spacing stored under the earlier limits comes back with the
-// file, and the results are those of a calculation under the new settings without closing the program.
+// Settings confirmed after a calculation (a spacing typed under the earlier limits): the next calculation, before
+// Save and after Open, shows the bars the new settings give, within their limits, with the geometry they start.
 TEST_F(ArquivosDeProjeto, ConfiguracoesMudadasAntesDeAbrir)
 {
     struct Caso {
@@ -188,18 +187,19 @@ TEST_F(ArquivosDeProjeto, ConfiguracoesMudadasAntesDeAbrir)
         espacamento->setEditText(QStringLiteral("29"));
         ASSERT_NO_FATAL_FAILURE(FechaResultados(codigo));
 
-        CFG* cfg = Janela<CFG>();
-        cfg->tsCFGESPMAXAS->setText(QStringLiteral("20"));
-        cfg->tsCFGESPELINI->setText(QStringLiteral("12"));
-        EstadoBotao(cfg->buttoncfgset, QStringLiteral("NEXT"));
-        cfg->ButtonCFGSet_Click();
+        ConfirmaAjustes({{"tsCFGESPMAXAS", QStringLiteral("20")}, {"tsCFGESPELINI", QStringLiteral("12")}});
         Recalcula();
-        ASSERT_NE(FormResultadosCarregada(codigo), nullptr) << Criticas().join(u'\n').toStdString();
+        r = FormResultadosCarregada(codigo);
+        ASSERT_NE(r, nullptr) << Criticas().join(u'\n').toStdString();
+        EXPECT_EQ(Janela<ESTGEOMET>()->tsGEOEI->text(), QStringLiteral("12"));
+        for (const QComboBox* l :
+            r->findChildren<QComboBox*>(QRegularExpression(QStringLiteral("^tsRESARMESP\\d\\d$"))))
+            for (int i = 0; i < l->count(); ++i)
+                EXPECT_LE(l->itemText(i).replace(u',', u'.').toDouble(), 20) << l->objectName().toStdString();
         const Retrato calculado = Retrata();
         ASSERT_NO_FATAL_FAILURE(FechaResultados(codigo));
         ASSERT_NO_FATAL_FAILURE(IdaEVolta(codigo, calculado));
-        Descarrega<MDIMAIN>();
-        Janelas::DescarregaTodas();
+        FechaPrograma();
     }
 }
 
