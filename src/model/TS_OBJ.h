@@ -16,6 +16,9 @@ extern bool DefineGeometria;
 struct TCarregamentos {
     QString JDESC, KDESC, LDESC;
 };
+// The characters of a load's description that the project keeps: what the captions and the report show of it,
+// before Save as after Open.
+constexpr int TamanhoDescricao = 20;
 extern TCarregamentos Carregamentos;
 
 // The flights of a concept code (the results rows for adjacent flights); 0 for no concept.

@@ -83,6 +83,8 @@ std::string LinhasDiferentes(const QString& a, const QString& b)
 void Calcula000ComRevestimentoDoBanco()
 {
     ASSERT_NE(CalculaConcepcao(QStringLiteral("000")), nullptr);
+    // The loads window in front, as the engineer reaches its button.
+    Janela<MDIMAIN>()->MostraFilha(Janela<ESTCARGAS>());
     EscolheRevestimento(Janela<ESTCARGAS>(), QStringLiteral("GRANITO POLIDO 3 CM COM ARGAMASSA COLANTE"), 160);
     emit Janela<ESTCARGAS>()->ButtonCargasToResult->Click();
 }
@@ -136,6 +138,27 @@ TEST_F(ArquivosDeProjeto, OutraSessaoAntesNaoMudaOQueSeMostraEGrava)
         EXPECT_EQ(LinhasDiferentes(QString::fromLatin1(nova.cad), QString::fromLatin1(depois.cad)), "");
         EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
     }
+    SessaoNova();
+}
+
+// What a session shows and writes for a project before Save, a fresh session shows and writes after Open: a
+// description from the loads database longer than the project keeps reads alike in both.
+TEST_F(ArquivosDeProjeto, AntesDeSalvarComoDepoisDeAbrir)
+{
+    ComLocale l(LocaleVirgula());
+    SessaoNova();
+    Calcula000ComRevestimentoDoBanco();
+    const Saidas antes = Saida();
+    const QString projeto = arquivo(QStringLiteral("revestimento.dts"));
+    SalvaComo(projeto);
+    SessaoNova();
+    Abre(projeto);
+    const Saidas depois = Saida();
+    EXPECT_EQ(Diferencas(antes.janelas, depois.janelas), "");
+    EXPECT_EQ(LinhasDiferentes(antes.relatorio, depois.relatorio), "");
+    EXPECT_EQ(LinhasDiferentes(antes.campos, depois.campos), "");
+    EXPECT_EQ(LinhasDiferentes(QString::fromLatin1(antes.cad), QString::fromLatin1(depois.cad)), "");
+    EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
     SessaoNova();
 }
 

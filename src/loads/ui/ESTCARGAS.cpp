@@ -296,7 +296,7 @@ void ESTCARGAS::mostraLegenda(const LinhaCarga& l)
 {
     QString legenda = QString::fromUtf8(l.legenda);
     if (NumberBox::ValorNumerico(l.caixa->text(), QStringLiteral("0.00")) > 0 && !l.descricao.isEmpty())
-        legenda += QStringLiteral(": ") + l.descricao.left(20);
+        legenda += QStringLiteral(": ") + l.descricao.left(TS_OBJ::TamanhoDescricao);
     l.moldura->setTitle(legenda);
 }
 
@@ -371,7 +371,7 @@ void ESTCARGAS::EscolheCarga(QLineEdit* caixa, const QString& valor, const QStri
         // The value first: its change drops the old description, the new one is written after it.
         caixa->setText(valor);
         l.descricao = descricao;
-        grava(l.campo, descricao.left(20));
+        grava(l.campo, descricao.left(TS_OBJ::TamanhoDescricao));
         mostraLegenda(l);
     }
 }

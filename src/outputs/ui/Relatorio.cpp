@@ -129,9 +129,9 @@ TabelaRelatorio::Dados dados(const QString& codigo)
     d.J = texto(c.CGAJ);
     d.K = texto(c.CGAK);
     d.L = texto(c.CGAL);
-    d.JDESC = TS_OBJ::Carregamentos.JDESC;
-    d.KDESC = TS_OBJ::Carregamentos.KDESC;
-    d.LDESC = TS_OBJ::Carregamentos.LDESC;
+    d.JDESC = TS_OBJ::Carregamentos.JDESC.left(TS_OBJ::TamanhoDescricao);
+    d.KDESC = TS_OBJ::Carregamentos.KDESC.left(TS_OBJ::TamanhoDescricao);
+    d.LDESC = TS_OBJ::Carregamentos.LDESC.left(TS_OBJ::TamanhoDescricao);
     d.IC = texto(c.CGAIC);
     d.JC = texto(c.CGAJC);
     d.KC = texto(c.CGAKC);
