@@ -12,9 +12,8 @@ class QSqlDatabase;
 // A project kept in a ".dts" file: the project database of one concept, copied out and read back.
 namespace ArquivoProjeto {
 
-// The limits that come from the settings in force, read by the caller from the settings window.
+// The limits of the settings in force that Save applies, read by the caller from the settings window.
 struct LimitesCfg {
-    double EspelhoMinimo, EspelhoMaximo; // riser, cm
     double EspacamentoMinimo, EspacamentoMaximo; // bar spacing, cm
 };
 
