@@ -403,6 +403,32 @@ TEST_F(ArquivosDanificados, ArquivoEmUsoPorOutroProgramaERecusado)
     EXPECT_EQ(Janela<ESTLEGENDA>()->tsESTPROJ->text(), QStringLiteral("Edifício Aurora"));
 }
 
+// A journal beside a file is undone only when no program holds the file for writing, as the engine would:
+// while one does, the file itself is the last committed state and is read as it is.
+TEST_F(ArquivosDanificados, DiarioDesfeitoSoSemProgramaGravando)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
+    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
+    // Made elsewhere, so the half-changed file is a project of its own; its journal set aside for a while.
+    const QString meio = Arquivo(QStringLiteral("meio.dts"));
+    ASSERT_TRUE(CopiaPelaMetade(Altera(bom, Arquivo(QStringLiteral("outro.dts")), QString(), true), meio));
+    const QString diario = meio + QStringLiteral("-journal");
+    ASSERT_TRUE(QFile::rename(diario, diario + QStringLiteral(".fora")));
+    sqlite3* outro = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(meio).constData(), &outro), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(outro, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_TRUE(QFile::rename(diario + QStringLiteral(".fora"), diario));
+    const QString comGravador = Guardado(meio);
+    sqlite3_exec(outro, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(outro);
+    ASSERT_TRUE(QFileInfo::exists(diario));
+    const QString semGravador = Guardado(meio);
+    EXPECT_TRUE(comGravador.contains(QStringLiteral("\ntsESTPROJ = pela metade\n"))) << comGravador.toStdString();
+    EXPECT_TRUE(semGravador.contains(QStringLiteral("\ntsESTPROJ = Edifício Aurora\n"))) << semGravador.toStdString();
+}
+
 // A file made elsewhere (no digest to tell a mix) that another program commits over and over while Open
 // copies it: every reading is one committed state, never pages of two.
 TEST_F(ArquivosDanificados, CopiaTiradaDeUmSoEstadoSalvo)

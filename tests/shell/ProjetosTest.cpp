@@ -96,7 +96,6 @@ bool FocoNaFrente()
     return frente && foco && foco->isVisible() && (foco == frente || frente->isAncestorOf(foco));
 }
 
-
 // Every concept, stair and ramp: what is shown after Save As, New and Open is what was shown before, and
 // saved again it is the same project.
 TEST_F(ArquivosDeProjeto, CadaConcepcaoVoltaComoFoiSalva)
@@ -460,6 +459,8 @@ TEST_F(ArquivosDeProjeto, ArquivoRuimNaoMexeNoProjetoAbertoNemEscreveAoLado)
             QStringLiteral("O arquivo do projeto está danificado: a leitura não terminou no tempo permitido.")},
         {Danifica(bom, "h/cortado.dts", [](QByteArray& b) { b.chop(1); }), danificado},
         {Danifica(bom, "h/sem_pagina.dts", [](QByteArray& b) { b.chop(Pagina(b)); }), danificado},
+        // A page beyond those the header counts, which the engine would leave unread.
+        {Danifica(bom, "h/pagina_a_mais.dts", [](QByteArray& b) { b += b.mid(Pagina(b), Pagina(b)); }), danificado},
         {Danifica(bom, "h/bit.dts", CodigoComBitTrocado), danificado},
         {Danifica(bom, "h/texto.dts", [](QByteArray& b) { b = "Escada do bloco B: refazer as cargas.\n"; }),
             QStringLiteral("O arquivo não é um banco de dados.")},
