@@ -96,13 +96,15 @@ QString desfaz(const QString& copia, QDeadlineTimer* prazo)
                                                                        : ConexaoLimitada::Motivo(q.lastError());
 }
 
-// The engine's read lock on the engineer's file while it lives: another program's commit waits until the
-// copy is taken, so the copy is one committed state.
+// The engine's read transaction on the engineer's file while it lives: another program's commit waits until
+// the copy is taken, or in the engine's log mode goes to the log without touching what the transaction
+// reads, so the copy is one committed state.
 class TravaDeLeitura {
 public:
-    // A file in the engine's log mode is left alone: the engine would write beside it. A journal left by a
-    // program that stopped halfway keeps the lock from being taken (the engine may not undo it here), as
-    // does any other failure of the engine: the copy tells.
+    // In log mode the engine reads the file with its log and the log's index, and only where both are there
+    // already: it would create them beside the file. A journal left by a program that stopped halfway keeps
+    // the lock from being taken (the engine may not undo it here), as does any other failure of the engine:
+    // the copy of the bytes tells.
     TravaDeLeitura(const QString& caminho, const QDeadlineTimer& prazo)
     {
         QByteArray cabeca;
@@ -112,10 +114,17 @@ public:
             if (f.open(QIODevice::ReadOnly) && f.size() <= TamanhoMaximo)
                 cabeca = f.read(20);
         }
-        if (cabeca.size() < 20 || cabeca[18] == 2 || QFileInfo::exists(caminho + QStringLiteral("-wal")))
+        const QFileInfo log(caminho + QStringLiteral("-wal"));
+        modoLog = (cabeca.size() >= 20 && cabeca[18] == 2) || log.exists();
+        if (cabeca.size() < 20
+            || (modoLog
+                && !(log.isFile() && log.size() <= TamanhoMaximo
+                    && QFileInfo(caminho + QStringLiteral("-shm")).isFile())))
             return;
         if (sqlite3_open_v2(QFile::encodeName(caminho).constData(), &m, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
             return;
+        // The last to close a file in log mode would write the log into it.
+        sqlite3_db_config(m, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_busy_timeout(m, int(std::max<qint64>(prazo.remainingTime(), 1)));
         const int r = sqlite3_exec(m, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
         ocupado = (r & 0xff) == SQLITE_BUSY || (r & 0xff) == SQLITE_LOCKED;
@@ -125,6 +134,21 @@ public:
     TravaDeLeitura(const TravaDeLeitura&) = delete;
     TravaDeLeitura& operator=(const TravaDeLeitura&) = delete;
 
+    // In log mode, the pages of the state the transaction reads, as the engine has them from the file and the
+    // log; empty without the transaction, and in rollback mode, where the file's bytes are that state.
+    QByteArray Retrato() const
+    {
+        if (!travada || !modoLog)
+            return {};
+        sqlite3_int64 tamanho = 0;
+        unsigned char* paginas = sqlite3_serialize(m, "main", &tamanho, 0);
+        const QByteArray r
+            = paginas ? QByteArray(reinterpret_cast<const char*>(paginas), qsizetype(tamanho)) : QByteArray();
+        sqlite3_free(paginas);
+        return r;
+    }
+
+    bool modoLog = false; // the header is in log mode, or a log lies beside the file
     bool ocupado = false; // another program holds the file past the deadline
     bool travada = false; // the file is one committed state: a journal beside it belongs to a live writer
 
@@ -152,12 +176,15 @@ ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, QDead
         if (trava.ocupado)
             return {qint16(QFileDevice::ReadError),
                 QStringLiteral("O arquivo está sendo alterado por outro programa: feche-o e tente de novo."), copia};
-        // Its descriptor closed, the lock goes with it: the bytes are all read by then.
-        f = leBytes(caminho, bytes);
-        if (f.isEmpty() && QFileInfo(caminhoLog).isFile())
-            f = leBytes(caminhoLog, log);
-        if (f.isEmpty() && !trava.travada && QFileInfo(caminhoDiario).isFile())
-            f = leBytes(caminhoDiario, diario);
+        bytes = trava.Retrato();
+        if (bytes.isEmpty()) {
+            // Its descriptor closed, the lock goes with it: the bytes are all read by then.
+            f = leBytes(caminho, bytes);
+            if (f.isEmpty() && QFileInfo(caminhoLog).isFile())
+                f = leBytes(caminhoLog, log);
+            if (f.isEmpty() && !trava.travada && QFileInfo(caminhoDiario).isFile())
+                f = leBytes(caminhoDiario, diario);
+        }
     }
     if (!f.isEmpty())
         return {qint16(QFileDevice::ReadError), f, copia};
