@@ -20,6 +20,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -168,12 +169,9 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
     // What could not be opened again is not put in the place of the engineer's file.
     if (const Leitura l = le(copia.fileName()); l.resultado.Numero != 0)
         return {l.resultado.Numero, QStringLiteral("O projeto não abriria de novo: ") + l.resultado.Descricao, destino};
-    const auto permissoes = info.exists()
-        ? info.permissions()
-        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    if (!QFile::setPermissions(copia.fileName(), permissoes))
+    if (chmod(QFile::encodeName(copia.fileName()).constData(), ArquivoDestino::Modo(destino)) != 0)
         return {qint16(QFileDevice::PermissionsError),
-            QStringLiteral("Não foi possível dar ao arquivo novo as permissões do anterior."), destino};
+            QStringLiteral("Não foi possível dar as permissões ao arquivo novo."), destino};
     std::error_code ec;
     std::filesystem::rename(
         QFile::encodeName(copia.fileName()).toStdString(), QFile::encodeName(destino).toStdString(), ec);

@@ -787,6 +787,60 @@ TEST_F(ArquivosDeProjeto, SalvarSegueOLinkERespeitaSomenteLeitura)
     EXPECT_EQ(QFile::permissions(obra) & 0x7077, proprias & 0x7077);
 }
 
+// The engineer's file-creation mask for the life of the object; the one before it comes back after.
+class ComMascara {
+public:
+    explicit ComMascara(mode_t mascara)
+        : anterior(umask(mascara))
+    {
+    }
+    ~ComMascara() { umask(anterior); }
+    ComMascara(const ComMascara&) = delete;
+    ComMascara& operator=(const ComMascara&) = delete;
+
+private:
+    mode_t anterior;
+};
+
+// A new project file takes the permissions the engineer's file-creation mask leaves, as any file made by the
+// engineer does; a file Save replaces keeps the ones it had, whatever the mask.
+TEST_F(ArquivosDeProjeto, SalvarDaAoNovoAsPermissoesDaMascaraEAoAnteriorAsSuas)
+{
+    ComLocale l(LocaleVirgula());
+    ASSERT_NE(Projeta(QStringLiteral("020")), nullptr);
+    struct Caso {
+        mode_t mascara;
+        mode_t anterior; // 0: no file there before
+        mode_t esperado;
+    };
+    const Caso casos[] = {
+        {077, 0, 0600},
+        {022, 0, 0644},
+        {002, 0, 0664},
+        {027, 0, 0640},
+        {077, 0644, 0644},
+        {022, 0600, 0600},
+        {000, 0640, 0640},
+    };
+    for (const Caso& c : casos) {
+        const QString nome = arquivo(
+            QStringLiteral("modo_%1_%2.dts").arg(c.mascara, 3, 8, QChar(u'0')).arg(c.anterior, 3, 8, QChar(u'0')));
+        SCOPED_TRACE(nome.toStdString());
+        const QByteArray caminho = QFile::encodeName(nome);
+        if (c.anterior != 0) {
+            ASSERT_TRUE(Projetos::SalvaEm(nome)) << Criticas().join(u'\n').toStdString();
+            ASSERT_EQ(chmod(caminho.constData(), c.anterior), 0);
+        }
+        {
+            const ComMascara m(c.mascara);
+            ASSERT_TRUE(Projetos::SalvaEm(nome)) << Criticas().join(u'\n').toStdString();
+        }
+        struct stat st { };
+        ASSERT_EQ(stat(caminho.constData(), &st), 0);
+        EXPECT_EQ(QString::number(st.st_mode & 07777, 8).toStdString(), QString::number(c.esperado, 8).toStdString());
+    }
+}
+
 } // namespace
 
 namespace {
