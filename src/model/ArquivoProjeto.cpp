@@ -1,6 +1,7 @@
 #include "model/ArquivoProjeto.h"
 
 #include "controls/NumberBox.h"
+#include "model/AlteracaoPendente.h"
 #include "model/ArquivoDestino.h"
 #include "model/ConexaoLimitada.h"
 #include "model/CopiaSegura.h"
@@ -172,6 +173,9 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
     if (chmod(QFile::encodeName(copia.fileName()).constData(), ArquivoDestino::Modo(destino)) != 0)
         return {qint16(QFileDevice::PermissionsError),
             QStringLiteral("Não foi possível dar as permissões ao arquivo novo."), destino};
+    // Nothing another program left beside the file may change what the new file reads as.
+    if (const QString f = AlteracaoPendente::Conclui(destino); !f.isEmpty())
+        return {qint16(QFileDevice::CopyError), f, destino};
     std::error_code ec;
     std::filesystem::rename(
         QFile::encodeName(copia.fileName()).toStdString(), QFile::encodeName(destino).toStdString(), ec);

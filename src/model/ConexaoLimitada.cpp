@@ -95,6 +95,11 @@ QString Danificado()
     return QStringLiteral("O arquivo do projeto está danificado.");
 }
 
+QString EmUso()
+{
+    return QStringLiteral("O arquivo está sendo alterado por outro programa: feche-o e tente de novo.");
+}
+
 bool Executa(QSqlQuery& q, const char* sql, const QVariantList& valores)
 {
     if (!q.prepare(QString::fromLatin1(sql)))

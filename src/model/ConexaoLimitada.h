@@ -37,6 +37,7 @@ QString Motivo(const QSqlError& erro);
 QString NaoEProjeto();
 QString NaoEBanco();
 QString Danificado();
+QString EmUso();
 
 // Prepares the statement, binds the values in order and runs it.
 bool Executa(QSqlQuery& q, const char* sql, const QVariantList& valores);

@@ -174,8 +174,7 @@ ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, QDead
     {
         const TravaDeLeitura trava(caminho, *prazo);
         if (trava.ocupado)
-            return {qint16(QFileDevice::ReadError),
-                QStringLiteral("O arquivo está sendo alterado por outro programa: feche-o e tente de novo."), copia};
+            return {qint16(QFileDevice::ReadError), ConexaoLimitada::EmUso(), copia};
         bytes = trava.Retrato();
         if (bytes.isEmpty()) {
             // Its descriptor closed, the lock goes with it: the bytes are all read by then.

@@ -429,6 +429,113 @@ TEST_F(ArquivosDanificados, DiarioDesfeitoSoSemProgramaGravando)
     EXPECT_TRUE(semGravador.contains(QStringLiteral("\ntsESTPROJ = Edifício Aurora\n"))) << semGravador.toStdString();
 }
 
+// Another program stops in the middle of its work on a copy of the file, as a crash would stop it: the
+// pages it changed are in the file and what undoes them in the journal beside it, or its change is
+// committed in the log beside it.
+void OutroProgramaParaNoMeio(const QString& origem, const QString& destino, const char* modo)
+{
+    QFile::remove(destino);
+    ASSERT_TRUE(QFile::copy(origem, destino));
+    const pid_t outro = fork();
+    if (outro == 0) {
+        sqlite3* b = nullptr;
+        sqlite3_open(QFile::encodeName(destino).constData(), &b);
+        // A cache of one page writes the changed pages into the file before the end of the change.
+        sqlite3_exec(b,
+            (std::string(modo)
+                + "; PRAGMA wal_autocheckpoint = 0; PRAGMA cache_size = 1; BEGIN; "
+                  "UPDATE tsEST SET tsESTPROJ = 'pela metade'; UPDATE tsARM SET tsARMN = '99'; "
+                  "UPDATE tsREAMOM SET tsREAMOMID = 'X'")
+                .c_str(),
+            nullptr, nullptr, nullptr);
+        if (std::string(modo).find("WAL") != std::string::npos)
+            sqlite3_exec(b, "COMMIT", nullptr, nullptr, nullptr);
+        _exit(0);
+    }
+    ASSERT_EQ(waitpid(outro, nullptr, 0), outro);
+}
+
+// A change another program left unfinished or uncommitted to the file beside a project (its journal, in each
+// of the engine's ways of keeping one, or its log) never reaches the file Save writes in its place: the
+// file saved opens exactly as saved.
+TEST_F(ArquivosDanificados, SalvarSobreAlteracaoDeixadaPorOutroProgramaAbreComoSalvo)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
+    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
+    // What is saved over the file differs in every page the other program changed.
+    ESTLEGENDA* legenda = Janela<ESTLEGENDA>();
+    legenda->tsESTPROJ->setText(QStringLiteral("Edifício Boreal"));
+    legenda->Command1_Click();
+    Digita(Caixa(QStringLiteral("tsRESARMN11")), QStringLiteral("32"));
+    Digita(Caixa(QStringLiteral("tsRESREAMOMID11")), QStringLiteral("VB"));
+    const QString novo = Arquivo(QStringLiteral("novo.dts"));
+    ASSERT_TRUE(Projetos::SalvaEm(novo)) << Criticas().join(u'\n').toStdString();
+    const QString salvo = Guardado(novo);
+    ASSERT_TRUE(salvo.startsWith(u'\n') && salvo != Guardado(bom)) << salvo.toStdString();
+    struct Caso {
+        const char* nome;
+        const char* modo; // the other program's way of keeping its changes
+        const char* aoLado;
+        bool semArquivo = false; // the file itself deleted since
+    };
+    const Caso casos[] = {
+        {"apaga.dts", "PRAGMA journal_mode = DELETE", "-journal"},
+        {"trunca.dts", "PRAGMA journal_mode = TRUNCATE", "-journal"},
+        {"persiste.dts", "PRAGMA journal_mode = PERSIST", "-journal"},
+        {"sem_sincronia.dts", "PRAGMA synchronous = OFF", "-journal"},
+        {"log.dts", "PRAGMA journal_mode = WAL", "-wal"},
+        {"diario_sozinho.dts", "PRAGMA journal_mode = DELETE", "-journal", true},
+        {"log_sozinho.dts", "PRAGMA journal_mode = WAL", "-wal", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString caminho = Arquivo(QString::fromLatin1(c.nome));
+        OutroProgramaParaNoMeio(bom, caminho, c.modo);
+        ASSERT_TRUE(QFileInfo(caminho + QString::fromLatin1(c.aoLado)).size() > 0);
+        ASSERT_TRUE(!c.semArquivo || QFile::remove(caminho));
+        Roteiro().caixas.clear();
+        EXPECT_TRUE(Projetos::SalvaEm(caminho)) << Criticas().join(u'\n').toStdString();
+        EXPECT_EQ(Guardado(caminho).toStdString(), salvo.toStdString());
+    }
+
+    // While the other program still works on the file, in the middle of a change or with its log not yet
+    // written into the file, Save leaves the file to that program.
+    for (const char* trabalho : {"BEGIN IMMEDIATE; UPDATE tsEST SET tsESTK = 400",
+             "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; UPDATE tsEST SET tsESTK = 400"}) {
+        SCOPED_TRACE(trabalho);
+        const QString emUso = Arquivo(QStringLiteral("em_uso.dts"));
+        QFile::remove(emUso);
+        ASSERT_TRUE(QFile::copy(bom, emUso));
+        int canal[2];
+        ASSERT_EQ(pipe(canal), 0);
+        const pid_t outro = fork();
+        if (outro == 0) {
+            sqlite3* b = nullptr;
+            sqlite3_open(QFile::encodeName(emUso).constData(), &b);
+            sqlite3_exec(b, trabalho, nullptr, nullptr, nullptr);
+            (void)!write(canal[1], "x", 1);
+            pause();
+            _exit(0);
+        }
+        char pronto;
+        ASSERT_EQ(read(canal[0], &pronto, 1), 1);
+        close(canal[0]);
+        close(canal[1]);
+        const QByteArray antes = Bytes(emUso);
+        Roteiro().caixas.clear();
+        EXPECT_FALSE(Projetos::SalvaEm(emUso));
+        kill(outro, SIGKILL);
+        waitpid(outro, nullptr, 0);
+        EXPECT_EQ(Criticas().join(u'\n').toStdString(),
+            (QStringLiteral("Não foi possível salvar o projeto em ") + emUso + QStringLiteral(".") + QChar(13)
+                + QStringLiteral("O arquivo está sendo alterado por outro programa: feche-o e tente de novo."))
+                .toStdString());
+        EXPECT_EQ(Bytes(emUso), antes);
+    }
+}
+
 // A file made elsewhere (no digest to tell a mix) that another program commits over and over while Open
 // copies it: every reading is one committed state, never pages of two.
 TEST_F(ArquivosDanificados, CopiaTiradaDeUmSoEstadoSalvo)
