@@ -4,7 +4,6 @@
 #include "model/TS_Files.h"
 #include "platform/Mensagens.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
@@ -26,13 +25,13 @@ QString Conclui(const QString& caminho)
     const QString aoLado = QFileInfo::exists(log) ? log : diario;
     if (!QFileInfo::exists(aoLado))
         return {};
-    QDeadlineTimer prazo(2000);
+    ConexaoLimitada::Orcamento orcamento;
     const ConexaoLimitada::Conexao c("ConcluiAlteracao", caminho, QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
     const QSqlDatabase banco = c.Banco();
     QSqlQuery q(banco);
     // Out of the log mode the log is written into the file and removed; the exclusive lock undoes a journal
     // and tells that no other program is in the middle of a change.
-    if (banco.isOpen() && ConexaoLimitada::Limita(banco, &prazo)
+    if (banco.isOpen() && ConexaoLimitada::Limita(banco, &orcamento)
         && q.exec(QStringLiteral("PRAGMA journal_mode = DELETE")) && q.exec(QStringLiteral("BEGIN EXCLUSIVE"))
         && q.exec(QStringLiteral("COMMIT")))
         return {};

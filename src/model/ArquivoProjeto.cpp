@@ -10,7 +10,6 @@
 #include "model/VerificacaoProjeto.h"
 #include "platform/Mensagens.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -31,12 +30,9 @@ namespace {
 using ConexaoLimitada::ConteudoInvalido;
 using ConexaoLimitada::Executa;
 
-// The deadline of a whole Open.
-constexpr int PrazoLeitura = 2000; // ms
-
 Leitura le(const QString& caminho)
 {
-    QDeadlineTimer prazo(PrazoLeitura);
+    ConexaoLimitada::Orcamento orcamento;
     Leitura l {{0, QString(), caminho}, {}};
     auto falha = [&l](qint16 numero, const QString& texto) {
         l.resultado.Numero = numero;
@@ -46,14 +42,14 @@ Leitura le(const QString& caminho)
     if (const QString f = ArquivoDestino::NaoEArquivo(caminho); !f.isEmpty())
         return falha(qint16(QFileDevice::OpenError), f);
     const QTemporaryDir privado;
-    const ResultadoArquivo copia = CopiaSegura::Copia(caminho, privado, &prazo);
+    const ResultadoArquivo copia = CopiaSegura::Copia(caminho, privado, &orcamento);
     if (copia.Numero != 0)
         return falha(copia.Numero, copia.Descricao);
     const ConexaoLimitada::Conexao c("LeProjeto", copia.Arquivo, QStringLiteral("QSQLITE_OPEN_READONLY"));
     const QSqlDatabase banco = c.Banco();
     if (!banco.isOpen())
         return falha(ConteudoInvalido, ConexaoLimitada::Motivo(banco.lastError()));
-    if (!ConexaoLimitada::Limita(banco, &prazo))
+    if (!ConexaoLimitada::Limita(banco, &orcamento))
         return falha(ConteudoInvalido, QStringLiteral("Não foi possível ler o arquivo."));
     {
         // The whole check: the quick one leaves the indexes unread, and a damaged key shows only there.

@@ -1,6 +1,5 @@
 #include "model/ConexaoLimitada.h"
 
-#include <QDeadlineTimer>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -18,9 +17,9 @@ sqlite3* motor(const QSqlDatabase& banco)
                                                                  : nullptr;
 }
 
-int passouDoPrazo(void* prazo)
+int gastou(void* orcamento)
 {
-    return static_cast<const QDeadlineTimer*>(prazo)->hasExpired() ? 1 : 0;
+    return static_cast<Orcamento*>(orcamento)->Gasta() ? 0 : 1;
 }
 
 } // namespace
@@ -45,12 +44,21 @@ QSqlDatabase Conexao::Banco() const
     return QSqlDatabase::database(nome, false);
 }
 
-bool Limita(const QSqlDatabase& banco, QDeadlineTimer* prazo)
+bool Orcamento::Gasta()
 {
-    sqlite3* m = motor(banco);
+    return --centenas >= 0 && !prazo.hasExpired();
+}
+
+bool Limita(const QSqlDatabase& banco, Orcamento* orcamento)
+{
+    return Limita(motor(banco), orcamento);
+}
+
+bool Limita(sqlite3* m, Orcamento* orcamento)
+{
     if (!m)
         return false;
-    sqlite3_progress_handler(m, 1000, passouDoPrazo, prazo);
+    sqlite3_progress_handler(m, 100, gastou, orcamento);
     sqlite3_limit(m, SQLITE_LIMIT_LENGTH, 4 << 20);
     sqlite3_limit(m, SQLITE_LIMIT_SQL_LENGTH, 1 << 20);
     sqlite3_limit(m, SQLITE_LIMIT_EXPR_DEPTH, 100);
@@ -65,7 +73,7 @@ QString Motivo(const QSqlError& e)
 {
     switch (e.nativeErrorCode().toInt() & 0xff) {
     case SQLITE_INTERRUPT:
-        return QStringLiteral("O arquivo do projeto está danificado: a leitura não terminou no tempo permitido.");
+        return QStringLiteral("O arquivo é grande ou lento demais para ser lido como um projeto.");
     case SQLITE_NOTADB:
         return NaoEBanco();
     case SQLITE_TOOBIG:

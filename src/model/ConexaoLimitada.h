@@ -1,11 +1,12 @@
 #pragma once
+#include <QDeadlineTimer>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
 
-class QDeadlineTimer;
 class QSqlError;
 class QSqlQuery;
+struct sqlite3;
 
 // The engine on a file from outside: a connection of its own, bounded, and its failures said as the
 // engineer would understand them.
@@ -27,9 +28,24 @@ private:
     QString nome;
 };
 
-// Every statement on the file stops at the deadline; no value may be longer than a project could hold; the
-// file's schema runs nothing with side effects. False when the engine is not reachable under the driver.
-bool Limita(const QSqlDatabase& banco, QDeadlineTimer* prazo);
+// What the reading of a file from outside may spend, over all the connections it opens: the engine's steps,
+// counted alike on every machine, so that the same file always gets the same answer; and a time far beyond
+// what those steps take, for a file whose steps each take long.
+class Orcamento {
+public:
+    // A hundred steps more; false once the steps or the time are spent.
+    bool Gasta();
+
+private:
+    qint64 centenas = 1000; // a project is read in a few thousand steps
+    QDeadlineTimer prazo {5000}; // ms
+};
+
+// Every statement on the file stops when the budget is spent; no value may be longer than a project could
+// hold; the file's schema runs nothing with side effects. False when the engine is not reachable under the
+// driver.
+bool Limita(const QSqlDatabase& banco, Orcamento* orcamento);
+bool Limita(sqlite3* motor, Orcamento* orcamento);
 
 // What an engine failure says of the file, in the engineer's words.
 QString Motivo(const QSqlError& erro);

@@ -2,7 +2,6 @@
 
 #include "model/ConexaoLimitada.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
@@ -10,7 +9,6 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
-#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -21,6 +19,9 @@ namespace CopiaSegura {
 namespace {
 
 using ConexaoLimitada::ConteudoInvalido;
+
+// How long another program's change of the file is waited for.
+constexpr int EsperaMaxima = 2000; // ms
 
 // A project is a few hundred kilobytes; a file far beyond that is not read at all.
 constexpr qint64 TamanhoMaximo = qint64(64) << 20;
@@ -83,13 +84,13 @@ QString cabecalho(const QByteArray& b, bool comLog)
 
 // A change another program left unfinished, with its journal beside the file, is undone in the copy as the
 // engine would undo it at its next opening.
-QString desfaz(const QString& copia, QDeadlineTimer* prazo)
+QString desfaz(const QString& copia, ConexaoLimitada::Orcamento* orcamento)
 {
     const ConexaoLimitada::Conexao c("DesfazProjeto", copia, QString());
     const QSqlDatabase banco = c.Banco();
     if (!banco.isOpen())
         return ConexaoLimitada::Motivo(banco.lastError());
-    if (!ConexaoLimitada::Limita(banco, prazo))
+    if (!ConexaoLimitada::Limita(banco, orcamento))
         return QStringLiteral("Não foi possível ler o arquivo.");
     QSqlQuery q(banco);
     return q.exec(QStringLiteral("PRAGMA schema_version")) && q.next() ? QString()
@@ -105,7 +106,7 @@ public:
     // already: it would create them beside the file. A journal left by a program that stopped halfway keeps
     // the lock from being taken (the engine may not undo it here), as does any other failure of the engine:
     // the copy of the bytes tells.
-    TravaDeLeitura(const QString& caminho, const QDeadlineTimer& prazo)
+    TravaDeLeitura(const QString& caminho, ConexaoLimitada::Orcamento* orcamento)
     {
         QByteArray cabeca;
         {
@@ -121,11 +122,12 @@ public:
                 && !(log.isFile() && log.size() <= TamanhoMaximo
                     && QFileInfo(caminho + QStringLiteral("-shm")).isFile())))
             return;
-        if (sqlite3_open_v2(QFile::encodeName(caminho).constData(), &m, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        if (sqlite3_open_v2(QFile::encodeName(caminho).constData(), &m, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK
+            || !ConexaoLimitada::Limita(m, orcamento))
             return;
         // The last to close a file in log mode would write the log into it.
         sqlite3_db_config(m, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        sqlite3_busy_timeout(m, int(std::max<qint64>(prazo.remainingTime(), 1)));
+        sqlite3_busy_timeout(m, EsperaMaxima);
         const int r = sqlite3_exec(m, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
         ocupado = (r & 0xff) == SQLITE_BUSY || (r & 0xff) == SQLITE_LOCKED;
         travada = r == SQLITE_OK;
@@ -164,7 +166,7 @@ bool grava(const QString& nome, const QByteArray& conteudo)
 
 } // namespace
 
-ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, QDeadlineTimer* prazo)
+ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, ConexaoLimitada::Orcamento* orcamento)
 {
     const QString copia = pasta.filePath(QStringLiteral("projeto.dts"));
     QByteArray bytes, log, diario;
@@ -172,7 +174,7 @@ ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, QDead
     const QString caminhoLog = caminho + QStringLiteral("-wal");
     const QString caminhoDiario = caminho + QStringLiteral("-journal");
     {
-        const TravaDeLeitura trava(caminho, *prazo);
+        const TravaDeLeitura trava(caminho, orcamento);
         if (trava.ocupado)
             return {qint16(QFileDevice::ReadError), ConexaoLimitada::EmUso(), copia};
         bytes = trava.Retrato();
@@ -197,7 +199,7 @@ ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, QDead
         return {qint16(QFileDevice::WriteError),
             QStringLiteral("Não foi possível copiar o arquivo para a pasta temporária."), copia};
     if (!diario.isEmpty())
-        if (f = desfaz(copia, prazo); !f.isEmpty())
+        if (f = desfaz(copia, orcamento); !f.isEmpty())
             return {ConteudoInvalido, f, copia};
     return {0, QString(), copia};
 }

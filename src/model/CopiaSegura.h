@@ -1,7 +1,7 @@
 #pragma once
+#include "model/ConexaoLimitada.h"
 #include "model/ResultadoArquivo.h"
 
-class QDeadlineTimer;
 class QString;
 class QTemporaryDir;
 
@@ -12,6 +12,6 @@ namespace CopiaSegura {
 
 // Copies the regular file at the path into the folder, with the change another program left unfinished
 // undone as the engine would undo it. The result names the copy; its number and text say why there is none.
-ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, QDeadlineTimer* prazo);
+ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, ConexaoLimitada::Orcamento* orcamento);
 
 } // namespace CopiaSegura

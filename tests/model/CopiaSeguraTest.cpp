@@ -1,6 +1,5 @@
 #include "model/CopiaSegura.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
@@ -32,8 +31,8 @@ bool Executa(const QString& arquivo, const char* sql)
 QString Valores(const QString& arquivo)
 {
     const QTemporaryDir pasta;
-    QDeadlineTimer prazo(2000);
-    const ResultadoArquivo r = CopiaSegura::Copia(arquivo, pasta, &prazo);
+    ConexaoLimitada::Orcamento orcamento;
+    const ResultadoArquivo r = CopiaSegura::Copia(arquivo, pasta, &orcamento);
     if (r.Numero != 0)
         return r.Descricao;
     QString v;

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -533,6 +534,53 @@ TEST_F(ArquivosDanificados, SalvarSobreAlteracaoDeixadaPorOutroProgramaAbreComoS
                 + QStringLiteral("O arquivo está sendo alterado por outro programa: feche-o e tente de novo."))
                 .toStdString());
         EXPECT_EQ(Bytes(emUso), antes);
+    }
+}
+
+// Reading a file is bounded by the work it takes, counted alike on every machine: the same file always gets
+// the same answer, and one beyond the bound is refused as what it is, not as damaged. A file whose every
+// step takes long meets a time far beyond what the work bound takes.
+TEST_F(ArquivosDanificados, ArquivoGrandeOuLentoTemSempreAMesmaResposta)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
+    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
+    auto indices = [](int n) {
+        QString sql;
+        for (int i = 0; i < n; ++i)
+            sql += QStringLiteral("CREATE INDEX extra%1 ON tsARM (tsARMN);").arg(i);
+        return sql;
+    };
+    const QString demais = QStringLiteral("O arquivo é grande ou lento demais para ser lido como um projeto.");
+    struct Caso {
+        const char* nome;
+        QString sql;
+        QString motivo;
+        int leituras;
+    };
+    const Caso casos[] = {
+        {"poucos_indices.dts", indices(300), QString(), 5},
+        {"muitos_indices.dts", indices(3000), demais, 5},
+        // An index whose every entry takes milliseconds to check: minutes in all.
+        {"lento.dts",
+            QStringLiteral(
+                "CREATE TABLE lento (x); INSERT INTO lento WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
+                "FROM c WHERE x < 20000) SELECT x FROM c; CREATE INDEX lentox ON lento (x * 1); "
+                "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'CREATE INDEX lentox ON lento "
+                "(x + 0 * length(replace(hex(zeroblob(1000000 + x % 2)), ''0'', ''00'')))' WHERE name = 'lentox'"),
+            demais, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString caminho = Altera(bom, Arquivo(QString::fromLatin1(c.nome)), c.sql, true);
+        for (int i = 0; i < c.leituras; ++i) {
+            QElapsedTimer tempo;
+            tempo.start();
+            const ArquivoProjeto::Leitura lida = ArquivoProjeto::LeProjeto(caminho);
+            EXPECT_EQ(lida.resultado.Descricao.toStdString(), c.motivo.toStdString());
+            EXPECT_LT(tempo.elapsed(), 20000);
+        }
     }
 }
 

@@ -450,13 +450,6 @@ TEST_F(ArquivosDeProjeto, ArquivoRuimNaoMexeNoProjetoAbertoNemEscreveAoLado)
              "SELECT '020' AS tsESTCOD, 1 AS tsLANCOD, x AS tsARMCOD, '' AS tsARMN, 1 AS tsARMNB, 10.0 AS tsARMESP, "
              "'' AS tsARMFI FROM c"),
             tabela},
-        // An index whose every entry takes milliseconds to check (minutes in all): the bound ends the reading.
-        {Altera(bom, "h/lento.dts",
-             "CREATE TABLE lento (x); INSERT INTO lento WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c "
-             "WHERE x < 20000) SELECT x FROM c; CREATE INDEX lentox ON lento (x * 1); "
-             "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'CREATE INDEX lentox ON lento "
-             "(x + 0 * length(replace(hex(zeroblob(1000000 + x % 2)), ''0'', ''00'')))' WHERE name = 'lentox'"),
-            QStringLiteral("O arquivo do projeto está danificado: a leitura não terminou no tempo permitido.")},
         {Danifica(bom, "h/cortado.dts", [](QByteArray& b) { b.chop(1); }), danificado},
         {Danifica(bom, "h/sem_pagina.dts", [](QByteArray& b) { b.chop(Pagina(b)); }), danificado},
         // A page beyond those the header counts, which the engine would leave unread.
@@ -479,7 +472,7 @@ TEST_F(ArquivosDeProjeto, ArquivoRuimNaoMexeNoProjetoAbertoNemEscreveAoLado)
         {Altera(bom, "h/muitas.dts",
              semLimite
                  + "INSERT INTO tsARM (tsESTCOD, tsLANCOD, tsARMCOD) WITH RECURSIVE c(x) AS (SELECT 4 UNION ALL "
-                   "SELECT x + 1 FROM c WHERE x < 200000) SELECT '020', 1, x FROM c"),
+                   "SELECT x + 1 FROM c WHERE x < 2000) SELECT '020', 1, x FROM c"),
             QStringLiteral("Na linha 1, a posição 4 não existe nesta concepção.")},
         {Altera(bom, "h/longo.dts", semLimite + "UPDATE tsEST SET tsESTCOD = printf('%.1000000c', '7')"),
             QStringLiteral("Concepção estrutural inexistente: \"") + QString(200, u'7') + QChar(0x2026)
