@@ -81,9 +81,11 @@ Faixa faixaDosAjustes(const char* campo, const char* formato, const char* minimo
         TS_Cfg::Procura(QLatin1String(maximo))->limites->maximo, nome};
 }
 
+// The control characters of both ranges, C0 and C1, and DEL.
 bool controle(QChar c, bool linhas)
 {
-    return (c.unicode() < 0x20 && c != u'\t' && !(linhas && (c == u'\r' || c == u'\n'))) || c.unicode() == 0x7f;
+    return (c.unicode() < 0x20 && c != u'\t' && !(linhas && (c == u'\r' || c == u'\n')))
+        || (c.unicode() >= 0x7f && c.unicode() <= 0x9f);
 }
 
 QString texto(double v)

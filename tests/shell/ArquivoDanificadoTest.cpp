@@ -202,6 +202,14 @@ TEST_F(ArquivosDanificados, ArquivoAlteradoForaNaoAbreEmSilencio)
             QStringLiteral("Nome do Projeto ( tsESTPROJ ): contém caracteres de controle.")},
         {"linha.dts", "UPDATE tsREAMOM SET tsREAMOMID = 'V' || char(10) || 'A'", true,
             QStringLiteral("Nome do Apoio 11 ( tsREAMOMID ): contém caracteres de controle.")},
+        {"proxima_linha.dts", "UPDATE tsEST SET tsESTOBS = 'Linha 1' || char(133) || 'Linha 2'", true,
+            QStringLiteral("Observações ( tsESTOBS ): contém caracteres de controle.")},
+        {"c1_primeiro.dts", "UPDATE tsREAMOM SET tsREAMOMID = 'V' || char(128) || 'A'", true,
+            QStringLiteral("Nome do Apoio 11 ( tsREAMOMID ): contém caracteres de controle.")},
+        {"c1_ultimo.dts", "UPDATE tsARM SET tsARMN = '3' || char(159)", true,
+            QStringLiteral("Número da Posição 11 ( tsARMN ): contém caracteres de controle.")},
+        {"del.dts", "UPDATE tsEST SET tsESTPROJ = 'Edifício' || char(127)", true,
+            QStringLiteral("Nome do Projeto ( tsESTPROJ ): contém caracteres de controle.")},
     };
     const QString titulo = m->windowTitle();
     for (const Caso& c : casos) {
