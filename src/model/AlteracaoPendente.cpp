@@ -26,7 +26,8 @@ QString Conclui(const QString& caminho)
     if (!QFileInfo::exists(aoLado))
         return {};
     ConexaoLimitada::Orcamento orcamento;
-    const ConexaoLimitada::Conexao c("ConcluiAlteracao", caminho, QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+    const ConexaoLimitada::Conexao c(
+        "ConcluiAlteracao", caminho, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(ConexaoLimitada::EsperaMaxima));
     const QSqlDatabase banco = c.Banco();
     QSqlQuery q(banco);
     // Out of the log mode the log is written into the file and removed; the exclusive lock undoes a journal

@@ -15,6 +15,9 @@ namespace ConexaoLimitada {
 // A fault of the file's content; the driver's own faults carry its number.
 constexpr qint16 ConteudoInvalido = 1;
 
+// How long another program's change of the file is waited for.
+constexpr int EsperaMaxima = 2000; // ms
+
 // A connection of its own to a file, closed and removed when it goes; every query on it must go first.
 class Conexao {
 public:
@@ -37,7 +40,7 @@ public:
     bool Gasta();
 
 private:
-    qint64 centenas = 1000; // a project is read in a few thousand steps
+    qint64 centenas = 1000; // a project is read in about a thousand steps
     QDeadlineTimer prazo {5000}; // ms
 };
 

@@ -20,9 +20,6 @@ namespace {
 
 using ConexaoLimitada::ConteudoInvalido;
 
-// How long another program's change of the file is waited for.
-constexpr int EsperaMaxima = 2000; // ms
-
 // A project is a few hundred kilobytes; a file far beyond that is not read at all.
 constexpr qint64 TamanhoMaximo = qint64(64) << 20;
 
@@ -127,7 +124,7 @@ public:
             return;
         // The last to close a file in log mode would write the log into it.
         sqlite3_db_config(m, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        sqlite3_busy_timeout(m, EsperaMaxima);
+        sqlite3_busy_timeout(m, ConexaoLimitada::EsperaMaxima);
         const int r = sqlite3_exec(m, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
         ocupado = (r & 0xff) == SQLITE_BUSY || (r & 0xff) == SQLITE_LOCKED;
         travada = r == SQLITE_OK;
@@ -151,7 +148,7 @@ public:
     }
 
     bool modoLog = false; // the header is in log mode, or a log lies beside the file
-    bool ocupado = false; // another program holds the file past the deadline
+    bool ocupado = false; // another program holds the file past the wait
     bool travada = false; // the file is one committed state: a journal beside it belongs to a live writer
 
 private:
