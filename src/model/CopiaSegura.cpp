@@ -122,8 +122,6 @@ public:
         if (sqlite3_open_v2(QFile::encodeName(caminho).constData(), &m, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK
             || !ConexaoLimitada::Limita(m, orcamento))
             return;
-        // The last to close a file in log mode would write the log into it.
-        sqlite3_db_config(m, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_busy_timeout(m, ConexaoLimitada::EsperaMaxima);
         const int r = sqlite3_exec(m, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
         ocupado = (r & 0xff) == SQLITE_BUSY || (r & 0xff) == SQLITE_LOCKED;
