@@ -49,6 +49,17 @@ QString NaoEArquivo(const QString& caminho, bool faltaConta)
     return QStringLiteral("O caminho não é um arquivo comum.");
 }
 
+unsigned Modo(const QString& caminho)
+{
+    struct stat st { };
+    if (stat(QFile::encodeName(caminho).constData(), &st) == 0)
+        return st.st_mode & 07777;
+    // The mask can only be read by setting it: set back at once.
+    const mode_t mascara = umask(0);
+    umask(mascara);
+    return 0666 & ~mascara;
+}
+
 QString Motivo(int erro)
 {
     const std::pair<int, const char*> motivos[] = {

@@ -12,9 +12,8 @@ class QSqlDatabase;
 // A project kept in a ".dts" file: the project database of one concept, copied out and read back.
 namespace ArquivoProjeto {
 
-// The limits that come from the settings in force, read by the caller from the settings window.
+// The limits of the settings in force that Save applies, read by the caller from the settings window.
 struct LimitesCfg {
-    double EspelhoMinimo, EspelhoMaximo; // riser, cm
     double EspacamentoMinimo, EspacamentoMaximo; // bar spacing, cm
 };
 
@@ -57,7 +56,9 @@ Leitura LeProjeto(const QString& caminho);
 // Writes the rows of the concept code, with the geometry mode and the bar arrangements shown (none when
 // no results are shown), with the digest of its content, into the file: a copy is made beside it, read back
 // as Open reads it and renamed over it, so a failure leaves the previous file whole. A count or spacing the
-// results check would refuse keeps its stored value. Only a regular file or a new name is written.
+// results check would refuse keeps its stored value. Only a regular file or a new name is written; the file
+// replaced keeps its permissions and a new one takes those the engineer's mask gives; a change another
+// program left beside the file is ended first, and the file is left to a program still changing it.
 ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, bool defineGeometria,
     const std::vector<Arranjo>& arranjos, const LimitesCfg& limites, const QString& destino);
 

@@ -182,6 +182,14 @@ const Campo* ProcuraCampo(const Tabela& tabela, const QString& nome)
     return nullptr;
 }
 
+QString ListaDeCampos(const Tabela& tabela, const QStringList& extras)
+{
+    QStringList c;
+    for (const Campo& f : tabela.campos)
+        c << QString::fromLatin1(f.nome);
+    return (c + extras).join(QStringLiteral(", "));
+}
+
 ResultadoArquivo CriaBancoProjeto(const QString& caminho)
 {
     ResultadoArquivo r {0, QString(), caminho};

@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -28,6 +29,8 @@ struct Tabela {
 const std::vector<Tabela>& Esquema();
 const Tabela* ProcuraTabela(const QString& nome); // letter case ignored
 const Campo* ProcuraCampo(const Tabela& tabela, const QString& nome); // exact
+// The table's fields in creation order, then the extra ones named, as a statement lists them.
+QString ListaDeCampos(const Tabela& tabela, const QStringList& extras = {});
 
 // Creates an empty project database at the path, closed again. On any failure nothing is left there.
 ResultadoArquivo CriaBancoProjeto(const QString& caminho);

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -200,6 +201,14 @@ TEST_F(ArquivosDanificados, ArquivoAlteradoForaNaoAbreEmSilencio)
             QStringLiteral("Nome do Projeto ( tsESTPROJ ): contém caracteres de controle.")},
         {"linha.dts", "UPDATE tsREAMOM SET tsREAMOMID = 'V' || char(10) || 'A'", true,
             QStringLiteral("Nome do Apoio 11 ( tsREAMOMID ): contém caracteres de controle.")},
+        {"proxima_linha.dts", "UPDATE tsEST SET tsESTOBS = 'Linha 1' || char(133) || 'Linha 2'", true,
+            QStringLiteral("Observações ( tsESTOBS ): contém caracteres de controle.")},
+        {"c1_primeiro.dts", "UPDATE tsREAMOM SET tsREAMOMID = 'V' || char(128) || 'A'", true,
+            QStringLiteral("Nome do Apoio 11 ( tsREAMOMID ): contém caracteres de controle.")},
+        {"c1_ultimo.dts", "UPDATE tsARM SET tsARMN = '3' || char(159)", true,
+            QStringLiteral("Número da Posição 11 ( tsARMN ): contém caracteres de controle.")},
+        {"del.dts", "UPDATE tsEST SET tsESTPROJ = 'Edifício' || char(127)", true,
+            QStringLiteral("Nome do Projeto ( tsESTPROJ ): contém caracteres de controle.")},
     };
     const QString titulo = m->windowTitle();
     for (const Caso& c : casos) {
@@ -398,6 +407,186 @@ TEST_F(ArquivosDanificados, ArquivoEmUsoPorOutroProgramaERecusado)
     Abre(bom);
     EXPECT_EQ(Criticas(), QStringList());
     EXPECT_EQ(Janela<ESTLEGENDA>()->tsESTPROJ->text(), QStringLiteral("Edifício Aurora"));
+}
+
+// A journal beside a file is undone only when no program holds the file for writing, as the engine would:
+// while one does, the file itself is the last committed state and is read as it is.
+TEST_F(ArquivosDanificados, DiarioDesfeitoSoSemProgramaGravando)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
+    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
+    // Made elsewhere, so the half-changed file is a project of its own; its journal set aside for a while.
+    const QString meio = Arquivo(QStringLiteral("meio.dts"));
+    ASSERT_TRUE(CopiaPelaMetade(Altera(bom, Arquivo(QStringLiteral("outro.dts")), QString(), true), meio));
+    const QString diario = meio + QStringLiteral("-journal");
+    ASSERT_TRUE(QFile::rename(diario, diario + QStringLiteral(".fora")));
+    sqlite3* outro = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(meio).constData(), &outro), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(outro, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_TRUE(QFile::rename(diario + QStringLiteral(".fora"), diario));
+    const QString comGravador = Guardado(meio);
+    sqlite3_exec(outro, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(outro);
+    ASSERT_TRUE(QFileInfo::exists(diario));
+    const QString semGravador = Guardado(meio);
+    EXPECT_TRUE(comGravador.contains(QStringLiteral("\ntsESTPROJ = pela metade\n"))) << comGravador.toStdString();
+    EXPECT_TRUE(semGravador.contains(QStringLiteral("\ntsESTPROJ = Edifício Aurora\n"))) << semGravador.toStdString();
+}
+
+// Another program stops in the middle of its work on a copy of the file, as a crash would stop it: the
+// pages it changed are in the file and what undoes them in the journal beside it, or its change is
+// committed in the log beside it.
+void OutroProgramaParaNoMeio(const QString& origem, const QString& destino, const char* modo)
+{
+    QFile::remove(destino);
+    ASSERT_TRUE(QFile::copy(origem, destino));
+    const pid_t outro = fork();
+    if (outro == 0) {
+        sqlite3* b = nullptr;
+        sqlite3_open(QFile::encodeName(destino).constData(), &b);
+        // A cache of one page writes the changed pages into the file before the end of the change.
+        sqlite3_exec(b,
+            (std::string(modo)
+                + "; PRAGMA wal_autocheckpoint = 0; PRAGMA cache_size = 1; BEGIN; "
+                  "UPDATE tsEST SET tsESTPROJ = 'pela metade'; UPDATE tsARM SET tsARMN = '99'; "
+                  "UPDATE tsREAMOM SET tsREAMOMID = 'X'")
+                .c_str(),
+            nullptr, nullptr, nullptr);
+        if (std::string(modo).find("WAL") != std::string::npos)
+            sqlite3_exec(b, "COMMIT", nullptr, nullptr, nullptr);
+        _exit(0);
+    }
+    ASSERT_EQ(waitpid(outro, nullptr, 0), outro);
+}
+
+// A change another program left unfinished or uncommitted to the file beside a project (its journal, in each
+// of the engine's ways of keeping one, or its log) never reaches the file Save writes in its place: the
+// file saved opens exactly as saved.
+TEST_F(ArquivosDanificados, SalvarSobreAlteracaoDeixadaPorOutroProgramaAbreComoSalvo)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
+    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
+    // What is saved over the file differs in every page the other program changed.
+    ESTLEGENDA* legenda = Janela<ESTLEGENDA>();
+    legenda->tsESTPROJ->setText(QStringLiteral("Edifício Boreal"));
+    legenda->Command1_Click();
+    Digita(Caixa(QStringLiteral("tsRESARMN11")), QStringLiteral("32"));
+    Digita(Caixa(QStringLiteral("tsRESREAMOMID11")), QStringLiteral("VB"));
+    const QString novo = Arquivo(QStringLiteral("novo.dts"));
+    ASSERT_TRUE(Projetos::SalvaEm(novo)) << Criticas().join(u'\n').toStdString();
+    const QString salvo = Guardado(novo);
+    ASSERT_TRUE(salvo.startsWith(u'\n') && salvo != Guardado(bom)) << salvo.toStdString();
+    struct Caso {
+        const char* nome;
+        const char* modo; // the other program's way of keeping its changes
+        const char* aoLado;
+        bool semArquivo = false; // the file itself deleted since
+    };
+    const Caso casos[] = {
+        {"apaga.dts", "PRAGMA journal_mode = DELETE", "-journal"},
+        {"trunca.dts", "PRAGMA journal_mode = TRUNCATE", "-journal"},
+        {"persiste.dts", "PRAGMA journal_mode = PERSIST", "-journal"},
+        {"sem_sincronia.dts", "PRAGMA synchronous = OFF", "-journal"},
+        {"log.dts", "PRAGMA journal_mode = WAL", "-wal"},
+        {"diario_sozinho.dts", "PRAGMA journal_mode = DELETE", "-journal", true},
+        {"log_sozinho.dts", "PRAGMA journal_mode = WAL", "-wal", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString caminho = Arquivo(QString::fromLatin1(c.nome));
+        OutroProgramaParaNoMeio(bom, caminho, c.modo);
+        ASSERT_TRUE(QFileInfo(caminho + QString::fromLatin1(c.aoLado)).size() > 0);
+        ASSERT_TRUE(!c.semArquivo || QFile::remove(caminho));
+        Roteiro().caixas.clear();
+        EXPECT_TRUE(Projetos::SalvaEm(caminho)) << Criticas().join(u'\n').toStdString();
+        EXPECT_EQ(Guardado(caminho).toStdString(), salvo.toStdString());
+    }
+
+    // While the other program still works on the file, in the middle of a change or with its log not yet
+    // written into the file, Save leaves the file to that program.
+    for (const char* trabalho : {"BEGIN IMMEDIATE; UPDATE tsEST SET tsESTK = 400",
+             "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; UPDATE tsEST SET tsESTK = 400"}) {
+        SCOPED_TRACE(trabalho);
+        const QString emUso = Arquivo(QStringLiteral("em_uso.dts"));
+        QFile::remove(emUso);
+        ASSERT_TRUE(QFile::copy(bom, emUso));
+        int canal[2];
+        ASSERT_EQ(pipe(canal), 0);
+        const pid_t outro = fork();
+        if (outro == 0) {
+            sqlite3* b = nullptr;
+            sqlite3_open(QFile::encodeName(emUso).constData(), &b);
+            sqlite3_exec(b, trabalho, nullptr, nullptr, nullptr);
+            (void)!write(canal[1], "x", 1);
+            pause();
+            _exit(0);
+        }
+        char pronto;
+        ASSERT_EQ(read(canal[0], &pronto, 1), 1);
+        close(canal[0]);
+        close(canal[1]);
+        const QByteArray antes = Bytes(emUso);
+        Roteiro().caixas.clear();
+        EXPECT_FALSE(Projetos::SalvaEm(emUso));
+        kill(outro, SIGKILL);
+        waitpid(outro, nullptr, 0);
+        EXPECT_EQ(Criticas().join(u'\n').toStdString(),
+            (QStringLiteral("Não foi possível salvar o projeto em ") + emUso + QStringLiteral(".") + QChar(13)
+                + QStringLiteral("O arquivo está sendo alterado por outro programa: feche-o e tente de novo."))
+                .toStdString());
+        EXPECT_EQ(Bytes(emUso), antes);
+    }
+}
+
+// Reading a file is bounded by the work it takes, counted alike on every machine: the same file always gets
+// the same answer, and one beyond the bound is refused as what it is, not as damaged. A file whose every
+// step takes long meets a time far beyond what the work bound takes.
+TEST_F(ArquivosDanificados, ArquivoGrandeOuLentoTemSempreAMesmaResposta)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
+    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
+    auto indices = [](int n) {
+        QString sql;
+        for (int i = 0; i < n; ++i)
+            sql += QStringLiteral("CREATE INDEX extra%1 ON tsARM (tsARMN);").arg(i);
+        return sql;
+    };
+    const QString demais = QStringLiteral("O arquivo é grande ou lento demais para ser lido como um projeto.");
+    struct Caso {
+        const char* nome;
+        QString sql;
+        QString motivo;
+        int leituras;
+    };
+    const Caso casos[] = {
+        {"poucos_indices.dts", indices(300), QString(), 5},
+        {"muitos_indices.dts", indices(3000), demais, 5},
+        // An index whose every entry takes milliseconds to check: minutes in all.
+        {"lento.dts",
+            QStringLiteral(
+                "CREATE TABLE lento (x); INSERT INTO lento WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
+                "FROM c WHERE x < 20000) SELECT x FROM c; CREATE INDEX lentox ON lento (x * 1); "
+                "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'CREATE INDEX lentox ON lento "
+                "(x + 0 * length(replace(hex(zeroblob(1000000 + x % 2)), ''0'', ''00'')))' WHERE name = 'lentox'"),
+            demais, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString caminho = Altera(bom, Arquivo(QString::fromLatin1(c.nome)), c.sql, true);
+        for (int i = 0; i < c.leituras; ++i) {
+            QElapsedTimer tempo;
+            tempo.start();
+            const ArquivoProjeto::Leitura lida = ArquivoProjeto::LeProjeto(caminho);
+            EXPECT_EQ(lida.resultado.Descricao.toStdString(), c.motivo.toStdString());
+            EXPECT_LT(tempo.elapsed(), 20000);
+        }
+    }
 }
 
 // A file made elsewhere (no digest to tell a mix) that another program commits over and over while Open

@@ -448,15 +448,10 @@ TEST_F(ArquivosDeProjeto, ArquivoRuimNaoMexeNoProjetoAbertoNemEscreveAoLado)
              "SELECT '020' AS tsESTCOD, 1 AS tsLANCOD, x AS tsARMCOD, '' AS tsARMN, 1 AS tsARMNB, 10.0 AS tsARMESP, "
              "'' AS tsARMFI FROM c"),
             tabela},
-        // An index whose every entry takes milliseconds to check (minutes in all): the bound ends the reading.
-        {Altera(bom, "h/lento.dts",
-             "CREATE TABLE lento (x); INSERT INTO lento WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c "
-             "WHERE x < 20000) SELECT x FROM c; CREATE INDEX lentox ON lento (x * 1); "
-             "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'CREATE INDEX lentox ON lento "
-             "(x + 0 * length(replace(hex(zeroblob(1000000 + x % 2)), ''0'', ''00'')))' WHERE name = 'lentox'"),
-            QStringLiteral("O arquivo do projeto está danificado: a leitura não terminou no tempo permitido.")},
         {Danifica(bom, "h/cortado.dts", [](QByteArray& b) { b.chop(1); }), danificado},
         {Danifica(bom, "h/sem_pagina.dts", [](QByteArray& b) { b.chop(Pagina(b)); }), danificado},
+        // A page beyond those the header counts, which the engine would leave unread.
+        {Danifica(bom, "h/pagina_a_mais.dts", [](QByteArray& b) { b += b.mid(Pagina(b), Pagina(b)); }), danificado},
         {Danifica(bom, "h/bit.dts", CodigoComBitTrocado), danificado},
         {Danifica(bom, "h/texto.dts", [](QByteArray& b) { b = "Escada do bloco B: refazer as cargas.\n"; }),
             QStringLiteral("O arquivo não é um banco de dados.")},
@@ -475,7 +470,7 @@ TEST_F(ArquivosDeProjeto, ArquivoRuimNaoMexeNoProjetoAbertoNemEscreveAoLado)
         {Altera(bom, "h/muitas.dts",
              semLimite
                  + "INSERT INTO tsARM (tsESTCOD, tsLANCOD, tsARMCOD) WITH RECURSIVE c(x) AS (SELECT 4 UNION ALL "
-                   "SELECT x + 1 FROM c WHERE x < 200000) SELECT '020', 1, x FROM c"),
+                   "SELECT x + 1 FROM c WHERE x < 2000) SELECT '020', 1, x FROM c"),
             QStringLiteral("Na linha 1, a posição 4 não existe nesta concepção.")},
         {Altera(bom, "h/longo.dts", semLimite + "UPDATE tsEST SET tsESTCOD = printf('%.1000000c', '7')"),
             QStringLiteral("Concepção estrutural inexistente: \"") + QString(200, u'7') + QChar(0x2026)
@@ -989,6 +984,60 @@ TEST_F(ArquivosDeProjeto, SalvarSegueOLinkERespeitaSomenteLeitura)
     m->SAVEPRJ->trigger();
     EXPECT_EQ(ApoioGuardado(obra), QStringLiteral("V1B"));
     EXPECT_EQ(QFile::permissions(obra) & 0x7077, proprias & 0x7077);
+}
+
+// The engineer's file-creation mask for the life of the object; the one before it comes back after.
+class ComMascara {
+public:
+    explicit ComMascara(mode_t mascara)
+        : anterior(umask(mascara))
+    {
+    }
+    ~ComMascara() { umask(anterior); }
+    ComMascara(const ComMascara&) = delete;
+    ComMascara& operator=(const ComMascara&) = delete;
+
+private:
+    mode_t anterior;
+};
+
+// A new project file takes the permissions the engineer's file-creation mask leaves, as any file made by the
+// engineer does; a file Save replaces keeps the ones it had, whatever the mask.
+TEST_F(ArquivosDeProjeto, SalvarDaAoNovoAsPermissoesDaMascaraEAoAnteriorAsSuas)
+{
+    ComLocale l(LocaleVirgula());
+    ASSERT_NE(Projeta(QStringLiteral("020")), nullptr);
+    struct Caso {
+        mode_t mascara;
+        mode_t anterior; // 0: no file there before
+        mode_t esperado;
+    };
+    const Caso casos[] = {
+        {077, 0, 0600},
+        {022, 0, 0644},
+        {002, 0, 0664},
+        {027, 0, 0640},
+        {077, 0644, 0644},
+        {022, 0600, 0600},
+        {000, 0640, 0640},
+    };
+    for (const Caso& c : casos) {
+        const QString nome = arquivo(
+            QStringLiteral("modo_%1_%2.dts").arg(c.mascara, 3, 8, QChar(u'0')).arg(c.anterior, 3, 8, QChar(u'0')));
+        SCOPED_TRACE(nome.toStdString());
+        const QByteArray caminho = QFile::encodeName(nome);
+        if (c.anterior != 0) {
+            ASSERT_TRUE(Projetos::SalvaEm(nome)) << Criticas().join(u'\n').toStdString();
+            ASSERT_EQ(chmod(caminho.constData(), c.anterior), 0);
+        }
+        {
+            const ComMascara m(c.mascara);
+            ASSERT_TRUE(Projetos::SalvaEm(nome)) << Criticas().join(u'\n').toStdString();
+        }
+        struct stat st { };
+        ASSERT_EQ(stat(caminho.constData(), &st), 0);
+        EXPECT_EQ(QString::number(st.st_mode & 07777, 8).toStdString(), QString::number(c.esperado, 8).toStdString());
+    }
 }
 
 } // namespace

@@ -92,8 +92,7 @@ ArquivoProjeto::LimitesCfg limites()
     auto valor = [](const QLineEdit* caixa, const char* formato) {
         return NumberBox::ValorNumerico(caixa->text(), QString::fromLatin1(formato));
     };
-    return {valor(c->tsCFGESPELINI, "0"), valor(c->tsCFGESPELFIN, "0"), valor(c->tsCFGESPMINAS, "0.0"),
-        valor(c->tsCFGESPMAXAS, "0.0")};
+    return {valor(c->tsCFGESPMINAS, "0.0"), valor(c->tsCFGESPMAXAS, "0.0")};
 }
 
 void acrescenta(QCryptographicHash& h, const QString& texto)

@@ -1,0 +1,49 @@
+#include "model/AlteracaoPendente.h"
+
+#include "model/ConexaoLimitada.h"
+#include "model/TS_Files.h"
+#include "platform/Mensagens.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <sqlite3.h>
+
+namespace AlteracaoPendente {
+
+QString Conclui(const QString& caminho)
+{
+    const QString diario = caminho + QStringLiteral("-journal"), log = caminho + QStringLiteral("-wal");
+    if (!QFileInfo::exists(caminho)) {
+        for (const QString& f : {diario, log})
+            if (QFileInfo::exists(f) && !QFile::remove(f))
+                return QStringLiteral("Não foi possível apagar %1, que não pertence a nenhum arquivo.").arg(Trecho(f));
+        return {};
+    }
+    const QString aoLado = QFileInfo::exists(log) ? log : diario;
+    if (!QFileInfo::exists(aoLado))
+        return {};
+    ConexaoLimitada::Orcamento orcamento;
+    const ConexaoLimitada::Conexao c(
+        "ConcluiAlteracao", caminho, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(ConexaoLimitada::EsperaMaxima));
+    const QSqlDatabase banco = c.Banco();
+    QSqlQuery q(banco);
+    // Out of the log mode the log is written into the file and removed; the exclusive lock undoes a journal
+    // and tells that no other program is in the middle of a change.
+    if (banco.isOpen() && ConexaoLimitada::Limita(banco, &orcamento)
+        && q.exec(QStringLiteral("PRAGMA journal_mode = DELETE")) && q.exec(QStringLiteral("BEGIN EXCLUSIVE"))
+        && q.exec(QStringLiteral("COMMIT")))
+        return {};
+    const QSqlError e = banco.isOpen() ? q.lastError() : banco.lastError();
+    const int codigo = e.nativeErrorCode().toInt() & 0xff;
+    if (codigo == SQLITE_BUSY || codigo == SQLITE_LOCKED)
+        return ConexaoLimitada::EmUso();
+    return QStringLiteral("Outro programa deixou ao lado do arquivo uma alteração inacabada (%1), que não pôde ser "
+                          "concluída. ")
+               .arg(QFileInfo(aoLado).fileName())
+        + TS_Files::MotivoSql(e);
+}
+
+} // namespace AlteracaoPendente

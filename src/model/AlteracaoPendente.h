@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+// A change another program left pending beside a database file: its journal, or its log not yet written
+// into the file.
+namespace AlteracaoPendente {
+
+// Ends the change pending beside the file at the path as the engine's next opening of the file would (the
+// journal undone, the log written into the file), so that nothing beside the file changes what a file put
+// in its place reads as; beside a name with no file, a journal or a log belongs to nothing and goes. The
+// reason it cannot be done, else an empty text; with nothing beside the file, nothing is done.
+QString Conclui(const QString& caminho);
+
+} // namespace AlteracaoPendente

@@ -1,0 +1,120 @@
+#include "model/ConexaoLimitada.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <sqlite3.h>
+
+namespace ConexaoLimitada {
+namespace {
+
+// The engine handle under Qt's driver.
+sqlite3* motor(const QSqlDatabase& banco)
+{
+    const QVariant h = banco.driver()->handle();
+    return h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(h.constData())
+                                                                 : nullptr;
+}
+
+int gastou(void* orcamento)
+{
+    return static_cast<Orcamento*>(orcamento)->Gasta() ? 0 : 1;
+}
+
+} // namespace
+
+Conexao::Conexao(const char* nome, const QString& arquivo, const QString& opcoes)
+    : nome(QString::fromLatin1(nome))
+{
+    QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), this->nome);
+    b.setConnectOptions(opcoes);
+    b.setDatabaseName(arquivo);
+    b.open();
+}
+
+Conexao::~Conexao()
+{
+    QSqlDatabase::database(nome, false).close();
+    QSqlDatabase::removeDatabase(nome);
+}
+
+QSqlDatabase Conexao::Banco() const
+{
+    return QSqlDatabase::database(nome, false);
+}
+
+bool Orcamento::Gasta()
+{
+    return --centenas >= 0 && !prazo.hasExpired();
+}
+
+bool Limita(const QSqlDatabase& banco, Orcamento* orcamento)
+{
+    return Limita(motor(banco), orcamento);
+}
+
+bool Limita(sqlite3* m, Orcamento* orcamento)
+{
+    if (!m)
+        return false;
+    sqlite3_progress_handler(m, 100, gastou, orcamento);
+    sqlite3_limit(m, SQLITE_LIMIT_LENGTH, 4 << 20);
+    sqlite3_limit(m, SQLITE_LIMIT_SQL_LENGTH, 1 << 20);
+    sqlite3_limit(m, SQLITE_LIMIT_EXPR_DEPTH, 100);
+    sqlite3_db_config(m, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(m, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(m, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(m, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    return true;
+}
+
+QString Motivo(const QSqlError& e)
+{
+    switch (e.nativeErrorCode().toInt() & 0xff) {
+    case SQLITE_INTERRUPT:
+        return QStringLiteral("O arquivo é grande ou lento demais para ser lido como um projeto.");
+    case SQLITE_NOTADB:
+        return NaoEBanco();
+    case SQLITE_TOOBIG:
+    case SQLITE_NOMEM:
+        return QStringLiteral("O arquivo guarda um valor grande demais para um projeto.");
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return QStringLiteral("Não foi possível ler o arquivo.");
+    default:
+        return Danificado();
+    }
+}
+
+QString NaoEProjeto()
+{
+    return QStringLiteral("Não é um banco de dados de projeto do Tessarindo.");
+}
+
+QString NaoEBanco()
+{
+    return QStringLiteral("O arquivo não é um banco de dados.");
+}
+
+QString Danificado()
+{
+    return QStringLiteral("O arquivo do projeto está danificado.");
+}
+
+QString EmUso()
+{
+    return QStringLiteral("O arquivo está sendo alterado por outro programa: feche-o e tente de novo.");
+}
+
+bool Executa(QSqlQuery& q, const char* sql, const QVariantList& valores)
+{
+    if (!q.prepare(QString::fromLatin1(sql)))
+        return false;
+    for (const QVariant& v : valores)
+        q.addBindValue(v);
+    return q.exec();
+}
+
+} // namespace ConexaoLimitada

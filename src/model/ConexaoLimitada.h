@@ -1,0 +1,64 @@
+#pragma once
+#include <QDeadlineTimer>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+
+class QSqlError;
+class QSqlQuery;
+struct sqlite3;
+
+// The engine on a file from outside: a connection of its own, bounded, and its failures said as the
+// engineer would understand them.
+namespace ConexaoLimitada {
+
+// A fault of the file's content; the driver's own faults carry its number.
+constexpr qint16 ConteudoInvalido = 1;
+
+// How long another program's change of the file is waited for.
+constexpr int EsperaMaxima = 2000; // ms
+
+// A connection of its own to a file, closed and removed when it goes; every query on it must go first.
+class Conexao {
+public:
+    Conexao(const char* nome, const QString& arquivo, const QString& opcoes);
+    ~Conexao();
+    Conexao(const Conexao&) = delete;
+    Conexao& operator=(const Conexao&) = delete;
+    QSqlDatabase Banco() const;
+
+private:
+    QString nome;
+};
+
+// What the reading of a file from outside may spend, over all the connections it opens: the engine's steps,
+// counted alike on every machine, so that the same file always gets the same answer; and a time far beyond
+// what those steps take, for a file whose steps each take long.
+class Orcamento {
+public:
+    // A hundred steps more; false once the steps or the time are spent.
+    bool Gasta();
+
+private:
+    qint64 centenas = 1000; // a project is read in about a thousand steps
+    QDeadlineTimer prazo {5000}; // ms
+};
+
+// Every statement on the file stops when the budget is spent; no value may be longer than a project could
+// hold; the file's schema runs nothing with side effects. False when the engine is not reachable under the
+// driver.
+bool Limita(const QSqlDatabase& banco, Orcamento* orcamento);
+bool Limita(sqlite3* motor, Orcamento* orcamento);
+
+// What an engine failure says of the file, in the engineer's words.
+QString Motivo(const QSqlError& erro);
+
+QString NaoEProjeto();
+QString NaoEBanco();
+QString Danificado();
+QString EmUso();
+
+// Prepares the statement, binds the values in order and runs it.
+bool Executa(QSqlQuery& q, const char* sql, const QVariantList& valores);
+
+} // namespace ConexaoLimitada

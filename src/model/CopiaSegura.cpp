@@ -1,0 +1,202 @@
+#include "model/CopiaSegura.h"
+
+#include "model/ConexaoLimitada.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace CopiaSegura {
+namespace {
+
+using ConexaoLimitada::ConteudoInvalido;
+
+// A project is a few hundred kilobytes; a file far beyond that is not read at all.
+constexpr qint64 TamanhoMaximo = qint64(64) << 20;
+
+// The whole content of a regular file, or the reason it cannot be had.
+QString leBytes(const QString& caminho, QByteArray& bytes)
+{
+    const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return errno == EACCES || errno == EPERM
+            ? QStringLiteral("O arquivo não pode ser lido: sem permissão de leitura.")
+            : QStringLiteral("Não foi possível ler o arquivo.");
+    QString f;
+    struct stat st { };
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        f = QStringLiteral("O caminho não é um arquivo comum.");
+    else if (st.st_size > TamanhoMaximo)
+        f = QStringLiteral("O arquivo é grande demais para um projeto.");
+    else {
+        bytes.resize(qsizetype(st.st_size));
+        qsizetype lidos = 0;
+        char resto;
+        while (lidos < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + lidos, size_t(bytes.size() - lidos));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            lidos += n;
+        }
+        // Shorter or longer than it said: it changed while being read.
+        if (lidos != bytes.size() || ::read(fd, &resto, 1) != 0)
+            f = QStringLiteral("Não foi possível ler o arquivo.");
+    }
+    ::close(fd);
+    return f;
+}
+
+// The engine's header: its mark, a page size, and as many bytes as the pages it counts (a cut file has
+// fewer). With a log or a journal beside it the file may be in the middle of a change the engine settles.
+QString cabecalho(const QByteArray& b, bool comLog)
+{
+    if (b.isEmpty())
+        return ConexaoLimitada::NaoEProjeto();
+    if (!b.startsWith(QByteArray("SQLite format 3", 16)))
+        return ConexaoLimitada::NaoEBanco();
+    if (b.size() < 100)
+        return ConexaoLimitada::Danificado();
+    const uchar* h = reinterpret_cast<const uchar*>(b.constData());
+    const quint16 p = qFromBigEndian<quint16>(h + 16);
+    const qint64 pagina = p == 1 ? 65536 : p;
+    if (pagina < 512 || (pagina & (pagina - 1)) != 0 || b.size() % pagina != 0)
+        return ConexaoLimitada::Danificado();
+    const quint32 paginas = qFromBigEndian<quint32>(h + 28);
+    const bool contagemValida = qFromBigEndian<quint32>(h + 24) == qFromBigEndian<quint32>(h + 92);
+    if (!comLog && paginas != 0 && contagemValida && qint64(paginas) * pagina != b.size())
+        return ConexaoLimitada::Danificado();
+    return {};
+}
+
+// A change another program left unfinished, with its journal beside the file, is undone in the copy as the
+// engine would undo it at its next opening.
+QString desfaz(const QString& copia, ConexaoLimitada::Orcamento* orcamento)
+{
+    const ConexaoLimitada::Conexao c("DesfazProjeto", copia, QString());
+    const QSqlDatabase banco = c.Banco();
+    if (!banco.isOpen())
+        return ConexaoLimitada::Motivo(banco.lastError());
+    if (!ConexaoLimitada::Limita(banco, orcamento))
+        return QStringLiteral("Não foi possível ler o arquivo.");
+    QSqlQuery q(banco);
+    return q.exec(QStringLiteral("PRAGMA schema_version")) && q.next() ? QString()
+                                                                       : ConexaoLimitada::Motivo(q.lastError());
+}
+
+// The engine's read transaction on the engineer's file while it lives: another program's commit waits until
+// the copy is taken, or in the engine's log mode goes to the log without touching what the transaction
+// reads, so the copy is one committed state.
+class TravaDeLeitura {
+public:
+    // In log mode the engine reads the file with its log and the log's index, and only where both are there
+    // already: it would create them beside the file. A journal left by a program that stopped halfway keeps
+    // the lock from being taken (the engine may not undo it here), as does any other failure of the engine:
+    // the copy of the bytes tells.
+    TravaDeLeitura(const QString& caminho, ConexaoLimitada::Orcamento* orcamento)
+    {
+        QByteArray cabeca;
+        {
+            // Closed before the lock is taken: closing any descriptor of the file drops the process's locks.
+            QFile f(caminho);
+            if (f.open(QIODevice::ReadOnly) && f.size() <= TamanhoMaximo)
+                cabeca = f.read(20);
+        }
+        const QFileInfo log(caminho + QStringLiteral("-wal"));
+        modoLog = (cabeca.size() >= 20 && cabeca[18] == 2) || log.exists();
+        if (cabeca.size() < 20
+            || (modoLog
+                && !(log.isFile() && log.size() <= TamanhoMaximo
+                    && QFileInfo(caminho + QStringLiteral("-shm")).isFile())))
+            return;
+        if (sqlite3_open_v2(QFile::encodeName(caminho).constData(), &m, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK
+            || !ConexaoLimitada::Limita(m, orcamento))
+            return;
+        sqlite3_busy_timeout(m, ConexaoLimitada::EsperaMaxima);
+        const int r = sqlite3_exec(m, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        ocupado = (r & 0xff) == SQLITE_BUSY || (r & 0xff) == SQLITE_LOCKED;
+        travada = r == SQLITE_OK;
+    }
+    ~TravaDeLeitura() { sqlite3_close_v2(m); }
+    TravaDeLeitura(const TravaDeLeitura&) = delete;
+    TravaDeLeitura& operator=(const TravaDeLeitura&) = delete;
+
+    // In log mode, the pages of the state the transaction reads, as the engine has them from the file and the
+    // log; empty without the transaction, and in rollback mode, where the file's bytes are that state.
+    QByteArray Retrato() const
+    {
+        if (!travada || !modoLog)
+            return {};
+        sqlite3_int64 tamanho = 0;
+        unsigned char* paginas = sqlite3_serialize(m, "main", &tamanho, 0);
+        const QByteArray r
+            = paginas ? QByteArray(reinterpret_cast<const char*>(paginas), qsizetype(tamanho)) : QByteArray();
+        sqlite3_free(paginas);
+        return r;
+    }
+
+    bool modoLog = false; // the header is in log mode, or a log lies beside the file
+    bool ocupado = false; // another program holds the file past the wait
+    bool travada = false; // the file is one committed state: a journal beside it belongs to a live writer
+
+private:
+    sqlite3* m = nullptr;
+};
+
+bool grava(const QString& nome, const QByteArray& conteudo)
+{
+    QFile c(nome);
+    return c.open(QIODevice::WriteOnly) && c.write(conteudo) == conteudo.size() && c.flush();
+}
+
+} // namespace
+
+ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, ConexaoLimitada::Orcamento* orcamento)
+{
+    const QString copia = pasta.filePath(QStringLiteral("projeto.dts"));
+    QByteArray bytes, log, diario;
+    QString f;
+    const QString caminhoLog = caminho + QStringLiteral("-wal");
+    const QString caminhoDiario = caminho + QStringLiteral("-journal");
+    {
+        const TravaDeLeitura trava(caminho, orcamento);
+        if (trava.ocupado)
+            return {qint16(QFileDevice::ReadError), ConexaoLimitada::EmUso(), copia};
+        bytes = trava.Retrato();
+        if (bytes.isEmpty()) {
+            // Its descriptor closed, the lock goes with it: the bytes are all read by then.
+            f = leBytes(caminho, bytes);
+            if (f.isEmpty() && QFileInfo(caminhoLog).isFile())
+                f = leBytes(caminhoLog, log);
+            if (f.isEmpty() && !trava.travada && QFileInfo(caminhoDiario).isFile())
+                f = leBytes(caminhoDiario, diario);
+        }
+    }
+    if (!f.isEmpty())
+        return {qint16(QFileDevice::ReadError), f, copia};
+    if (f = cabecalho(bytes, !log.isEmpty() || !diario.isEmpty()); !f.isEmpty())
+        return {ConteudoInvalido, f, copia};
+    // Without its log the file is read as a plain database, so the engine needs nothing beside it.
+    if (log.isEmpty() && bytes.size() >= 20 && bytes[18] == 2 && bytes[19] == 2)
+        bytes[18] = bytes[19] = 1;
+    if (!pasta.isValid() || !grava(copia, bytes) || (!log.isEmpty() && !grava(copia + QStringLiteral("-wal"), log))
+        || (!diario.isEmpty() && !grava(copia + QStringLiteral("-journal"), diario)))
+        return {qint16(QFileDevice::WriteError),
+            QStringLiteral("Não foi possível copiar o arquivo para a pasta temporária."), copia};
+    if (!diario.isEmpty())
+        if (f = desfaz(copia, orcamento); !f.isEmpty())
+            return {ConteudoInvalido, f, copia};
+    return {0, QString(), copia};
+}
+
+} // namespace CopiaSegura
