@@ -700,8 +700,7 @@ TEST_F(ArquivosDeProjeto, BitolaVoltaAMesmaEmQualquerEstiloDecimal)
             aco = Aco(r);
             ASSERT_NE(aco, propria);
             if (c.comoALista) {
-                const ArquivoProjeto::LimitesCfg limites {
-                    0, 99, ParametrosCalculo.EspMinimo, ParametrosCalculo.EspMaximo};
+                const ArquivoProjeto::LimitesCfg limites {ParametrosCalculo.EspMinimo, ParametrosCalculo.EspMaximo};
                 ASSERT_EQ(ArquivoProjeto::SalvaProjeto(TS_Files::BancoProjeto, QStringLiteral("020"), true,
                               {{1, 1, QStringLiteral("13"), fi->currentText(), QStringLiteral("10")}}, limites, nome)
                               .Descricao,

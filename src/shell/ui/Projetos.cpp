@@ -1,6 +1,5 @@
 #include "shell/ui/Projetos.h"
 
-#include "controls/NumberBox.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "model/ArquivoProjeto.h"
 #include "model/CamposLegenda.h"
@@ -14,7 +13,6 @@
 #include "platform/DiretorioPrograma.h"
 #include "platform/Mensagens.h"
 #include "settings/TS_Cfg.h"
-#include "settings/ui/CFG.h"
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/ReproduzProjeto.h"
 
@@ -25,7 +23,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QLineEdit>
 #include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -86,13 +83,10 @@ QString inicial()
     return recentes.isEmpty() ? QDir::homePath() : QFileInfo(recentes.first()).absolutePath();
 }
 
+// The spacing limits in force, those the results window's check applies.
 ArquivoProjeto::LimitesCfg limites()
 {
-    const CFG* c = Janela<CFG>();
-    auto valor = [](const QLineEdit* caixa, const char* formato) {
-        return NumberBox::ValorNumerico(caixa->text(), QString::fromLatin1(formato));
-    };
-    return {valor(c->tsCFGESPMINAS, "0.0"), valor(c->tsCFGESPMAXAS, "0.0")};
+    return {TS_Cfg::Vigente("tsCFGESPMINAS"), TS_Cfg::Vigente("tsCFGESPMAXAS")};
 }
 
 void acrescenta(QCryptographicHash& h, const QString& texto)
