@@ -19,6 +19,7 @@
 #include "settings/ui/VerificaCfg.h"
 #include "shell/ui/ChecagensGeometria.h"
 #include "shell/ui/MDIMAIN.h"
+#include "shell/ui/Projetos.h"
 #include "shell/ui/VerificaArmadura.h"
 
 #include <QAction>
@@ -273,6 +274,19 @@ TEST(AjustesEmVigor, SoOConfirmadoChegaACadaLeitor)
                 return TS_Buttons::VerificaArmaduraResultado().Mensagem;
             },
             "", "Espaçamento das Barras da Armadura N25 acima do\rLimite Máximo Permitido [ 20 ]"},
+        {"espaçamento máximo que Salvar aplica", {{"tsCFGESPMAXAS", "20"}},
+            [] {
+                JanelaResultados* r = CalculaConcepcao(QStringLiteral("020"));
+                if (!r)
+                    return QString();
+                Digita(r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP11")), QStringLiteral("25"));
+                const QString caminho = QDir(DiretorioPrograma()).filePath(QStringLiteral("espacamento.dts"));
+                if (!Projetos::SalvaEm(caminho))
+                    return QString();
+                const QStringList linhas = Guardado(caminho).split(u'\n').filter(QStringLiteral("posição 11 = "));
+                return linhas.value(0);
+            },
+            "posição 11 =  6 25 ø10", "posição 11 =  7  ø8"},
         {"unidade das bitolas do editor de armaduras", {{"tsCFGBITOUNID", "1"}},
             [] {
                 const QString primeira = Janela<FormEdAs>()->Combo1->itemText(0);
