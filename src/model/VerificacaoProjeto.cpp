@@ -81,13 +81,6 @@ Faixa faixaDosAjustes(const char* campo, const char* formato, const char* minimo
         TS_Cfg::Procura(QLatin1String(maximo))->limites->maximo, nome};
 }
 
-// The control characters of both ranges, C0 and C1, and DEL.
-bool controle(QChar c, bool linhas)
-{
-    return (c.unicode() < 0x20 && c != u'\t' && !(linhas && (c == u'\r' || c == u'\n')))
-        || (c.unicode() >= 0x7f && c.unicode() <= 0x9f);
-}
-
 QString texto(double v)
 {
     return NumberBox::TextoDoNumero(v);
@@ -136,8 +129,7 @@ public:
             falha = rotulo(nome, c.campo) + QStringLiteral(": não é um texto.");
         else if (v.toString().size() > c.maximo)
             falha = rotulo(nome, c.campo) + QStringLiteral(": mais de %1 caracteres.").arg(c.maximo);
-        else if (const QString t = v.toString();
-                 std::any_of(t.begin(), t.end(), [&c](QChar x) { return controle(x, c.linhas); }))
+        else if (ComControle(v.toString(), c.linhas))
             falha = rotulo(nome, c.campo) + QStringLiteral(": contém caracteres de controle.");
         return falha.isEmpty() ? v : QVariant();
     }
@@ -430,6 +422,14 @@ QString cobertura(const QSqlDatabase& banco, const Projeto& p)
 }
 
 } // namespace
+
+bool ComControle(const QString& texto, bool linhas)
+{
+    return std::any_of(texto.begin(), texto.end(), [linhas](QChar c) {
+        return (c.unicode() < 0x20 && c != u'\t' && !(linhas && (c == u'\r' || c == u'\n')))
+            || (c.unicode() >= 0x7f && c.unicode() <= 0x9f);
+    });
+}
 
 QString Le(const QSqlDatabase& banco, Projeto& p, Extras& extras)
 {

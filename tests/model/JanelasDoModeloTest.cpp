@@ -267,12 +267,19 @@ TEST(ESTLEGENDA, TextoForaDoWindows1252RecusadoNoOK)
         const char* caixa;
         const char* texto;
         const char* mensagem;
+        const char* fim;
     };
+    const char* const pagina = "não existe na página de código Windows-1252.";
+    // What the project file refuses at Open is refused here: a control character of either range, or DEL.
+    const char* const controle = "contém caracteres de controle.";
     const Caso casos[] = {
-        {"tsESTOBS", "Sem observações.\nŘ", "O campo Observações não aceita o texto \"Sem observações.\r\nŘ\""},
+        {"tsESTOBS", "Sem observações.\nŘ", "O campo Observações não aceita o texto \"Sem observações.\r\nŘ\"", pagina},
         {"tsESTPROJ", "Edifício 😀",
-            "O campo Nome do Projeto não aceita o texto \"Edifício 😀\": o caractere \"😀\" (U+1F600)"},
-        {"tsESTRESP", "Eng. Ωmega", "O campo Responsável não aceita"},
+            "O campo Nome do Projeto não aceita o texto \"Edifício 😀\": o caractere \"😀\" (U+1F600)", pagina},
+        {"tsESTRESP", "Eng. Ωmega", "O campo Responsável não aceita", pagina},
+        {"tsESTCLI", "Cliente\x01", "O campo Cliente não aceita o texto", controle},
+        {"tsESTEND", "Rua\x7f", "O campo Endereço da Obra não aceita", controle},
+        {"tsESTOBS", "Linha\xc2\x9d", "O campo Observações não aceita", controle},
     };
     MDIMAIN* m = Principal();
     for (const Caso& c : casos) {
@@ -292,7 +299,8 @@ TEST(ESTLEGENDA, TextoForaDoWindows1252RecusadoNoOK)
         EXPECT_EQ(Roteiro().caixas[0].icone, Mensagens::Icone::Critico);
         EXPECT_TRUE(Roteiro().caixas[0].texto.startsWith(QString::fromUtf8(c.mensagem)))
             << Roteiro().caixas[0].texto.toStdString();
-        EXPECT_TRUE(Roteiro().caixas[0].texto.endsWith(QStringLiteral("não existe na página de código Windows-1252.")));
+        EXPECT_TRUE(Roteiro().caixas[0].texto.endsWith(QString::fromUtf8(c.fim)))
+            << Roteiro().caixas[0].texto.toStdString();
         EXPECT_TRUE(m->FilhaMostrada(l));
         EXPECT_EQ(l->focusWidget(), caixa);
         EXPECT_EQ(consulta("SELECT COUNT(tsESTPROJ) FROM tsEST"), QStringList {"0"});

@@ -4,6 +4,7 @@
 #include "model/CamposLegenda.h"
 #include "model/PaginaCodigo.h"
 #include "model/TS_OBJ.h"
+#include "model/VerificacaoProjeto.h"
 #include "platform/Mensagens.h"
 
 #include <QGroupBox>
@@ -131,15 +132,20 @@ QString ESTLEGENDA::Observacoes() const
 
 void ESTLEGENDA::Command1_Click()
 {
-    // The report and the drawing files hold Windows-1252 only: a text they would refuse stays here to be
-    // mended, and nothing is stored.
+    // The report and the drawing files hold Windows-1252 only, and the project file no control character: a
+    // text they would refuse stays here to be mended, and nothing is stored.
     for (const CampoLegenda& campo : CamposLegenda) {
         const QString texto = Texto(campo);
-        const QString fora = PaginaCodigo::Codifica(texto).fora;
-        if (fora.isEmpty())
+        const QString legenda = QString::fromUtf8(campo.legenda);
+        QString recusa;
+        if (const QString fora = PaginaCodigo::Codifica(texto).fora; !fora.isEmpty())
+            recusa = PaginaCodigo::Recusa(legenda, texto, fora);
+        else if (VerificacaoProjeto::ComControle(texto, campo.linhas))
+            recusa = QStringLiteral("O campo %1 não aceita o texto \"%2\": contém caracteres de controle.")
+                         .arg(legenda, Trecho(texto, 80));
+        if (recusa.isEmpty())
             continue;
-        Mensagens::Atual().Critica(
-            QStringLiteral("ATENÇÃO!"), PaginaCodigo::Recusa(QString::fromUtf8(campo.legenda), texto, fora));
+        Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"), recusa);
         Caixa(campo)->setFocus();
         return;
     }
