@@ -228,7 +228,8 @@ TEST(EditorCargas, RegrasDeGravacao)
         Roteiro().caixas.back().texto, QStringLiteral("A descrição não pode ficar em branco.Operação Cancelada."));
     EXPECT_EQ(e->grdDataGrid->item(1, 0)->text(), QStringLiteral("MÁRMORE"));
 
-    // Editing: the value alone is stored; no change at all is refused.
+    // Editing: the value alone is stored, also with the record's own description retyped; no change at all
+    // stores nothing and answers nothing, back to browsing.
     e->grdDataGrid->setCurrentCell(1, 0);
     e->alterar();
     e->Text2->setText(QStringLiteral("95"));
@@ -237,8 +238,18 @@ TEST(EditorCargas, RegrasDeGravacao)
     const size_t caixas = Roteiro().caixas.size();
     e->grdDataGrid->setCurrentCell(1, 0);
     e->alterar();
+    e->Text1->setText(QStringLiteral("Mármore"));
+    e->Text2->setText(QStringLiteral("96"));
     e->salvar();
-    EXPECT_EQ(Roteiro().caixas.size(), caixas + 1);
+    EXPECT_EQ(e->grdDataGrid->item(1, 1)->text(), QStringLiteral("96"));
+    e->grdDataGrid->setCurrentCell(1, 0);
+    e->alterar();
+    e->salvar();
+    EXPECT_EQ(Roteiro().caixas.size(), caixas);
+    EXPECT_TRUE(e->Text1->isHidden());
+    EXPECT_TRUE(e->grdDataGrid->isEnabled());
+    EXPECT_EQ(e->grdDataGrid->item(1, 0)->text(), QStringLiteral("MÁRMORE"));
+    EXPECT_EQ(e->grdDataGrid->item(1, 1)->text(), QStringLiteral("96"));
     e->grdDataGrid->setCurrentCell(1, 0);
     e->alterar();
     e->Text1->setText(QStringLiteral("mármore travertino"));

@@ -355,7 +355,12 @@ void frmDataGrid::salvar()
         return recusa(QStringLiteral("O valor não pode ser negativo.Operação Cancelada."));
     const float valor = float(lido);
     const int achado = dados.ProcuraDescricao(descricao);
-    if (!((!DescChange && ValChange) || achado < 0))
+    // An edit that keeps the record's own description, even retyped, changes at most its value: with nothing
+    // changed there is nothing to store and nothing to refuse.
+    const bool propria = !Add && achado == PosicaoGuardada;
+    if (propria && dados.Item(achado).descricao == descricao && float(dados.Item(achado).valor) == valor)
+        return cancelar();
+    if (!propria && !((!DescChange && ValChange) || achado < 0))
         return recusa(QStringLiteral("Este registro já existe.Operação Cancelada."));
     const BancoCargas::Erro e
         = Add ? dados.Adiciona(descricao, valor) : dados.Altera(PosicaoGuardada, descricao, valor);
