@@ -163,7 +163,7 @@ TEST(AjustesEmVigor, SairSemConfirmarNaoMudaNada)
 
 // However the settings window closes, the window that was in front before comes back, and the step windows
 // keep coming forward as they should for the rest of the session: a concept applied brings the geometry
-// window, a load written (as the loads database's Ok writes it) keeps the loads window in front.
+// window, a load chosen with the loads database's Ok keeps the loads window in front.
 TEST(AjustesEmVigor, FecharAsConfiguracoesDevolveAJanelaDaFrente)
 {
     struct Fechamento {
@@ -213,7 +213,7 @@ TEST(AjustesEmVigor, FecharAsConfiguracoesDevolveAJanelaDaFrente)
             EXPECT_EQ(principal()->FilhaAtiva(), frente);
             EXPECT_EQ(daFrente(), frente);
             if (frente == Janela<ESTCARGAS>()) {
-                Digita(Janela<ESTCARGAS>()->tsCGAJ, QStringLiteral("120"));
+                EscolheRevestimento(Janela<ESTCARGAS>(), QStringLiteral("GRANITO"), 120);
                 processa();
                 EXPECT_EQ(principal()->FilhaAtiva(), frente);
                 EXPECT_EQ(daFrente(), frente);
