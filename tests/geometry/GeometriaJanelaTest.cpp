@@ -202,7 +202,6 @@ TEST(GeometriaJanela, VinculosPorConcepcao)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(c.GEOCALE[3].isNull());
     EXPECT_EQ(c.GEOLVT.data(), g->tsGEOLVT);
-    EXPECT_EQ(c.CFGESPELFIN.data(), Janela<CFG>()->tsCFGESPELFIN);
 }
 
 TEST(GeometriaJanela, FigurasPorConcepcaoEDegrausNoPatamar)

@@ -38,8 +38,8 @@ void ConfirmaConfiguracao(int aco, int unidade, const char* fck, const char* cob
     ASSERT_FALSE(Janela<MDIMAIN>()->FilhaMostrada(Janela<CFG>()));
 }
 
-// The exchange file states the settings the results were computed with, not those the settings window
-// holds when the CAD command runs: confirmed later without a new calculation, or dropped by Cancel.
+// The exchange file states the settings the results were computed with: other settings confirmed close those
+// results, so none are there to send; a Cancel changes nothing; a new calculation sends the settings confirmed.
 TEST(DadosCADConfiguracao, ArquivoTrazAConfiguracaoDoCalculo)
 {
     ComLocale l(LocaleVirgula());
@@ -49,31 +49,34 @@ TEST(DadosCADConfiguracao, ArquivoTrazAConfiguracaoDoCalculo)
     JanelaResultados* r = CalculaConcepcao(QStringLiteral("020"));
     ASSERT_NE(r, nullptr);
     const QStringList doCalculo = {"250", "CA-60", "Polegada", "3"};
+    const QString ent = QDir(DiretorioPrograma()).filePath(QStringLiteral("ts_det.ent"));
 
-    ASSERT_EQ(GeraDadosCAD(QDir(DiretorioPrograma()).filePath(QStringLiteral("ts_det.ent"))).Numero, 0);
+    ASSERT_EQ(GeraDadosCAD(ent).Numero, 0);
     EXPECT_EQ(ConfiguracaoNoArquivo(), doCalculo);
 
-    // Other settings confirmed, the results not calculated again.
-    ConfirmaConfiguracao(0, 0, "200", "2,5");
-    ASSERT_EQ(FormResultadosCarregada(QStringLiteral("020")), r);
-    ASSERT_EQ(GeraDadosCAD(QDir(DiretorioPrograma()).filePath(QStringLiteral("ts_det.ent"))).Numero, 0);
-    EXPECT_EQ(ConfiguracaoNoArquivo(), doCalculo);
-
-    // Cancel: the window comes back with the settings in force.
+    // Cancel: the window comes back with the settings in force, the results stay.
     Janela<MDIMAIN>()->buttontoolcfgClick();
     CFG* cfg = Janela<CFG>();
+    cfg->tsCFGCONCFCK->setText(QStringLiteral("300"));
     TS_Buttons::EstadoBotoesCfg();
     emit cfg->buttoncfgcancel->MouseMove(Qt::NoButton, Qt::NoModifier, QPoint());
     cfg->buttoncfgcancel_Click();
     ASSERT_FALSE(Carregada<CFG>());
-    ASSERT_EQ(Janela<CFG>()->tsCFGCONCFCK->text(), QStringLiteral("200"));
-    ASSERT_EQ(GeraDadosCAD(QDir(DiretorioPrograma()).filePath(QStringLiteral("ts_det.ent"))).Numero, 0);
+    ASSERT_EQ(Janela<CFG>()->tsCFGCONCFCK->text(), QStringLiteral("250"));
+    ASSERT_EQ(FormResultadosCarregada(QStringLiteral("020")), r);
+    ASSERT_EQ(GeraDadosCAD(ent).Numero, 0);
     EXPECT_EQ(ConfiguracaoNoArquivo(), doCalculo);
 
-    // Calculated again: the settings confirmed last.
+    // Other settings confirmed: no results to send until they are calculated again.
+    QFile::remove(ent);
+    ConfirmaConfiguracao(0, 0, "200", "2,5");
+    EXPECT_EQ(FormResultadosCarregada(QStringLiteral("020")), nullptr);
+    EXPECT_NE(GeraDadosCAD(ent).Numero, 0);
+    EXPECT_FALSE(QFile::exists(ent));
+
     r = CalculaConcepcao(QStringLiteral("020"));
     ASSERT_NE(r, nullptr);
-    ASSERT_EQ(GeraDadosCAD(QDir(DiretorioPrograma()).filePath(QStringLiteral("ts_det.ent"))).Numero, 0);
+    ASSERT_EQ(GeraDadosCAD(ent).Numero, 0);
     EXPECT_EQ(ConfiguracaoNoArquivo(), (QStringList {"200", "CA-50", "mm", "2.5"}));
 }
 

@@ -8,7 +8,6 @@
 #include "model/ui/ESTLEGENDA.h"
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
-#include "settings/ui/CFG.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -89,26 +88,6 @@ void AssociaControlesDados(const QString& codigo)
     c.CGAKC = cargas->tsCGAKC;
     c.CGALC = cargas->tsCGALC;
     c.CGACT = cargas->tsCGACT;
-    CFG* cfg = Janela<CFG>();
-    c.CFGESPMULT = cfg->tsCFGESPMULT;
-    c.CFGESPMAXAS = cfg->tsCFGESPMAXAS;
-    c.CFGESPMINAS = cfg->tsCFGESPMINAS;
-    c.CFGALTMIN = cfg->tsCFGALTMIN;
-    c.CFGSECASMIN = cfg->tsCFGSECASMIN;
-    c.CFGFATSECMIN = cfg->tsCFGFATSECMIN;
-    c.CFGASMINHHM = cfg->tsCFGASMINHHM;
-    c.CFGBASVIGDES = cfg->tsCFGBASVIGDES;
-    c.CFGINCLMAX = cfg->tsCFGINCLMAX;
-    c.CFGESPELINI = cfg->tsCFGESPELINI;
-    c.CFGESPELFIN = cfg->tsCFGESPELFIN;
-    c.CFGTIPOACO = cfg->tsCFGTIPOACO;
-    c.CFGACOMIN = cfg->tsCFGACOMIN;
-    c.CFGBITOUNID = cfg->tsCFGBITOUNID;
-    c.CFGCONCFCK = cfg->tsCFGCONCFCK;
-    c.CFGCONCPESESP = cfg->tsCFGCONCPESESP;
-    c.CFGMAJCARGAS = cfg->tsCFGMAJCARGAS;
-    c.CFGCONCMIN = cfg->tsCFGCONCMIN;
-    c.CFGCOBMIN = cfg->tsCFGCOBMIN;
     ESTLEGENDA* legenda = Janela<ESTLEGENDA>();
     c.ESTPROJ = legenda->tsESTPROJ;
     c.ESTCLI = legenda->tsESTCLI;

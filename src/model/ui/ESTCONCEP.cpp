@@ -7,6 +7,7 @@
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
+#include "model/UltimoCalculo.h"
 #include "model/ui/Associacoes.h"
 #include "model/ui/DisposicaoGeometria.h"
 #include "model/ui/ESTLEGENDA.h"
@@ -202,6 +203,8 @@ void ESTCONCEP::tsSETEST()
     Descarrega<ESTGEOMET>();
     Descarrega<ESTCARGAS>();
     Janelas::Descarrega(FormResultadosCarregada(ModeloEscada.CodigoConcepcao));
+    // A concept applied, even the same one, starts its geometry and loads afresh: nothing is calculated.
+    UltimoCalculo::Esquece();
     TModeloEscada& m = ModeloEscada;
     m.TIP1 = QString::number(tsCONESTTIP1->currentIndex());
     m.TIP2 = QString::number(tsCONESTTIP2->currentIndex());

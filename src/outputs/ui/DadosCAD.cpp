@@ -29,9 +29,8 @@ ResultadoArquivo escreve(const QString& caminho)
         return {
             qint16(QFileDevice::ReadError), QStringLiteral("Não há resultados calculados para detalhar."), QString()};
     ESTGEOMET* geometria = Janela<ESTGEOMET>();
-    // The settings the results were computed with, whatever has been confirmed since; the beam width, which no
-    // calculation uses, as it is in force.
-    const TParametrosCalculo& p = resultados->ParametrosDoCalculo;
+    // Results are shown only while the settings in force are those they were computed with.
+    const TParametrosCalculo& p = ParametrosCalculo;
     const auto item = [](const char* lista, bool primeiro) {
         return TS_Cfg::Procura(QString::fromLatin1(lista))->itens.value(primeiro ? 0 : 1);
     };

@@ -1,12 +1,14 @@
 #pragma once
 #include "analysis/core/FolhaResultados.h"
-#include "model/ModuleVAR.h"
+#include "model/ArquivoProjeto.h"
 #include "outputs/EsquemasResultados.h"
 #include "outputs/ui/FigurasResultados.h"
 #include "platform/ui/Janelas.h"
 
 #include <QMap>
 #include <QWidget>
+
+#include <vector>
 
 class BotaoImagem;
 class QBoxLayout;
@@ -32,9 +34,6 @@ public:
     BotaoImagem* ButtonResPrint;
     BotaoImagem* ButtonResPlot;
 
-    // The settings these results were computed with; the settings window may hold others since.
-    TParametrosCalculo ParametrosDoCalculo;
-
     // Back to the loads window, unless the button is stopped.
     void ButtonResToCargasClick();
 
@@ -57,6 +56,15 @@ public:
     // Each text typed into the box of its name, as the engineer would (so it reaches the project database);
     // a box that is gone, or already shows the text, is left alone.
     void DigitaNomes(const QMap<QString, QString>& nomes);
+
+    // The bars each position shows: count, gauge in the file's form, spacing.
+    std::vector<ArquivoProjeto::Arranjo> Barras() const;
+    // The bars given, chosen as the engineer chooses them: the gauge as clicked, then count and spacing typed;
+    // an empty text leaves that list as it is. A gauge no list offers leaves its position as calculated; those
+    // positions come back as "tab, Armadura Nn: gauge".
+    QStringList EscolheBarras(const std::vector<ArquivoProjeto::Arranjo>& barras);
+    // These are the results of the last calculation: from now on, what the positions show is its bars.
+    void AcompanhaCalculo();
 
 protected:
     // The parts every results window shares (frame, tab controls, pictures, image buttons and their handlers),
@@ -84,6 +92,8 @@ private:
     QString esquema;
     // The row whose profile is in view.
     int linhaDoPerfil = 1;
+    // The results of the last calculation, not a window loaded for another reason.
+    bool doCalculo = false;
 
     QWidget* figuras();
     void linhaDeBarras(QWidget* pagina, QBoxLayout* coluna, int k, int p);
@@ -94,7 +104,12 @@ private:
     void mostraPerfil(int aba);
     // Both pictures again, after a position's number changed.
     void redesenha();
+    // The bars shown into the last calculation's record.
+    void guardaBarras();
 };
+
+// A gauge as the file keeps it, whatever the decimal style it was shown in: "6,3" and "6.3" are both "6.3".
+QString BitolaNoArquivo(const QString& mostrada);
 
 // One class per scheme, so that each scheme has its own window.
 template <int Esquema> class ESTx : public JanelaResultados {

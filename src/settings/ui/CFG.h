@@ -42,7 +42,6 @@ public:
     BotaoImagem* buttoncfgsave;
 
     void Form_Load() override;
-    void Form_Unload() override;
     // Left for another window: the edits not confirmed go, and it shows the settings in force.
     void Form_Deactivate() override;
     // The boxes shown red whose values now pass, their pair mended or their value replaced, turn back.

@@ -8,6 +8,7 @@
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_OBJ.h"
+#include "model/UltimoCalculo.h"
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/Mensagens.h"
@@ -74,6 +75,8 @@ bool CalculaEstrutura()
             r.Controle->setFocus();
         return false;
     }
+    // On what the last calculation read, the bars chosen for it come back.
+    const std::vector<ArquivoProjeto::Arranjo> escolhidas = UltimoCalculo::Inicia();
     frmWaitCalc* espera = Janela<frmWaitCalc>();
     espera->DefineTexto(QStringLiteral("Calculando Estrutura"));
     espera->show();
@@ -85,6 +88,8 @@ bool CalculaEstrutura()
     JanelaResultados* resultados = FormResultados(ModeloEscada.CodigoConcepcao);
     Janela<MDIMAIN>()->MostraFilha(resultados);
     resultados->DigitaNomes(nomes);
+    resultados->AcompanhaCalculo();
+    resultados->EscolheBarras(escolhidas);
     HabilitaSaidas();
     return true;
 }

@@ -52,7 +52,6 @@ protected:
     void closeEvent(QCloseEvent* e) override
     {
         e->ignore();
-        Projetos::JanelaFechada(widget());
         Janelas::Descarrega(widget());
     }
 };

@@ -1,14 +1,13 @@
 #include "shell/ui/Projetos.h"
 
-#include "geometry/ui/ESTGEOMET.h"
 #include "model/ArquivoProjeto.h"
 #include "model/CamposLegenda.h"
+#include "model/Impressao.h"
 #include "model/ModuleVAR.h"
 #include "model/ProjetosRecentes.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
-#include "model/ui/FormResultados.h"
-#include "outputs/ui/JanelaResultados.h"
+#include "model/UltimoCalculo.h"
 #include "platform/DialogoArquivo.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/Mensagens.h"
@@ -18,12 +17,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -89,100 +85,18 @@ ArquivoProjeto::LimitesCfg limites()
     return {TS_Cfg::Vigente("tsCFGESPMINAS"), TS_Cfg::Vigente("tsCFGESPMAXAS")};
 }
 
-void acrescenta(QCryptographicHash& h, const QString& texto)
-{
-    h.addData(texto.toUtf8());
-    h.addData(QByteArrayView("\0", 1));
-}
-
-// The rows of the project's table for the code into the digest, but the fields left out.
-void acrescentaLinhas(
-    QCryptographicHash& h, const TS_Files::Tabela& t, const QString& codigo, const QStringList& fora = {})
-{
-    QStringList chaves;
-    for (const char* c : t.chave)
-        chaves << QString::fromLatin1(c);
-    QSqlQuery q(TS_Files::BancoProjeto);
-    q.prepare(QStringLiteral("SELECT * FROM %1 WHERE tsESTCOD = ? ORDER BY %2")
-                  .arg(QString::fromLatin1(t.nome), chaves.join(QStringLiteral(", "))));
-    q.addBindValue(codigo);
-    if (!q.exec())
-        acrescenta(h, q.lastError().text());
-    while (q.next())
-        for (int i = 0; i < q.record().count(); ++i)
-            if (!fora.contains(q.record().fieldName(i)))
-                acrescenta(h, q.value(i).isNull() ? QStringLiteral("\1") : q.value(i).toString());
-}
-
-// What the calculation reads of the project: its concept, geometry mode, geometry and loads.
-QByteArray entradas()
-{
-    const QString& codigo = ModeloEscada.CodigoConcepcao;
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    acrescenta(h, codigo);
-    acrescenta(h, QString::number(TS_OBJ::DefineGeometria));
-    QStringList legenda;
-    for (const CampoLegenda& c : CamposLegenda)
-        legenda << QString::fromLatin1(c.caixa);
-    for (const TS_Files::Tabela& t : TS_Files::Esquema())
-        if (qstrcmp(t.nome, "tsEST") == 0 || qstrcmp(t.nome, "tsLAN") == 0)
-            acrescentaLinhas(h, t, codigo, legenda);
-    return h.result();
-}
-
-// The bar arrangements of the last calculation, kept when its window was closed, with what that calculation
-// read: they are the project's as long as nothing it reads has changed.
-struct {
-    std::vector<ArquivoProjeto::Arranjo> arranjos;
-    QByteArray entradas;
-    TParametrosCalculo parametros;
-    // A concept applied, even the same one, discards what the geometry window held: it is loaded anew.
-    QPointer<const QWidget> geometria;
-} fechados;
-
-// What the results window shows of each bar position, each gauge in the file's form.
-std::vector<ArquivoProjeto::Arranjo> mostrados(const JanelaResultados* j, const QString& codigo)
-{
-    std::vector<ArquivoProjeto::Arranjo> r;
-    auto texto = [j](const char* prefixo, int k, int p) {
-        const auto* l
-            = j->findChild<QComboBox*>(QString::fromLatin1(prefixo) + QString::number(k) + QString::number(p));
-        return l ? l->currentText() : QString();
-    };
-    for (int k = 1; k <= TS_OBJ::NumeroLances(codigo); ++k)
-        for (int p = 1; p <= TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)); ++p)
-            r.push_back({k, p, texto("tsRESARMNB", k, p), BitolaNoArquivo(texto("tsRESARMFI", k, p)),
-                texto("tsRESARMESP", k, p)});
-    return r;
-}
-
-// The bar arrangements of the last calculation, shown or closed; none once the settings, the concept, the
-// geometry or the loads are no longer those it was calculated with.
-std::vector<ArquivoProjeto::Arranjo> arranjos(const QString& codigo)
-{
-    if (const JanelaResultados* j = FormResultadosCarregada(codigo); j && Janela<MDIMAIN>()->FilhaMostrada(j))
-        return j->ParametrosDoCalculo == ParametrosCalculo ? mostrados(j, codigo)
-                                                           : std::vector<ArquivoProjeto::Arranjo>();
-    if (fechados.geometria && Carregada<ESTGEOMET>() && fechados.geometria == Janela<ESTGEOMET>()
-        && fechados.parametros == ParametrosCalculo && fechados.entradas == entradas())
-        return fechados.arranjos;
-    return {};
-}
-
 // The project as its file would keep it: the rows of the concept, the geometry mode and the bar arrangements
-// of the last calculation.
+// of the last calculation while they are the project's.
 QByteArray impressao()
 {
     const QString& codigo = ModeloEscada.CodigoConcepcao;
-    QCryptographicHash h(QCryptographicHash::Sha256);
+    Impressao i;
     for (const TS_Files::Tabela& t : TS_Files::Esquema())
-        acrescentaLinhas(h, t, codigo);
-    acrescenta(h, QString::number(TS_OBJ::DefineGeometria));
-    for (const ArquivoProjeto::Arranjo& a : arranjos(codigo))
-        for (const QString& t :
-            {QString::number(a.linha), QString::number(a.posicao), a.barras, a.bitola, a.espacamento})
-            acrescenta(h, t);
-    return h.result();
+        i.Linhas(t, codigo);
+    i << QString::number(TS_OBJ::DefineGeometria);
+    for (const ArquivoProjeto::Arranjo& a : UltimoCalculo::Barras())
+        i << QString::number(a.linha) << QString::number(a.posicao) << a.barras << a.bitola << a.espacamento;
+    return i.Resultado();
 }
 
 // Without a file, the values the windows start with are no work: the title block's texts, the thickness and
@@ -248,18 +162,8 @@ void Novo()
 {
     arquivo.clear();
     guardado.clear();
-    fechados = {};
+    UltimoCalculo::Esquece();
     mostraArquivo();
-}
-
-void JanelaFechada(const QWidget* janela)
-{
-    const QString& codigo = ModeloEscada.CodigoConcepcao;
-    const JanelaResultados* j = FormResultadosCarregada(codigo);
-    if (!j || j != janela || !Janela<MDIMAIN>()->FilhaMostrada(j))
-        return;
-    fechados = {mostrados(j, codigo), entradas(), j->ParametrosDoCalculo,
-        Carregada<ESTGEOMET>() ? Janela<ESTGEOMET>() : nullptr};
 }
 
 bool PodeDescartar()
@@ -335,7 +239,7 @@ bool SalvaEm(const QString& caminho)
         return false;
     const QString& codigo = ModeloEscada.CodigoConcepcao;
     const ResultadoArquivo r = ArquivoProjeto::SalvaProjeto(
-        TS_Files::BancoProjeto, codigo, TS_OBJ::DefineGeometria, arranjos(codigo), limites(), caminho);
+        TS_Files::BancoProjeto, codigo, TS_OBJ::DefineGeometria, UltimoCalculo::Barras(), limites(), caminho);
     if (r.Numero != 0) {
         atencao(QStringLiteral("Não foi possível salvar o projeto em ") + Trecho(caminho) + QStringLiteral("."), r);
         return false;

@@ -1,8 +1,6 @@
 #pragma once
 #include <QString>
 
-class QWidget;
-
 // The main window's project commands: Open, Save, Save As and the recent projects. A project is kept
 // as a ".dts" file holding the project database of its concept.
 namespace Projetos {
@@ -11,8 +9,6 @@ namespace Projetos {
 QString Arquivo();
 // A new project has no file yet.
 void Novo();
-// The engineer closes a child window: closing the results window is no change, and Save keeps the bars it showed.
-void JanelaFechada(const QWidget* janela);
 
 // Before the project is closed (New, Open, a recent project, the end): when it holds work not in its file, asks
 // whether to save it. True to go on: saved, or not to be saved; false when cancelled or the save failed.

@@ -20,7 +20,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -164,51 +163,15 @@ void digitados(const ArquivoProjeto::Projeto& p)
     }
 }
 
-// A gauge from the file as the lists show it.
-QString mostrada(const QString& guardada)
-{
-    static const QRegularExpression numero(QStringLiteral("^[0-9]+\\.[0-9]+$"));
-    const QString t = BitolaNoArquivo(guardada);
-    return numero.match(t).hasMatch() ? QString(t).replace(u'.', NumberBox::SeparadorDecimal()) : guardada;
-}
-
 // The arrangements shown when the file was saved; the names came back with the calculation. True when every
 // gauge is among those the calculation offers; the others are reported, their positions left as calculated.
 bool resultados(JanelaResultados* r, const ArquivoProjeto::Projeto& p)
 {
-    auto nome = [](const char* prefixo, int a, int b) {
-        return QString::fromLatin1(prefixo) + QString::number(a) + QString::number(b);
-    };
-    QStringList faltam;
-    for (const ArquivoProjeto::Posicao& q : p.posicoes) {
-        // The gauge first, as clicked: its entry's count and spacing come with it, then those typed over them.
-        auto* fi = r->findChild<QComboBox*>(nome("tsRESARMFI", q.linha, q.posicao));
-        const QString bitola = q.bitola.toString();
-        if (!bitola.isEmpty()) {
-            int i = -1;
-            for (int j = 0; fi && fi->isEnabled() && i < 0 && j < fi->count(); ++j)
-                if (BitolaNoArquivo(fi->itemText(j)) == BitolaNoArquivo(bitola))
-                    i = j;
-            if (i < 0) {
-                const auto* n = r->findChild<QLineEdit*>(nome("tsRESARMN", q.linha, q.posicao));
-                faltam << QStringLiteral("%1, Armadura N%2: %3")
-                              .arg(r->SSTabRes->tabText(q.linha - 1), n ? n->text() : QString(), mostrada(bitola));
-                continue;
-            }
-            if (i != fi->currentIndex()) {
-                fi->setFocus();
-                fi->setCurrentIndex(i);
-                emit fi->activated(i);
-            }
-        }
-        const std::pair<const char*, const QVariant&> listas[]
-            = {{"tsRESARMNB", q.barras}, {"tsRESARMESP", q.espacamento}};
-        for (const auto& [prefixo, valor] : listas)
-            if (auto* l = r->findChild<QComboBox*>(nome(prefixo, q.linha, q.posicao)); l && !valor.isNull()) {
-                l->setFocus();
-                l->setEditText(numero(valor));
-            }
-    }
+    auto texto = [](const QVariant& v) { return v.isNull() ? QString() : numero(v); };
+    std::vector<ArquivoProjeto::Arranjo> barras;
+    for (const ArquivoProjeto::Posicao& q : p.posicoes)
+        barras.push_back({q.linha, q.posicao, texto(q.barras), q.bitola.toString(), texto(q.espacamento)});
+    const QStringList faltam = r->EscolheBarras(barras);
     if (faltam.isEmpty())
         return true;
     Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
@@ -250,12 +213,6 @@ bool reproduz(MDIMAIN* m, const ArquivoProjeto::Projeto& p)
 }
 
 } // namespace
-
-QString BitolaNoArquivo(const QString& mostrada)
-{
-    // The inch designations hold a point of their own ("1.1/4"), which some files carry as a comma.
-    return QString(mostrada).replace(NumberBox::SeparadorDecimal(), QStringLiteral(".")).replace(u',', u'.');
-}
 
 bool ReproduzProjeto(const ArquivoProjeto::Projeto& p)
 {

@@ -14,6 +14,3 @@ struct Projeto;
 // own message there. A gauge that no list of the calculation offers is reported with its position, which keeps
 // the calculation's own bars. True when everything the file holds came back.
 bool ReproduzProjeto(const ArquivoProjeto::Projeto& projeto);
-
-// A gauge as the file keeps it, whatever the decimal style it was shown in: "6,3" and "6.3" are both "6.3".
-QString BitolaNoArquivo(const QString& mostrada);

@@ -57,7 +57,8 @@ void DigitaApoiosEPosicoes(JanelaResultados* r)
         Digita(posicoes[i], QString::number(posicoes[i]->text().toInt() + 10));
 }
 
-// A load changed and set back: the results window closes, the loads stay as they were.
+// A load changed and set back: the results window closes, the loads stay as they were, and the project reads
+// again what its last calculation read.
 void FechaResultados(const QString& codigo)
 {
     JanelaResultados* r = FormResultadosCarregada(codigo);
@@ -75,19 +76,18 @@ void Recalcula()
     emit Janela<ESTCARGAS>()->ButtonCargasToResult->Click();
 }
 
-// Save, New and Open, the results closed: the windows show what they showed before Save; calculated
-// again, the results show the names and position numbers as before (`calculado`).
+// Save, New and Open, the results closed: the file keeps the last calculation's results, which come back as
+// they were shown (`calculado`), names and position numbers included; saved again the file is the same, and
+// calculated again the results are the same.
 void IdaEVolta(const QString& codigo, const Retrato& calculado)
 {
-    const Retrato fechado = Retrata();
     const QString nome = arquivo(codigo + QStringLiteral(".dts"));
     SalvaComo(nome);
     Janela<MDIMAIN>()->buttontoolnewClick();
     ASSERT_FALSE(Carregada<ESTGEOMET>());
     Abre(nome);
     ASSERT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
-    EXPECT_EQ(Diferencas(fechado, Retrata()), "");
-    // Saved again before any calculation, the file keeps all it held.
+    EXPECT_EQ(Diferencas(calculado, Retrata()), "");
     const QString outro = arquivo(codigo + QStringLiteral("b.dts"));
     SalvaComo(outro);
     EXPECT_EQ(Guardado(outro).toStdString(), Guardado(nome).toStdString());

@@ -19,7 +19,6 @@ int CalculaEsforcos()
     if (!EsquemaDoCodigo(codigo))
         return 0;
     JanelaResultados* resultados = FormResultados(codigo);
-    resultados->ParametrosDoCalculo = ParametrosCalculo;
     EtapasElemento etapas(*resultados, Janela<ESTCARGAS>()->tsCGACT->text(), Janela<ESTGEOMET>()->tsGEOSL->text());
     const int resposta = CalculaEsforcos(codigo, etapas);
     if (resposta == Mensagens::Sim) {

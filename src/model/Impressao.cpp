@@ -1,0 +1,42 @@
+#include "model/Impressao.h"
+
+#include "model/TS_Files.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtEndian>
+
+Impressao& Impressao::operator<<(const QString& texto)
+{
+    // Each text with its length: no two sequences of texts give the same stream.
+    const QByteArray t = texto.toUtf8();
+    const quint32 n = qToBigEndian(quint32(t.size()));
+    h.addData(QByteArrayView(reinterpret_cast<const char*>(&n), sizeof n));
+    h.addData(t);
+    return *this;
+}
+
+Impressao& Impressao::Linhas(const TS_Files::Tabela& t, const QString& codigo, const QStringList& fora)
+{
+    QStringList chaves;
+    for (const char* c : t.chave)
+        chaves << QString::fromLatin1(c);
+    QSqlQuery q(TS_Files::BancoProjeto);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT * FROM %1 WHERE tsESTCOD = ? ORDER BY %2")
+                  .arg(QString::fromLatin1(t.nome), chaves.join(QStringLiteral(", "))));
+    q.addBindValue(codigo);
+    if (!q.exec())
+        return *this << QStringLiteral("\1") + q.lastError().text();
+    while (q.next())
+        for (int i = 0; i < q.record().count(); ++i)
+            if (!fora.contains(q.record().fieldName(i)))
+                *this << (q.value(i).isNull() ? QStringLiteral("\1") : q.value(i).toString());
+    return *this;
+}
+
+QByteArray Impressao::Resultado() const
+{
+    return h.result();
+}

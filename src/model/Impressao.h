@@ -1,0 +1,22 @@
+#pragma once
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QString>
+#include <QStringList>
+
+namespace TS_Files {
+struct Tabela;
+}
+
+// A digest of what the project holds at one moment, to tell whether another moment holds the same.
+class Impressao {
+public:
+    Impressao& operator<<(const QString& texto);
+    // The rows of the table for the concept code in key order, but the fields left out; a failed read goes in
+    // as its error.
+    Impressao& Linhas(const TS_Files::Tabela& tabela, const QString& codigo, const QStringList& fora = {});
+    QByteArray Resultado() const;
+
+private:
+    QCryptographicHash h {QCryptographicHash::Sha256};
+};

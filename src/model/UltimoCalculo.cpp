@@ -1,0 +1,68 @@
+#include "model/UltimoCalculo.h"
+
+#include "model/CamposLegenda.h"
+#include "model/Impressao.h"
+#include "model/ModuleVAR.h"
+#include "model/TS_Files.h"
+#include "model/TS_OBJ.h"
+#include "settings/TS_Cfg.h"
+
+namespace UltimoCalculo {
+namespace {
+
+struct Registro {
+    QByteArray entradas; // empty: nothing calculated
+    bool calculado = false; // the calculation showed its results
+    std::vector<ArquivoProjeto::Arranjo> barras;
+} registro;
+
+} // namespace
+
+QByteArray Entradas()
+{
+    const QString& codigo = ModeloEscada.CodigoConcepcao;
+    Impressao i;
+    i << codigo << QString::number(TS_OBJ::DefineGeometria);
+    // The title block is the project's, not the calculation's.
+    QStringList legenda;
+    for (const CampoLegenda& c : CamposLegenda)
+        legenda << QString::fromLatin1(c.caixa);
+    for (const TS_Files::Tabela& t : TS_Files::Esquema())
+        if (qstrcmp(t.nome, "tsEST") == 0 || qstrcmp(t.nome, "tsLAN") == 0)
+            i.Linhas(t, codigo, legenda);
+    for (const TS_Cfg::Configuracao& c : TS_Cfg::Catalogo())
+        i << QString::number(TS_Cfg::Vigente(c.chave), 'g', 17);
+    return i.Resultado();
+}
+
+std::vector<ArquivoProjeto::Arranjo> Inicia()
+{
+    std::vector<ArquivoProjeto::Arranjo> anteriores = Barras();
+    registro = {Entradas(), false, {}};
+    return anteriores;
+}
+
+void DefineBarras(std::vector<ArquivoProjeto::Arranjo> barras)
+{
+    if (registro.entradas.isEmpty())
+        return;
+    registro.calculado = true;
+    registro.barras = std::move(barras);
+}
+
+bool Vale()
+{
+    return registro.calculado && registro.entradas == Entradas();
+}
+
+std::vector<ArquivoProjeto::Arranjo> Barras()
+{
+    return Vale() ? registro.barras : std::vector<ArquivoProjeto::Arranjo>();
+}
+
+void Esquece()
+{
+    registro = {};
+}
+
+} // namespace UltimoCalculo

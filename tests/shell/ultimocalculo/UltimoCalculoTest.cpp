@@ -1,0 +1,344 @@
+#include "comum/Ambiente.h"
+#include "comum/MensagensRoteiro.h"
+#include "comum/Principal.h"
+#include "comum/ProjetoNasJanelas.h"
+#include "controls/ui/BotaoImagem.h"
+#include "geometry/ui/ESTGEOMET.h"
+#include "loads/ui/ESTCARGAS.h"
+#include "model/ArquivoProjeto.h"
+#include "model/ui/ESTCONCEP.h"
+#include "model/ui/ESTLEGENDA.h"
+#include "model/ui/FormResultados.h"
+#include "outputs/ui/JanelaResultados.h"
+#include "settings/TS_Cfg.h"
+#include "settings/ui/CFG.h"
+#include "settings/ui/VerificaCfg.h"
+#include "shell/ui/MDIMAIN.h"
+#include "shell/ui/Projetos.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTabWidget>
+
+#include <functional>
+
+namespace {
+
+const QString Codigo = QStringLiteral("020");
+
+// A text the results show as the file keeps it: numbers with a point.
+QString NoArquivo(QString mostrado)
+{
+    return mostrado.replace(u',', u'.');
+}
+
+// The bars of the first position that a project file keeps, as Open reads them, in the file's form; empty when
+// the file keeps no results.
+QString BarrasNoArquivo(const QString& caminho)
+{
+    const ArquivoProjeto::Leitura l = ArquivoProjeto::LeProjeto(caminho);
+    EXPECT_EQ(l.resultado.Descricao, QString());
+    if (!l.projeto.calculado)
+        return {};
+    for (const ArquivoProjeto::Posicao& q : l.projeto.posicoes)
+        if (q.linha == 1 && q.posicao == 1)
+            return q.barras.toString() + QStringLiteral(" ø ") + q.bitola.toString() + QStringLiteral(" c ")
+                + q.espacamento.toString();
+    return QStringLiteral("?");
+}
+
+// The gauge of the first position as the file stores it, read with the engine itself.
+QString BitolaGuardada(const QString& caminho)
+{
+    QString bitola;
+    {
+        QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("Bitola"));
+        b.setDatabaseName(caminho);
+        b.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QSqlQuery q(b);
+        if (b.open() && q.exec(QStringLiteral("SELECT tsARMFI FROM tsARM WHERE tsLANCOD = 1 AND tsARMCOD = 1"))
+            && q.next())
+            bitola = q.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("Bitola"));
+    return bitola;
+}
+
+// The engineer's bars for the first position: another gauge, 9 bars at 12,5 cm.
+QString EscolheBarras(JanelaResultados* r)
+{
+    auto* fi = r->findChild<QComboBox*>(QStringLiteral("tsRESARMFI11"));
+    EscolheBitola(fi, fi->findText(QStringLiteral("6,3")));
+    Digita(r->findChild<QComboBox*>(QStringLiteral("tsRESARMNB11")), QStringLiteral("9"));
+    Digita(r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP11")), QStringLiteral("12,5"));
+    return Barras(r, QStringLiteral("11"));
+}
+
+// The data of the calculation typed in a new concept, up to the loads window.
+void DigitaOsDados()
+{
+    ESTGEOMET* g = AplicaConcepcao(Codigo);
+    Geometria(g, Codigo, false);
+    emit g->ButtonGeoToCargas->Click();
+    Digita(Janela<ESTCARGAS>()->tsCGAK, QStringLiteral("300"));
+}
+
+// The calculation asked again from the loads window.
+JanelaResultados* Recalcula()
+{
+    emit Janela<ESTCARGAS>()->ButtonCargasToResult->Click();
+    return FormResultadosCarregada(Codigo);
+}
+
+// A box of the geometry or loads window typed, as the engineer does, with the check that stores it.
+void DigitaNaGeometria(QLineEdit* caixa, const char* texto)
+{
+    Janela<MDIMAIN>()->MostraFilha(Janela<ESTGEOMET>());
+    Digita(caixa, QString::fromUtf8(texto));
+}
+
+void DigitaCarga(const char* texto)
+{
+    ESTCARGAS* w = Janela<ESTCARGAS>();
+    Janela<MDIMAIN>()->MostraFilha(w);
+    Digita(w->tsCGAK, QString::fromUtf8(texto));
+}
+
+// The flights typed again and the geometry calculated, as the forward arrow does, then back in the loads window.
+void Lances(const char* comprimento, bool degraus)
+{
+    ESTGEOMET* g = Janela<ESTGEOMET>();
+    Janela<MDIMAIN>()->MostraFilha(g);
+    emit g->ButtonObrigToCompl->Click();
+    if (degraus) {
+        g->tsGEODEFDEG->setChecked(true);
+        for (int k = 1; k <= 2; ++k) {
+            g->tsGEODEFDEGE[k]->setText(QStringLiteral("16"));
+            g->tsGEODEFDEGS[k]->setText(QStringLiteral("28"));
+            g->tsGEODEFDEGN[k]->setText(QStringLiteral("5"));
+        }
+    } else {
+        g->tsGEODEFGEOLY[1]->setText(QString::fromUtf8(comprimento));
+    }
+    emit g->ButtonComplToGeo->Click();
+    emit g->ButtonGeoToCargas->Click();
+}
+
+// The bars are the last calculation's: every calculation replaces them, a calculation on what the last one
+// read shows them, and Save keeps them only while the project reads what that calculation read. Each road:
+// what Save writes after it, then what a new calculation shows, and Save after that writes what it shows.
+TEST_F(ArquivosDeProjeto, BarrasSeguemOUltimoCalculo)
+{
+    const QString outro = arquivo(QStringLiteral("outro.dts"));
+    struct Caso {
+        const char* nome;
+        bool fecha; // the results window closed with its X before the road
+        std::function<void()> caminho;
+        bool guarda; // Save after the road keeps the engineer's bars; else no results at all
+        bool mostra; // the calculation after it shows the engineer's bars; else its own
+        bool doComeco = false; // the data typed again before that calculation: the windows started afresh
+    };
+    const Caso casos[] = {
+        {"nada, com a janela fechada", true, [] {}, true, true},
+        {"nada, com a janela aberta", false, [] {}, true, true},
+        {"modo da geometria", true, [] { Lances(nullptr, true); }, false, false},
+        {"comprimento de um lance", true, [] { Lances("3,2", false); }, false, false},
+        {"carga", true, [] { DigitaCarga("310"); }, false, false},
+        {"fck", true,
+            [] {
+                ConfirmaAjustes({{"tsCFGCONCFCK", QStringLiteral("200")}});
+            },
+            false, false},
+        {"espelho final", true,
+            [] {
+                ConfirmaAjustes({{"tsCFGESPELFIN", QStringLiteral("10")}});
+            },
+            false, false},
+        {"desnível mudado e desfeito", true,
+            [] {
+                DigitaNaGeometria(Janela<ESTGEOMET>()->tsGEOLVT, "1,7");
+                DigitaNaGeometria(Janela<ESTGEOMET>()->tsGEOLVT, "1,6");
+                emit Janela<ESTGEOMET>()->ButtonObrigToCompl->Click();
+                Lances("3", false);
+            },
+            true, true},
+        {"fck mudado e desfeito", true,
+            [] {
+                const QString fck = Janela<CFG>()->tsCFGCONCFCK->text();
+                ConfirmaAjustes({{"tsCFGCONCFCK", QStringLiteral("200")}});
+                ConfirmaAjustes({{"tsCFGCONCFCK", fck}});
+            },
+            true, true},
+        {"carga mudada, calculada e desfeita", true,
+            [] {
+                DigitaCarga("310");
+                ASSERT_NE(Recalcula(), nullptr);
+                DigitaCarga("300");
+            },
+            false, false},
+        {"o quadro de legenda fechado com o X", true,
+            [] {
+                MDIMAIN* m = Janela<MDIMAIN>();
+                m->MostraFilha(Janela<ESTLEGENDA>());
+                FechaPelaMoldura(Janela<ESTLEGENDA>());
+                m->MostraFilha(Janela<ESTCARGAS>());
+            },
+            true, true},
+        // The concept window takes the geometry and loads windows with it; the project keeps what they stored.
+        {"a janela da concepção fechada com o X", true,
+            [] {
+                Janela<MDIMAIN>()->MostraFilha(Janela<ESTCONCEP>());
+                FechaPelaMoldura(Janela<ESTCONCEP>());
+            },
+            true, false, true},
+        {"a mesma concepção de novo", true, [] { AplicaConcepcao(Codigo); }, false, false, true},
+        {"novo, com os mesmos dados", true,
+            [] {
+                Janela<MDIMAIN>()->buttontoolnewClick();
+                DigitaOsDados();
+            },
+            false, false},
+        {"outro projeto com os mesmos dados, sem resultados", true, [outro] { Abre(outro); }, false, false},
+    };
+    ComLocale l(LocaleVirgula());
+    const QString nome = arquivo(QStringLiteral("barras.dts"));
+    {
+        // The other project: the same data, saved before any calculation.
+        Principal();
+        DigitaOsDados();
+        ASSERT_TRUE(Projetos::SalvaEm(outro));
+        FechaPrograma();
+    }
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(nome);
+        Principal();
+        JanelaResultados* r = CalculaConcepcao(Codigo);
+        ASSERT_NE(r, nullptr) << Criticas().join(u'\n').toStdString();
+        const QString propria = Barras(r, QStringLiteral("11"));
+        const QString escolhida = EscolheBarras(r);
+        ASSERT_EQ(escolhida, QStringLiteral("9 ø 6,3 c 12,5"));
+        ASSERT_NE(escolhida, propria);
+        if (c.fecha) {
+            FechaPelaMoldura(r);
+            ASSERT_EQ(FormResultadosCarregada(Codigo), nullptr);
+        }
+        c.caminho();
+        Roteiro().caixas.clear();
+        ASSERT_TRUE(Projetos::SalvaEm(nome)) << Criticas().join(u'\n').toStdString();
+        EXPECT_EQ(BarrasNoArquivo(nome), c.guarda ? NoArquivo(escolhida) : QString());
+        if (c.guarda) {
+            EXPECT_EQ(BitolaGuardada(nome), QStringLiteral("6.3"));
+        }
+
+        r = c.doComeco ? CalculaConcepcao(Codigo) : Recalcula();
+        ASSERT_NE(r, nullptr) << Criticas().join(u'\n').toStdString();
+        if (c.mostra)
+            EXPECT_EQ(Barras(r, QStringLiteral("11")), escolhida);
+        else
+            EXPECT_NE(Barras(r, QStringLiteral("11")), escolhida);
+        ASSERT_TRUE(Projetos::SalvaEm(nome));
+        EXPECT_EQ(BarrasNoArquivo(nome), NoArquivo(Barras(r, QStringLiteral("11"))));
+        FechaPrograma();
+    }
+}
+
+// The outputs and the save commands, each with its state: the toolbar's words, the menu items, the results
+// window's print and CAD buttons and its quantities tab.
+QStringList Saidas()
+{
+    MDIMAIN* m = Janela<MDIMAIN>();
+    QStringList s;
+    for (const BotaoImagem* b : {m->buttontoolsave, m->buttontoolprint, m->buttontoolcadexe})
+        s << b->objectName() + QLatin1Char(' ') + b->EstadoBotaoImagem;
+    for (const QAction* a : {m->SAVEPRJ, m->SAVEASPRJ, m->PRINTPRJ, m->DETAIL})
+        s << a->objectName() + (a->isEnabled() ? QStringLiteral(" sim") : QStringLiteral(" não"));
+    if (const JanelaResultados* r = FormResultadosCarregada(Codigo)) {
+        for (const BotaoImagem* b : {r->ButtonResPrint, r->ButtonResPlot})
+            s << b->objectName() + QLatin1Char(' ') + b->EstadoBotaoImagem;
+        s << QStringLiteral("consumo ")
+                + (r->SSTabRes->isTabEnabled(2) ? QStringLiteral("sim") : QStringLiteral("não"));
+        s << QStringLiteral("resultados ")
+                + (m->FilhaMostrada(r) ? QStringLiteral("mostrados") : QStringLiteral("ocultos"));
+    }
+    return s;
+}
+
+// The settings window opened over calculated results and left without a change, by any road: every output and
+// save command stays as it was, and Save keeps the engineer's bars. A Confirm that changes a setting closes
+// those results and disables the outputs, as a change of the geometry or the loads does.
+TEST_F(ArquivosDeProjeto, SairDasConfiguracoesSemMudarNadaMantemAsSaidas)
+{
+    struct Caso {
+        const char* nome;
+        bool pelaBarra; // opened by the toolbar, else by the menu
+        std::function<void(CFG*)> sai;
+        bool mantem;
+    };
+    const auto arma = [](BotaoImagem* b) {
+        TS_Buttons::EstadoBotoesCfg();
+        emit b->MouseMove(Qt::NoButton, Qt::NoModifier, QPoint());
+    };
+    const Caso casos[] = {
+        {"X", true, [](CFG* cfg) { FechaPelaMoldura(cfg); }, true},
+        {"X, aberta pelo menu", false, [](CFG* cfg) { FechaPelaMoldura(cfg); }, true},
+        {"Cancelar", true,
+            [arma](CFG* cfg) {
+                arma(cfg->buttoncfgcancel);
+                cfg->buttoncfgcancel_Click();
+            },
+            true},
+        {"a barra de ferramentas", true, [](CFG*) { emit Janela<MDIMAIN>()->buttontoolres->Click(); }, true},
+        {"Confirmar sem mudança", false,
+            [arma](CFG* cfg) {
+                arma(cfg->buttoncfgset);
+                cfg->ButtonCFGSet_Click();
+            },
+            true},
+        {"Confirmar com outra cobertura", true,
+            [arma](CFG* cfg) {
+                Digita(cfg->tsCFGCOBMIN, QStringLiteral("3"));
+                arma(cfg->buttoncfgset);
+                cfg->ButtonCFGSet_Click();
+            },
+            false},
+    };
+    ComLocale l(LocaleVirgula());
+    const QString nome = arquivo(QStringLiteral("saidas.dts"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(nome);
+        MDIMAIN* m = Principal();
+        JanelaResultados* r = CalculaConcepcao(Codigo);
+        ASSERT_NE(r, nullptr) << Criticas().join(u'\n').toStdString();
+        const QString escolhida = EscolheBarras(r);
+        const QStringList antes = Saidas();
+        ASSERT_TRUE(antes.contains(QStringLiteral("SAVEPRJ sim")));
+        if (c.pelaBarra)
+            emit m->buttontoolcfg->Click();
+        else
+            m->CALCCFG->trigger();
+        CFG* cfg = Janela<CFG>();
+        ASSERT_TRUE(m->FilhaMostrada(cfg));
+        c.sai(cfg);
+        if (c.mantem) {
+            EXPECT_EQ(Saidas().join(u'\n').toStdString(), antes.join(u'\n').toStdString());
+        } else {
+            // The save commands follow the check of the window that comes forward, the loads window's.
+            EXPECT_EQ(FormResultadosCarregada(Codigo), nullptr);
+            EXPECT_EQ(Saidas().join(u'\n').toStdString(),
+                "buttontoolsave WAIT\nbuttontoolprint STOP\nbuttontoolcadexe STOP\nSAVEPRJ sim\nSAVEASPRJ sim\n"
+                "PRINTPRJ não\nDETAIL não");
+        }
+        ASSERT_TRUE(Projetos::SalvaEm(nome));
+        EXPECT_EQ(BarrasNoArquivo(nome), c.mantem ? NoArquivo(escolhida) : QString());
+        FechaPrograma();
+    }
+}
+
+} // namespace
