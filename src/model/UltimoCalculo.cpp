@@ -23,13 +23,13 @@ QByteArray Entradas()
     const QString& codigo = ModeloEscada.CodigoConcepcao;
     Impressao i;
     i << codigo << QString::number(TS_OBJ::DefineGeometria);
-    // The title block is the project's, not the calculation's.
-    QStringList legenda;
+    // The title block and the loads' descriptions are the project's, not the calculation's.
+    QStringList fora {QStringLiteral("tsESTJDESC"), QStringLiteral("tsESTKDESC"), QStringLiteral("tsESTLDESC")};
     for (const CampoLegenda& c : CamposLegenda)
-        legenda << QString::fromLatin1(c.caixa);
+        fora << QString::fromLatin1(c.caixa);
     for (const TS_Files::Tabela& t : TS_Files::Esquema())
         if (qstrcmp(t.nome, "tsEST") == 0 || qstrcmp(t.nome, "tsLAN") == 0)
-            i.Linhas(t, codigo, legenda);
+            i.Linhas(t, codigo, fora);
     for (const TS_Cfg::Configuracao& c : TS_Cfg::Catalogo())
         i << QString::number(TS_Cfg::Vigente(c.chave), 'g', 17);
     return i.Resultado();

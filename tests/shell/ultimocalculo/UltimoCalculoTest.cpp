@@ -181,6 +181,12 @@ TEST_F(ArquivosDeProjeto, BarrasSeguemOUltimoCalculo)
                 DigitaCarga("300");
             },
             false, false},
+        {"outra descrição da mesma sobrecarga, com a janela aberta", false,
+            [] {
+                ESTCARGAS* w = Janela<ESTCARGAS>();
+                w->EscolheCarga(w->tsCGAK, w->tsCGAK->text(), QStringLiteral("ESCRITÓRIOS"));
+            },
+            true, true},
         {"o quadro de legenda fechado com o X", true,
             [] {
                 MDIMAIN* m = Janela<MDIMAIN>();
