@@ -89,8 +89,9 @@ bool CalculaEstrutura()
     Janela<MDIMAIN>()->MostraFilha(resultados);
     resultados->DigitaNomes(nomes);
     resultados->AcompanhaCalculo();
-    resultados->EscolheBarras(escolhidas);
     HabilitaSaidas();
+    // As the engineer chose them: a value the results check refuses keeps the outputs disabled again.
+    resultados->EscolheBarras(escolhidas);
     return true;
 }
 

@@ -347,4 +347,23 @@ TEST_F(ArquivosDeProjeto, SairDasConfiguracoesSemMudarNadaMantemAsSaidas)
     }
 }
 
+// A spacing the results check refuses comes back with the engineer's bars, refused again: the outputs stay
+// disabled until it is mended, as when it was typed.
+TEST_F(ArquivosDeProjeto, ValorRecusadoVoltaRecusado)
+{
+    ComLocale l(LocaleVirgula());
+    MDIMAIN* m = Principal();
+    JanelaResultados* r = CalculaConcepcao(Codigo);
+    ASSERT_NE(r, nullptr) << Criticas().join(u'\n').toStdString();
+    Digita(r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP11")), QStringLiteral("5"));
+    ASSERT_EQ(m->buttontoolprint->EstadoBotaoImagem, QStringLiteral("STOP"));
+    FechaPelaMoldura(r);
+    r = Recalcula();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP11"))->currentText(), QStringLiteral("5"));
+    EXPECT_EQ(m->buttontoolprint->EstadoBotaoImagem, QStringLiteral("STOP"));
+    EXPECT_FALSE(m->PRINTPRJ->isEnabled());
+    FechaPrograma();
+}
+
 } // namespace
