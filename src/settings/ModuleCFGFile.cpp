@@ -1,5 +1,6 @@
 #include "settings/ModuleCFGFile.h"
 
+#include "model/TextoGuardado.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/LinhasDeTexto.h"
 #include "platform/Mensagens.h"
@@ -11,8 +12,6 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QStringDecoder>
-
-#include <algorithm>
 
 namespace ModuleCFGFile {
 
@@ -82,10 +81,11 @@ ResultadoArquivo GravaCfg(const QString& chave, const QString& valor)
 
 namespace {
 
-// A text that would break the file's lines: it holds a control character (a line break, a tab).
-bool temControle(const QString& texto)
+// A line that breaks the rule of stored texts, a line break among them, read as the text it stands for: a path's
+// letters outside ASCII are UTF-8 bytes, not control characters.
+bool temControle(const QString& linha)
 {
-    return std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+    return TextoGuardado::ComControle(CaminhoDoValor(linha));
 }
 
 // Where a rewrite goes: the file, or the regular file its link names; empty, with the reason, for anything

@@ -158,26 +158,31 @@ TEST(ArquivoCfg, MarcaEFinsDeLinhaDeOutroEditor)
     }
 }
 
-// A line break in a value would make a key of its own: any control character is refused, the file untouched.
+// A line break in a value would make a key of its own: a control character (C0 but the tab, DEL, C1) is refused,
+// the file untouched, whether the value is written as its bytes or as the path its UTF-8 bytes stand for.
 TEST(ArquivoCfg, ValorComCaractereDeControleERecusado)
 {
     const QByteArray antes = "NameCAD\r\nAutoCAD\r\nPathCAD\r\n/opt/cad\r\n";
-    for (const char* valor : {"/opt/a\nb", "/opt/a\rb", "/opt/\ta", "/opt/a\x7F", "\x01"}) {
-        SCOPED_TRACE(QByteArray(valor).toPercentEncoding().toStdString());
+    const QString valores[] = {QStringLiteral("/opt/a\nb"), QStringLiteral("/opt/a\rb"), QStringLiteral("/opt/a\x7F"),
+        QStringLiteral("\x01"), QString::fromLatin1("/opt/a\x85"),
+        ModuleCFGFile::ValorDoCaminho(QStringLiteral("/opt/a\u0096b"))};
+    for (const QString& valor : valores) {
+        SCOPED_TRACE(valor.toUtf8().toPercentEncoding().toStdString());
         GravaBytes(ModuleCFGFile::CaminhoCfg(), antes);
-        const ResultadoArquivo r
-            = ModuleCFGFile::GravaCfgs({{QStringLiteral("NameCAD"), QStringLiteral("IntelliCAD 98")},
-                {QStringLiteral("PathCAD"), QString::fromLatin1(valor)}});
+        const ResultadoArquivo r = ModuleCFGFile::GravaCfgs(
+            {{QStringLiteral("NameCAD"), QStringLiteral("IntelliCAD 98")}, {QStringLiteral("PathCAD"), valor}});
         EXPECT_NE(r.Numero, 0);
         EXPECT_EQ(r.Descricao,
             QStringLiteral("O valor de PathCAD contém um caractere de controle (como uma quebra de linha), que o "
                            "arquivo não aceita."));
         EXPECT_EQ(LeBytes(ModuleCFGFile::CaminhoCfg()), antes);
     }
-    // A path's letters outside ASCII are stored in UTF-8; their bytes are no control characters.
-    const QString caminho = QStringLiteral("/opt/AÇÃO €/cad");
-    ASSERT_EQ(ModuleCFGFile::GravaCfgCaminho(QStringLiteral("PathCAD"), caminho).Numero, 0);
-    EXPECT_EQ(ModuleCFGFile::LeCfgCaminho(QStringLiteral("PathCAD")), caminho);
+    // A path's letters outside ASCII are stored in UTF-8, their bytes no control characters; a tab is no control
+    // character of a stored text.
+    for (const QString& caminho : {QStringLiteral("/opt/AÇÃO €/cad"), QStringLiteral("/opt/\tcad")}) {
+        ASSERT_EQ(ModuleCFGFile::GravaCfgCaminho(QStringLiteral("PathCAD"), caminho).Numero, 0);
+        EXPECT_EQ(ModuleCFGFile::LeCfgCaminho(QStringLiteral("PathCAD")), caminho);
+    }
 }
 
 // The settings file as a link: written through to the regular file it names, the link kept; a link to

@@ -8,6 +8,7 @@
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
+#include "model/TextoGuardado.h"
 #include "model/ui/Associacoes.h"
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/FormResultados.h"
@@ -247,7 +248,7 @@ QWidget* JanelaResultados::Pagina(
         grade->addWidget(rotulo(pagina, v.titulo), j - 1, 0, 1, j <= ids ? 1 : 3);
         if (j <= ids) {
             QLineEdit* apoio = caixa(pagina, campo("tsRESREAMOMID", k, j), true, 52);
-            connect(apoio, &QLineEdit::textChanged, this, [this] { gravaCampoAtivo("tsREAMOM", "tsREAMOMID", 7); });
+            connect(apoio, &QLineEdit::textChanged, this, [this] { gravaCampoAtivo(TextoGuardado::Do("tsREAMOMID")); });
             grade->addWidget(apoio, j - 1, 1);
             grade->addWidget(rotulo(pagina, "="), j - 1, 2);
         }
@@ -275,10 +276,10 @@ void JanelaResultados::linhaDeBarras(QWidget* pagina, QBoxLayout* coluna, int k,
     QHBoxLayout* l = novaLinha(coluna, 12);
     QLineEdit* n = caixa(pagina, campo("tsRESARMN", k, p), true, 30);
     n->setAlignment(Qt::AlignCenter);
-    n->setMaxLength(3);
+    n->setMaxLength(TextoGuardado::Do("tsARMN").tamanho);
     n->setText(QString::number(EsquemasResultados::NumeroDaPosicao(codigoDoEsquema(esquema), k, p)));
     // Connected after the default number is set: it is not stored.
-    connect(n, &QLineEdit::textChanged, this, [this] { gravaCampoAtivo("tsARM", "tsARMN", 3); });
+    connect(n, &QLineEdit::textChanged, this, [this] { gravaCampoAtivo(TextoGuardado::Do("tsARMN")); });
     connect(n, &QLineEdit::textChanged, this, &JanelaResultados::redesenha);
     QComboBox* nb = lista(pagina, campo("tsRESARMNB", k, p), true, 48);
     QComboBox* fi = lista(pagina, campo("tsRESARMFI", k, p), false, 64);
@@ -321,7 +322,7 @@ void JanelaResultados::DigitaNomes(const QMap<QString, QString>& nomes)
         (foco ? foco : this)->setFocus();
 }
 
-void JanelaResultados::gravaCampoAtivo(const char* tabela, const char* campo, int tamanho)
+void JanelaResultados::gravaCampoAtivo(const TextoGuardado::Campo& campo)
 {
     QWidget* c = focusWidget();
     if (c && c->objectName().isEmpty() && qobject_cast<QComboBox*>(c->parentWidget()))
@@ -336,8 +337,8 @@ void JanelaResultados::gravaCampoAtivo(const char* tabela, const char* campo, in
     const QString n = c->objectName();
     if (n.size() < 2)
         return;
-    TS_OBJ::GravaProjeto(
-        QLatin1String(tabela), QLatin1String(campo), texto.left(tamanho), n.mid(n.size() - 2, 1), n.right(1));
+    TS_OBJ::GravaProjeto(QLatin1String(campo.tabela), QLatin1String(campo.nome), texto.left(campo.tamanho),
+        n.mid(n.size() - 2, 1), n.right(1));
 }
 
 QWidget* JanelaResultados::figuras()

@@ -123,7 +123,7 @@ QByteArray entradas()
     acrescenta(h, QString::number(TS_OBJ::DefineGeometria));
     QStringList legenda;
     for (const CampoLegenda& c : CamposLegenda)
-        legenda << QString::fromLatin1(c.caixa);
+        legenda << QString::fromLatin1(c.texto.nome);
     for (const TS_Files::Tabela& t : TS_Files::Esquema())
         if (qstrcmp(t.nome, "tsEST") == 0 || qstrcmp(t.nome, "tsLAN") == 0)
             acrescentaLinhas(h, t, codigo, legenda);
@@ -198,7 +198,7 @@ bool soValoresIniciais()
         {QStringLiteral("tsESTE"), TS_Cfg::Vigente("tsCFGESPELINI")}, {QStringLiteral("tsESTSL"), 0.0},
         {QStringLiteral("tsESTNDP"), 0.0}};
     for (const CampoLegenda& l : CamposLegenda)
-        iniciais.insert(QString::fromLatin1(l.caixa), QString::fromUtf8(l.inicial));
+        iniciais.insert(QString::fromLatin1(l.texto.nome), QString::fromUtf8(l.inicial));
     while (q.next())
         for (int i = 0; i < q.record().count(); ++i) {
             const QString campo = q.record().fieldName(i);
