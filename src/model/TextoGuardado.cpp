@@ -17,4 +17,11 @@ bool ComControle(const QString& texto, bool linhas)
     return std::any_of(texto.begin(), texto.end(), [linhas](QChar c) { return controle(c, linhas); });
 }
 
+QString SemControle(const QString& texto, bool linhas)
+{
+    QString r = texto;
+    r.removeIf([linhas](QChar c) { return controle(c, linhas); });
+    return r;
+}
+
 } // namespace TextoGuardado

@@ -43,5 +43,7 @@ consteval const Campo& Do(std::string_view nome)
 // Whether the text holds a control character (C0 but the tab, DEL, C1); line breaks count only where the
 // text has no lines of its own.
 bool ComControle(const QString& texto, bool linhas = false);
+// The text without its control characters.
+QString SemControle(const QString& texto, bool linhas = false);
 
 } // namespace TextoGuardado

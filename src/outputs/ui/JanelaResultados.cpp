@@ -61,6 +61,12 @@ QLineEdit* caixa(QWidget* pai, const QString& nome, bool digitada, int largura)
     c->setReadOnly(!digitada);
     c->setFixedSize(largura, AlturaLinha);
     c->setAlignment(digitada ? Qt::AlignLeft : Qt::AlignRight);
+    // A control character pasted into a name would keep the project from being saved: it goes as it comes in.
+    if (digitada)
+        QObject::connect(c, &QLineEdit::textChanged, c, [c](const QString& t) {
+            if (TextoGuardado::ComControle(t))
+                c->setText(TextoGuardado::SemControle(t));
+        });
     return c;
 }
 
