@@ -31,8 +31,9 @@ LinhasCfg LeLinhasCfg()
         r.erro = {qint16(arquivo.error()), arquivo.errorString(), CaminhoCfg()};
         return r;
     }
-    // An 8-bit file; the mark an editor may have put before the first key is skipped.
+    // An 8-bit file; the mark an editor may have put before the first key is skipped, and kept by a rewrite.
     const QByteArrayView texto(bytes);
+    r.marca = LinhasDeTexto::Inicio(texto) > 0;
     for (qsizetype i = LinhasDeTexto::Inicio(texto); i < texto.size();) {
         const LinhasDeTexto::Linha l = LinhasDeTexto::Em(texto, i);
         r.linhas << QString::fromLatin1(l.Texto(texto));
@@ -156,7 +157,7 @@ ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares)
             fins << crlf << crlf;
             gravadas.insert(chave);
         }
-    QByteArray conteudo;
+    QByteArray conteudo = l.marca ? QByteArray("\xEF\xBB\xBF") : QByteArray();
     for (qsizetype i = 0; i < novas.size(); ++i)
         conteudo += (novas[i] + (fins[i].isEmpty() && i + 1 < novas.size() ? crlf : fins[i])).toLatin1();
     // Buffered writes fail only at the flush: a full disk shows there, before the old file is replaced.
