@@ -1,10 +1,9 @@
 #include "model/ProjetosRecentes.h"
 
+#include "model/TextoGuardado.h"
 #include "settings/ModuleCFGFile.h"
 
 #include <QFileInfo>
-
-#include <algorithm>
 
 namespace ProjetosRecentes {
 namespace {
@@ -13,11 +12,6 @@ QString chave(int i)
     return QStringLiteral("LASTPRJ%1").arg(i + 1);
 }
 
-// A line break would split the settings file's key and value lines: such a path is left out.
-bool cabeNoArquivo(const QString& caminho)
-{
-    return std::none_of(caminho.begin(), caminho.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
-}
 } // namespace
 
 QStringList Le()
@@ -40,7 +34,9 @@ ResultadoArquivo Acrescenta(const QString& caminho)
     QStringList lista = Le();
     const QString absoluto = QFileInfo(caminho).absoluteFilePath();
     lista.removeAll(absoluto);
-    if (cabeNoArquivo(absoluto))
+    // The settings file refuses a path that breaks the rule of stored texts, a line break among them: it is left
+    // out.
+    if (!TextoGuardado::ComControle(absoluto))
         lista.prepend(absoluto);
     return Grava(lista);
 }

@@ -1,6 +1,7 @@
 #include "model/TS_Files.h"
 
 #include "controls/Util.h"
+#include "model/TextoGuardado.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -48,9 +49,9 @@ std::vector<Campo> camposEST()
         numero("tsESTJ", Campo::Simples),
         numero("tsESTK", Campo::Simples),
         numero("tsESTL", Campo::Simples),
-        texto("tsESTJDESC", 20, true),
-        texto("tsESTKDESC", 20, true),
-        texto("tsESTLDESC", 20, true),
+        texto("tsESTJDESC", TextoGuardado::Do("tsESTJDESC").tamanho, true),
+        texto("tsESTKDESC", TextoGuardado::Do("tsESTKDESC").tamanho, true),
+        texto("tsESTLDESC", TextoGuardado::Do("tsESTLDESC").tamanho, true),
         numero("tsESTIC", Campo::Simples),
         numero("tsESTJC", Campo::Simples),
         numero("tsESTKC", Campo::Simples),

@@ -1,5 +1,6 @@
 #pragma once
 #include "model/ResultadoArquivo.h"
+#include "model/TextoGuardado.h"
 
 #include <QMap>
 #include <QSqlDatabase>
@@ -18,7 +19,7 @@ struct TCarregamentos {
 };
 // The characters of a load's description that the project keeps: what the captions and the report show of it,
 // before Save as after Open.
-constexpr int TamanhoDescricao = 20;
+constexpr int TamanhoDescricao = TextoGuardado::Do("tsESTJDESC").tamanho;
 extern TCarregamentos Carregamentos;
 
 // The flights of a concept code (the results rows for adjacent flights); 0 for no concept.

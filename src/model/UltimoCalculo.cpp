@@ -1,6 +1,5 @@
 #include "model/UltimoCalculo.h"
 
-#include "model/CamposLegenda.h"
 #include "model/Impressao.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
@@ -23,13 +22,16 @@ QByteArray Entradas()
     const QString& codigo = ModeloEscada.CodigoConcepcao;
     Impressao i;
     i << codigo << QString::number(TS_OBJ::DefineGeometria);
-    // The title block and the loads' descriptions are the project's, not the calculation's.
-    QStringList fora {QStringLiteral("tsESTJDESC"), QStringLiteral("tsESTKDESC"), QStringLiteral("tsESTLDESC")};
-    for (const CampoLegenda& c : CamposLegenda)
-        fora << QString::fromLatin1(c.caixa);
-    for (const TS_Files::Tabela& t : TS_Files::Esquema())
-        if (qstrcmp(t.nome, "tsEST") == 0 || qstrcmp(t.nome, "tsLAN") == 0)
-            i.Linhas(t, codigo, fora);
+    for (const TS_Files::Tabela& t : TS_Files::Esquema()) {
+        if (qstrcmp(t.nome, "tsEST") != 0 && qstrcmp(t.nome, "tsLAN") != 0)
+            continue;
+        // The texts (the title block, the loads' descriptions) are the project's: the calculation reads numbers.
+        QStringList textos;
+        for (const TS_Files::Campo& c : t.campos)
+            if (c.tipo == TS_Files::Campo::Texto)
+                textos << QString::fromLatin1(c.nome);
+        i.Linhas(t, codigo, textos);
+    }
     for (const TS_Cfg::Configuracao& c : TS_Cfg::Catalogo())
         i << QString::number(TS_Cfg::Vigente(c.chave), 'g', 17);
     return i.Resultado();

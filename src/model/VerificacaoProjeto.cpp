@@ -4,6 +4,7 @@
 #include "model/ConexaoLimitada.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
+#include "model/TextoGuardado.h"
 #include "platform/Mensagens.h"
 #include "settings/TS_Cfg.h"
 
@@ -14,7 +15,6 @@
 #include <QSqlRecord>
 #include <QStringList>
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -24,6 +24,7 @@ namespace {
 using ArquivoProjeto::Posicao;
 using ArquivoProjeto::Projeto;
 using ConexaoLimitada::Motivo;
+using TextoGuardado::Campo;
 
 struct Faixa {
     const char* campo;
@@ -55,23 +56,6 @@ const Faixa FaixasEST[] = {
     {"tsESTGeoDataDef", "0", -1, 0, "Modo da Geometria"},
 };
 // clang-format on
-
-struct Comprimento {
-    const char* campo;
-    int maximo;
-    const char* nome;
-    bool linhas = false; // line breaks belong to the text
-};
-const Comprimento TextosEST[] = {
-    {"tsESTJDESC", 20, "Descrição do Revestimento"},
-    {"tsESTKDESC", 20, "Descrição das Sobrecargas"},
-    {"tsESTLDESC", 20, "Descrição das Ações Variáveis"},
-    {"tsESTPROJ", 55, "Nome do Projeto"},
-    {"tsESTCLI", 55, "Cliente"},
-    {"tsESTEND", 55, "Endereço da Obra"},
-    {"tsESTRESP", 55, "Responsável"},
-    {"tsESTOBS", 165, "Observações", true},
-};
 
 // The widest range the settings allow for a value they limit: whatever settings were in force at Save, the
 // value is one the program wrote, and the window's own check judges it against the settings of today.
@@ -121,16 +105,18 @@ public:
         return x;
     }
 
-    QVariant Texto(const QVariant& v, const Comprimento& c, const QString& nome)
+    // A stored text of the field, named in a fault as the engineer knows it and by the suffix given.
+    QVariant Texto(const QVariant& v, const Campo& c, const QString& sufixo = QString())
     {
         if (v.isNull() || !falha.isEmpty())
             return {};
+        const QString nome = QString::fromUtf8(c.legenda) + sufixo;
         if (v.metaType().id() != QMetaType::QString)
-            falha = rotulo(nome, c.campo) + QStringLiteral(": não é um texto.");
-        else if (v.toString().size() > c.maximo)
-            falha = rotulo(nome, c.campo) + QStringLiteral(": mais de %1 caracteres.").arg(c.maximo);
-        else if (ComControle(v.toString(), c.linhas))
-            falha = rotulo(nome, c.campo) + QStringLiteral(": contém caracteres de controle.");
+            falha = rotulo(nome, c.nome) + QStringLiteral(": não é um texto.");
+        else if (v.toString().size() > c.tamanho)
+            falha = rotulo(nome, c.nome) + QStringLiteral(": mais de %1 caracteres.").arg(c.tamanho);
+        else if (TextoGuardado::ComControle(v.toString(), c.linhas))
+            falha = rotulo(nome, c.nome) + QStringLiteral(": contém caracteres de controle.");
         return falha.isEmpty() ? v : QVariant();
     }
 
@@ -268,10 +254,10 @@ QString leEstrutura(const QSqlDatabase& banco, Projeto& p)
         if (const QVariant x = v.Numero(linha.value(QString::fromLatin1(f.campo)), f, QString::fromUtf8(f.nome));
             !x.isNull())
             p.estrutura.insert(QString::fromLatin1(f.campo), x);
-    for (const Comprimento& c : TextosEST)
-        if (const QVariant x = v.Texto(linha.value(QString::fromLatin1(c.campo)), c, QString::fromUtf8(c.nome));
-            !x.isNull())
-            p.estrutura.insert(QString::fromLatin1(c.campo), x);
+    for (const Campo& c : TextoGuardado::Campos)
+        if (qstrcmp(c.tabela, "tsEST") == 0)
+            if (const QVariant x = v.Texto(linha.value(QString::fromLatin1(c.nome)), c); !x.isNull())
+                p.estrutura.insert(QString::fromLatin1(c.nome), x);
     return v.falha;
 }
 
@@ -352,8 +338,8 @@ QString leResultados(const QSqlDatabase& banco, Projeto& p, bool comBitolas)
     const QString f = linhasDeResultado(banco, "tsREAMOM", p.codigo, v, {}, [&](const QSqlQuery& q, int k) {
         const int j = v.Chave(q.value(QStringLiteral("tsREAMOMCOD")), TS_OBJ::NumeroIdsReaMom(p.codigo, qint16(k)),
             QStringLiteral("Na linha %1, o apoio").arg(k), &apoios, k);
-        const QVariant nome = v.Texto(q.value(QStringLiteral("tsREAMOMID")), {"tsREAMOMID", 7, "Nome do Apoio"},
-            QStringLiteral("Nome do Apoio %1%2").arg(k).arg(j));
+        const QVariant nome = v.Texto(q.value(QStringLiteral("tsREAMOMID")), TextoGuardado::Do("tsREAMOMID"),
+            QStringLiteral(" %1%2").arg(k).arg(j));
         if (!nome.isNull())
             p.apoios.push_back({k, j, nome.toString()});
     });
@@ -368,16 +354,14 @@ QString leResultados(const QSqlDatabase& banco, Projeto& p, bool comBitolas)
                 QStringLiteral("Na linha %1, a posição").arg(k), &posicoes, k);
         const QString sufixo = QStringLiteral(" da Posição %1%2").arg(k).arg(pos);
         Posicao r {k, pos, {}, {}, {}, {}};
-        r.numero
-            = v.Texto(q.value(QStringLiteral("tsARMN")), {"tsARMN", 3, "Número"}, QStringLiteral("Número") + sufixo);
+        r.numero = v.Texto(q.value(QStringLiteral("tsARMN")), TextoGuardado::Do("tsARMN"), sufixo);
         r.barras = v.Numero(q.value(QStringLiteral("tsARMNB")), {"tsARMNB", "0", 1, 99, ""},
             QStringLiteral("Número de Barras") + sufixo);
         r.espacamento = v.Numero(q.value(QStringLiteral("tsARMESP")),
             faixaDosAjustes("tsARMESP", "0.0", "tsCFGESPMINAS", "tsCFGESPMAXAS", ""),
             QStringLiteral("Espaçamento") + sufixo);
         if (comBitolas)
-            r.bitola = v.Texto(
-                q.value(QStringLiteral("tsARMFI")), {"tsARMFI", 10, "Bitola"}, QStringLiteral("Bitola") + sufixo);
+            r.bitola = v.Texto(q.value(QStringLiteral("tsARMFI")), TextoGuardado::Do("tsARMFI"), sufixo);
         p.calculado |= !r.bitola.isNull();
         p.posicoes.push_back(r);
     });
@@ -422,14 +406,6 @@ QString cobertura(const QSqlDatabase& banco, const Projeto& p)
 }
 
 } // namespace
-
-bool ComControle(const QString& texto, bool linhas)
-{
-    return std::any_of(texto.begin(), texto.end(), [linhas](QChar c) {
-        return (c.unicode() < 0x20 && c != u'\t' && !(linhas && (c == u'\r' || c == u'\n')))
-            || (c.unicode() >= 0x7f && c.unicode() <= 0x9f);
-    });
-}
 
 QString Le(const QSqlDatabase& banco, Projeto& p, Extras& extras)
 {

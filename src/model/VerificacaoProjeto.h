@@ -15,10 +15,6 @@ struct Extras {
     bool comBitolas = false; // the gauges' column of the bar positions
 };
 
-// Whether a text holds a control character (C0 but the tab, DEL, C1), which no stored text may: line breaks
-// only where the text has lines of its own.
-bool ComControle(const QString& texto, bool linhas);
-
 // Reads the project of the file's tables into p, numbers brought to their boxes' decimals: the first fault
 // found, else an empty text.
 QString Le(const QSqlDatabase& banco, ArquivoProjeto::Projeto& p, Extras& extras);

@@ -119,7 +119,7 @@ QString legenda(const QString& campo)
 {
     for (const CampoLegenda& c : CamposLegenda)
         if (campo == QLatin1String(c.relatorio))
-            return QString::fromUtf8(c.legenda);
+            return QString::fromUtf8(c.texto.legenda);
     return campo;
 }
 

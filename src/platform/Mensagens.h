@@ -26,14 +26,21 @@ public:
     int SimNao(const QString& titulo, const QString& texto) { return Pergunta(Icone::Pergunta, titulo, texto); }
 };
 
-// A text from outside (a file's value, a name) as a message quotes it: at most a few hundred characters,
-// a longer one cut with "…".
+// A text from outside (a file's value, a name) as a message quotes it: each control character shown by its code
+// ("<U+0085>"), at most a few hundred characters, a longer one cut with "…".
 inline QString Trecho(const QString& texto, qsizetype maximo = 200)
 {
-    if (texto.size() <= maximo)
-        return texto;
-    qsizetype n = maximo;
-    if (texto[n - 1].isHighSurrogate())
-        --n;
-    return texto.left(n) + QChar(0x2026);
+    QString r;
+    for (const QChar c : texto) {
+        const QString parte = c.category() == QChar::Other_Control
+            ? QStringLiteral("<U+%1>").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper()
+            : QString(c);
+        if (r.size() + parte.size() > maximo) {
+            if (!r.isEmpty() && r.back().isHighSurrogate())
+                r.chop(1);
+            return r + QChar(0x2026);
+        }
+        r += parte;
+    }
+    return r;
 }

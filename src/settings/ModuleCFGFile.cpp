@@ -1,5 +1,6 @@
 #include "settings/ModuleCFGFile.h"
 
+#include "model/TextoGuardado.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/LinhasDeTexto.h"
 #include "platform/Mensagens.h"
@@ -11,8 +12,6 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QStringDecoder>
-
-#include <algorithm>
 
 namespace ModuleCFGFile {
 
@@ -32,8 +31,9 @@ LinhasCfg LeLinhasCfg()
         r.erro = {qint16(arquivo.error()), arquivo.errorString(), CaminhoCfg()};
         return r;
     }
-    // An 8-bit file; the mark an editor may have put before the first key is skipped.
+    // An 8-bit file; the mark an editor may have put before the first key is skipped, and kept by a rewrite.
     const QByteArrayView texto(bytes);
+    r.marca = LinhasDeTexto::Inicio(texto) > 0;
     for (qsizetype i = LinhasDeTexto::Inicio(texto); i < texto.size();) {
         const LinhasDeTexto::Linha l = LinhasDeTexto::Em(texto, i);
         r.linhas << QString::fromLatin1(l.Texto(texto));
@@ -82,10 +82,11 @@ ResultadoArquivo GravaCfg(const QString& chave, const QString& valor)
 
 namespace {
 
-// A text that would break the file's lines: it holds a control character (a line break, a tab).
-bool temControle(const QString& texto)
+// A line that breaks the rule of stored texts, a line break among them, read as the text it stands for: a path's
+// letters outside ASCII are UTF-8 bytes, not control characters.
+bool temControle(const QString& linha)
 {
-    return std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+    return TextoGuardado::ComControle(CaminhoDoValor(linha));
 }
 
 // Where a rewrite goes: the file, or the regular file its link names; empty, with the reason, for anything
@@ -156,7 +157,7 @@ ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares)
             fins << crlf << crlf;
             gravadas.insert(chave);
         }
-    QByteArray conteudo;
+    QByteArray conteudo = l.marca ? QByteArray("\xEF\xBB\xBF") : QByteArray();
     for (qsizetype i = 0; i < novas.size(); ++i)
         conteudo += (novas[i] + (fins[i].isEmpty() && i + 1 < novas.size() ? crlf : fins[i])).toLatin1();
     // Buffered writes fail only at the flush: a full disk shows there, before the old file is replaced.

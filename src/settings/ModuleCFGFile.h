@@ -16,6 +16,7 @@ QString CaminhoCfg();
 struct LinhasCfg {
     QStringList linhas;
     QStringList fins; // each line's own end, kept when the file is rewritten; empty for a last line without one
+    bool marca = false; // the file begins with the UTF-8 mark
     ResultadoArquivo erro; // a file that is there but could not be read
 };
 LinhasCfg LeLinhasCfg();
@@ -25,8 +26,9 @@ LinhasCfg LeLinhasCfg();
 QMap<QString, QString> LeCfgs(const QStringList& chaves);
 // Stores each value under its key in one rewrite of the file: at the key's first copy, whose later copies
 // are dropped, so the value stored is the one read back; an absent key is appended. Other lines keep their
-// bytes and ends. A key or value with a control character is refused, and so is a file that is not a
-// regular one (a link is written through to the regular file it names); nothing is written then.
+// bytes and ends, and a UTF-8 mark at the start stays. A key or value that breaks the rule of stored texts (a
+// control character, a line break among them) is refused, and so is a file that is not a regular one (a link is
+// written through to the regular file it names); nothing is written then.
 ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares);
 
 // The value stored under the key, untrimmed; empty when the file or the key is absent.

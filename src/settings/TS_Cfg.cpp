@@ -2,10 +2,10 @@
 
 #include "controls/NumberBox.h"
 #include "controls/Util.h"
+#include "model/TextoGuardado.h"
 #include "platform/Mensagens.h"
 #include "settings/ModuleCFGFile.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -68,12 +68,8 @@ std::pair<double, QString> valorCarregado(const Configuracao& c, const QString& 
 {
     if (texto.isEmpty())
         return {c.padrao, QStringLiteral("está sem valor")};
-    const auto controle = [](QChar ch) { return ch.unicode() < 0x20 || ch.unicode() == 0x7F; };
-    // Quoted as plain text: each control character shows as "?".
-    QString lido = Trecho(texto);
-    std::replace_if(lido.begin(), lido.end(), controle, u'?');
-    lido = QStringLiteral("[ ") + lido + QStringLiteral(" ]");
-    if (std::any_of(texto.begin(), texto.end(), controle))
+    const QString lido = QStringLiteral("[ ") + Trecho(texto) + QStringLiteral(" ]");
+    if (TextoGuardado::ComControle(texto))
         return {c.padrao, lido + QStringLiteral(" contém um caractere de controle")};
     if (!NumberBox::TextoNumerico(texto))
         return {c.padrao, lido + QStringLiteral(" não é um número")};

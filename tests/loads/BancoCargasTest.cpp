@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -199,6 +200,8 @@ TEST(EditorCargas, RegrasDeGravacao)
         {"valor negativo", true, "taco", "-40", "O valor não pode ser negativo.Operação Cancelada."},
         {"valor além de um Single", true, "taco", "99999999999999999999999999999999999999999",
             "O valor deve ser um número.Operação Cancelada."},
+        {"descrição com caractere de controle", true, "taco\u0096", "70",
+            "A descrição \"TACO<U+0096>\" contém caracteres de controle.Operação Cancelada."},
         {"descrição nova em minúsculas, brancos nas pontas e dobrados", true, " taco  de\u00A0madeira  ", "65", ""},
     };
     for (const Passo& p : passos) {
@@ -436,6 +439,36 @@ TEST(EditorCargas, OkEntregaOValorEAsVintePrimeirasLetras)
     EXPECT_FALSE(Carregada<frmDataGrid>());
 }
 
+// A description another program stored with a control character would reach the project, whose Save would then
+// refuse it: Ok names it and hands nothing back, the editor staying open; once edited, Ok hands it back.
+TEST(EditorCargas, OkRecusaDescricaoComCaractereDeControle)
+{
+    criaCargas({{QStringLiteral("CERÂMICA 1 CM \u0096 ARGAMASSA"), 85}});
+    frmDataGrid* e = abreEditor();
+    ESTCARGAS* w = Janela<ESTCARGAS>();
+    const size_t caixas = Roteiro().caixas.size();
+    e->Command1->click();
+    ASSERT_EQ(Roteiro().caixas.size(), caixas + 1);
+    EXPECT_EQ(Roteiro().caixas.back().texto,
+        QStringLiteral("A descrição \"CERÂMICA 1 CM <U+0096> ARGAMASSA\" contém caracteres de controle, que o projeto "
+                       "não aceita: corrija-a com Editar ou escolha outra."));
+    ASSERT_TRUE(Carregada<frmDataGrid>());
+    EXPECT_TRUE(w->tsCGAJ->text().isEmpty());
+    EXPECT_TRUE(TS_OBJ::Carregamentos.JDESC.isEmpty());
+    EXPECT_EQ(w->FrameJ->title(), QStringLiteral("( j ) Revestimento"));
+    QSqlQuery q(TS_Files::BancoProjeto);
+    ASSERT_TRUE(q.exec("SELECT COUNT(*) FROM tsEST WHERE tsESTJDESC <> ''") && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+
+    e->mEdit->trigger();
+    e->Text1->setText(QStringLiteral("cerâmica 1 cm – argamassa"));
+    e->mSave->trigger();
+    e->Command1->click();
+    EXPECT_FALSE(Carregada<frmDataGrid>());
+    EXPECT_EQ(w->tsCGAJ->text(), QStringLiteral("85"));
+    EXPECT_EQ(TS_OBJ::Carregamentos.JDESC, QStringLiteral("CERÂMICA 1 CM – ARGAMASSA"));
+}
+
 TEST(EditorCargas, CancelarFechaETrazAsCargasAFrente)
 {
     criaCargas({{QStringLiteral("PISO"), 80}});
@@ -618,18 +651,44 @@ TEST(EditorCargas, BotaoSobOMouseFicaQuente)
     EXPECT_EQ(frmDataGrid::EstadoBotaoDG(e->DGEdit), 1);
 }
 
+// Descriptions that differ only at their ends read whole in their column, the window wider for them, as far as
+// the screen goes; the grid follows the window's width, and a description too long for the screen reads whole
+// in its tooltip.
 TEST(EditorCargas, GradeAcompanhaALarguraEMostraADescricaoInteira)
 {
     const QString longa = QStringLiteral("PORCELANATO 1 CM + ARGAMASSA 3 CM + REBOCO 1,5 CM + GESSO");
-    criaCargas({{longa, 125}});
+    criaCargas({{QStringLiteral("CERÂMICA 1 CM + ARGAMASSA 3 CM"), 85},
+        {QStringLiteral("CERÂMICA 1 CM + ARGAMASSA 3 CM + REBOCO 1,5 CM"), 115},
+        {QStringLiteral("CERÂMICA 1 CM + ARGAMASSA 3 CM + GESSO 0,5 CM"), 90}, {longa, 125}});
     frmDataGrid* e = abreEditor();
     e->show();
     QCoreApplication::processEvents();
+    const QAbstractItemView* grade = e->grdDataGrid;
+    EXPECT_GE(e->grdDataGrid->columnWidth(0), grade->sizeHintForColumn(0));
     const int antes = e->grdDataGrid->width();
     e->resize(e->width() + 200, e->height());
     QCoreApplication::processEvents();
     EXPECT_EQ(e->grdDataGrid->width(), antes + 200);
-    EXPECT_EQ(e->grdDataGrid->item(0, 0)->toolTip(), longa);
+    EXPECT_EQ(e->grdDataGrid->item(3, 0)->toolTip(), longa);
+
+    e->incluir();
+    e->Text1->setText(QStringLiteral("PISO ").repeated(11));
+    e->Text2->setText(QStringLiteral("1"));
+    e->salvar();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(e->grdDataGrid->rowCount(), 5);
+    EXPECT_GE(e->grdDataGrid->columnWidth(0), grade->sizeHintForColumn(0));
+
+    Janelas::Descarrega(e);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QFile::remove(caminhoCargas());
+    const QString enorme = QStringLiteral("GRANITO ").repeated(200);
+    criaCargas({{enorme, 100}}, "TEXT");
+    e = abreEditor();
+    e->show();
+    QCoreApplication::processEvents();
+    EXPECT_LE(e->width(), e->screen()->availableGeometry().width());
+    EXPECT_EQ(e->grdDataGrid->item(0, 0)->toolTip(), enorme);
 }
 
 TEST(EditorCargas, FecharRecusadoComTextoDigitado)

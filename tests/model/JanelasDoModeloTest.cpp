@@ -239,7 +239,7 @@ TEST(ESTLEGENDA, CadaCaixaEmSuaMolduraDeCimaParaBaixo)
         EXPECT_EQ(texto().toStdString(), c.inicial);
         // A stored text, line breaks as carriage return and line feed, shown and read back through its entry.
         const auto campo = std::find_if(std::begin(CamposLegenda), std::end(CamposLegenda),
-            [&](const CampoLegenda& e) { return qstrcmp(e.caixa, c.caixa) == 0; });
+            [&](const CampoLegenda& e) { return qstrcmp(e.texto.nome, c.caixa) == 0; });
         ASSERT_NE(campo, std::end(CamposLegenda));
         const QString guardado = linha ? QStringLiteral("Edifício Aurora") : QStringLiteral("Linha 1\r\nLinha 2");
         l->DefineTexto(*campo, guardado);
@@ -273,13 +273,14 @@ TEST(ESTLEGENDA, TextoForaDoWindows1252RecusadoNoOK)
     // What the project file refuses at Open is refused here: a control character of either range, or DEL.
     const char* const controle = "contém caracteres de controle.";
     const Caso casos[] = {
-        {"tsESTOBS", "Sem observações.\nŘ", "O campo Observações não aceita o texto \"Sem observações.\r\nŘ\"", pagina},
+        {"tsESTOBS", "Sem observações.\nŘ",
+            "O campo Observações não aceita o texto \"Sem observações.<U+000D><U+000A>Ř\"", pagina},
         {"tsESTPROJ", "Edifício 😀",
             "O campo Nome do Projeto não aceita o texto \"Edifício 😀\": o caractere \"😀\" (U+1F600)", pagina},
         {"tsESTRESP", "Eng. Ωmega", "O campo Responsável não aceita", pagina},
-        {"tsESTCLI", "Cliente\x01", "O campo Cliente não aceita o texto", controle},
+        {"tsESTCLI", "Cliente\x01", "O campo Cliente não aceita o texto \"Cliente<U+0001>\"", controle},
         {"tsESTEND", "Rua\x7f", "O campo Endereço da Obra não aceita", controle},
-        {"tsESTOBS", "Linha\xc2\x9d", "O campo Observações não aceita", controle},
+        {"tsESTOBS", "Linha\xc2\x9d", "O campo Observações não aceita o texto \"Linha<U+009D>\"", controle},
     };
     MDIMAIN* m = Principal();
     for (const Caso& c : casos) {

@@ -117,7 +117,7 @@ TEST(ArquivoCfg, ArquivoIlegivelNaoESubstituido)
 }
 
 // A file another program wrote: a mark before the first key, lines ended by LF, CR or nothing. The mark is
-// skipped and never written; every line that is not ours keeps its bytes and its end.
+// skipped and kept; every line that is not ours keeps its bytes and its end.
 TEST(ArquivoCfg, MarcaEFinsDeLinhaDeOutroEditor)
 {
     struct Caso {
@@ -132,15 +132,21 @@ TEST(ArquivoCfg, MarcaEFinsDeLinhaDeOutroEditor)
         {"marca antes da primeira chave",
             "\xEF\xBB\xBF"
             "tsCFGCONCFCK\r\n200\r\nB\r\n2\r\n",
-            "B", "2", "3", "tsCFGCONCFCK\r\n200\r\nB\r\n3\r\n"},
+            "B", "2", "3",
+            "\xEF\xBB\xBF"
+            "tsCFGCONCFCK\r\n200\r\nB\r\n3\r\n"},
         {"marca, e a primeira chave gravada",
             "\xEF\xBB\xBF"
             "A\n1\n",
-            "A", "1", "2", "A\n2\n"},
+            "A", "1", "2",
+            "\xEF\xBB\xBF"
+            "A\n2\n"},
         {"LF e CR mantidos", "A\n1\nB\r2\rC\r\n3\n", "B", "2", "9", "A\n1\nB\r9\rC\r\n3\n"},
         {"chave nova depois da última linha sem fim", "A\n1\nC\n\xE9 3", "D", "", "4", "A\n1\nC\n\xE9 3\r\nD\r\n4\r\n"},
         {"última linha sem fim, trocada", "A\n1", "A", "1", "5", "A\n5\r\n"},
-        {"só a marca", "\xEF\xBB\xBF", "A", "", "1", "A\r\n1\r\n"},
+        {"só a marca", "\xEF\xBB\xBF", "A", "", "1",
+            "\xEF\xBB\xBF"
+            "A\r\n1\r\n"},
         {"marca só no início conta",
             "A\n\xEF\xBB\xBF"
             "1\n",
@@ -158,26 +164,31 @@ TEST(ArquivoCfg, MarcaEFinsDeLinhaDeOutroEditor)
     }
 }
 
-// A line break in a value would make a key of its own: any control character is refused, the file untouched.
+// A line break in a value would make a key of its own: a control character (C0 but the tab, DEL, C1) is refused,
+// the file untouched, whether the value is written as its bytes or as the path its UTF-8 bytes stand for.
 TEST(ArquivoCfg, ValorComCaractereDeControleERecusado)
 {
     const QByteArray antes = "NameCAD\r\nAutoCAD\r\nPathCAD\r\n/opt/cad\r\n";
-    for (const char* valor : {"/opt/a\nb", "/opt/a\rb", "/opt/\ta", "/opt/a\x7F", "\x01"}) {
-        SCOPED_TRACE(QByteArray(valor).toPercentEncoding().toStdString());
+    const QString valores[] = {QStringLiteral("/opt/a\nb"), QStringLiteral("/opt/a\rb"), QStringLiteral("/opt/a\x7F"),
+        QStringLiteral("\x01"), QString::fromLatin1("/opt/a\x85"),
+        ModuleCFGFile::ValorDoCaminho(QStringLiteral("/opt/a\u0096b"))};
+    for (const QString& valor : valores) {
+        SCOPED_TRACE(valor.toUtf8().toPercentEncoding().toStdString());
         GravaBytes(ModuleCFGFile::CaminhoCfg(), antes);
-        const ResultadoArquivo r
-            = ModuleCFGFile::GravaCfgs({{QStringLiteral("NameCAD"), QStringLiteral("IntelliCAD 98")},
-                {QStringLiteral("PathCAD"), QString::fromLatin1(valor)}});
+        const ResultadoArquivo r = ModuleCFGFile::GravaCfgs(
+            {{QStringLiteral("NameCAD"), QStringLiteral("IntelliCAD 98")}, {QStringLiteral("PathCAD"), valor}});
         EXPECT_NE(r.Numero, 0);
         EXPECT_EQ(r.Descricao,
             QStringLiteral("O valor de PathCAD contém um caractere de controle (como uma quebra de linha), que o "
                            "arquivo não aceita."));
         EXPECT_EQ(LeBytes(ModuleCFGFile::CaminhoCfg()), antes);
     }
-    // A path's letters outside ASCII are stored in UTF-8; their bytes are no control characters.
-    const QString caminho = QStringLiteral("/opt/AÇÃO €/cad");
-    ASSERT_EQ(ModuleCFGFile::GravaCfgCaminho(QStringLiteral("PathCAD"), caminho).Numero, 0);
-    EXPECT_EQ(ModuleCFGFile::LeCfgCaminho(QStringLiteral("PathCAD")), caminho);
+    // A path's letters outside ASCII are stored in UTF-8, their bytes no control characters; a tab is no control
+    // character of a stored text.
+    for (const QString& caminho : {QStringLiteral("/opt/AÇÃO €/cad"), QStringLiteral("/opt/\tcad")}) {
+        ASSERT_EQ(ModuleCFGFile::GravaCfgCaminho(QStringLiteral("PathCAD"), caminho).Numero, 0);
+        EXPECT_EQ(ModuleCFGFile::LeCfgCaminho(QStringLiteral("PathCAD")), caminho);
+    }
 }
 
 // The settings file as a link: written through to the regular file it names, the link kept; a link to
@@ -193,7 +204,9 @@ TEST(ArquivoCfg, LigacaoSoParaArquivoComum)
     ASSERT_TRUE(QFile::link(alvo, cfg));
     ASSERT_EQ(ModuleCFGFile::GravaCfg(QStringLiteral("B"), QStringLiteral("3")).Numero, 0);
     EXPECT_TRUE(QFileInfo(cfg).isSymLink());
-    EXPECT_EQ(LeBytes(alvo), "A\n1\nB\n3\n");
+    EXPECT_EQ(LeBytes(alvo),
+        "\xEF\xBB\xBF"
+        "A\n1\nB\n3\n");
 
     const QString fila = pasta.filePath(QStringLiteral("fila"));
     ASSERT_EQ(mkfifo(QFile::encodeName(fila).constData(), 0644), 0);

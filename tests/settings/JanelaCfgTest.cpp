@@ -290,8 +290,18 @@ TEST(JanelaCfg, ValoresRecusadosDoArquivoAvisamUmaVezNaPartida)
             "tsCFGCONCFCK\r\n2\x01"
             "50\r\n",
             {inicio
-                    + QStringLiteral("fck (tsCFGCONCFCK) [ 2?50 ] contém um caractere de controle; vale o valor de "
-                                     "fábrica, 150."),
+                    + QStringLiteral(
+                        "fck (tsCFGCONCFCK) [ 2<U+0001>50 ] contém um caractere de controle; vale o valor de "
+                        "fábrica, 150."),
+                fim},
+            "tsCFGCONCFCK\r\n150\r\n"},
+        {"caractere de controle C1",
+            "tsCFGCONCFCK\r\n2\x85"
+            "50\r\n",
+            {inicio
+                    + QStringLiteral(
+                        "fck (tsCFGCONCFCK) [ 2<U+0085>50 ] contém um caractere de controle; vale o valor de "
+                        "fábrica, 150."),
                 fim},
             "tsCFGCONCFCK\r\n150\r\n"},
         {"um aviso para todos, o par por último",

@@ -22,11 +22,13 @@
 #include "shell/ui/MDIMAIN.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -634,6 +636,32 @@ TEST_F(ArquivosDeProjeto, ValorRecusadoNaoVaiParaOArquivo)
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->findChild<QComboBox*>(QStringLiteral("tsRESARMNB12"))->currentText().toStdString(), "9");
     EXPECT_EQ(r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP12"))->currentText().toStdString(), "15");
+}
+
+// A control character pasted into a support name or a position number goes as it comes in: Save takes the project,
+// whose file holds the names as their boxes show them.
+TEST_F(ArquivosDeProjeto, NomeColadoComCaractereDeControleFicaSemEle)
+{
+    ComLocale l(LocaleVirgula());
+    JanelaResultados* r = Projeta(QStringLiteral("020"));
+    ASSERT_NE(r, nullptr);
+    const std::pair<const char*, QString> colados[]
+        = {{"tsRESREAMOMID11", QStringLiteral("V\u00851")}, {"tsRESARMN12", QStringLiteral("1\u00967")}};
+    for (const auto& [nome, colado] : colados) {
+        auto* caixa = r->findChild<QLineEdit*>(QString::fromLatin1(nome));
+        ASSERT_NE(caixa, nullptr);
+        caixa->setFocus();
+        caixa->selectAll();
+        QGuiApplication::clipboard()->setText(colado);
+        QTest::keyClick(caixa, Qt::Key_V, Qt::ControlModifier);
+    }
+    EXPECT_EQ(r->Texto(QStringLiteral("tsRESREAMOMID11")), QStringLiteral("V1"));
+    EXPECT_EQ(r->Texto(QStringLiteral("tsRESARMN12")), QStringLiteral("17"));
+    ASSERT_TRUE(Projetos::SalvaEm(arquivo(QStringLiteral("colado.dts"))));
+    EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+    const QString guardado = Guardado(arquivo(QStringLiteral("colado.dts")));
+    EXPECT_TRUE(guardado.contains(QStringLiteral("\napoio 11 = V1\n"))) << guardado.toStdString();
+    EXPECT_TRUE(guardado.contains(QStringLiteral("\nposição 12 = 17 "))) << guardado.toStdString();
 }
 
 // A spacing shown with one decimal is kept in the file as the number it shows, not its single-precision

@@ -6,6 +6,7 @@
 #include "loads/ui/ESTCARGAS.h"
 #include "loads/ui/FigurasDataGrid.h"
 #include "model/ModuleVAR.h"
+#include "model/TextoGuardado.h"
 #include "model/ui/Associacoes.h"
 #include "platform/Mensagens.h"
 
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -248,6 +251,14 @@ void frmDataGrid::preencheGrade(int atual)
     }
     if (dados.RecordCount() > 0)
         grdDataGrid->setCurrentCell(qBound(0, atual, dados.RecordCount() - 1), 0);
+    // Descriptions that differ only past the column's width read alike: the window widens to the longest one,
+    // as far as the screen allows.
+    const QAbstractItemView* vista = grdDataGrid;
+    const int largura = vista->sizeHintForColumn(0) + grdDataGrid->columnWidth(1)
+        + grdDataGrid->verticalHeader()->sizeHint().width() + grdDataGrid->verticalScrollBar()->sizeHint().width()
+        + 2 * grdDataGrid->frameWidth() + px(120) / 2;
+    const int tela = screen()->availableGeometry().width();
+    grdDataGrid->parentWidget()->setMinimumWidth(qMax(px(3450), qMin(largura, tela)));
 }
 
 bool frmDataGrid::descricaoDigitada() const
@@ -344,6 +355,9 @@ void frmDataGrid::salvar()
     const QString descricao = BancoCargas::DescricaoGuardada(Text1->text());
     if (descricao.isEmpty())
         return recusa(QStringLiteral("A descrição não pode ficar em branco.Operação Cancelada."));
+    if (TextoGuardado::ComControle(descricao))
+        return recusa(QStringLiteral("A descrição \"%1\" contém caracteres de controle.Operação Cancelada.")
+                          .arg(Trecho(descricao)));
     // Upper case may lengthen a description that fitted the box.
     if (const int campo = dados.TamanhoDescricao(); campo > 0 && descricao.size() > campo)
         return recusa(QStringLiteral("A descrição deve ter no máximo %1 caracteres.Operação Cancelada.").arg(campo));
@@ -459,6 +473,13 @@ void frmDataGrid::selecionar()
         return (void)close();
     preencheGrade(posicao);
     const BancoCargas::Registro r = dados.Item(posicaoAtual());
+    // A description another program stored would reach the project, whose Save would then refuse it: the editor
+    // stays open to mend it or choose another.
+    if (TextoGuardado::ComControle(r.descricao))
+        return Mensagens::Atual().Simples(QStringLiteral("Tessarindo"),
+            QStringLiteral("A descrição \"%1\" contém caracteres de controle, que o projeto não aceita: corrija-a com "
+                           "Editar ou escolha outra.")
+                .arg(Trecho(r.descricao)));
     const TControlesDados& c = TS_OBJ::ControlesDados;
     const std::pair<const char*, QLineEdit*> destinos[]
         = {{"Revestimento", c.CGAJ}, {"Sobrecargas", c.CGAK}, {"Ações Variáveis", c.CGAL}};

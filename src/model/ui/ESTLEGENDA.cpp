@@ -4,7 +4,7 @@
 #include "model/CamposLegenda.h"
 #include "model/PaginaCodigo.h"
 #include "model/TS_OBJ.h"
-#include "model/VerificacaoProjeto.h"
+#include "model/TextoGuardado.h"
 #include "platform/Mensagens.h"
 
 #include <QGroupBox>
@@ -28,7 +28,7 @@ QLineEdit* linha(QGroupBox* f, const CampoLegenda& campo)
 {
     auto* c = new QLineEdit(QString::fromUtf8(campo.inicial), f);
     // Beyond the limit the text keeps its first characters, wherever the new one was typed.
-    QObject::connect(c, &QLineEdit::textChanged, c, [c, limite = campo.limite](const QString& t) {
+    QObject::connect(c, &QLineEdit::textChanged, c, [c, limite = campo.texto.tamanho](const QString& t) {
         if (t.size() > limite)
             c->setText(t.left(limite));
     });
@@ -45,7 +45,7 @@ QPlainTextEdit* linhas(QGroupBox* f, const CampoLegenda& campo)
 {
     auto* c = new QPlainTextEdit(QString::fromUtf8(campo.inicial), f);
     c->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QObject::connect(c, &QPlainTextEdit::textChanged, c, [c, limite = campo.limite] {
+    QObject::connect(c, &QPlainTextEdit::textChanged, c, [c, limite = campo.texto.tamanho] {
         const QString texto = guardado(c);
         if (texto.size() <= limite)
             return;
@@ -75,15 +75,16 @@ ESTLEGENDA::ESTLEGENDA()
     QWidget* anterior = Command1;
     int topo = 120;
     for (const CampoLegenda& campo : CamposLegenda) {
-        const int altura = campo.linhas ? 1695 : 615;
-        auto* f = new QGroupBox(QString::fromUtf8(campo.legenda), this);
+        const int altura = campo.texto.linhas ? 1695 : 615;
+        auto* f = new QGroupBox(QString::fromUtf8(campo.texto.legenda), this);
         f->setObjectName(QStringLiteral("Frame%1").arg(&campo - CamposLegenda + 1));
         f->setGeometry(120 / Twips, topo / Twips, 3855 / Twips, altura / Twips);
-        QWidget* caixa = campo.linhas ? static_cast<QWidget*>(linhas(f, campo)) : linha(f, campo);
-        caixa->setObjectName(QString::fromLatin1(campo.caixa));
+        QWidget* caixa = campo.texto.linhas ? static_cast<QWidget*>(linhas(f, campo)) : linha(f, campo);
+        caixa->setObjectName(QString::fromLatin1(campo.texto.nome));
         // The project name sits a little higher in its frame.
         const int topoCaixa = &campo == CamposLegenda ? 225 : 240;
-        caixa->setGeometry(120 / Twips, topoCaixa / Twips, 3615 / Twips, campo.linhas ? 1335 / Twips : 285 / Twips + 4);
+        caixa->setGeometry(
+            120 / Twips, topoCaixa / Twips, 3615 / Twips, campo.texto.linhas ? 1335 / Twips : 285 / Twips + 4);
         coresDeDica(caixa);
         setTabOrder(anterior, caixa);
         anterior = caixa;
@@ -103,7 +104,7 @@ void ESTLEGENDA::Form_Load()
 
 QWidget* ESTLEGENDA::Caixa(const CampoLegenda& campo) const
 {
-    return findChild<QWidget*>(QString::fromLatin1(campo.caixa));
+    return findChild<QWidget*>(QString::fromLatin1(campo.texto.nome));
 }
 
 QString ESTLEGENDA::Texto(const CampoLegenda& campo) const
@@ -136,11 +137,11 @@ void ESTLEGENDA::Command1_Click()
     // text they would refuse stays here to be mended, and nothing is stored.
     for (const CampoLegenda& campo : CamposLegenda) {
         const QString texto = Texto(campo);
-        const QString legenda = QString::fromUtf8(campo.legenda);
+        const QString legenda = QString::fromUtf8(campo.texto.legenda);
         QString recusa;
         if (const QString fora = PaginaCodigo::Codifica(texto).fora; !fora.isEmpty())
             recusa = PaginaCodigo::Recusa(legenda, texto, fora);
-        else if (VerificacaoProjeto::ComControle(texto, campo.linhas))
+        else if (TextoGuardado::ComControle(texto, campo.texto.linhas))
             recusa = QStringLiteral("O campo %1 não aceita o texto \"%2\": contém caracteres de controle.")
                          .arg(legenda, Trecho(texto, 80));
         if (recusa.isEmpty())
@@ -157,7 +158,7 @@ void ESTLEGENDA::Confirma()
 {
     QMap<QString, QString> textos;
     for (const CampoLegenda& campo : CamposLegenda)
-        textos.insert(QString::fromLatin1(campo.caixa), Texto(campo));
+        textos.insert(QString::fromLatin1(campo.texto.nome), Texto(campo));
     confirmados = textos;
     GravaLegenda();
 }
@@ -167,7 +168,7 @@ void ESTLEGENDA::GravaLegenda()
     if (!confirmados)
         return;
     for (const CampoLegenda& campo : CamposLegenda) {
-        const QString nome = QString::fromLatin1(campo.caixa);
+        const QString nome = QString::fromLatin1(campo.texto.nome);
         TS_OBJ::GravaProjeto(QStringLiteral("tsEST"), nome, confirmados->value(nome));
     }
 }

@@ -9,6 +9,7 @@
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
+#include "model/TextoGuardado.h"
 #include "model/UltimoCalculo.h"
 #include "model/ui/Associacoes.h"
 #include "model/ui/ESTCONCEP.h"
@@ -62,6 +63,12 @@ QLineEdit* caixa(QWidget* pai, const QString& nome, bool digitada, int largura)
     c->setReadOnly(!digitada);
     c->setFixedSize(largura, AlturaLinha);
     c->setAlignment(digitada ? Qt::AlignLeft : Qt::AlignRight);
+    // A control character pasted into a name would keep the project from being saved: it goes as it comes in.
+    if (digitada)
+        QObject::connect(c, &QLineEdit::textChanged, c, [c](const QString& t) {
+            if (TextoGuardado::ComControle(t))
+                c->setText(TextoGuardado::SemControle(t));
+        });
     return c;
 }
 
@@ -263,7 +270,7 @@ QWidget* JanelaResultados::Pagina(
         grade->addWidget(rotulo(pagina, v.titulo), j - 1, 0, 1, j <= ids ? 1 : 3);
         if (j <= ids) {
             QLineEdit* apoio = caixa(pagina, campo("tsRESREAMOMID", k, j), true, 52);
-            connect(apoio, &QLineEdit::textChanged, this, [this] { gravaCampoAtivo("tsREAMOM", "tsREAMOMID", 7); });
+            connect(apoio, &QLineEdit::textChanged, this, [this] { gravaCampoAtivo(TextoGuardado::Do("tsREAMOMID")); });
             grade->addWidget(apoio, j - 1, 1);
             grade->addWidget(rotulo(pagina, "="), j - 1, 2);
         }
@@ -291,10 +298,10 @@ void JanelaResultados::linhaDeBarras(QWidget* pagina, QBoxLayout* coluna, int k,
     QHBoxLayout* l = novaLinha(coluna, 12);
     QLineEdit* n = caixa(pagina, campo("tsRESARMN", k, p), true, 30);
     n->setAlignment(Qt::AlignCenter);
-    n->setMaxLength(3);
+    n->setMaxLength(TextoGuardado::Do("tsARMN").tamanho);
     n->setText(QString::number(EsquemasResultados::NumeroDaPosicao(codigoDoEsquema(esquema), k, p)));
     // Connected after the default number is set: it is not stored.
-    connect(n, &QLineEdit::textChanged, this, [this] { gravaCampoAtivo("tsARM", "tsARMN", 3); });
+    connect(n, &QLineEdit::textChanged, this, [this] { gravaCampoAtivo(TextoGuardado::Do("tsARMN")); });
     connect(n, &QLineEdit::textChanged, this, &JanelaResultados::redesenha);
     QComboBox* nb = lista(pagina, campo("tsRESARMNB", k, p), true, 48);
     QComboBox* fi = lista(pagina, campo("tsRESARMFI", k, p), false, 64);
@@ -401,7 +408,7 @@ void JanelaResultados::guardaBarras()
         UltimoCalculo::DefineBarras(Barras());
 }
 
-void JanelaResultados::gravaCampoAtivo(const char* tabela, const char* campo, int tamanho)
+void JanelaResultados::gravaCampoAtivo(const TextoGuardado::Campo& campo)
 {
     QWidget* c = focusWidget();
     if (c && c->objectName().isEmpty() && qobject_cast<QComboBox*>(c->parentWidget()))
@@ -416,8 +423,8 @@ void JanelaResultados::gravaCampoAtivo(const char* tabela, const char* campo, in
     const QString n = c->objectName();
     if (n.size() < 2)
         return;
-    TS_OBJ::GravaProjeto(
-        QLatin1String(tabela), QLatin1String(campo), texto.left(tamanho), n.mid(n.size() - 2, 1), n.right(1));
+    TS_OBJ::GravaProjeto(QLatin1String(campo.tabela), QLatin1String(campo.nome), texto.left(campo.tamanho),
+        n.mid(n.size() - 2, 1), n.right(1));
 }
 
 QWidget* JanelaResultados::figuras()

@@ -15,6 +15,9 @@ class QBoxLayout;
 class QGroupBox;
 class QLabel;
 class QTabWidget;
+namespace TextoGuardado {
+struct Campo;
+}
 
 // The results window of a scheme: the results frame with a tab per results row (flight or landing), each value
 // and bar position labelled, and the plan and profile of the concept with its bar positions.
@@ -97,8 +100,9 @@ private:
 
     QWidget* figuras();
     void linhaDeBarras(QWidget* pagina, QBoxLayout* coluna, int k, int p);
-    // The first characters of the focused field's text into the project database, keyed by its name.
-    void gravaCampoAtivo(const char* tabela, const char* campo, int tamanho);
+    // The focused box's text into its field of the project database, as much as the field takes, keyed by the
+    // box's name.
+    void gravaCampoAtivo(const TextoGuardado::Campo& campo);
     void centraImagens();
     // The profile follows the results tab in view; other tabs keep the last one.
     void mostraPerfil(int aba);

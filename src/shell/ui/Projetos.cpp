@@ -112,7 +112,7 @@ bool soValoresIniciais()
         {QStringLiteral("tsESTE"), TS_Cfg::Vigente("tsCFGESPELINI")}, {QStringLiteral("tsESTSL"), 0.0},
         {QStringLiteral("tsESTNDP"), 0.0}};
     for (const CampoLegenda& l : CamposLegenda)
-        iniciais.insert(QString::fromLatin1(l.caixa), QString::fromUtf8(l.inicial));
+        iniciais.insert(QString::fromLatin1(l.texto.nome), QString::fromUtf8(l.inicial));
     while (q.next())
         for (int i = 0; i < q.record().count(); ++i) {
             const QString campo = q.record().fieldName(i);

@@ -60,12 +60,12 @@ void concepcao(const QString& codigo)
 void legenda(const Campos& e)
 {
     if (std::none_of(std::begin(CamposLegenda), std::end(CamposLegenda),
-            [&e](const CampoLegenda& c) { return e.contains(c.caixa); }))
+            [&e](const CampoLegenda& c) { return e.contains(c.texto.nome); }))
         return;
     ESTLEGENDA* l = Janela<ESTLEGENDA>();
     for (const CampoLegenda& c : CamposLegenda)
-        if (e.contains(c.caixa))
-            l->DefineTexto(c, e.value(c.caixa).toString());
+        if (e.contains(c.texto.nome))
+            l->DefineTexto(c, e.value(c.texto.nome).toString());
     // A text saved before OK checked the code page comes back as it was; OK refuses it once edited.
     l->Confirma();
     JanelaPrincipal::Atual().OcultaFilha(l);

@@ -4,6 +4,7 @@
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
+#include "model/TextoGuardado.h"
 #include "model/ui/FormResultados.h"
 #include "outputs/EsquemasResultados.h"
 #include "outputs/ui/JanelaResultados.h"
@@ -85,11 +86,11 @@ ResultadoValidacao VerificaArmaduraResultado()
     const QString t = texto(c);
     const QString cr(QChar(13));
     if (tipo == QLatin1String("tsresreamomid")) {
-        grava("tsREAMOM", "tsREAMOMID", t.left(7), linha, posicao, QString());
+        grava("tsREAMOM", "tsREAMOMID", t.left(TextoGuardado::Do("tsREAMOMID").tamanho), linha, posicao, QString());
     } else if (tipo == QLatin1String("tsresarmn")) {
         const int padrao = EsquemasResultados::NumeroDaPosicao(
             ModeloEscada.CodigoConcepcao, linha.digitValue(), posicao.digitValue());
-        grava("tsARM", "tsARMN", t.left(3), linha, posicao, QString::number(padrao));
+        grava("tsARM", "tsARMN", t.left(TextoGuardado::Do("tsARMN").tamanho), linha, posicao, QString::number(padrao));
     } else if (tipo == QLatin1String("tsresarmnb")) {
         const double n = NumberBox::ValorNumerico(t, QStringLiteral("0"));
         if (n < 1 || n > 99) {

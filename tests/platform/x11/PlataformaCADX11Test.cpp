@@ -1,6 +1,7 @@
 #include "platform/ui/PlataformaCADX11.h"
 
 #include "JanelaTeste.h"
+#include "ServidorX.h"
 #include "comum/MensagensRoteiro.h"
 #include "outputs/ui/EnviaComandoCAD.h"
 #include "outputs/ui/FormSetCad.h"
@@ -23,7 +24,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 extern "C" {
@@ -35,19 +35,6 @@ namespace {
 Display* tela()
 {
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display();
-}
-
-bool gerenciadorAtivo()
-{
-    Atom tipo = 0;
-    int formato = 0;
-    unsigned long n = 0, resto = 0;
-    unsigned char* dados = nullptr;
-    XGetWindowProperty(tela(), DefaultRootWindow(tela()), XInternAtom(tela(), "_NET_SUPPORTING_WM_CHECK", False), 0, 1,
-        False, XA_WINDOW, &tipo, &formato, &n, &resto, &dados);
-    if (dados)
-        XFree(dados);
-    return n == 1;
 }
 
 void escolhe(const char* nome)
@@ -91,7 +78,7 @@ protected:
         configuracao.flush();
         gerenciador.start(jwm, {QStringLiteral("-f"), configuracao.fileName()});
         ASSERT_TRUE(gerenciador.waitForStarted(3000));
-        ASSERT_TRUE(QTest::qWaitFor(gerenciadorAtivo, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return ComGerenciador(tela()); }, 5000));
     }
 
     // Shown and active: the platform's window has to be brought forward from behind it.
