@@ -1,6 +1,7 @@
 #include "model/AlteracaoPendente.h"
 
 #include "model/ConexaoLimitada.h"
+#include "model/MotivosArquivo.h"
 #include "model/TS_Files.h"
 #include "platform/Mensagens.h"
 
@@ -39,7 +40,7 @@ QString Conclui(const QString& caminho)
     const QSqlError e = banco.isOpen() ? q.lastError() : banco.lastError();
     const int codigo = e.nativeErrorCode().toInt() & 0xff;
     if (codigo == SQLITE_BUSY || codigo == SQLITE_LOCKED)
-        return ConexaoLimitada::EmUso();
+        return MotivosArquivo::EmUso();
     return QStringLiteral("Outro programa deixou ao lado do arquivo uma alteração inacabada (%1), que não pôde ser "
                           "concluída. ")
                .arg(QFileInfo(aoLado).fileName())

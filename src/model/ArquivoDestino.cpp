@@ -1,13 +1,13 @@
 #include "model/ArquivoDestino.h"
 
+#include "model/MotivosArquivo.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace ArquivoDestino {
 
@@ -35,18 +35,10 @@ QString NaoEArquivo(const QString& caminho, bool faltaConta)
     struct stat st { };
     if (stat(QFile::encodeName(caminho).constData(), &st) != 0) {
         if (errno != ENOENT)
-            return Motivo(errno);
+            return MotivosArquivo::Motivo(errno);
         return faltaConta ? QStringLiteral("O arquivo não existe.") : QString();
     }
-    if (S_ISREG(st.st_mode))
-        return {};
-    if (S_ISDIR(st.st_mode))
-        return QStringLiteral("O caminho é uma pasta, não um arquivo.");
-    if (S_ISFIFO(st.st_mode))
-        return QStringLiteral("O caminho é um pipe, não um arquivo comum.");
-    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
-        return QStringLiteral("O caminho é um dispositivo, não um arquivo comum.");
-    return QStringLiteral("O caminho não é um arquivo comum.");
+    return S_ISREG(st.st_mode) ? QString() : MotivosArquivo::NaoComum(st.st_mode);
 }
 
 unsigned Modo(const QString& caminho)
@@ -58,30 +50,6 @@ unsigned Modo(const QString& caminho)
     const mode_t mascara = umask(0);
     umask(mascara);
     return 0666 & ~mascara;
-}
-
-QString Motivo(int erro)
-{
-    const std::pair<int, const char*> motivos[] = {
-        {ENOENT, "O arquivo ou a pasta não existe."},
-        {ENOSPC, "O disco está cheio."},
-        {EDQUOT, "O disco está cheio."},
-        {EACCES, "Sem permissão de acesso."},
-        {EPERM, "Sem permissão de acesso."},
-        {EROFS, "O disco é somente leitura."},
-        {EISDIR, "O caminho é uma pasta, não um arquivo."},
-        {ENOTDIR, "Uma parte do caminho não é uma pasta."},
-        {ELOOP, "O caminho forma um ciclo de links."},
-        {ENAMETOOLONG, "O caminho é longo demais."},
-        {EIO, "Erro de leitura ou gravação no disco."},
-    };
-    QString m = QStringLiteral("Erro do sistema.");
-    for (const auto& [numero, texto] : motivos)
-        if (numero == erro) {
-            m = QString::fromUtf8(texto);
-            break;
-        }
-    return m + QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(erro)) + QStringLiteral(")");
 }
 
 } // namespace ArquivoDestino

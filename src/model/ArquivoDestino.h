@@ -18,7 +18,4 @@ QString NaoEArquivo(const QString& caminho, bool faltaConta = true);
 // engineer's file-creation mask leaves of read and write for everyone.
 unsigned Modo(const QString& caminho);
 
-// The system's error number said in the engineer's words, the system's own text after them.
-QString Motivo(int erro);
-
 } // namespace ArquivoDestino

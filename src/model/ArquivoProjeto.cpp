@@ -5,6 +5,7 @@
 #include "model/ArquivoDestino.h"
 #include "model/ConexaoLimitada.h"
 #include "model/CopiaSegura.h"
+#include "model/MotivosArquivo.h"
 #include "model/SomaProjeto.h"
 #include "model/TS_Files.h"
 #include "model/VerificacaoProjeto.h"
@@ -48,16 +49,16 @@ Leitura le(const QString& caminho)
     const ConexaoLimitada::Conexao c("LeProjeto", copia.Arquivo, QStringLiteral("QSQLITE_OPEN_READONLY"));
     const QSqlDatabase banco = c.Banco();
     if (!banco.isOpen())
-        return falha(ConteudoInvalido, ConexaoLimitada::Motivo(banco.lastError()));
+        return falha(ConteudoInvalido, MotivosArquivo::Motivo(banco.lastError()));
     if (!ConexaoLimitada::Limita(banco, &orcamento))
-        return falha(ConteudoInvalido, QStringLiteral("Não foi possível ler o arquivo."));
+        return falha(ConteudoInvalido, MotivosArquivo::NaoLido());
     {
         // The whole check: the quick one leaves the indexes unread, and a damaged key shows only there.
         QSqlQuery q(banco);
         if (!q.exec(QStringLiteral("PRAGMA integrity_check")) || !q.next())
-            return falha(ConteudoInvalido, ConexaoLimitada::Motivo(q.lastError()));
+            return falha(ConteudoInvalido, MotivosArquivo::Motivo(q.lastError()));
         if (q.value(0).toString() != QLatin1String("ok"))
-            return falha(ConteudoInvalido, ConexaoLimitada::Danificado());
+            return falha(ConteudoInvalido, MotivosArquivo::Danificado());
     }
     VerificacaoProjeto::Extras extras;
     QString f = VerificacaoProjeto::Le(banco, l.projeto, extras);
@@ -120,7 +121,7 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
         return {qint16(QFileDevice::OpenError), QStringLiteral("A pasta %1 não existe.").arg(Trecho(pasta)), caminho};
     if (access(QFile::encodeName(pasta).constData(), W_OK) != 0)
         return {qint16(QFileDevice::PermissionsError),
-            errno == EROFS ? ArquivoDestino::Motivo(errno)
+            errno == EROFS ? MotivosArquivo::Motivo(errno)
                            : QStringLiteral("Sem permissão para gravar na pasta %1.").arg(Trecho(pasta)),
             caminho};
     if (!banco.isOpen())
@@ -176,7 +177,7 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
     std::filesystem::rename(
         QFile::encodeName(copia.fileName()).toStdString(), QFile::encodeName(destino).toStdString(), ec);
     if (ec)
-        return {qint16(ec.value()), ArquivoDestino::Motivo(ec.value()), destino};
+        return {qint16(ec.value()), MotivosArquivo::Motivo(ec.value()), destino};
     copia.setAutoRemove(false);
     return {0, QString(), destino};
 }

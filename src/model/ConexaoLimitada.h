@@ -4,12 +4,10 @@
 #include <QString>
 #include <QVariantList>
 
-class QSqlError;
 class QSqlQuery;
 struct sqlite3;
 
-// The engine on a file from outside: a connection of its own, bounded, and its failures said as the
-// engineer would understand them.
+// The engine on a file from outside: a connection of its own, bounded.
 namespace ConexaoLimitada {
 
 // A fault of the file's content; the driver's own faults carry its number.
@@ -49,14 +47,6 @@ private:
 // driver.
 bool Limita(const QSqlDatabase& banco, Orcamento* orcamento);
 bool Limita(sqlite3* motor, Orcamento* orcamento);
-
-// What an engine failure says of the file, in the engineer's words.
-QString Motivo(const QSqlError& erro);
-
-QString NaoEProjeto();
-QString NaoEBanco();
-QString Danificado();
-QString EmUso();
 
 // Prepares the statement, binds the values in order and runs it.
 bool Executa(QSqlQuery& q, const char* sql, const QVariantList& valores);

@@ -1,6 +1,7 @@
 #include "model/CopiaSegura.h"
 
 #include "model/ConexaoLimitada.h"
+#include "model/MotivosArquivo.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +31,7 @@ QString leBytes(const QString& caminho, QByteArray& bytes)
     if (fd < 0)
         return errno == EACCES || errno == EPERM
             ? QStringLiteral("O arquivo não pode ser lido: sem permissão de leitura.")
-            : QStringLiteral("Não foi possível ler o arquivo.");
+            : MotivosArquivo::NaoLido();
     QString f;
     struct stat st { };
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
@@ -51,7 +52,7 @@ QString leBytes(const QString& caminho, QByteArray& bytes)
         }
         // Shorter or longer than it said: it changed while being read.
         if (lidos != bytes.size() || ::read(fd, &resto, 1) != 0)
-            f = QStringLiteral("Não foi possível ler o arquivo.");
+            f = MotivosArquivo::NaoLido();
     }
     ::close(fd);
     return f;
@@ -62,20 +63,20 @@ QString leBytes(const QString& caminho, QByteArray& bytes)
 QString cabecalho(const QByteArray& b, bool comLog)
 {
     if (b.isEmpty())
-        return ConexaoLimitada::NaoEProjeto();
+        return MotivosArquivo::NaoEProjeto();
     if (!b.startsWith(QByteArray("SQLite format 3", 16)))
-        return ConexaoLimitada::NaoEBanco();
+        return MotivosArquivo::NaoEBanco();
     if (b.size() < 100)
-        return ConexaoLimitada::Danificado();
+        return MotivosArquivo::Danificado();
     const uchar* h = reinterpret_cast<const uchar*>(b.constData());
     const quint16 p = qFromBigEndian<quint16>(h + 16);
     const qint64 pagina = p == 1 ? 65536 : p;
     if (pagina < 512 || (pagina & (pagina - 1)) != 0 || b.size() % pagina != 0)
-        return ConexaoLimitada::Danificado();
+        return MotivosArquivo::Danificado();
     const quint32 paginas = qFromBigEndian<quint32>(h + 28);
     const bool contagemValida = qFromBigEndian<quint32>(h + 24) == qFromBigEndian<quint32>(h + 92);
     if (!comLog && paginas != 0 && contagemValida && qint64(paginas) * pagina != b.size())
-        return ConexaoLimitada::Danificado();
+        return MotivosArquivo::Danificado();
     return {};
 }
 
@@ -86,12 +87,12 @@ QString desfaz(const QString& copia, ConexaoLimitada::Orcamento* orcamento)
     const ConexaoLimitada::Conexao c("DesfazProjeto", copia, QString());
     const QSqlDatabase banco = c.Banco();
     if (!banco.isOpen())
-        return ConexaoLimitada::Motivo(banco.lastError());
+        return MotivosArquivo::Motivo(banco.lastError());
     if (!ConexaoLimitada::Limita(banco, orcamento))
-        return QStringLiteral("Não foi possível ler o arquivo.");
+        return MotivosArquivo::NaoLido();
     QSqlQuery q(banco);
     return q.exec(QStringLiteral("PRAGMA schema_version")) && q.next() ? QString()
-                                                                       : ConexaoLimitada::Motivo(q.lastError());
+                                                                       : MotivosArquivo::Motivo(q.lastError());
 }
 
 // The engine's read transaction on the engineer's file while it lives: another program's commit waits until
@@ -171,7 +172,7 @@ ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, Conex
     {
         const TravaDeLeitura trava(caminho, orcamento);
         if (trava.ocupado)
-            return {qint16(QFileDevice::ReadError), ConexaoLimitada::EmUso(), copia};
+            return {qint16(QFileDevice::ReadError), MotivosArquivo::EmUso(), copia};
         bytes = trava.Retrato();
         if (bytes.isEmpty()) {
             // Its descriptor closed, the lock goes with it: the bytes are all read by then.
