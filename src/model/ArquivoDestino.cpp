@@ -10,6 +10,25 @@
 #include <unistd.h>
 
 namespace ArquivoDestino {
+namespace {
+
+// The file-creation mask as the system reports it: setting it to read it would give a file another thread
+// creates meanwhile no mask at all. Where it is not reported, the mask that keeps a file to its owner.
+unsigned mascara()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    const QByteArray status = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    for (const QByteArray& linha : status.split('\n'))
+        if (linha.startsWith("Umask:")) {
+            bool ok = false;
+            const unsigned m = linha.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok && m <= 0777)
+                return m;
+        }
+    return 077;
+}
+
+} // namespace
 
 QString Alvo(const QString& caminho)
 {
@@ -46,10 +65,7 @@ unsigned Modo(const QString& caminho)
     struct stat st { };
     if (stat(QFile::encodeName(caminho).constData(), &st) == 0)
         return st.st_mode & 07777;
-    // The mask can only be read by setting it: set back at once.
-    const mode_t mascara = umask(0);
-    umask(mascara);
-    return 0666 & ~mascara;
+    return 0666 & ~mascara();
 }
 
 } // namespace ArquivoDestino
