@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,12 +61,20 @@ QString NaoEArquivo(const QString& caminho, bool faltaConta)
     return S_ISREG(st.st_mode) ? QString() : MotivosArquivo::NaoComum(st.st_mode);
 }
 
-unsigned Modo(const QString& caminho)
+bool Herda(const QString& novo, const QString& caminho)
 {
+    const int fd = open(QFile::encodeName(novo).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return false;
     struct stat st { };
-    if (stat(QFile::encodeName(caminho).constData(), &st) == 0)
-        return st.st_mode & 07777;
-    return 0666 & ~mascara();
+    const bool existe = stat(QFile::encodeName(caminho).constData(), &st) == 0;
+    // The owner before the mode, since a change of owner may drop the set-user and set-group bits. Only root
+    // gives another owner; a user who is not one gives the group where the user belongs to it.
+    if (existe && fchown(fd, st.st_uid, st.st_gid) != 0)
+        (void)!fchown(fd, uid_t(-1), st.st_gid);
+    const bool ok = fchmod(fd, existe ? st.st_mode & 07777 : 0666 & ~mascara()) == 0;
+    close(fd);
+    return ok;
 }
 
 } // namespace ArquivoDestino

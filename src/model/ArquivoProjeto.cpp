@@ -21,7 +21,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -167,7 +166,7 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
     // What could not be opened again is not put in the place of the engineer's file.
     if (const Leitura l = le(copia.fileName()); l.resultado.Numero != 0)
         return {l.resultado.Numero, QStringLiteral("O projeto não abriria de novo: ") + l.resultado.Descricao, destino};
-    if (chmod(QFile::encodeName(copia.fileName()).constData(), ArquivoDestino::Modo(destino)) != 0)
+    if (!ArquivoDestino::Herda(copia.fileName(), destino))
         return {qint16(QFileDevice::PermissionsError),
             QStringLiteral("Não foi possível dar as permissões ao arquivo novo."), destino};
     // Nothing another program left beside the file may change what the new file reads as.
