@@ -30,41 +30,44 @@ namespace {
 using ConexaoLimitada::ConteudoInvalido;
 using ConexaoLimitada::Executa;
 
-Leitura le(const QString& caminho)
+// Every check of the project read from the private copy into p: the first fault found, else an empty text.
+QString confere(const QString& copia, Projeto& p, ConexaoLimitada::Orcamento* orcamento)
 {
-    ConexaoLimitada::Orcamento orcamento;
-    Leitura l {{0, QString(), caminho}, {}};
-    auto falha = [&l](qint16 numero, const QString& texto) {
-        l.resultado.Numero = numero;
-        l.resultado.Descricao = texto;
-        return l;
-    };
-    if (const QString f = ArquivoDestino::NaoEArquivo(caminho); !f.isEmpty())
-        return falha(qint16(QFileDevice::OpenError), f);
-    const QTemporaryDir privado;
-    const ResultadoArquivo copia = CopiaSegura::Copia(caminho, privado, &orcamento);
-    if (copia.Numero != 0)
-        return falha(copia.Numero, copia.Descricao);
-    const ConexaoLimitada::Conexao c("LeProjeto", copia.Arquivo, QStringLiteral("QSQLITE_OPEN_READONLY"));
+    const ConexaoLimitada::Conexao c("LeProjeto", copia, QStringLiteral("QSQLITE_OPEN_READONLY"));
     const QSqlDatabase banco = c.Banco();
     if (!banco.isOpen())
-        return falha(ConteudoInvalido, MotivosArquivo::Motivo(banco.lastError()));
-    if (!ConexaoLimitada::Limita(banco, &orcamento))
-        return falha(ConteudoInvalido, MotivosArquivo::NaoLido());
+        return MotivosArquivo::Motivo(banco.lastError());
+    if (!ConexaoLimitada::Limita(banco, orcamento))
+        return MotivosArquivo::NaoLido();
     {
         // The whole check: the quick one leaves the indexes unread, and a damaged key shows only there.
         QSqlQuery q(banco);
         if (!q.exec(QStringLiteral("PRAGMA integrity_check")) || !q.next())
-            return falha(ConteudoInvalido, MotivosArquivo::Motivo(q.lastError()));
+            return MotivosArquivo::Motivo(q.lastError());
         if (q.value(0).toString() != QLatin1String("ok"))
-            return falha(ConteudoInvalido, MotivosArquivo::Danificado());
+            return MotivosArquivo::Danificado();
     }
     VerificacaoProjeto::Extras extras;
-    QString f = VerificacaoProjeto::Le(banco, l.projeto, extras);
-    if (f.isEmpty())
-        f = SomaProjeto::Confere(banco, extras.comSoma, extras.comBitolas);
+    const QString f = VerificacaoProjeto::Le(banco, p, extras);
+    return f.isEmpty() ? SomaProjeto::Confere(banco, extras.comSoma, extras.comBitolas) : f;
+}
+
+Leitura le(const QString& caminho)
+{
+    Leitura l {{0, QString(), caminho}, {}};
+    if (const QString f = ArquivoDestino::NaoEArquivo(caminho); !f.isEmpty()) {
+        l.resultado = {qint16(QFileDevice::OpenError), f, caminho};
+        return l;
+    }
+    ConexaoLimitada::Orcamento orcamento;
+    const QTemporaryDir privado;
+    const ResultadoArquivo copia = CopiaSegura::Copia(caminho, privado, &orcamento);
+    QString f = copia.Numero != 0 ? copia.Descricao : confere(copia.Arquivo, l.projeto, &orcamento);
+    // A statement the bound stopped may have read as data missing from the file, or as a check passed.
+    if (orcamento.Esgotado())
+        f = MotivosArquivo::GrandeOuLento();
     if (!f.isEmpty())
-        return falha(ConteudoInvalido, f);
+        l.resultado = {copia.Numero != 0 ? copia.Numero : ConteudoInvalido, f, caminho};
     return l;
 }
 

@@ -45,7 +45,8 @@ QSqlDatabase Conexao::Banco() const
 
 bool Orcamento::Gasta()
 {
-    return --centenas >= 0 && !prazo.hasExpired();
+    esgotado = esgotado || --centenas < 0 || prazo.hasExpired();
+    return !esgotado;
 }
 
 bool Limita(const QSqlDatabase& banco, Orcamento* orcamento)

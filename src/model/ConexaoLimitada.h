@@ -36,10 +36,13 @@ class Orcamento {
 public:
     // A hundred steps more; false once the steps or the time are spent.
     bool Gasta();
+    // A statement was stopped: what the reading saw is not the whole file.
+    bool Esgotado() const { return esgotado; }
 
 private:
     qint64 centenas = 1000; // a project is read in about a thousand steps
     QDeadlineTimer prazo {5000}; // ms
+    bool esgotado = false;
 };
 
 // Every statement on the file stops when the budget is spent; no value may be longer than a project could

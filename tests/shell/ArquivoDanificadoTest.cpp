@@ -8,6 +8,7 @@
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ArquivoProjeto.h"
+#include "model/MotivosArquivo.h"
 #include "model/ui/ESTLEGENDA.h"
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
@@ -586,6 +587,45 @@ TEST_F(ArquivosDanificados, ArquivoGrandeOuLentoTemSempreAMesmaResposta)
             EXPECT_EQ(lida.resultado.Descricao.toStdString(), c.motivo.toStdString());
             EXPECT_LT(tempo.elapsed(), 20000);
         }
+    }
+}
+
+// However close to the bound a file's reading comes, the bound's own reason is given: extra indexes are added
+// one at a time from just below the bound, so that it stops the checks of the reading in turn, in a file made
+// elsewhere and in one of ours. No stopped check reads as data missing from the file or as a check passed.
+TEST_F(ArquivosDanificados, LimiteDaLeituraDaSempreOSeuMotivo)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
+    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
+    const QString demais = MotivosArquivo::GrandeOuLento();
+    for (const bool semSoma : {true, false}) {
+        SCOPED_TRACE(semSoma ? "sem soma" : "com soma");
+        const QString arquivo = Altera(bom, Arquivo(QStringLiteral("indices.dts")), QString(), semSoma);
+        sqlite3* b = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(arquivo).constData(), &b), SQLITE_OK);
+        auto indices = [b](int de, int ate) {
+            std::string sql = "BEGIN;";
+            for (int i = de; i < ate; ++i)
+                sql += "CREATE INDEX extra" + std::to_string(i) + " ON tsARM (tsARMN);";
+            return sqlite3_exec(b, (sql + "COMMIT").c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        };
+        ASSERT_TRUE(indices(0, 2230));
+        QStringList motivos;
+        int inteiras = 0, alem = 0;
+        for (int n = 2230; n < 3000 && alem < 3; ++n) {
+            ASSERT_TRUE(indices(n, n + 1));
+            const QString motivo = ArquivoProjeto::LeProjeto(arquivo).resultado.Descricao;
+            inteiras += motivo.isEmpty();
+            alem = motivo == demais ? alem + 1 : 0;
+            if (!motivo.isEmpty() && motivo != demais)
+                motivos << QStringLiteral("%1: ").arg(n + 1) + motivo;
+        }
+        sqlite3_close(b);
+        EXPECT_EQ(motivos.join(u'\n').toStdString(), "");
+        EXPECT_GT(inteiras, 0);
+        EXPECT_EQ(alem, 3);
     }
 }
 
