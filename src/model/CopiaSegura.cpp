@@ -24,19 +24,35 @@ using ConexaoLimitada::ConteudoInvalido;
 // A project is a few hundred kilobytes; a file far beyond that is not read at all.
 constexpr qint64 TamanhoMaximo = qint64(64) << 20;
 
-// The whole content of a regular file, or the reason it cannot be had.
-QString leBytes(const QString& caminho, QByteArray& bytes)
+// The regular file at the path opened for reading, without waiting on a pipe or a device put in its place;
+// checked as opened, since the path may name another file by then. The descriptor, else -1 and the reason.
+int abre(const QString& caminho, QString& motivo, struct stat& st)
 {
     const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
-        return errno == EACCES || errno == EPERM
+        motivo = errno == EACCES || errno == EPERM
             ? QStringLiteral("O arquivo não pode ser lido: sem permissão de leitura.")
             : MotivosArquivo::NaoLido();
+    else if (fstat(fd, &st) != 0)
+        motivo = MotivosArquivo::NaoLido();
+    else if (!S_ISREG(st.st_mode))
+        motivo = MotivosArquivo::NaoComum(st.st_mode);
+    else
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
+// The whole content of a regular file, or the reason it cannot be had.
+QString leBytes(const QString& caminho, QByteArray& bytes)
+{
     QString f;
     struct stat st { };
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        f = QStringLiteral("O caminho não é um arquivo comum.");
-    else if (st.st_size > TamanhoMaximo)
+    const int fd = abre(caminho, f, st);
+    if (fd < 0)
+        return f;
+    if (st.st_size > TamanhoMaximo)
         f = QStringLiteral("O arquivo é grande demais para um projeto.");
     else {
         bytes.resize(qsizetype(st.st_size));
@@ -106,12 +122,16 @@ public:
     // the copy of the bytes tells.
     TravaDeLeitura(const QString& caminho, ConexaoLimitada::Orcamento* orcamento)
     {
-        QByteArray cabeca;
+        QByteArray cabeca(20, 0);
         {
+            QString f;
+            struct stat st { };
+            const int fd = abre(caminho, f, st);
+            if (fd < 0 || st.st_size > TamanhoMaximo || ::pread(fd, cabeca.data(), 20, 0) != 20)
+                cabeca.clear();
             // Closed before the lock is taken: closing any descriptor of the file drops the process's locks.
-            QFile f(caminho);
-            if (f.open(QIODevice::ReadOnly) && f.size() <= TamanhoMaximo)
-                cabeca = f.read(20);
+            if (fd >= 0)
+                ::close(fd);
         }
         const QFileInfo log(caminho + QStringLiteral("-wal"));
         modoLog = (cabeca.size() >= 20 && cabeca[18] == 2) || log.exists();
