@@ -61,10 +61,15 @@ Leitura le(const QString& caminho)
     }
     ConexaoLimitada::Orcamento orcamento;
     const QTemporaryDir privado;
+    const QByteArray marca = CopiaSegura::Marca(caminho);
     const ResultadoArquivo copia = CopiaSegura::Copia(caminho, privado, &orcamento);
     QString f = copia.Numero != 0 ? copia.Descricao : confere(copia.Arquivo, l.projeto, &orcamento);
+    // A file another program changed while it was read is refused as in use, not for what the reading saw.
+    if (copia.Numero == 0 && (!f.isEmpty() || orcamento.Esgotado())
+        && CopiaSegura::Mudou(caminho, copia.Arquivo, marca))
+        f = MotivosArquivo::EmUso();
     // A statement the bound stopped may have read as data missing from the file, or as a check passed.
-    if (orcamento.Esgotado())
+    else if (orcamento.Esgotado())
         f = MotivosArquivo::GrandeOuLento();
     if (!f.isEmpty())
         l.resultado = {copia.Numero != 0 ? copia.Numero : ConteudoInvalido, f, caminho};

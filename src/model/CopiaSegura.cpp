@@ -29,7 +29,10 @@ constexpr qint64 TamanhoMaximo = qint64(64) << 20;
 int abre(const QString& caminho, QString& motivo, struct stat& st)
 {
     const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
+    // Looked at before, a file gone by now was taken away by the program changing it.
+    if (fd < 0 && errno == ENOENT)
+        motivo = MotivosArquivo::EmUso();
+    else if (fd < 0)
         motivo = errno == EACCES || errno == EPERM
             ? QStringLiteral("O arquivo não pode ser lido: sem permissão de leitura.")
             : MotivosArquivo::NaoLido();
@@ -68,7 +71,7 @@ QString leBytes(const QString& caminho, QByteArray& bytes)
         }
         // Shorter or longer than it said: it changed while being read.
         if (lidos != bytes.size() || ::read(fd, &resto, 1) != 0)
-            f = MotivosArquivo::NaoLido();
+            f = MotivosArquivo::EmUso();
     }
     ::close(fd);
     return f;
@@ -116,10 +119,12 @@ QString desfaz(const QString& copia, ConexaoLimitada::Orcamento* orcamento)
 // reads, so the copy is one committed state.
 class TravaDeLeitura {
 public:
-    // In log mode the engine reads the file with its log and the log's index, and only where both are there
-    // already: it would create them beside the file. A journal left by a program that stopped halfway keeps
-    // the lock from being taken (the engine may not undo it here), as does any other failure of the engine:
-    // the copy of the bytes tells.
+    // With nothing beside the file, a connection that may write, though only reads run on it: in log mode the
+    // engine makes a log and its index beside the file and, closing last, removes them, which a read-only
+    // connection cannot. What lies beside the file is another program's and is read as it is found: a journal
+    // left by a program that stopped halfway keeps the lock from being taken (the engine may not undo it here),
+    // as does any other failure of the engine, and the copy of the bytes tells. So does a file in log mode that
+    // this user may not write: a log made beside it would stay.
     TravaDeLeitura(const QString& caminho, ConexaoLimitada::Orcamento* orcamento)
     {
         QByteArray cabeca(20, 0);
@@ -133,14 +138,19 @@ public:
             if (fd >= 0)
                 ::close(fd);
         }
-        const QFileInfo log(caminho + QStringLiteral("-wal"));
-        modoLog = (cabeca.size() >= 20 && cabeca[18] == 2) || log.exists();
-        if (cabeca.size() < 20
-            || (modoLog
-                && !(log.isFile() && log.size() <= TamanhoMaximo
-                    && QFileInfo(caminho + QStringLiteral("-shm")).isFile())))
+        // The log looked at once: another program's may come and go meanwhile.
+        struct stat log { };
+        const bool comLog = stat(QFile::encodeName(caminho + QStringLiteral("-wal")).constData(), &log) == 0;
+        const bool aoLado = comLog || QFileInfo::exists(caminho + QStringLiteral("-shm"))
+            || QFileInfo::exists(caminho + QStringLiteral("-journal"));
+        const bool gravavel = !aoLado && access(QFile::encodeName(caminho).constData(), W_OK) == 0;
+        modoLog = (cabeca.size() >= 20 && cabeca[18] == 2) || comLog;
+        if (cabeca.size() < 20 || (modoLog && !aoLado && !gravavel)
+            || (comLog && !(S_ISREG(log.st_mode) && log.st_size <= TamanhoMaximo)))
             return;
-        if (sqlite3_open_v2(QFile::encodeName(caminho).constData(), &m, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK
+        if (sqlite3_open_v2(QFile::encodeName(caminho).constData(), &m,
+                gravavel ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr)
+                != SQLITE_OK
             || !ConexaoLimitada::Limita(m, orcamento))
             return;
         sqlite3_busy_timeout(m, ConexaoLimitada::EsperaMaxima);
@@ -218,6 +228,36 @@ ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, Conex
         if (f = desfaz(copia, orcamento); !f.isEmpty())
             return {ConteudoInvalido, f, copia};
     return {0, QString(), copia};
+}
+
+QByteArray Marca(const QString& caminho)
+{
+    QByteArray m;
+    for (const char* s : {"", "-wal", "-journal"}) {
+        struct stat st { };
+        if (stat(QFile::encodeName(caminho + QLatin1String(s)).constData(), &st) == 0)
+            for (const qint64 v : {qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec),
+                     qint64(st.st_mtim.tv_nsec), qint64(st.st_ctim.tv_sec), qint64(st.st_ctim.tv_nsec)})
+                m.append(reinterpret_cast<const char*>(&v), sizeof v);
+        m.append('|');
+    }
+    return m;
+}
+
+bool Mudou(const QString& caminho, const QString& copia, const QByteArray& marca)
+{
+    ConexaoLimitada::Orcamento orcamento;
+    const QTemporaryDir pasta;
+    const ResultadoArquivo outra = Copia(caminho, pasta, &orcamento);
+    // Copied once and not again, or marked otherwise since, it is no longer what it was.
+    if (outra.Numero != 0 || Marca(caminho) != marca)
+        return true;
+    auto bytes = [](const QString& nome) {
+        QFile f(nome);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QString log = QStringLiteral("-wal");
+    return bytes(copia) != bytes(outra.Arquivo) || bytes(copia + log) != bytes(outra.Arquivo + log);
 }
 
 } // namespace CopiaSegura
