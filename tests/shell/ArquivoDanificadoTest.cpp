@@ -510,9 +510,12 @@ TEST_F(ArquivosDanificados, SalvarSobreAlteracaoDeixadaPorOutroProgramaAbreComoS
     }
 
     // While the other program still works on the file, in the middle of a change or with its log not yet
-    // written into the file, Save leaves the file to that program.
+    // written into the file, Save leaves the file to that program, whatever the program does with its journal:
+    // one kept in memory, or none, leaves nothing beside the file but its lock.
     for (const char* trabalho : {"BEGIN IMMEDIATE; UPDATE tsEST SET tsESTK = 400",
-             "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; UPDATE tsEST SET tsESTK = 400"}) {
+             "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; UPDATE tsEST SET tsESTK = 400",
+             "PRAGMA journal_mode = MEMORY; PRAGMA cache_size = 1; BEGIN EXCLUSIVE; UPDATE tsEST SET tsESTK = 400",
+             "PRAGMA journal_mode = OFF; PRAGMA cache_size = 1; BEGIN EXCLUSIVE; UPDATE tsEST SET tsESTK = 400"}) {
         SCOPED_TRACE(trabalho);
         const QString emUso = Arquivo(QStringLiteral("em_uso.dts"));
         QFile::remove(emUso);
