@@ -1,6 +1,7 @@
 #include "model/AlteracaoPendente.h"
 
 #include "model/ConexaoLimitada.h"
+#include "model/MotivosArquivo.h"
 #include "model/TS_Files.h"
 #include "platform/Mensagens.h"
 
@@ -23,15 +24,14 @@ QString Conclui(const QString& caminho)
         return {};
     }
     const QString aoLado = QFileInfo::exists(log) ? log : diario;
-    if (!QFileInfo::exists(aoLado))
-        return {};
     ConexaoLimitada::Orcamento orcamento;
     const ConexaoLimitada::Conexao c(
         "ConcluiAlteracao", caminho, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(ConexaoLimitada::EsperaMaxima));
     const QSqlDatabase banco = c.Banco();
     QSqlQuery q(banco);
     // Out of the log mode the log is written into the file and removed; the exclusive lock undoes a journal
-    // and tells that no other program is in the middle of a change.
+    // and tells that no other program holds the file, whatever it does with its journal: one kept in memory,
+    // or none, leaves nothing beside the file.
     if (banco.isOpen() && ConexaoLimitada::Limita(banco, &orcamento)
         && q.exec(QStringLiteral("PRAGMA journal_mode = DELETE")) && q.exec(QStringLiteral("BEGIN EXCLUSIVE"))
         && q.exec(QStringLiteral("COMMIT")))
@@ -39,7 +39,10 @@ QString Conclui(const QString& caminho)
     const QSqlError e = banco.isOpen() ? q.lastError() : banco.lastError();
     const int codigo = e.nativeErrorCode().toInt() & 0xff;
     if (codigo == SQLITE_BUSY || codigo == SQLITE_LOCKED)
-        return ConexaoLimitada::EmUso();
+        return MotivosArquivo::EmUso();
+    // Nothing beside it, the file is replaced whatever it holds.
+    if (!QFileInfo::exists(aoLado))
+        return {};
     return QStringLiteral("Outro programa deixou ao lado do arquivo uma alteração inacabada (%1), que não pôde ser "
                           "concluída. ")
                .arg(QFileInfo(aoLado).fileName())

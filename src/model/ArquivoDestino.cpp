@@ -1,15 +1,35 @@
 #include "model/ArquivoDestino.h"
 
+#include "model/MotivosArquivo.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace ArquivoDestino {
+namespace {
+
+// The file-creation mask as the system reports it: setting it to read it would give a file another thread
+// creates meanwhile no mask at all. Where it is not reported, the mask that keeps a file to its owner.
+unsigned mascara()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    const QByteArray status = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    for (const QByteArray& linha : status.split('\n'))
+        if (linha.startsWith("Umask:")) {
+            bool ok = false;
+            const unsigned m = linha.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok && m <= 0777)
+                return m;
+        }
+    return 077;
+}
+
+} // namespace
 
 QString Alvo(const QString& caminho)
 {
@@ -35,53 +55,26 @@ QString NaoEArquivo(const QString& caminho, bool faltaConta)
     struct stat st { };
     if (stat(QFile::encodeName(caminho).constData(), &st) != 0) {
         if (errno != ENOENT)
-            return Motivo(errno);
+            return MotivosArquivo::Motivo(errno);
         return faltaConta ? QStringLiteral("O arquivo não existe.") : QString();
     }
-    if (S_ISREG(st.st_mode))
-        return {};
-    if (S_ISDIR(st.st_mode))
-        return QStringLiteral("O caminho é uma pasta, não um arquivo.");
-    if (S_ISFIFO(st.st_mode))
-        return QStringLiteral("O caminho é um pipe, não um arquivo comum.");
-    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
-        return QStringLiteral("O caminho é um dispositivo, não um arquivo comum.");
-    return QStringLiteral("O caminho não é um arquivo comum.");
+    return S_ISREG(st.st_mode) ? QString() : MotivosArquivo::NaoComum(st.st_mode);
 }
 
-unsigned Modo(const QString& caminho)
+bool Herda(const QString& novo, const QString& caminho)
 {
+    const int fd = open(QFile::encodeName(novo).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return false;
     struct stat st { };
-    if (stat(QFile::encodeName(caminho).constData(), &st) == 0)
-        return st.st_mode & 07777;
-    // The mask can only be read by setting it: set back at once.
-    const mode_t mascara = umask(0);
-    umask(mascara);
-    return 0666 & ~mascara;
-}
-
-QString Motivo(int erro)
-{
-    const std::pair<int, const char*> motivos[] = {
-        {ENOENT, "O arquivo ou a pasta não existe."},
-        {ENOSPC, "O disco está cheio."},
-        {EDQUOT, "O disco está cheio."},
-        {EACCES, "Sem permissão de acesso."},
-        {EPERM, "Sem permissão de acesso."},
-        {EROFS, "O disco é somente leitura."},
-        {EISDIR, "O caminho é uma pasta, não um arquivo."},
-        {ENOTDIR, "Uma parte do caminho não é uma pasta."},
-        {ELOOP, "O caminho forma um ciclo de links."},
-        {ENAMETOOLONG, "O caminho é longo demais."},
-        {EIO, "Erro de leitura ou gravação no disco."},
-    };
-    QString m = QStringLiteral("Erro do sistema.");
-    for (const auto& [numero, texto] : motivos)
-        if (numero == erro) {
-            m = QString::fromUtf8(texto);
-            break;
-        }
-    return m + QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(erro)) + QStringLiteral(")");
+    const bool existe = stat(QFile::encodeName(caminho).constData(), &st) == 0;
+    // The owner before the mode, since a change of owner may drop the set-user and set-group bits. Only root
+    // gives another owner; a user who is not one gives the group where the user belongs to it.
+    if (existe && fchown(fd, st.st_uid, st.st_gid) != 0)
+        (void)!fchown(fd, uid_t(-1), st.st_gid);
+    const bool ok = fchmod(fd, existe ? st.st_mode & 07777 : 0666 & ~mascara()) == 0;
+    close(fd);
+    return ok;
 }
 
 } // namespace ArquivoDestino

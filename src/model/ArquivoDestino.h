@@ -14,11 +14,9 @@ bool SomenteLeitura(const QString& caminho);
 // missing file; empty when it names a regular file. A missing file counts only when told.
 QString NaoEArquivo(const QString& caminho, bool faltaConta = true);
 
-// The permission bits a file written in the place of this one takes: those of the file there, else those the
-// engineer's file-creation mask leaves of read and write for everyone.
-unsigned Modo(const QString& caminho);
-
-// The system's error number said in the engineer's words, the system's own text after them.
-QString Motivo(int erro);
+// Gives the file written to take the place of the one at the path what that one has: its owner and group,
+// wherever the system allows it, and its permission bits; with no file there, the permission bits the
+// engineer's file-creation mask leaves of read and write for everyone. False when the bits could not be given.
+bool Herda(const QString& novo, const QString& caminho);
 
 } // namespace ArquivoDestino

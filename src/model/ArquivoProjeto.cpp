@@ -5,6 +5,7 @@
 #include "model/ArquivoDestino.h"
 #include "model/ConexaoLimitada.h"
 #include "model/CopiaSegura.h"
+#include "model/MotivosArquivo.h"
 #include "model/SomaProjeto.h"
 #include "model/TS_Files.h"
 #include "model/VerificacaoProjeto.h"
@@ -20,7 +21,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -30,41 +30,49 @@ namespace {
 using ConexaoLimitada::ConteudoInvalido;
 using ConexaoLimitada::Executa;
 
-Leitura le(const QString& caminho)
+// Every check of the project read from the private copy into p: the first fault found, else an empty text.
+QString confere(const QString& copia, Projeto& p, ConexaoLimitada::Orcamento* orcamento)
 {
-    ConexaoLimitada::Orcamento orcamento;
-    Leitura l {{0, QString(), caminho}, {}};
-    auto falha = [&l](qint16 numero, const QString& texto) {
-        l.resultado.Numero = numero;
-        l.resultado.Descricao = texto;
-        return l;
-    };
-    if (const QString f = ArquivoDestino::NaoEArquivo(caminho); !f.isEmpty())
-        return falha(qint16(QFileDevice::OpenError), f);
-    const QTemporaryDir privado;
-    const ResultadoArquivo copia = CopiaSegura::Copia(caminho, privado, &orcamento);
-    if (copia.Numero != 0)
-        return falha(copia.Numero, copia.Descricao);
-    const ConexaoLimitada::Conexao c("LeProjeto", copia.Arquivo, QStringLiteral("QSQLITE_OPEN_READONLY"));
+    const ConexaoLimitada::Conexao c("LeProjeto", copia, QStringLiteral("QSQLITE_OPEN_READONLY"));
     const QSqlDatabase banco = c.Banco();
     if (!banco.isOpen())
-        return falha(ConteudoInvalido, ConexaoLimitada::Motivo(banco.lastError()));
-    if (!ConexaoLimitada::Limita(banco, &orcamento))
-        return falha(ConteudoInvalido, QStringLiteral("Não foi possível ler o arquivo."));
+        return MotivosArquivo::Motivo(banco.lastError());
+    if (!ConexaoLimitada::Limita(banco, orcamento))
+        return MotivosArquivo::NaoLido();
     {
         // The whole check: the quick one leaves the indexes unread, and a damaged key shows only there.
         QSqlQuery q(banco);
         if (!q.exec(QStringLiteral("PRAGMA integrity_check")) || !q.next())
-            return falha(ConteudoInvalido, ConexaoLimitada::Motivo(q.lastError()));
+            return MotivosArquivo::Motivo(q.lastError());
         if (q.value(0).toString() != QLatin1String("ok"))
-            return falha(ConteudoInvalido, ConexaoLimitada::Danificado());
+            return MotivosArquivo::Danificado();
     }
     VerificacaoProjeto::Extras extras;
-    QString f = VerificacaoProjeto::Le(banco, l.projeto, extras);
-    if (f.isEmpty())
-        f = SomaProjeto::Confere(banco, extras.comSoma, extras.comBitolas);
+    const QString f = VerificacaoProjeto::Le(banco, p, extras);
+    return f.isEmpty() ? SomaProjeto::Confere(banco, extras.comSoma, extras.comBitolas) : f;
+}
+
+Leitura le(const QString& caminho)
+{
+    Leitura l {{0, QString(), caminho}, {}};
+    if (const QString f = ArquivoDestino::NaoEArquivo(caminho); !f.isEmpty()) {
+        l.resultado = {qint16(QFileDevice::OpenError), f, caminho};
+        return l;
+    }
+    ConexaoLimitada::Orcamento orcamento;
+    const QTemporaryDir privado;
+    const QByteArray marca = CopiaSegura::Marca(caminho);
+    const ResultadoArquivo copia = CopiaSegura::Copia(caminho, privado, &orcamento);
+    QString f = copia.Numero != 0 ? copia.Descricao : confere(copia.Arquivo, l.projeto, &orcamento);
+    // A file another program changed while it was read is refused as in use, not for what the reading saw.
+    if (copia.Numero == 0 && (!f.isEmpty() || orcamento.Esgotado())
+        && CopiaSegura::Mudou(caminho, copia.Arquivo, marca))
+        f = MotivosArquivo::EmUso();
+    // A statement the bound stopped may have read as data missing from the file, or as a check passed.
+    else if (orcamento.Esgotado())
+        f = MotivosArquivo::GrandeOuLento();
     if (!f.isEmpty())
-        return falha(ConteudoInvalido, f);
+        l.resultado = {copia.Numero != 0 ? copia.Numero : ConteudoInvalido, f, caminho};
     return l;
 }
 
@@ -120,7 +128,7 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
         return {qint16(QFileDevice::OpenError), QStringLiteral("A pasta %1 não existe.").arg(Trecho(pasta)), caminho};
     if (access(QFile::encodeName(pasta).constData(), W_OK) != 0)
         return {qint16(QFileDevice::PermissionsError),
-            errno == EROFS ? ArquivoDestino::Motivo(errno)
+            errno == EROFS ? MotivosArquivo::Motivo(errno)
                            : QStringLiteral("Sem permissão para gravar na pasta %1.").arg(Trecho(pasta)),
             caminho};
     if (!banco.isOpen())
@@ -166,7 +174,7 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
     // What could not be opened again is not put in the place of the engineer's file.
     if (const Leitura l = le(copia.fileName()); l.resultado.Numero != 0)
         return {l.resultado.Numero, QStringLiteral("O projeto não abriria de novo: ") + l.resultado.Descricao, destino};
-    if (chmod(QFile::encodeName(copia.fileName()).constData(), ArquivoDestino::Modo(destino)) != 0)
+    if (!ArquivoDestino::Herda(copia.fileName(), destino))
         return {qint16(QFileDevice::PermissionsError),
             QStringLiteral("Não foi possível dar as permissões ao arquivo novo."), destino};
     // Nothing another program left beside the file may change what the new file reads as.
@@ -176,7 +184,7 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
     std::filesystem::rename(
         QFile::encodeName(copia.fileName()).toStdString(), QFile::encodeName(destino).toStdString(), ec);
     if (ec)
-        return {qint16(ec.value()), ArquivoDestino::Motivo(ec.value()), destino};
+        return {qint16(ec.value()), MotivosArquivo::Motivo(ec.value()), destino};
     copia.setAutoRemove(false);
     return {0, QString(), destino};
 }

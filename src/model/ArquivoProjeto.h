@@ -1,9 +1,8 @@
 #pragma once
+#include "model/RegistrosProjeto.h"
 #include "model/ResultadoArquivo.h"
 
-#include <QMap>
 #include <QString>
-#include <QVariant>
 
 #include <vector>
 
@@ -11,38 +10,6 @@ class QSqlDatabase;
 
 // A project kept in a ".dts" file: the project database of one concept, copied out and read back.
 namespace ArquivoProjeto {
-
-// The limits of the settings in force that Save applies, read by the caller from the settings window.
-struct LimitesCfg {
-    double EspacamentoMinimo, EspacamentoMaximo; // bar spacing, cm
-};
-
-struct Apoio {
-    int linha, indice;
-    QString nome;
-};
-
-struct Posicao {
-    int linha, posicao;
-    QVariant numero, barras, espacamento, bitola; // null when not stored
-};
-
-// The bar arrangement of a position as the results window shows it.
-struct Arranjo {
-    int linha, posicao;
-    QString barras, bitola, espacamento;
-};
-
-// A project as read: every stored value checked, numbers already brought to their boxes' decimals.
-struct Projeto {
-    QString codigo;
-    bool defineGeometria = true; // plan lengths; false for step data
-    QMap<QString, QVariant> estrutura; // the stored fields of tsEST, by name
-    QMap<QString, QVariant> lances[5]; // flights 1 to 4: the fields of the mode in use
-    std::vector<Apoio> apoios;
-    std::vector<Posicao> posicoes;
-    bool calculado = true; // the results were shown when it was saved
-};
 
 struct Leitura {
     ResultadoArquivo resultado; // Descricao says what is wrong with the file
@@ -57,8 +24,9 @@ Leitura LeProjeto(const QString& caminho);
 // no results are shown), with the digest of its content, into the file: a copy is made beside it, read back
 // as Open reads it and renamed over it, so a failure leaves the previous file whole. A count or spacing the
 // results check would refuse keeps its stored value. Only a regular file or a new name is written; the file
-// replaced keeps its permissions and a new one takes those the engineer's mask gives; a change another
-// program left beside the file is ended first, and the file is left to a program still changing it.
+// replaced keeps its permissions, and its owner and group wherever the system allows it, and a new one takes
+// the permissions the engineer's mask gives; a change another program left beside the file is ended first, and
+// the file is left to a program still changing it.
 ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, bool defineGeometria,
     const std::vector<Arranjo>& arranjos, const LimitesCfg& limites, const QString& destino);
 

@@ -1,7 +1,6 @@
 #include "model/ConexaoLimitada.h"
 
 #include <QSqlDriver>
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include <sqlite3.h>
@@ -46,7 +45,8 @@ QSqlDatabase Conexao::Banco() const
 
 bool Orcamento::Gasta()
 {
-    return --centenas >= 0 && !prazo.hasExpired();
+    esgotado = esgotado || --centenas < 0 || prazo.hasExpired();
+    return !esgotado;
 }
 
 bool Limita(const QSqlDatabase& banco, Orcamento* orcamento)
@@ -67,45 +67,6 @@ bool Limita(sqlite3* m, Orcamento* orcamento)
     sqlite3_db_config(m, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
     sqlite3_db_config(m, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
     return true;
-}
-
-QString Motivo(const QSqlError& e)
-{
-    switch (e.nativeErrorCode().toInt() & 0xff) {
-    case SQLITE_INTERRUPT:
-        return QStringLiteral("O arquivo é grande ou lento demais para ser lido como um projeto.");
-    case SQLITE_NOTADB:
-        return NaoEBanco();
-    case SQLITE_TOOBIG:
-    case SQLITE_NOMEM:
-        return QStringLiteral("O arquivo guarda um valor grande demais para um projeto.");
-    case SQLITE_IOERR:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-        return QStringLiteral("Não foi possível ler o arquivo.");
-    default:
-        return Danificado();
-    }
-}
-
-QString NaoEProjeto()
-{
-    return QStringLiteral("Não é um banco de dados de projeto do Tessarindo.");
-}
-
-QString NaoEBanco()
-{
-    return QStringLiteral("O arquivo não é um banco de dados.");
-}
-
-QString Danificado()
-{
-    return QStringLiteral("O arquivo do projeto está danificado.");
-}
-
-QString EmUso()
-{
-    return QStringLiteral("O arquivo está sendo alterado por outro programa: feche-o e tente de novo.");
 }
 
 bool Executa(QSqlQuery& q, const char* sql, const QVariantList& valores)

@@ -4,12 +4,10 @@
 #include <QString>
 #include <QVariantList>
 
-class QSqlError;
 class QSqlQuery;
 struct sqlite3;
 
-// The engine on a file from outside: a connection of its own, bounded, and its failures said as the
-// engineer would understand them.
+// The engine on a file from outside: a connection of its own, bounded.
 namespace ConexaoLimitada {
 
 // A fault of the file's content; the driver's own faults carry its number.
@@ -38,10 +36,13 @@ class Orcamento {
 public:
     // A hundred steps more; false once the steps or the time are spent.
     bool Gasta();
+    // A statement was stopped: what the reading saw is not the whole file.
+    bool Esgotado() const { return esgotado; }
 
 private:
     qint64 centenas = 1000; // a project is read in about a thousand steps
     QDeadlineTimer prazo {5000}; // ms
+    bool esgotado = false;
 };
 
 // Every statement on the file stops when the budget is spent; no value may be longer than a project could
@@ -49,14 +50,6 @@ private:
 // driver.
 bool Limita(const QSqlDatabase& banco, Orcamento* orcamento);
 bool Limita(sqlite3* motor, Orcamento* orcamento);
-
-// What an engine failure says of the file, in the engineer's words.
-QString Motivo(const QSqlError& erro);
-
-QString NaoEProjeto();
-QString NaoEBanco();
-QString Danificado();
-QString EmUso();
 
 // Prepares the statement, binds the values in order and runs it.
 bool Executa(QSqlQuery& q, const char* sql, const QVariantList& valores);

@@ -1,6 +1,7 @@
 #include "model/CopiaSegura.h"
 
 #include "model/ConexaoLimitada.h"
+#include "model/MotivosArquivo.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,19 +24,38 @@ using ConexaoLimitada::ConteudoInvalido;
 // A project is a few hundred kilobytes; a file far beyond that is not read at all.
 constexpr qint64 TamanhoMaximo = qint64(64) << 20;
 
+// The regular file at the path opened for reading, without waiting on a pipe or a device put in its place;
+// checked as opened, since the path may name another file by then. The descriptor, else -1 and the reason.
+int abre(const QString& caminho, QString& motivo, struct stat& st)
+{
+    const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    // Looked at before, a file gone by now was taken away by the program changing it.
+    if (fd < 0 && errno == ENOENT)
+        motivo = MotivosArquivo::EmUso();
+    else if (fd < 0)
+        motivo = errno == EACCES || errno == EPERM
+            ? QStringLiteral("O arquivo não pode ser lido: sem permissão de leitura.")
+            : MotivosArquivo::NaoLido();
+    else if (fstat(fd, &st) != 0)
+        motivo = MotivosArquivo::NaoLido();
+    else if (!S_ISREG(st.st_mode))
+        motivo = MotivosArquivo::NaoComum(st.st_mode);
+    else
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
 // The whole content of a regular file, or the reason it cannot be had.
 QString leBytes(const QString& caminho, QByteArray& bytes)
 {
-    const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return errno == EACCES || errno == EPERM
-            ? QStringLiteral("O arquivo não pode ser lido: sem permissão de leitura.")
-            : QStringLiteral("Não foi possível ler o arquivo.");
     QString f;
     struct stat st { };
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        f = QStringLiteral("O caminho não é um arquivo comum.");
-    else if (st.st_size > TamanhoMaximo)
+    const int fd = abre(caminho, f, st);
+    if (fd < 0)
+        return f;
+    if (st.st_size > TamanhoMaximo)
         f = QStringLiteral("O arquivo é grande demais para um projeto.");
     else {
         bytes.resize(qsizetype(st.st_size));
@@ -51,7 +71,7 @@ QString leBytes(const QString& caminho, QByteArray& bytes)
         }
         // Shorter or longer than it said: it changed while being read.
         if (lidos != bytes.size() || ::read(fd, &resto, 1) != 0)
-            f = QStringLiteral("Não foi possível ler o arquivo.");
+            f = MotivosArquivo::EmUso();
     }
     ::close(fd);
     return f;
@@ -62,20 +82,20 @@ QString leBytes(const QString& caminho, QByteArray& bytes)
 QString cabecalho(const QByteArray& b, bool comLog)
 {
     if (b.isEmpty())
-        return ConexaoLimitada::NaoEProjeto();
+        return MotivosArquivo::NaoEProjeto();
     if (!b.startsWith(QByteArray("SQLite format 3", 16)))
-        return ConexaoLimitada::NaoEBanco();
+        return MotivosArquivo::NaoEBanco();
     if (b.size() < 100)
-        return ConexaoLimitada::Danificado();
+        return MotivosArquivo::Danificado();
     const uchar* h = reinterpret_cast<const uchar*>(b.constData());
     const quint16 p = qFromBigEndian<quint16>(h + 16);
     const qint64 pagina = p == 1 ? 65536 : p;
     if (pagina < 512 || (pagina & (pagina - 1)) != 0 || b.size() % pagina != 0)
-        return ConexaoLimitada::Danificado();
+        return MotivosArquivo::Danificado();
     const quint32 paginas = qFromBigEndian<quint32>(h + 28);
     const bool contagemValida = qFromBigEndian<quint32>(h + 24) == qFromBigEndian<quint32>(h + 92);
     if (!comLog && paginas != 0 && contagemValida && qint64(paginas) * pagina != b.size())
-        return ConexaoLimitada::Danificado();
+        return MotivosArquivo::Danificado();
     return {};
 }
 
@@ -86,12 +106,12 @@ QString desfaz(const QString& copia, ConexaoLimitada::Orcamento* orcamento)
     const ConexaoLimitada::Conexao c("DesfazProjeto", copia, QString());
     const QSqlDatabase banco = c.Banco();
     if (!banco.isOpen())
-        return ConexaoLimitada::Motivo(banco.lastError());
+        return MotivosArquivo::Motivo(banco.lastError());
     if (!ConexaoLimitada::Limita(banco, orcamento))
-        return QStringLiteral("Não foi possível ler o arquivo.");
+        return MotivosArquivo::NaoLido();
     QSqlQuery q(banco);
     return q.exec(QStringLiteral("PRAGMA schema_version")) && q.next() ? QString()
-                                                                       : ConexaoLimitada::Motivo(q.lastError());
+                                                                       : MotivosArquivo::Motivo(q.lastError());
 }
 
 // The engine's read transaction on the engineer's file while it lives: another program's commit waits until
@@ -99,27 +119,38 @@ QString desfaz(const QString& copia, ConexaoLimitada::Orcamento* orcamento)
 // reads, so the copy is one committed state.
 class TravaDeLeitura {
 public:
-    // In log mode the engine reads the file with its log and the log's index, and only where both are there
-    // already: it would create them beside the file. A journal left by a program that stopped halfway keeps
-    // the lock from being taken (the engine may not undo it here), as does any other failure of the engine:
-    // the copy of the bytes tells.
+    // With nothing beside the file, a connection that may write, though only reads run on it: in log mode the
+    // engine makes a log and its index beside the file and, closing last, removes them, which a read-only
+    // connection cannot. What lies beside the file is another program's and is read as it is found: a journal
+    // left by a program that stopped halfway keeps the lock from being taken (the engine may not undo it here),
+    // as does any other failure of the engine, and the copy of the bytes tells. So does a file in log mode that
+    // this user may not write: a log made beside it would stay.
     TravaDeLeitura(const QString& caminho, ConexaoLimitada::Orcamento* orcamento)
     {
-        QByteArray cabeca;
+        QByteArray cabeca(20, 0);
         {
+            QString f;
+            struct stat st { };
+            const int fd = abre(caminho, f, st);
+            if (fd < 0 || st.st_size > TamanhoMaximo || ::pread(fd, cabeca.data(), 20, 0) != 20)
+                cabeca.clear();
             // Closed before the lock is taken: closing any descriptor of the file drops the process's locks.
-            QFile f(caminho);
-            if (f.open(QIODevice::ReadOnly) && f.size() <= TamanhoMaximo)
-                cabeca = f.read(20);
+            if (fd >= 0)
+                ::close(fd);
         }
-        const QFileInfo log(caminho + QStringLiteral("-wal"));
-        modoLog = (cabeca.size() >= 20 && cabeca[18] == 2) || log.exists();
-        if (cabeca.size() < 20
-            || (modoLog
-                && !(log.isFile() && log.size() <= TamanhoMaximo
-                    && QFileInfo(caminho + QStringLiteral("-shm")).isFile())))
+        // The log looked at once: another program's may come and go meanwhile.
+        struct stat log { };
+        const bool comLog = stat(QFile::encodeName(caminho + QStringLiteral("-wal")).constData(), &log) == 0;
+        const bool aoLado = comLog || QFileInfo::exists(caminho + QStringLiteral("-shm"))
+            || QFileInfo::exists(caminho + QStringLiteral("-journal"));
+        const bool gravavel = !aoLado && access(QFile::encodeName(caminho).constData(), W_OK) == 0;
+        modoLog = (cabeca.size() >= 20 && cabeca[18] == 2) || comLog;
+        if (cabeca.size() < 20 || (modoLog && !aoLado && !gravavel)
+            || (comLog && !(S_ISREG(log.st_mode) && log.st_size <= TamanhoMaximo)))
             return;
-        if (sqlite3_open_v2(QFile::encodeName(caminho).constData(), &m, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK
+        if (sqlite3_open_v2(QFile::encodeName(caminho).constData(), &m,
+                gravavel ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr)
+                != SQLITE_OK
             || !ConexaoLimitada::Limita(m, orcamento))
             return;
         sqlite3_busy_timeout(m, ConexaoLimitada::EsperaMaxima);
@@ -171,7 +202,7 @@ ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, Conex
     {
         const TravaDeLeitura trava(caminho, orcamento);
         if (trava.ocupado)
-            return {qint16(QFileDevice::ReadError), ConexaoLimitada::EmUso(), copia};
+            return {qint16(QFileDevice::ReadError), MotivosArquivo::EmUso(), copia};
         bytes = trava.Retrato();
         if (bytes.isEmpty()) {
             // Its descriptor closed, the lock goes with it: the bytes are all read by then.
@@ -197,6 +228,36 @@ ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, Conex
         if (f = desfaz(copia, orcamento); !f.isEmpty())
             return {ConteudoInvalido, f, copia};
     return {0, QString(), copia};
+}
+
+QByteArray Marca(const QString& caminho)
+{
+    QByteArray m;
+    for (const char* s : {"", "-wal", "-journal"}) {
+        struct stat st { };
+        if (stat(QFile::encodeName(caminho + QLatin1String(s)).constData(), &st) == 0)
+            for (const qint64 v : {qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec),
+                     qint64(st.st_mtim.tv_nsec), qint64(st.st_ctim.tv_sec), qint64(st.st_ctim.tv_nsec)})
+                m.append(reinterpret_cast<const char*>(&v), sizeof v);
+        m.append('|');
+    }
+    return m;
+}
+
+bool Mudou(const QString& caminho, const QString& copia, const QByteArray& marca)
+{
+    ConexaoLimitada::Orcamento orcamento;
+    const QTemporaryDir pasta;
+    const ResultadoArquivo outra = Copia(caminho, pasta, &orcamento);
+    // Copied once and not again, or marked otherwise since, it is no longer what it was.
+    if (outra.Numero != 0 || Marca(caminho) != marca)
+        return true;
+    auto bytes = [](const QString& nome) {
+        QFile f(nome);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QString log = QStringLiteral("-wal");
+    return bytes(copia) != bytes(outra.Arquivo) || bytes(copia + log) != bytes(outra.Arquivo + log);
 }
 
 } // namespace CopiaSegura

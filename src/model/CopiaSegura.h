@@ -6,12 +6,21 @@ class QString;
 class QTemporaryDir;
 
 // A private copy of a database file being read, as one committed state: the engine reads the copy, so
-// nothing is ever written beside the engineer's file (a log, a lock) and the file changing meanwhile cannot
-// reach the reading.
+// nothing is left beside the engineer's file that was not there (a log, a lock) and the file changing
+// meanwhile cannot reach the reading.
 namespace CopiaSegura {
 
 // Copies the regular file at the path into the folder, with the change another program left unfinished
 // undone as the engine would undo it. The result names the copy; its number and text say why there is none.
 ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, ConexaoLimitada::Orcamento* orcamento);
+
+// The file, its log and its journal as the system describes them now: another program's write into any of them
+// changes the mark, though not always one in the same tick of the system's clock.
+QByteArray Marca(const QString& caminho);
+
+// Whether another program changed the file while it was copied or since: its mark is no longer the one taken
+// before the copy, or the file copied again holds other than the copy. Two readings of a file that goes back
+// and forth between the same states may agree; the mark tells those apart.
+bool Mudou(const QString& caminho, const QString& copia, const QByteArray& marca);
 
 } // namespace CopiaSegura

@@ -1,5 +1,5 @@
 #pragma once
-#include "model/ArquivoProjeto.h"
+#include "model/RegistrosProjeto.h"
 
 #include <QByteArray>
 

@@ -2,6 +2,7 @@
 
 #include "controls/NumberBox.h"
 #include "model/ConexaoLimitada.h"
+#include "model/MotivosArquivo.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/TextoGuardado.h"
@@ -23,7 +24,7 @@ namespace {
 
 using ArquivoProjeto::Posicao;
 using ArquivoProjeto::Projeto;
-using ConexaoLimitada::Motivo;
+using MotivosArquivo::Motivo;
 using TextoGuardado::Campo;
 
 struct Faixa {
@@ -195,7 +196,7 @@ QString faltando(const QSqlDatabase& banco, Extras& extras)
     if (const QString f = tabelasReais(banco, tabelas); !f.isEmpty())
         return f;
     if (tabelas.isEmpty() || tabelas == QSet<QString> {QStringLiteral("tsSOMA")})
-        return ConexaoLimitada::NaoEProjeto();
+        return MotivosArquivo::NaoEProjeto();
     for (const TS_Files::Tabela& t : TS_Files::Esquema()) {
         const QSqlRecord r
             = tabelas.contains(QString::fromLatin1(t.nome)) ? banco.record(QString::fromLatin1(t.nome)) : QSqlRecord();

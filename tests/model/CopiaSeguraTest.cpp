@@ -7,12 +7,16 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <string>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -101,6 +105,36 @@ TEST(CopiaSegura, CopiaDeArquivoEmAlteracaoEUmSoEstado)
         EXPECT_EQ(outros.join(u' ').toStdString(), "");
         EXPECT_GT(lidas, c.leituras * 2 / 3);
     }
+}
+
+// The path is checked as it is opened: a pipe put in the place of the file never holds the copy up waiting for
+// another program to write into it, and is named as what it is.
+TEST(CopiaSegura, PipeNoLugarDoArquivoNaoPrendeACopia)
+{
+    const QTemporaryDir pasta;
+    const QString pipe = pasta.filePath(QStringLiteral("pipe.dts"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    std::atomic<bool> pronta {false};
+    ResultadoArquivo r;
+    std::thread copia([&] {
+        const QTemporaryDir privada;
+        ConexaoLimitada::Orcamento orcamento;
+        r = CopiaSegura::Copia(pipe, privada, &orcamento);
+        pronta = true;
+    });
+    for (int i = 0; i < 1000 && !pronta; ++i)
+        usleep(10000);
+    const bool presa = !pronta;
+    // A copy held up is let go: a writer that comes and goes at once ends what it waits for.
+    while (!pronta) {
+        const int fd = open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            close(fd);
+        usleep(1000);
+    }
+    copia.join();
+    EXPECT_FALSE(presa);
+    EXPECT_EQ(r.Descricao.toStdString(), "O caminho é um pipe, não um arquivo comum.");
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ArquivoProjeto.h"
+#include "model/MotivosArquivo.h"
+#include "model/SomaProjeto.h"
 #include "model/ui/ESTLEGENDA.h"
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
@@ -34,6 +36,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -507,9 +510,12 @@ TEST_F(ArquivosDanificados, SalvarSobreAlteracaoDeixadaPorOutroProgramaAbreComoS
     }
 
     // While the other program still works on the file, in the middle of a change or with its log not yet
-    // written into the file, Save leaves the file to that program.
+    // written into the file, Save leaves the file to that program, whatever the program does with its journal:
+    // one kept in memory, or none, leaves nothing beside the file but its lock.
     for (const char* trabalho : {"BEGIN IMMEDIATE; UPDATE tsEST SET tsESTK = 400",
-             "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; UPDATE tsEST SET tsESTK = 400"}) {
+             "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; UPDATE tsEST SET tsESTK = 400",
+             "PRAGMA journal_mode = MEMORY; PRAGMA cache_size = 1; BEGIN EXCLUSIVE; UPDATE tsEST SET tsESTK = 400",
+             "PRAGMA journal_mode = OFF; PRAGMA cache_size = 1; BEGIN EXCLUSIVE; UPDATE tsEST SET tsESTK = 400"}) {
         SCOPED_TRACE(trabalho);
         const QString emUso = Arquivo(QStringLiteral("em_uso.dts"));
         QFile::remove(emUso);
@@ -589,42 +595,184 @@ TEST_F(ArquivosDanificados, ArquivoGrandeOuLentoTemSempreAMesmaResposta)
     }
 }
 
-// A file made elsewhere (no digest to tell a mix) that another program commits over and over while Open
-// copies it: every reading is one committed state, never pages of two.
+// However close to the bound a file's reading comes, the bound's own reason is given: extra indexes are added
+// one at a time from just below the bound, so that it stops the checks of the reading in turn, in a file made
+// elsewhere and in one of ours. No stopped check reads as data missing from the file or as a check passed.
+TEST_F(ArquivosDanificados, LimiteDaLeituraDaSempreOSeuMotivo)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
+    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
+    const QString demais = MotivosArquivo::GrandeOuLento();
+    for (const bool semSoma : {true, false}) {
+        SCOPED_TRACE(semSoma ? "sem soma" : "com soma");
+        const QString arquivo = Altera(bom, Arquivo(QStringLiteral("indices.dts")), QString(), semSoma);
+        sqlite3* b = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(arquivo).constData(), &b), SQLITE_OK);
+        auto indices = [b](int de, int ate) {
+            std::string sql = "BEGIN;";
+            for (int i = de; i < ate; ++i)
+                sql += "CREATE INDEX extra" + std::to_string(i) + " ON tsARM (tsARMN);";
+            return sqlite3_exec(b, (sql + "COMMIT").c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        };
+        ASSERT_TRUE(indices(0, 2230));
+        QStringList motivos;
+        int inteiras = 0, alem = 0;
+        for (int n = 2230; n < 3000 && alem < 3; ++n) {
+            ASSERT_TRUE(indices(n, n + 1));
+            const QString motivo = ArquivoProjeto::LeProjeto(arquivo).resultado.Descricao;
+            inteiras += motivo.isEmpty();
+            alem = motivo == demais ? alem + 1 : 0;
+            if (!motivo.isEmpty() && motivo != demais)
+                motivos << QStringLiteral("%1: ").arg(n + 1) + motivo;
+        }
+        sqlite3_close(b);
+        EXPECT_EQ(motivos.join(u'\n').toStdString(), "");
+        EXPECT_GT(inteiras, 0);
+        EXPECT_EQ(alem, 3);
+    }
+}
+
+// The transaction that puts the file in the state the statements set; in a file of ours, with the digest of
+// that state, as Save would have stored it.
+std::string Transacao(const QString& arquivo, const QString& estado, bool comSoma)
+{
+    const std::string sql = "BEGIN; " + estado.toStdString();
+    if (!comSoma)
+        return sql + "; COMMIT";
+    const QString copia = arquivo + QStringLiteral(".soma");
+    Altera(arquivo, copia, estado, false);
+    QByteArray soma;
+    {
+        QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("Soma"));
+        b.setDatabaseName(copia);
+        EXPECT_TRUE(b.open());
+        soma = SomaProjeto::Soma(b, true);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("Soma"));
+    QFile::remove(copia);
+    return sql + "; UPDATE tsSOMA SET tsSOMAVALOR = '" + soma.toStdString() + "'; COMMIT";
+}
+
+bool Executa(const QString& arquivo, const std::string& sql)
+{
+    sqlite3* b = nullptr;
+    const bool ok = sqlite3_open(QFile::encodeName(arquivo).constData(), &b) == SQLITE_OK
+        && sqlite3_exec(b, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(b);
+    return ok;
+}
+
+QStringList AoLado(const QString& arquivo)
+{
+    QStringList r;
+    for (const char* s : {"-journal", "-wal", "-shm"})
+        if (QFileInfo::exists(arquivo + QLatin1String(s)))
+            r << QString::fromLatin1(s);
+    return r;
+}
+
+// Another program commits two states over and over while Open copies the file: every reading is one
+// committed state, never pages of two, and a file of ours is never taken for one changed outside, only for one
+// in use. The program keeps its connection to a file with a journal; to a file in the engine's log mode with no
+// log beside it, it opens the file, commits, writes its log into the file and closes, each time, the two tables
+// it changes 4 MB apart. Reading a file in log mode leaves nothing beside it.
 TEST_F(ArquivosDanificados, CopiaTiradaDeUmSoEstadoSalvo)
 {
     ComLocale l(LocaleVirgula());
     Principal();
     const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
     ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
+    QString criaARM;
+    {
+        QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("Esquema"));
+        b.setDatabaseName(bom);
+        QSqlQuery q(b.open() ? b : QSqlDatabase());
+        if (q.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'tsARM'")) && q.next())
+            criaARM = q.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("Esquema"));
+    ASSERT_FALSE(criaARM.isEmpty());
+    // The bar positions made again after 4 MB of another table, the file left in log mode.
+    const QString afastadas
+        = QStringLiteral("PRAGMA foreign_keys = OFF; ALTER TABLE tsARM RENAME TO velha; CREATE TABLE "
+                         "meio (x); INSERT INTO meio WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL "
+                         "SELECT i + 1 FROM c WHERE i < 1000) SELECT randomblob(4000) FROM c; ")
+        + criaARM
+        + QStringLiteral("; INSERT INTO tsARM SELECT * FROM velha; DROP TABLE velha; PRAGMA journal_mode = WAL");
     // Two states that differ in two pages: the structure's row and the bar positions.
-    const char* estados[] = {"UPDATE tsEST SET tsESTK = 300; UPDATE tsARM SET tsARMN = '31'",
-        "UPDATE tsEST SET tsESTK = 400; UPDATE tsARM SET tsARMN = '32'"};
-    const QString arquivo = Arquivo(QStringLiteral("outro.dts"));
-    QStringList lidos;
-    for (const char* sql : estados)
-        lidos << Guardado(Altera(bom, arquivo, QString::fromLatin1(sql), true));
-    ASSERT_NE(lidos[0], lidos[1]);
-    ASSERT_TRUE(lidos[0].startsWith(u'\n') && lidos[1].startsWith(u'\n')) << lidos[0].toStdString();
-    const pid_t escritor = fork();
-    if (escritor == 0) {
-        sqlite3* b = nullptr;
-        sqlite3_open(QFile::encodeName(arquivo).constData(), &b);
-        sqlite3_busy_timeout(b, 5000);
-        for (int i = 0; i < 100000; ++i)
-            sqlite3_exec(b, (std::string("BEGIN; ") + estados[i % 2] + "; COMMIT").c_str(), nullptr, nullptr, nullptr);
-        _exit(0);
+    const QString estados[] = {QStringLiteral("UPDATE tsEST SET tsESTK = 300; UPDATE tsARM SET tsARMN = '31'"),
+        QStringLiteral("UPDATE tsEST SET tsESTK = 400; UPDATE tsARM SET tsARMN = '32'")};
+    struct Caso {
+        const char* nome;
+        QString preparo;
+        bool comSoma;
+        bool reabre; // the other program opens and closes the file for each change
+        int leituras;
+        bool semGravar = false; // read by a user who may not write the file
+    };
+    const Caso casos[] = {
+        {"diario.dts", QString(), false, false, 150},
+        {"log.dts", afastadas, false, true, 100},
+        {"log_soma.dts", afastadas, true, true, 100},
+        {"log_soma_alheio.dts", afastadas, true, true, 100, true},
+    };
+    chmod(QFile::encodeName(pasta.path()).constData(), 0755);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString arquivo = Altera(bom, Arquivo(QString::fromLatin1(c.nome)), c.preparo, !c.comSoma);
+        std::string transacoes[2];
+        QStringList lidos;
+        for (int i = 0; i < 2; ++i) {
+            transacoes[i] = Transacao(arquivo, estados[i], c.comSoma);
+            ASSERT_TRUE(Executa(arquivo, transacoes[i]));
+            const QByteArray antes = Bytes(arquivo);
+            lidos << Guardado(arquivo);
+            EXPECT_EQ(AoLado(arquivo).join(u' ').toStdString(), "");
+            EXPECT_TRUE(Bytes(arquivo) == antes);
+        }
+        ASSERT_NE(lidos[0], lidos[1]);
+        ASSERT_TRUE(lidos[0].startsWith(u'\n') && lidos[1].startsWith(u'\n')) << lidos[0].toStdString();
+        const pid_t escritor = fork();
+        if (escritor == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            sqlite3* b = nullptr;
+            for (int i = 0;; ++i) {
+                if (!b) {
+                    sqlite3_open(QFile::encodeName(arquivo).constData(), &b);
+                    sqlite3_busy_timeout(b, 5000);
+                }
+                sqlite3_exec(b, transacoes[i % 2].c_str(), nullptr, nullptr, nullptr);
+                if (c.reabre) {
+                    sqlite3_exec(b, "PRAGMA wal_checkpoint", nullptr, nullptr, nullptr);
+                    sqlite3_close(b);
+                    b = nullptr;
+                }
+            }
+        }
+        // A user who may not write the file could not remove a log made beside it: the reading copies the
+        // file's bytes, and a change of the other program among them is told as the file in use.
+        auto leituras = [&] {
+            int misturas = 0, lidas = 0;
+            QStringList recusas;
+            for (int i = 0; i < c.leituras; ++i) {
+                const QString lido = Guardado(arquivo);
+                lidas += lido == lidos[0] || lido == lidos[1];
+                misturas += lido.startsWith(u'\n') && lido != lidos[0] && lido != lidos[1];
+                const QString motivo = lido.section(u'\n', 0, 0);
+                if (!motivo.isEmpty() && motivo != MotivosArquivo::EmUso() && !recusas.contains(motivo))
+                    recusas << motivo;
+            }
+            EXPECT_EQ(misturas, 0);
+            EXPECT_EQ(recusas.join(u'\n').toStdString(), "");
+            EXPECT_GT(lidas, c.leituras / 2);
+            return !HasFailure();
+        };
+        EXPECT_TRUE(c.semGravar ? ComoUsuarioComum(leituras) : leituras());
+        kill(escritor, SIGKILL);
+        waitpid(escritor, nullptr, 0);
     }
-    int misturas = 0, lidas = 0;
-    for (int i = 0; i < 150; ++i) {
-        const QString lido = Guardado(arquivo);
-        lidas += lido == lidos[0] || lido == lidos[1];
-        misturas += lido.startsWith(u'\n') && lido != lidos[0] && lido != lidos[1];
-    }
-    kill(escritor, SIGKILL);
-    waitpid(escritor, nullptr, 0);
-    EXPECT_EQ(misturas, 0);
-    EXPECT_GT(lidas, 100);
 }
 
 } // namespace

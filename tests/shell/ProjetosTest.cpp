@@ -49,6 +49,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <tuple>
+#include <unistd.h>
 
 namespace {
 
@@ -952,7 +953,7 @@ private:
 };
 
 // A new project file takes the permissions the engineer's file-creation mask leaves, as any file made by the
-// engineer does; a file Save replaces keeps the ones it had, whatever the mask.
+// engineer does; a file Save replaces keeps the ones it had, whatever the mask, and its owner and group.
 TEST_F(ArquivosDeProjeto, SalvarDaAoNovoAsPermissoesDaMascaraEAoAnteriorAsSuas)
 {
     ComLocale l(LocaleVirgula());
@@ -961,6 +962,7 @@ TEST_F(ArquivosDeProjeto, SalvarDaAoNovoAsPermissoesDaMascaraEAoAnteriorAsSuas)
         mode_t mascara;
         mode_t anterior; // 0: no file there before
         mode_t esperado;
+        bool deOutro = false; // the file there belongs to user 1234 and group 5678
     };
     const Caso casos[] = {
         {077, 0, 0600},
@@ -970,6 +972,7 @@ TEST_F(ArquivosDeProjeto, SalvarDaAoNovoAsPermissoesDaMascaraEAoAnteriorAsSuas)
         {077, 0644, 0644},
         {022, 0600, 0600},
         {000, 0640, 0640},
+        {022, 02660, 02660, true},
     };
     for (const Caso& c : casos) {
         const QString nome = arquivo(
@@ -979,6 +982,7 @@ TEST_F(ArquivosDeProjeto, SalvarDaAoNovoAsPermissoesDaMascaraEAoAnteriorAsSuas)
         if (c.anterior != 0) {
             ASSERT_TRUE(Projetos::SalvaEm(nome)) << Criticas().join(u'\n').toStdString();
             ASSERT_EQ(chmod(caminho.constData(), c.anterior), 0);
+            ASSERT_TRUE(!c.deOutro || chown(caminho.constData(), 1234, 5678) == 0) << "os donos de teste pedem root";
         }
         {
             const ComMascara m(c.mascara);
@@ -987,6 +991,8 @@ TEST_F(ArquivosDeProjeto, SalvarDaAoNovoAsPermissoesDaMascaraEAoAnteriorAsSuas)
         struct stat st { };
         ASSERT_EQ(stat(caminho.constData(), &st), 0);
         EXPECT_EQ(QString::number(st.st_mode & 07777, 8).toStdString(), QString::number(c.esperado, 8).toStdString());
+        EXPECT_EQ(st.st_uid, c.deOutro ? 1234 : geteuid());
+        EXPECT_EQ(st.st_gid, c.deOutro ? 5678 : getegid());
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "analysis/core/FolhaResultados.h"
-#include "model/ArquivoProjeto.h"
+#include "model/RegistrosProjeto.h"
 #include "outputs/EsquemasResultados.h"
 #include "outputs/ui/FigurasResultados.h"
 #include "platform/ui/Janelas.h"

@@ -1,0 +1,97 @@
+#include "model/MotivosArquivo.h"
+
+#include <QSqlError>
+
+#include <cerrno>
+#include <cstring>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <utility>
+
+namespace MotivosArquivo {
+
+QString NaoEProjeto()
+{
+    return QStringLiteral("Não é um banco de dados de projeto do Tessarindo.");
+}
+
+QString NaoEBanco()
+{
+    return QStringLiteral("O arquivo não é um banco de dados.");
+}
+
+QString Danificado()
+{
+    return QStringLiteral("O arquivo do projeto está danificado.");
+}
+
+QString EmUso()
+{
+    return QStringLiteral("O arquivo está sendo alterado por outro programa: feche-o e tente de novo.");
+}
+
+QString NaoLido()
+{
+    return QStringLiteral("Não foi possível ler o arquivo.");
+}
+
+QString GrandeOuLento()
+{
+    return QStringLiteral("O arquivo é grande ou lento demais para ser lido como um projeto.");
+}
+
+QString NaoComum(unsigned modo)
+{
+    if (S_ISDIR(modo))
+        return QStringLiteral("O caminho é uma pasta, não um arquivo.");
+    if (S_ISFIFO(modo))
+        return QStringLiteral("O caminho é um pipe, não um arquivo comum.");
+    if (S_ISCHR(modo) || S_ISBLK(modo))
+        return QStringLiteral("O caminho é um dispositivo, não um arquivo comum.");
+    return QStringLiteral("O caminho não é um arquivo comum.");
+}
+
+QString Motivo(const QSqlError& e)
+{
+    switch (e.nativeErrorCode().toInt() & 0xff) {
+    case SQLITE_INTERRUPT:
+        return GrandeOuLento();
+    case SQLITE_NOTADB:
+        return NaoEBanco();
+    case SQLITE_TOOBIG:
+    case SQLITE_NOMEM:
+        return QStringLiteral("O arquivo guarda um valor grande demais para um projeto.");
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return NaoLido();
+    default:
+        return Danificado();
+    }
+}
+
+QString Motivo(int erro)
+{
+    const std::pair<int, const char*> motivos[] = {
+        {ENOENT, "O arquivo ou a pasta não existe."},
+        {ENOSPC, "O disco está cheio."},
+        {EDQUOT, "O disco está cheio."},
+        {EACCES, "Sem permissão de acesso."},
+        {EPERM, "Sem permissão de acesso."},
+        {EROFS, "O disco é somente leitura."},
+        {EISDIR, "O caminho é uma pasta, não um arquivo."},
+        {ENOTDIR, "Uma parte do caminho não é uma pasta."},
+        {ELOOP, "O caminho forma um ciclo de links."},
+        {ENAMETOOLONG, "O caminho é longo demais."},
+        {EIO, "Erro de leitura ou gravação no disco."},
+    };
+    QString m = QStringLiteral("Erro do sistema.");
+    for (const auto& [numero, texto] : motivos)
+        if (numero == erro) {
+            m = QString::fromUtf8(texto);
+            break;
+        }
+    return m + QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(erro)) + QStringLiteral(")");
+}
+
+} // namespace MotivosArquivo

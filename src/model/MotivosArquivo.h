@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+
+class QSqlError;
+
+// Why a file could not be read or written, said as the engineer would understand it.
+namespace MotivosArquivo {
+
+QString NaoEProjeto();
+QString NaoEBanco();
+QString Danificado();
+QString EmUso();
+QString NaoLido();
+// The bound on the reading of a file from outside was reached.
+QString GrandeOuLento();
+
+// What the path names instead of a regular file, from the type bits of its mode.
+QString NaoComum(unsigned modo);
+
+// What an engine failure says of the file.
+QString Motivo(const QSqlError& erro);
+
+// The system's error number in the engineer's words, the system's own text after them.
+QString Motivo(int erro);
+
+} // namespace MotivosArquivo
