@@ -21,6 +21,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <unistd.h>
 
@@ -76,28 +77,37 @@ Leitura le(const QString& caminho)
     return l;
 }
 
-// The gauge has no field in the project database: the file keeps the arrangements shown in a column of its
-// own, and with them the count and spacing shown, which a gauge choice changes without storing them.
+// The gauge has no field in the project database: the file keeps the arrangements of the last calculation in a
+// column of its own, and with them their counts and spacings, which a gauge choice changes. No other count or
+// spacing stays in the file: one the database kept from an earlier calculation would come back with these results.
 bool guardaArranjos(
     QSqlQuery& q, const QString& codigo, const std::vector<Arranjo>& arranjos, const LimitesCfg& limites)
 {
-    if (!Executa(q, "ALTER TABLE tsARM ADD COLUMN tsARMFI TEXT", {}))
+    // The first of the shown and the calculated value that the results check accepts, read as it reads it: the
+    // spacing is checked in single precision and stored as read.
+    const auto aceito = [](const QString& mostrado, const QString& calculado, const char* formato, double minimo,
+                            double maximo) -> std::optional<double> {
+        for (const QString& t : {mostrado, calculado})
+            if (const double v = NumberBox::ValorNumerico(t, QString::fromLatin1(formato));
+                float(v) >= float(minimo) && float(v) <= float(maximo))
+                return v;
+        return std::nullopt;
+    };
+    if (!Executa(q, "ALTER TABLE tsARM ADD COLUMN tsARMFI TEXT", {})
+        || !Executa(q, "UPDATE tsARM SET tsARMNB = NULL, tsARMESP = NULL WHERE tsESTCOD = ?", {codigo}))
         return false;
     for (const Arranjo& a : arranjos) {
-        const double n = NumberBox::ValorNumerico(a.barras, QStringLiteral("0"));
-        // The spacing is checked in single precision, as the results check does, and stored as read.
-        const double s = NumberBox::ValorNumerico(a.espacamento, QStringLiteral("0.0"));
-        const QVariant barras = n >= 1 && n <= 99 ? QVariant(int(n)) : QVariant();
-        const QVariant espacamento
-            = float(s) >= float(limites.EspacamentoMinimo) && float(s) <= float(limites.EspacamentoMaximo) ? QVariant(s)
-                                                                                                           : QVariant();
+        const std::optional<double> barras = aceito(a.barras, a.barrasDoCalculo, "0", 1, 99);
+        const std::optional<double> espacamento = aceito(
+            a.espacamento, a.espacamentoDoCalculo, "0.0", limites.EspacamentoMinimo, limites.EspacamentoMaximo);
         if (!Executa(q, "INSERT OR IGNORE INTO tsLAN (tsESTCOD, tsLANCOD) VALUES (?, ?)", {codigo, a.linha})
             || !Executa(q,
                 "INSERT INTO tsARM (tsESTCOD, tsLANCOD, tsARMCOD, tsARMNB, tsARMESP, tsARMFI) "
                 "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (tsESTCOD, tsLANCOD, tsARMCOD) DO UPDATE SET "
-                "tsARMNB = coalesce(excluded.tsARMNB, tsARMNB), tsARMESP = coalesce(excluded.tsARMESP, tsARMESP), "
-                "tsARMFI = excluded.tsARMFI",
-                {codigo, a.linha, a.posicao, barras, espacamento, a.bitola.isNull() ? QStringLiteral("") : a.bitola}))
+                "tsARMNB = excluded.tsARMNB, tsARMESP = excluded.tsARMESP, tsARMFI = excluded.tsARMFI",
+                {codigo, a.linha, a.posicao, barras ? QVariant(int(*barras)) : QVariant(),
+                    espacamento ? QVariant(*espacamento) : QVariant(),
+                    a.bitola.isNull() ? QStringLiteral("") : a.bitola}))
             return false;
     }
     return true;

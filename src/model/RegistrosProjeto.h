@@ -23,10 +23,12 @@ struct Posicao {
     QVariant numero, barras, espacamento, bitola; // null when not stored
 };
 
-// The bar arrangement of a position as the results window shows it.
+// The bar arrangement of a position as the results window shows it, with the count and spacing the calculation
+// gives its gauge: Save keeps those in place of a value the results check refuses.
 struct Arranjo {
     int linha, posicao;
     QString barras, bitola, espacamento;
+    QString barrasDoCalculo, espacamentoDoCalculo;
 };
 
 // A project as read: every stored value checked, numbers already brought to their boxes' decimals.

@@ -1,7 +1,7 @@
 #include "model/UltimoCalculo.h"
 
-#include "model/Impressao.h"
 #include "model/ModuleVAR.h"
+#include "model/ResumoDoProjeto.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "settings/TS_Cfg.h"
@@ -10,9 +10,8 @@ namespace UltimoCalculo {
 namespace {
 
 struct Registro {
-    QByteArray entradas; // empty: nothing calculated
-    bool calculado = false; // the calculation showed its results
-    std::vector<ArquivoProjeto::Arranjo> barras;
+    QByteArray entradas;
+    std::vector<ArquivoProjeto::Arranjo> barras; // none: nothing calculated
 } registro;
 
 } // namespace
@@ -20,7 +19,7 @@ struct Registro {
 QByteArray Entradas()
 {
     const QString& codigo = ModeloEscada.CodigoConcepcao;
-    Impressao i;
+    ResumoDoProjeto i;
     i << codigo << QString::number(TS_OBJ::DefineGeometria);
     for (const TS_Files::Tabela& t : TS_Files::Esquema()) {
         if (qstrcmp(t.nome, "tsEST") != 0 && qstrcmp(t.nome, "tsLAN") != 0)
@@ -33,28 +32,24 @@ QByteArray Entradas()
         i.Linhas(t, codigo, textos);
     }
     for (const TS_Cfg::Configuracao& c : TS_Cfg::Catalogo())
-        i << QString::number(TS_Cfg::Vigente(c.chave), 'g', 17);
+        if (c.calculo)
+            i << QString::number(TS_Cfg::Vigente(c.chave), 'g', 17);
     return i.Resultado();
 }
 
-std::vector<ArquivoProjeto::Arranjo> Inicia()
+void Registra(QByteArray entradas, std::vector<ArquivoProjeto::Arranjo> barras)
 {
-    std::vector<ArquivoProjeto::Arranjo> anteriores = Barras();
-    registro = {Entradas(), false, {}};
-    return anteriores;
+    registro = {std::move(entradas), std::move(barras)};
 }
 
 void DefineBarras(std::vector<ArquivoProjeto::Arranjo> barras)
 {
-    if (registro.entradas.isEmpty())
-        return;
-    registro.calculado = true;
     registro.barras = std::move(barras);
 }
 
 bool Vale()
 {
-    return registro.calculado && registro.entradas == Entradas();
+    return !registro.barras.empty() && registro.entradas == Entradas();
 }
 
 std::vector<ArquivoProjeto::Arranjo> Barras()

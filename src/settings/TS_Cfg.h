@@ -27,6 +27,8 @@ struct Configuracao {
     const char* formato; // a box's display format
     double padrao; // factory value (a list's: its index)
     const Limites* limites;
+    // Whether a calculation reads it; the others only the drawing reads, or nothing.
+    bool calculo = true;
 
     bool Lista() const { return !itens.isEmpty(); }
 };

@@ -253,20 +253,19 @@ TEST(ESTx20, BitolaEscolhidaLevaNumeroEEspacamentoDaMesmaEntrada)
     } casos[] = {{2, 3, 2, "5", "22"}, {1, 2, 1, "8", "14"}, {2, 1, 0, "12", "9"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.k << c.p << " " << c.i);
-        r->tsRESARMNB[c.k][c.p]->setEditText(QStringLiteral("77")); // typed by the engineer, then replaced
+        // Typed by the engineer and stored, then replaced by the gauge's arrangement.
+        r->tsRESARMNB[c.k][c.p]->setFocus();
+        r->tsRESARMNB[c.k][c.p]->setEditText(QStringLiteral("77"));
+        ASSERT_EQ(Gravado("tsARM", "tsARMNB", "tsARMCOD", c.k, c.p).toInt(), 77);
         EscolheBitola(r, c.k, c.p, c.i);
         EXPECT_EQ(r->tsRESARMNB[c.k][c.p]->currentText(), QString::fromLatin1(c.nb));
         EXPECT_EQ(r->tsRESARMESP[c.k][c.p]->currentText(), QString::fromLatin1(c.esp));
-        // The check looked at the gauge list alone: outputs back, the refused count still red, nothing stored.
+        // Both checked as if typed: stored, and the outputs back, though a count refused elsewhere stays red.
+        EXPECT_EQ(Gravado("tsARM", "tsARMNB", "tsARMCOD", c.k, c.p).toString(), QString::fromLatin1(c.nb));
         EXPECT_EQ(m->buttontoolprint->EstadoBotaoImagem, WAIT);
         EXPECT_EQ(nb11->lineEdit()->palette().color(QPalette::Text), QColor(255, 0, 0));
-        EXPECT_FALSE(Gravado("tsARM", "tsARMNB", "tsARMCOD", c.k, c.p).isValid());
+        EXPECT_EQ(r->focusWidget(), r->tsRESARMFI[c.k][c.p]);
     }
-    // Unbound references: the choice changes nothing.
-    TS_OBJ::ControlesResultado = {};
-    r->tsRESARMNB[1][3]->setEditText(QStringLiteral("3"));
-    EscolheBitola(r, 1, 3, 2);
-    EXPECT_EQ(r->tsRESARMNB[1][3]->currentText(), QStringLiteral("3"));
 }
 
 // What the engineer types into a count or spacing list stays in its text: Return adds no entry, so the lists

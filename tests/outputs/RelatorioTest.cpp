@@ -1,6 +1,7 @@
 #include "outputs/ui/Relatorio.h"
 
 #include "comum/Ambiente.h"
+#include "comum/Arquivos.h"
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
 #include "controls/ui/BotaoImagem.h"
@@ -258,20 +259,21 @@ TEST_F(RelatorioEmPdf, SoAsLinhasQueSeAplicam)
     }
 }
 
-// The report of the L stair: shown only with its results window shown; a failed fill or a
+// The report of the L stair: made only with its results window shown; a failed fill or a
 // missing template gives a message and no report.
 TEST_F(RelatorioEmPdf, SoComAJanelaDeResultadosMostrada)
 {
     const QString tabela = CopiaRelatorio(QStringLiteral("020"));
+    const QByteArray fornecida = LeBytes(tabela);
     JanelaResultados* r = CalculaConcepcao(QStringLiteral("020"));
     ASSERT_NE(r, nullptr);
     MDIMAIN* m = Janela<MDIMAIN>();
 
-    // Hidden: the table is refilled all the same.
+    // Hidden: nothing is written, nothing said.
     m->OcultaFilha(r);
     Janela<ESTLEGENDA>()->tsESTPROJ->setText(QStringLiteral("Oculto"));
     ImprimeRelatorio();
-    EXPECT_EQ(LeComShapelib(tabela).linhas.value(0).value(QStringLiteral("PROJ")), QByteArray("Oculto"));
+    EXPECT_EQ(LeBytes(tabela), fornecida);
     EXPECT_TRUE(titulos.isEmpty());
     EXPECT_TRUE(Roteiro().caixas.empty());
 

@@ -286,7 +286,7 @@ TEST(AjustesEmVigor, SoOConfirmadoChegaACadaLeitor)
                 const QStringList linhas = Guardado(caminho).split(u'\n').filter(QStringLiteral("posição 11 = "));
                 return linhas.value(0);
             },
-            "posição 11 =  6 25 ø10", "posição 11 =  7  ø8"},
+            "posição 11 =  6 25 ø10", "posição 11 =  7 20 ø8"},
         {"unidade das bitolas do editor de armaduras", {{"tsCFGBITOUNID", "1"}},
             [] {
                 const QString primeira = Janela<FormEdAs>()->Combo1->itemText(0);

@@ -616,8 +616,8 @@ TEST_F(ArquivosDeProjeto, ExtensaoAcrescentadaPerguntaAntesDeSubstituir)
     }
 }
 
-// A count or spacing the results check refused (red) leaves the file with the last one accepted, so the
-// file still opens.
+// A count or spacing the results check refused (red) leaves the file with the calculation's own, never one
+// accepted before it, so the file still opens, with the bars the calculation gives that gauge.
 TEST_F(ArquivosDeProjeto, ValorRecusadoNaoVaiParaOArquivo)
 {
     ComLocale l(LocaleVirgula());
@@ -625,6 +625,9 @@ TEST_F(ArquivosDeProjeto, ValorRecusadoNaoVaiParaOArquivo)
     ASSERT_NE(r, nullptr);
     auto* nb = r->findChild<QComboBox*>(QStringLiteral("tsRESARMNB12"));
     auto* esp = r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP12"));
+    const std::string barras = nb->currentText().toStdString(), espacamento = esp->currentText().toStdString();
+    ASSERT_NE(barras, "9");
+    ASSERT_NE(espacamento, "15");
     for (const auto& [lista, aceito, recusado] : {std::tuple {nb, "9", "100"}, std::tuple {esp, "15", "31"}}) {
         lista->setFocus();
         lista->setEditText(QString::fromLatin1(aceito));
@@ -635,8 +638,8 @@ TEST_F(ArquivosDeProjeto, ValorRecusadoNaoVaiParaOArquivo)
     EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
     r = FormResultadosCarregada(QStringLiteral("020"));
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->findChild<QComboBox*>(QStringLiteral("tsRESARMNB12"))->currentText().toStdString(), "9");
-    EXPECT_EQ(r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP12"))->currentText().toStdString(), "15");
+    EXPECT_EQ(r->findChild<QComboBox*>(QStringLiteral("tsRESARMNB12"))->currentText().toStdString(), barras);
+    EXPECT_EQ(r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP12"))->currentText().toStdString(), espacamento);
 }
 
 // A control character pasted into a support name or a position number goes as it comes in: Save takes the project,
@@ -730,9 +733,10 @@ TEST_F(ArquivosDeProjeto, BitolaVoltaAMesmaEmQualquerEstiloDecimal)
             ASSERT_NE(aco, propria);
             if (c.comoALista) {
                 const ArquivoProjeto::LimitesCfg limites {ParametrosCalculo.EspMinimo, ParametrosCalculo.EspMaximo};
-                ASSERT_EQ(ArquivoProjeto::SalvaProjeto(TS_Files::BancoProjeto, QStringLiteral("020"), true,
-                              {{1, 1, QStringLiteral("13"), fi->currentText(), QStringLiteral("10")}}, limites, nome)
-                              .Descricao,
+                ASSERT_EQ(
+                    ArquivoProjeto::SalvaProjeto(TS_Files::BancoProjeto, QStringLiteral("020"), true,
+                        {{1, 1, QStringLiteral("13"), fi->currentText(), QStringLiteral("10"), {}, {}}}, limites, nome)
+                        .Descricao,
                     QString());
             } else {
                 SalvaComo(nome);

@@ -71,4 +71,5 @@ void EstadoBotao(BotaoImagem* botao, const QString& palavra)
     }
     botao->EstadoBotaoImagem = W;
     botao->update();
+    emit botao->Estado(W);
 }

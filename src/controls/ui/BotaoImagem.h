@@ -20,6 +20,8 @@ signals:
     void MouseDown(Qt::MouseButton botao, Qt::KeyboardModifiers teclas, QPoint posicao);
     void MouseUp(Qt::MouseButton botao, Qt::KeyboardModifiers teclas, QPoint posicao);
     void Click();
+    // The state word was set.
+    void Estado(const QString& palavra);
 
 protected:
     void paintEvent(QPaintEvent* evento) override;

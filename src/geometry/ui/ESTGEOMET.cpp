@@ -11,8 +11,7 @@
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/ESTCONCEP.h"
-#include "model/ui/FormResultados.h"
-#include "outputs/ui/JanelaResultados.h"
+#include "outputs/ui/BarrasDoCalculo.h"
 #include "platform/Mensagens.h"
 #include "settings/TS_Cfg.h"
 #include "settings/ui/CFG.h"
@@ -83,11 +82,6 @@ QString n(const char* prefixo, int k)
 QString lance(int k)
 {
     return QString::number(k) + QStringLiteral("º Lance");
-}
-
-void fechaResultados()
-{
-    Janelas::Descarrega(FormResultadosCarregada(ModeloEscada.CodigoConcepcao));
 }
 
 double valor(const QLineEdit* caixa, const char* formato)
@@ -218,20 +212,20 @@ void ESTGEOMET::montaObrig()
     FiltroNumerico::Instala(tsGEOSL, QStringLiteral("9,99"), QStringLiteral("9,99"));
     for (QLineEdit* c : {tsGEOLVT, tsGEOLX})
         connect(c, &QLineEdit::textChanged, this, [] {
-            fechaResultados();
+            BarrasDoCalculo::FechaResultados();
             Passos::Atual().ValidaDadosObrigatorios();
         });
     connect(tsGEOSL, &QLineEdit::textChanged, this, [this] {
-        fechaResultados();
+        BarrasDoCalculo::FechaResultados();
         Passos::Atual().ValidaDadosObrigatorios();
         grava("tsESTSL", NumberBox::ValorNumerico(tsGEOSL->text(), QStringLiteral("0.00")));
     });
     connect(tsGEOH, &QLineEdit::textChanged, this, [this] {
-        fechaResultados();
+        BarrasDoCalculo::FechaResultados();
         grava("tsESTH", NumberBox::ValorNumerico(tsGEOH->text(), QStringLiteral("0")));
     });
     connect(tsGEOEI, &QLineEdit::textChanged, this, [this] {
-        fechaResultados();
+        BarrasDoCalculo::FechaResultados();
         grava("tsESTE", NumberBox::ValorNumerico(tsGEOEI->text(), QStringLiteral("0.00")));
     });
     for (QLineEdit* c : {tsGEOLVT, tsGEOLX, tsGEOSL})
@@ -327,7 +321,7 @@ void ESTGEOMET::caixaComplementar(QLineEdit* c, bool degraus, const QString& mas
     connect(c, &QLineEdit::textChanged, this, [this, degraus] {
         // Values written by the other mode's solution never close the results.
         if ((degraus ? tsGEODEFDEG : tsGEODEFGEO)->isChecked())
-            fechaResultados();
+            BarrasDoCalculo::FechaResultados();
         Passos::Atual().ValidaLances();
     });
 }
@@ -643,7 +637,7 @@ void ESTGEOMET::tsGEODEFGEO_Click()
 
 void ESTGEOMET::tsGEONDP_Click(int indice)
 {
-    fechaResultados();
+    BarrasDoCalculo::FechaResultados();
     MostraFigurasGeometria(ModeloEscada.CodigoConcepcao, indice);
     ModeloEscada.NDP = float(indice);
     TS_OBJ::GravaProjeto(QStringLiteral("tsEST"), QStringLiteral("tsESTNDP"), qint16(indice));
@@ -776,7 +770,7 @@ float ESTGEOMET::espelhoMostrado() const
 
 void ESTGEOMET::Command1_Click()
 {
-    fechaResultados();
+    BarrasDoCalculo::FechaResultados();
     int contador = 1;
     const float r0 = espelhoMostrado();
     Command2->setEnabled(true);
@@ -794,7 +788,7 @@ void ESTGEOMET::Command1_Click()
 
 void ESTGEOMET::Command2_Click()
 {
-    fechaResultados();
+    BarrasDoCalculo::FechaResultados();
     int contador = 1;
     const float r0 = espelhoMostrado();
     Command1->setEnabled(true);

@@ -11,8 +11,7 @@
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/ESTCONCEP.h"
-#include "model/ui/FormResultados.h"
-#include "outputs/ui/JanelaResultados.h"
+#include "outputs/ui/BarrasDoCalculo.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/Mensagens.h"
 
@@ -26,12 +25,6 @@
 
 namespace {
 const QString STOP = QStringLiteral("STOP"), WAIT = QStringLiteral("WAIT");
-
-void fechaResultados()
-{
-    if (!ModeloEscada.CodigoConcepcao.isEmpty())
-        Janelas::Descarrega(FormResultadosCarregada(ModeloEscada.CodigoConcepcao));
-}
 
 QLineEdit* caixa(QWidget* pai, const char* nome, const char* texto, int x, int largura, bool travada)
 {
@@ -163,7 +156,7 @@ ESTCARGAS::ESTCARGAS()
     for (QLineEdit* c : {tsCGAIC, tsCGAJC, tsCGAKC, tsCGALC})
         FiltroNumerico::Instala(c, QStringLiteral("9,99"), QStringLiteral("9,99"));
     connect(tsCGAI, &QLineEdit::textChanged, this, [] {
-        fechaResultados();
+        BarrasDoCalculo::FechaResultados();
         AtualizaCargas();
     });
     for (std::size_t i = 0; i < 3; ++i)
@@ -176,7 +169,7 @@ ESTCARGAS::ESTCARGAS()
             QWidget* foco = ativa ? ativa->focusWidget() : nullptr;
             if (!foco || !isAncestorOf(foco))
                 return;
-            fechaResultados();
+            BarrasDoCalculo::FechaResultados();
             AtualizaCargas();
         });
 
@@ -284,7 +277,7 @@ void ESTCARGAS::cargaDigitada(const LinhaCarga& l)
 {
     // The engineer's own value: the description chosen for another value goes.
     if (JanelaPrincipal::Atual().FilhaAtiva() == this) {
-        fechaResultados();
+        BarrasDoCalculo::FechaResultados();
         AtualizaCargas();
         l.descricao.clear();
         grava(l.campo, QString(""));
@@ -324,7 +317,7 @@ void ESTCARGAS::Form_Activate()
 void ESTCARGAS::Form_Unload()
 {
     EstadoBotao(JanelaPrincipal::Atual().BotaoDaBarra(JanelaPrincipal::Botao::Cargas), STOP);
-    fechaResultados();
+    BarrasDoCalculo::FechaResultados();
 }
 
 void ESTCARGAS::ESTCARGASMouseMove()

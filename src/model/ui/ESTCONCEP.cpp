@@ -11,9 +11,8 @@
 #include "model/ui/Associacoes.h"
 #include "model/ui/DisposicaoGeometria.h"
 #include "model/ui/ESTLEGENDA.h"
-#include "model/ui/FormResultados.h"
 #include "model/ui/PicArt.h"
-#include "outputs/ui/JanelaResultados.h"
+#include "outputs/ui/BarrasDoCalculo.h"
 #include "platform/Mensagens.h"
 
 #include <QComboBox>
@@ -202,7 +201,7 @@ void ESTCONCEP::tsSETEST()
 {
     Descarrega<ESTGEOMET>();
     Descarrega<ESTCARGAS>();
-    Janelas::Descarrega(FormResultadosCarregada(ModeloEscada.CodigoConcepcao));
+    BarrasDoCalculo::FechaResultados();
     // A concept applied, even the same one, starts its geometry and loads afresh: nothing is calculated.
     UltimoCalculo::Esquece();
     TModeloEscada& m = ModeloEscada;

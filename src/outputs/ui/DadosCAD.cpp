@@ -4,9 +4,9 @@
 #include "controls/ui/JanelaPrincipal.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "model/ModuleVAR.h"
-#include "model/ui/FormResultados.h"
 #include "outputs/ArquivoDetalhamento.h"
 #include "outputs/GravaLinhas.h"
+#include "outputs/ui/BarrasDoCalculo.h"
 #include "outputs/ui/EnviaComandoCAD.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "outputs/ui/TOOLBAR.h"
@@ -24,12 +24,14 @@ namespace {
 ResultadoArquivo escreve(const QString& caminho)
 {
     const QString codigo = ModeloEscada.CodigoConcepcao;
-    JanelaResultados* resultados = FormResultadosCarregada(codigo);
+    // Only the results of the last calculation on screen are drawn.
+    JanelaResultados* resultados = BarrasDoCalculo::Mostrados();
     if (!resultados)
         return {
             qint16(QFileDevice::ReadError), QStringLiteral("Não há resultados calculados para detalhar."), QString()};
     ESTGEOMET* geometria = Janela<ESTGEOMET>();
-    // Results are shown only while the settings in force are those they were computed with.
+    // Results are shown only while the settings a calculation reads are those they were computed with; the
+    // beams' width for the drawing is the one in force now.
     const TParametrosCalculo& p = ParametrosCalculo;
     const auto item = [](const char* lista, bool primeiro) {
         return TS_Cfg::Procura(QString::fromLatin1(lista))->itens.value(primeiro ? 0 : 1);

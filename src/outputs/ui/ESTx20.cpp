@@ -2,8 +2,6 @@
 
 #include "controls/ui/JanelaPrincipal.h"
 #include "model/ModuleVAR.h"
-#include "model/TS_OBJ.h"
-#include "model/ui/Associacoes.h"
 #include "outputs/EsquemasResultados.h"
 #include "outputs/ui/FigurasResultados.h"
 
@@ -74,7 +72,6 @@ QWidget* ESTx20::lance(int k)
         campo(tsRESARMFI[k][p], "tsRESARMFI", k, p);
         campo(tsRESARMESP[k][p], "tsRESARMESP", k, p);
         campo(tsRESARMCOMP[k][p], "tsRESARMCOMP", k, p);
-        connect(tsRESARMFI[k][p], &QComboBox::activated, this, [this, k, p] { BitolaClick(k, p); });
     }
     return pagina;
 }
@@ -117,19 +114,6 @@ QWidget* ESTx20::consumo()
 QPixmap ESTx20::FiguraPlanta() const
 {
     return FigurasResultados::FiguraPlanta(QStringLiteral("020"), Numeros());
-}
-
-void ESTx20::BitolaClick(int k, int p)
-{
-    TControlesResultado& c = TS_OBJ::ControlesResultado;
-    auto* fi = qobject_cast<QComboBox*>(c.RESARM[k][p][4].data());
-    auto* nb = qobject_cast<QComboBox*>(c.RESARM[k][p][3].data());
-    auto* esp = qobject_cast<QComboBox*>(c.RESARM[k][p][5].data());
-    if (!fi || !nb || !esp)
-        return;
-    const int i = fi->currentIndex();
-    nb->setEditText(nb->itemText(i));
-    esp->setEditText(esp->itemText(i));
 }
 
 void ESTx20::resizeEvent(QResizeEvent* e)

@@ -26,9 +26,6 @@ public:
     QLabel* tsLANCONCON[3] = {};
     QLabel* tsLANCONFOR[3] = {};
 
-    // The gauge chosen in the list of flight k, position p: count and spacing follow its entry.
-    void BitolaClick(int k, int p);
-
 protected:
     void resizeEvent(QResizeEvent* evento) override;
     // The same plan for the stair and the ramp.

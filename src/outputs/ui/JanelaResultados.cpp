@@ -10,10 +10,10 @@
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/TextoGuardado.h"
-#include "model/UltimoCalculo.h"
 #include "model/ui/Associacoes.h"
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/FormResultados.h"
+#include "outputs/ui/BarrasDoCalculo.h"
 #include "outputs/ui/DadosCAD.h"
 #include "outputs/ui/FigurasResultados.h"
 #include "outputs/ui/Relatorio.h"
@@ -137,21 +137,7 @@ QString codigoDoEsquema(const QString& esquema)
     return QStringLiteral("0") + esquema;
 }
 
-// A gauge from the file as the lists show it.
-QString mostrada(const QString& guardada)
-{
-    static const QRegularExpression numero(QStringLiteral("^[0-9]+\\.[0-9]+$"));
-    const QString t = BitolaNoArquivo(guardada);
-    return numero.match(t).hasMatch() ? QString(t).replace(u'.', NumberBox::SeparadorDecimal()) : guardada;
-}
-
 } // namespace
-
-QString BitolaNoArquivo(const QString& mostrada)
-{
-    // The inch designations hold a point of their own ("1.1/4"), which some files carry as a comma.
-    return QString(mostrada).replace(NumberBox::SeparadorDecimal(), QStringLiteral(".")).replace(u',', u'.');
-}
 
 JanelaResultados::JanelaResultados(const QString& esquema, const QString& quadro, SemLinhas)
     : FrameRes(new QGroupBox(quadro))
@@ -318,9 +304,7 @@ void JanelaResultados::linhaDeBarras(QWidget* pagina, QBoxLayout* coluna, int k,
     FiltroNumerico::Instala(esp, QStringLiteral("99,9"), QStringLiteral("99,99"));
     for (QComboBox* c : {nb, esp})
         connect(c, &QComboBox::editTextChanged, this, [] { Passos::Atual().VerificaArmaduraResultado(); });
-    for (QComboBox* c : {nb, esp})
-        connect(c, &QComboBox::editTextChanged, this, &JanelaResultados::guardaBarras);
-    connect(fi, &QComboBox::currentIndexChanged, this, &JanelaResultados::guardaBarras);
+    BarrasDoCalculo::Liga(*this, k, p, nb, fi, esp);
 }
 
 QMap<QString, QString> JanelaResultados::NomesDigitados() const
@@ -345,67 +329,6 @@ void JanelaResultados::DigitaNomes(const QMap<QString, QString>& nomes)
         }
     if (digitou)
         (foco ? foco : this)->setFocus();
-}
-
-std::vector<ArquivoProjeto::Arranjo> JanelaResultados::Barras() const
-{
-    const QString codigo = codigoDoEsquema(esquema);
-    std::vector<ArquivoProjeto::Arranjo> r;
-    for (int k = 1; k <= TS_OBJ::NumeroLances(codigo); ++k)
-        for (int p = 1; p <= TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)); ++p)
-            r.push_back({k, p, Texto(campo("tsRESARMNB", k, p)), BitolaNoArquivo(Texto(campo("tsRESARMFI", k, p))),
-                Texto(campo("tsRESARMESP", k, p))});
-    return r;
-}
-
-QStringList JanelaResultados::EscolheBarras(const std::vector<ArquivoProjeto::Arranjo>& barras)
-{
-    QWidget* foco = focusWidget();
-    QStringList faltam;
-    for (const ArquivoProjeto::Arranjo& a : barras) {
-        // The gauge first, as clicked: its entry's count and spacing come with it, then those typed over them.
-        auto* fi = findChild<QComboBox*>(campo("tsRESARMFI", a.linha, a.posicao));
-        if (!a.bitola.isEmpty()) {
-            int i = -1;
-            for (int j = 0; fi && fi->isEnabled() && i < 0 && j < fi->count(); ++j)
-                if (BitolaNoArquivo(fi->itemText(j)) == BitolaNoArquivo(a.bitola))
-                    i = j;
-            if (i < 0) {
-                faltam << QStringLiteral("%1, Armadura N%2: %3")
-                              .arg(SSTabRes->tabText(a.linha - 1), Texto(campo("tsRESARMN", a.linha, a.posicao)),
-                                  mostrada(a.bitola));
-                continue;
-            }
-            if (i != fi->currentIndex()) {
-                fi->setFocus();
-                fi->setCurrentIndex(i);
-                emit fi->activated(i);
-            }
-        }
-        const std::pair<const char*, const QString&> listas[]
-            = {{"tsRESARMNB", a.barras}, {"tsRESARMESP", a.espacamento}};
-        for (const auto& [prefixo, texto] : listas)
-            if (auto* l = findChild<QComboBox*>(campo(prefixo, a.linha, a.posicao));
-                l && !texto.isEmpty() && l->currentText() != texto) {
-                l->setFocus();
-                l->setEditText(texto);
-            }
-    }
-    if (foco)
-        foco->setFocus();
-    return faltam;
-}
-
-void JanelaResultados::AcompanhaCalculo()
-{
-    doCalculo = true;
-    guardaBarras();
-}
-
-void JanelaResultados::guardaBarras()
-{
-    if (doCalculo)
-        UltimoCalculo::DefineBarras(Barras());
 }
 
 void JanelaResultados::gravaCampoAtivo(const TextoGuardado::Campo& campo)

@@ -1,14 +1,11 @@
 #pragma once
 #include "analysis/core/FolhaResultados.h"
-#include "model/RegistrosProjeto.h"
 #include "outputs/EsquemasResultados.h"
 #include "outputs/ui/FigurasResultados.h"
 #include "platform/ui/Janelas.h"
 
 #include <QMap>
 #include <QWidget>
-
-#include <vector>
 
 class BotaoImagem;
 class QBoxLayout;
@@ -60,15 +57,6 @@ public:
     // a box that is gone, or already shows the text, is left alone.
     void DigitaNomes(const QMap<QString, QString>& nomes);
 
-    // The bars each position shows: count, gauge in the file's form, spacing.
-    std::vector<ArquivoProjeto::Arranjo> Barras() const;
-    // The bars given, chosen as the engineer chooses them: the gauge as clicked, then count and spacing typed;
-    // an empty text leaves that list as it is. A gauge no list offers leaves its position as calculated; those
-    // positions come back as "tab, Armadura Nn: gauge".
-    QStringList EscolheBarras(const std::vector<ArquivoProjeto::Arranjo>& barras);
-    // These are the results of the last calculation: from now on, what the positions show is its bars.
-    void AcompanhaCalculo();
-
 protected:
     // The parts every results window shares (frame, tab controls, pictures, image buttons and their handlers),
     // without the rows' tabs.
@@ -95,8 +83,6 @@ private:
     QString esquema;
     // The row whose profile is in view.
     int linhaDoPerfil = 1;
-    // The results of the last calculation, not a window loaded for another reason.
-    bool doCalculo = false;
 
     QWidget* figuras();
     void linhaDeBarras(QWidget* pagina, QBoxLayout* coluna, int k, int p);
@@ -108,12 +94,7 @@ private:
     void mostraPerfil(int aba);
     // Both pictures again, after a position's number changed.
     void redesenha();
-    // The bars shown into the last calculation's record.
-    void guardaBarras();
 };
-
-// A gauge as the file keeps it, whatever the decimal style it was shown in: "6,3" and "6.3" are both "6.3".
-QString BitolaNoArquivo(const QString& mostrada);
 
 // One class per scheme, so that each scheme has its own window.
 template <int Esquema> class ESTx : public JanelaResultados {

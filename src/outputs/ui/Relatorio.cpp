@@ -7,10 +7,10 @@
 #include "model/ui/Associacoes.h"
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/ESTLEGENDA.h"
-#include "model/ui/FormResultados.h"
 #include "outputs/Consumo.h"
 #include "outputs/ModeloRelatorio.h"
 #include "outputs/TabelaRelatorio.h"
+#include "outputs/ui/BarrasDoCalculo.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/Mensagens.h"
@@ -168,25 +168,21 @@ Relatorio::Apresentacao& apresentacao()
 }
 } // namespace
 
-ResultadoArquivo PreencheTabelaRelatorio(const QString& codigo)
+ResultadoArquivo PreencheTabelaRelatorio(const QString& codigo, const JanelaResultados& resultados)
 {
-    const QString tabela = arquivo("RPT", codigo, ".dbf");
-    const JanelaResultados* resultados = FormResultados(codigo);
-    // A code without a scheme has no table either: opening it reports so.
-    if (!resultados)
-        return TabelaRelatorio::Grava(tabela, {});
-    return TabelaRelatorio::Grava(tabela, TabelaRelatorio::MontaLinha(codigo, dados(codigo), *resultados));
+    return TabelaRelatorio::Grava(
+        arquivo("RPT", codigo, ".dbf"), TabelaRelatorio::MontaLinha(codigo, dados(codigo), resultados));
 }
 
 void ImprimeRelatorio()
 {
-    const QString codigo = ModeloEscada.CodigoConcepcao;
-    JanelaPrincipal& principal = JanelaPrincipal::Atual();
-    principal.CalcConsumo(codigo);
-    const ResultadoArquivo r = PreencheTabelaRelatorio(codigo);
-    const JanelaResultados* resultados = FormResultadosCarregada(codigo);
-    if (!resultados || !principal.FilhaMostrada(resultados))
+    // A table filled from anything but the results on screen would be a report of nothing calculated.
+    const JanelaResultados* resultados = BarrasDoCalculo::Mostrados();
+    if (!resultados)
         return;
+    const QString codigo = ModeloEscada.CodigoConcepcao;
+    JanelaPrincipal::Atual().CalcConsumo(codigo);
+    const ResultadoArquivo r = PreencheTabelaRelatorio(codigo, *resultados);
     if (r.Numero != 0) {
         Mensagens::Atual().Critica(QStringLiteral("ERRO ") + QString::number(r.Numero), r.Descricao);
         return;

@@ -6,14 +6,15 @@
 #include <functional>
 #include <memory>
 
+class JanelaResultados;
 class QPrinter;
 class QTextDocument;
 
 // Fills the report table of the concept code from the step windows and its results window;
 // failures come back in the record.
-ResultadoArquivo PreencheTabelaRelatorio(const QString& codigo);
-// The report of the current concept: the quantities, the table, then, when the results window is
-// shown, the report or the fill's error.
+ResultadoArquivo PreencheTabelaRelatorio(const QString& codigo, const JanelaResultados& resultados);
+// The report of the current concept while the results of its last calculation are shown: the quantities, the
+// table, then the report or the fill's error. Nothing is written otherwise.
 void ImprimeRelatorio();
 
 // The report made from a concept's template and table: shown in a print preview, printed, or

@@ -9,8 +9,7 @@
 #include "geometry/ui/ESTGEOMET.h"
 #include "model/ModuleVAR.h"
 #include "model/UltimoCalculo.h"
-#include "model/ui/FormResultados.h"
-#include "outputs/ui/JanelaResultados.h"
+#include "outputs/ui/BarrasDoCalculo.h"
 #include "platform/Mensagens.h"
 #include "settings/ModuleCFGFile.h"
 #include "settings/Module_FUNCOES.h"
@@ -234,16 +233,13 @@ void CFG::ButtonCFGSet_Click()
         return recusa();
     if (!confere())
         return;
-    const bool valiam = UltimoCalculo::Vale();
     Module_FUNCOES::AplicaConfiguracao(*this);
     ESTGEOMET* geo = Janela<ESTGEOMET>();
     geo->tsGEOH->setText(NumberBox::TextoDoNumero(TS_Cfg::Vigente("tsCFGALTMIN")));
     geo->tsGEOEI->setText(NumberBox::TextoDoNumero(TS_Cfg::Vigente("tsCFGESPELINI")));
     // Results the settings in force no longer give go, as after a change of the geometry or the loads.
-    if (valiam && !UltimoCalculo::Vale()) {
-        Janelas::Descarrega(FormResultadosCarregada(ModeloEscada.CodigoConcepcao));
-        JanelaPrincipal::Atual().DesabilitaSaidas();
-    }
+    if (!UltimoCalculo::Vale())
+        BarrasDoCalculo::FechaResultados();
     // Hidden last: the window that takes over (the loads window works out the self weight) sees the new thickness.
     JanelaPrincipal::Atual().OcultaFilha(this);
 }

@@ -10,6 +10,7 @@
 #include "model/TS_OBJ.h"
 #include "model/UltimoCalculo.h"
 #include "model/ui/FormResultados.h"
+#include "outputs/ui/BarrasDoCalculo.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/Mensagens.h"
 #include "shell/ui/MDIMAIN.h"
@@ -60,7 +61,7 @@ bool CalculaEstrutura()
     QMap<QString, QString> nomes = TS_OBJ::NomesGravados(ModeloEscada.CodigoConcepcao);
     if (const JanelaResultados* anterior = FormResultadosCarregada(ModeloEscada.CodigoConcepcao))
         nomes.insert(anterior->NomesDigitados());
-    Janelas::Descarrega(FormResultadosCarregada(ModeloEscada.CodigoConcepcao));
+    BarrasDoCalculo::FechaResultados();
     // Nothing is calculated from the older geometry a refused solve left; the loads window's
     // activation has just said why.
     if (Janela<ESTGEOMET>()->GeometriaRecusada()) {
@@ -75,8 +76,10 @@ bool CalculaEstrutura()
             r.Controle->setFocus();
         return false;
     }
-    // On what the last calculation read, the bars chosen for it come back.
-    const std::vector<ArquivoProjeto::Arranjo> escolhidas = UltimoCalculo::Inicia();
+    // On what the last calculation read, the bars chosen for it come back; a calculation that ends without
+    // results leaves that calculation the last.
+    const QByteArray entradas = UltimoCalculo::Entradas();
+    const std::vector<ArquivoProjeto::Arranjo> escolhidas = UltimoCalculo::Barras();
     frmWaitCalc* espera = Janela<frmWaitCalc>();
     espera->DefineTexto(QStringLiteral("Calculando Estrutura"));
     espera->show();
@@ -88,10 +91,10 @@ bool CalculaEstrutura()
     JanelaResultados* resultados = FormResultados(ModeloEscada.CodigoConcepcao);
     Janela<MDIMAIN>()->MostraFilha(resultados);
     resultados->DigitaNomes(nomes);
-    resultados->AcompanhaCalculo();
+    BarrasDoCalculo::Registra(*resultados, entradas);
     HabilitaSaidas();
     // As the engineer chose them: a value the results check refuses keeps the outputs disabled again.
-    resultados->EscolheBarras(escolhidas);
+    BarrasDoCalculo::Escolhe(*resultados, escolhidas);
     return true;
 }
 
@@ -100,7 +103,7 @@ bool ExecutaCalculo()
     const int a = CalculaEsforcos();
     if (a == 0 || a == Mensagens::Nao)
         return true;
-    Janelas::Descarrega(FormResultadosCarregada(ModeloEscada.CodigoConcepcao));
+    BarrasDoCalculo::FechaResultados();
     return false;
 }
 

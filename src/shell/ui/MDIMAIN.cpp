@@ -40,6 +40,8 @@
 #include <QPrinter>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 constexpr int Twips = 15;
 
@@ -211,6 +213,10 @@ void MDIMAIN::montaMenus()
     DETAIL->setEnabled(false);
     connect(CALC, &QAction::triggered, this, &MDIMAIN::buttontoolcalcClick);
     connect(DETAIL, &QAction::triggered, this, &MDIMAIN::buttontoolcadexeclick);
+    // Each output's item follows its toolbar button, whatever stops it: the switches, or the results closing.
+    for (const auto& [botao, acao] : {std::pair {buttontoolprint, PRINTPRJ}, std::pair {buttontoolcadexe, DETAIL}})
+        connect(botao, &BotaoImagem::Estado, acao,
+            [acao](const QString& palavra) { acao->setEnabled(palavra != QLatin1String("STOP")); });
 
     janelas = menuBar()->addMenu(QStringLiteral("&Janelas"));
     janelas->setObjectName(QStringLiteral("Windows"));

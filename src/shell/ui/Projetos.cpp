@@ -2,9 +2,9 @@
 
 #include "model/ArquivoProjeto.h"
 #include "model/CamposLegenda.h"
-#include "model/Impressao.h"
 #include "model/ModuleVAR.h"
 #include "model/ProjetosRecentes.h"
+#include "model/ResumoDoProjeto.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/UltimoCalculo.h"
@@ -55,12 +55,12 @@ void atencao(const QString& texto, const ResultadoArquivo& r)
     Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"), texto + QChar(13) + r.Descricao);
 }
 
-QByteArray impressao();
+QByteArray resumo();
 
 void lembra(const QString& caminho)
 {
     arquivo = QFileInfo(caminho).absoluteFilePath();
-    guardado = impressao();
+    guardado = resumo();
     mostraArquivo();
     const ResultadoArquivo r = ProjetosRecentes::Acrescenta(arquivo);
     if (r.Numero != 0)
@@ -87,10 +87,10 @@ ArquivoProjeto::LimitesCfg limites()
 
 // The project as its file would keep it: the rows of the concept, the geometry mode and the bar arrangements
 // of the last calculation while they are the project's.
-QByteArray impressao()
+QByteArray resumo()
 {
     const QString& codigo = ModeloEscada.CodigoConcepcao;
-    Impressao i;
+    ResumoDoProjeto i;
     for (const TS_Files::Tabela& t : TS_Files::Esquema())
         i.Linhas(t, codigo);
     i << QString::number(TS_OBJ::DefineGeometria);
@@ -136,7 +136,7 @@ bool alterado()
         return false;
     if (TS_OBJ::HaCamposRecusados(ModeloEscada.CodigoConcepcao))
         return true;
-    return arquivo.isEmpty() ? !soValoresIniciais() : impressao() != guardado;
+    return arquivo.isEmpty() ? !soValoresIniciais() : resumo() != guardado;
 }
 
 // A value the working database could not store would be missing from the file: the save waits until

@@ -12,6 +12,7 @@
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/ESTLEGENDA.h"
 #include "model/ui/FormResultados.h"
+#include "outputs/ui/BarrasDoCalculo.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/Mensagens.h"
 #include "shell/ui/MDIMAIN.h"
@@ -170,8 +171,8 @@ bool resultados(JanelaResultados* r, const ArquivoProjeto::Projeto& p)
     auto texto = [](const QVariant& v) { return v.isNull() ? QString() : numero(v); };
     std::vector<ArquivoProjeto::Arranjo> barras;
     for (const ArquivoProjeto::Posicao& q : p.posicoes)
-        barras.push_back({q.linha, q.posicao, texto(q.barras), q.bitola.toString(), texto(q.espacamento)});
-    const QStringList faltam = r->EscolheBarras(barras);
+        barras.push_back({q.linha, q.posicao, texto(q.barras), q.bitola.toString(), texto(q.espacamento), {}, {}});
+    const QStringList faltam = BarrasDoCalculo::Escolhe(*r, barras);
     if (faltam.isEmpty())
         return true;
     Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),

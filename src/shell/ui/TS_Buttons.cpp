@@ -43,8 +43,6 @@ void HabilitaSaidas()
     EstadoBotao(m->buttontoolcadexe, QStringLiteral("WAIT"));
     EstadoBotao(m->buttontoolprint, QStringLiteral("WAIT"));
     botoesDoResultado(QStringLiteral("WAIT"));
-    m->PRINTPRJ->setEnabled(true);
-    m->DETAIL->setEnabled(true);
     abaConsumo(FormResultadosCarregada(ModeloEscada.CodigoConcepcao), true);
 }
 
@@ -57,8 +55,6 @@ void DesabilitaSaidas()
     EstadoBotao(m->buttontoolcadexe, QStringLiteral("STOP"));
     EstadoBotao(m->buttontoolprint, QStringLiteral("STOP"));
     botoesDoResultado(QStringLiteral("STOP"));
-    m->PRINTPRJ->setEnabled(false);
-    m->DETAIL->setEnabled(false);
     abaConsumo(FormResultadosCarregada(ModeloEscada.CodigoConcepcao), false);
 }
 

@@ -8,13 +8,14 @@ namespace TS_Files {
 struct Tabela;
 }
 
-// A digest of what the project holds at one moment, to tell whether another moment holds the same.
-class Impressao {
+// A SHA-256 digest of what the project holds at one moment (its rows and any texts added), to tell whether
+// another moment holds the same.
+class ResumoDoProjeto {
 public:
-    Impressao& operator<<(const QString& texto);
+    ResumoDoProjeto& operator<<(const QString& texto);
     // The rows of the table for the concept code in key order, but the fields left out; a failed read goes in
     // as its error.
-    Impressao& Linhas(const TS_Files::Tabela& tabela, const QString& codigo, const QStringList& fora = {});
+    ResumoDoProjeto& Linhas(const TS_Files::Tabela& tabela, const QString& codigo, const QStringList& fora = {});
     QByteArray Resultado() const;
 
 private:

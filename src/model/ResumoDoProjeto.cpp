@@ -1,4 +1,4 @@
-#include "model/Impressao.h"
+#include "model/ResumoDoProjeto.h"
 
 #include "model/TS_Files.h"
 
@@ -7,7 +7,7 @@
 #include <QSqlRecord>
 #include <QtEndian>
 
-Impressao& Impressao::operator<<(const QString& texto)
+ResumoDoProjeto& ResumoDoProjeto::operator<<(const QString& texto)
 {
     // Each text with its length: no two sequences of texts give the same stream.
     const QByteArray t = texto.toUtf8();
@@ -17,7 +17,7 @@ Impressao& Impressao::operator<<(const QString& texto)
     return *this;
 }
 
-Impressao& Impressao::Linhas(const TS_Files::Tabela& t, const QString& codigo, const QStringList& fora)
+ResumoDoProjeto& ResumoDoProjeto::Linhas(const TS_Files::Tabela& t, const QString& codigo, const QStringList& fora)
 {
     QStringList chaves;
     for (const char* c : t.chave)
@@ -36,7 +36,7 @@ Impressao& Impressao::Linhas(const TS_Files::Tabela& t, const QString& codigo, c
     return *this;
 }
 
-QByteArray Impressao::Resultado() const
+QByteArray ResumoDoProjeto::Resultado() const
 {
     return h.result();
 }
