@@ -10,6 +10,7 @@
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/DiretorioPrograma.h"
+#include "platform/Mensagens.h"
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/Projetos.h"
 
@@ -63,6 +64,36 @@ TEST_F(ArquivosDeProjeto, ResultadosReativadosSemEdicaoNaoPerguntam)
         const QVariant guardado = TS_OBJ::ValorGravado(
             QString::fromLatin1(c.tabela), QString::fromLatin1(c.campo), nome.mid(nome.size() - 2, 1), nome.right(1));
         EXPECT_EQ(guardado.isNull(), c.digitado == nullptr) << guardado.toString().toStdString();
+        Roteiro().caixas.clear();
+        EXPECT_TRUE(Projetos::PodeDescartar());
+        EXPECT_EQ(PerguntasDeSalvar(), 0);
+        FechaPrograma();
+    }
+}
+
+// After Save, another gauge chosen and nothing else is work the file lacks: closing asks; the gauge chosen back
+// asks nothing.
+TEST_F(ArquivosDeProjeto, SoOutraBitolaDepoisDeSalvarPergunta)
+{
+    ComLocale l(LocaleVirgula());
+    const QString nome = arquivo(QStringLiteral("bitola.dts"));
+    for (const char* c : {"000", "020"}) {
+        SCOPED_TRACE(c);
+        QFile::remove(nome);
+        Principal();
+        JanelaResultados* r = CalculaConcepcao(QString::fromLatin1(c));
+        ASSERT_NE(r, nullptr);
+        SalvaComo(nome);
+        ASSERT_EQ(Projetos::Arquivo(), nome);
+        auto* fi = r->findChild<QComboBox*>(QStringLiteral("tsRESARMFI11"));
+        ASSERT_GT(fi->count(), 1);
+        const int propria = fi->currentIndex();
+        EscolheBitola(fi, propria == 0 ? 1 : 0);
+        Roteiro().caixas.clear();
+        Roteiro().respostas.push_back(Mensagens::Nao);
+        EXPECT_TRUE(Projetos::PodeDescartar());
+        EXPECT_EQ(PerguntasDeSalvar(), 1);
+        EscolheBitola(fi, propria);
         Roteiro().caixas.clear();
         EXPECT_TRUE(Projetos::PodeDescartar());
         EXPECT_EQ(PerguntasDeSalvar(), 0);

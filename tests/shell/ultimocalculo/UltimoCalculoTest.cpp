@@ -10,6 +10,7 @@
 #include "model/ui/ESTLEGENDA.h"
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
+#include "platform/Mensagens.h"
 #include "settings/TS_Cfg.h"
 #include "settings/ui/CFG.h"
 #include "settings/ui/VerificaCfg.h"
@@ -129,9 +130,28 @@ void Lances(const char* comprimento, bool degraus)
     emit g->ButtonGeoToCargas->Click();
 }
 
-// The bars are the last calculation's: every calculation replaces them, a calculation on what the last one
-// read shows them, and Save keeps them only while the project reads what that calculation read. Each road:
-// what Save writes after it, then what a new calculation shows, and Save after that writes what it shows.
+// The bars the calculation gives the gauge a position shows, as the file would keep them.
+QString Proprias(const JanelaResultados* r)
+{
+    const auto* fi = r->findChild<QComboBox*>(QStringLiteral("tsRESARMFI11"));
+    auto item = [&](const char* lista) {
+        return r->findChild<QComboBox*>(QString::fromLatin1(lista) + QStringLiteral("11"))
+            ->itemText(fi->currentIndex());
+    };
+    return item("tsRESARMNB") + QStringLiteral(" ø ") + fi->currentText() + QStringLiteral(" c ") + item("tsRESARMESP");
+}
+
+// What Save keeps of the first position after a road.
+enum class Guarda {
+    Escolhidas, // the engineer's bars
+    Nenhuma, // no results at all
+    DoCalculo, // the bars the last calculation gives the gauge shown: a value shown is refused
+};
+
+// The bars are the last calculation's: only a calculation that shows results replaces them, a calculation on
+// what the last one read shows them, and Save keeps them only while the project reads what that calculation
+// read. Each road: what Save writes after it, then what a new calculation shows, and Save after that writes what
+// it shows.
 TEST_F(ArquivosDeProjeto, BarrasSeguemOUltimoCalculo)
 {
     const QString outro = arquivo(QStringLiteral("outro.dts"));
@@ -139,26 +159,34 @@ TEST_F(ArquivosDeProjeto, BarrasSeguemOUltimoCalculo)
         const char* nome;
         bool fecha; // the results window closed with its X before the road
         std::function<void()> caminho;
-        bool guarda; // Save after the road keeps the engineer's bars; else no results at all
+        Guarda guarda; // what Save after the road keeps
         bool mostra; // the calculation after it shows the engineer's bars; else its own
         bool doComeco = false; // the data typed again before that calculation: the windows started afresh
     };
+    // Settings that only the drawing reads, or nothing: the results stay, with the engineer's bars.
+    const auto soDoDesenho = [](const char* chave, const char* valor) {
+        return [chave, valor] {
+            ConfirmaAjustes({{chave, QString::fromLatin1(valor)}});
+            EXPECT_NE(FormResultadosCarregada(Codigo), nullptr);
+        };
+    };
+    const Guarda E = Guarda::Escolhidas, N = Guarda::Nenhuma;
     const Caso casos[] = {
-        {"nada, com a janela fechada", true, [] {}, true, true},
-        {"nada, com a janela aberta", false, [] {}, true, true},
-        {"modo da geometria", true, [] { Lances(nullptr, true); }, false, false},
-        {"comprimento de um lance", true, [] { Lances("3,2", false); }, false, false},
-        {"carga", true, [] { DigitaCarga("310"); }, false, false},
+        {"nada, com a janela fechada", true, [] {}, E, true},
+        {"nada, com a janela aberta", false, [] {}, E, true},
+        {"modo da geometria", true, [] { Lances(nullptr, true); }, N, false},
+        {"comprimento de um lance", true, [] { Lances("3,2", false); }, N, false},
+        {"carga", true, [] { DigitaCarga("310"); }, N, false},
         {"fck", true,
             [] {
                 ConfirmaAjustes({{"tsCFGCONCFCK", QStringLiteral("200")}});
             },
-            false, false},
+            N, false},
         {"espelho final", true,
             [] {
                 ConfirmaAjustes({{"tsCFGESPELFIN", QStringLiteral("10")}});
             },
-            false, false},
+            N, false},
         {"desnível mudado e desfeito", true,
             [] {
                 DigitaNaGeometria(Janela<ESTGEOMET>()->tsGEOLVT, "1,7");
@@ -166,27 +194,27 @@ TEST_F(ArquivosDeProjeto, BarrasSeguemOUltimoCalculo)
                 emit Janela<ESTGEOMET>()->ButtonObrigToCompl->Click();
                 Lances("3", false);
             },
-            true, true},
+            E, true},
         {"fck mudado e desfeito", true,
             [] {
                 const QString fck = Janela<CFG>()->tsCFGCONCFCK->text();
                 ConfirmaAjustes({{"tsCFGCONCFCK", QStringLiteral("200")}});
                 ConfirmaAjustes({{"tsCFGCONCFCK", fck}});
             },
-            true, true},
+            E, true},
         {"carga mudada, calculada e desfeita", true,
             [] {
                 DigitaCarga("310");
                 ASSERT_NE(Recalcula(), nullptr);
                 DigitaCarga("300");
             },
-            false, false},
+            N, false},
         {"outra descrição da mesma sobrecarga, com a janela aberta", false,
             [] {
                 ESTCARGAS* w = Janela<ESTCARGAS>();
                 w->EscolheCarga(w->tsCGAK, w->tsCGAK->text(), QStringLiteral("ESCRITÓRIOS"));
             },
-            true, true},
+            E, true},
         {"o quadro de legenda fechado com o X", true,
             [] {
                 MDIMAIN* m = Janela<MDIMAIN>();
@@ -194,22 +222,43 @@ TEST_F(ArquivosDeProjeto, BarrasSeguemOUltimoCalculo)
                 FechaPelaMoldura(Janela<ESTLEGENDA>());
                 m->MostraFilha(Janela<ESTCARGAS>());
             },
-            true, true},
+            E, true},
         // The concept window takes the geometry and loads windows with it; the project keeps what they stored.
         {"a janela da concepção fechada com o X", true,
             [] {
                 Janela<MDIMAIN>()->MostraFilha(Janela<ESTCONCEP>());
                 FechaPelaMoldura(Janela<ESTCONCEP>());
             },
-            true, false, true},
-        {"a mesma concepção de novo", true, [] { AplicaConcepcao(Codigo); }, false, false, true},
+            E, false, true},
+        {"a mesma concepção de novo", true, [] { AplicaConcepcao(Codigo); }, N, false, true},
         {"novo, com os mesmos dados", true,
             [] {
                 Janela<MDIMAIN>()->buttontoolnewClick();
                 DigitaOsDados();
             },
-            false, false},
-        {"outro projeto com os mesmos dados, sem resultados", true, [outro] { Abre(outro); }, false, false},
+            N, false},
+        {"outro projeto com os mesmos dados, sem resultados", true, [outro] { Abre(outro); }, N, false},
+        {"um cálculo parado pela pergunta da espessura, e os dados de volta", true,
+            [] {
+                DigitaCarga("3000");
+                Roteiro().respostas.push_back(Mensagens::Sim);
+                EXPECT_EQ(Recalcula(), nullptr);
+                EXPECT_NE(Janela<ESTGEOMET>()->tsGEOH->text(), QStringLiteral("8"));
+                DigitaNaGeometria(Janela<ESTGEOMET>()->tsGEOH, "8");
+                DigitaCarga("300");
+            },
+            E, true},
+        {"base das vigas para desenho", false, soDoDesenho("tsCFGBASVIGDES", "20"), E, true},
+        {"inclinação máxima para rampas", false, soDoDesenho("tsCFGINCLMAX", "12"), E, true},
+        // The spacing typed for the first calculation stays in the project database: never in the file.
+        {"outra carga calculada e um espaçamento recusado", true,
+            [] {
+                DigitaCarga("310");
+                JanelaResultados* r = Recalcula();
+                ASSERT_NE(r, nullptr);
+                Digita(r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP11")), QStringLiteral("5"));
+            },
+            Guarda::DoCalculo, false},
     };
     ComLocale l(LocaleVirgula());
     const QString nome = arquivo(QStringLiteral("barras.dts"));
@@ -237,8 +286,12 @@ TEST_F(ArquivosDeProjeto, BarrasSeguemOUltimoCalculo)
         c.caminho();
         Roteiro().caixas.clear();
         ASSERT_TRUE(Projetos::SalvaEm(nome)) << Criticas().join(u'\n').toStdString();
-        EXPECT_EQ(BarrasNoArquivo(nome), c.guarda ? NoArquivo(escolhida) : QString());
-        if (c.guarda) {
+        const JanelaResultados* depois = FormResultadosCarregada(Codigo);
+        EXPECT_EQ(BarrasNoArquivo(nome),
+            c.guarda == Guarda::Escolhidas    ? NoArquivo(escolhida)
+                : c.guarda == Guarda::Nenhuma ? QString()
+                                              : NoArquivo(depois ? Proprias(depois) : QStringLiteral("?")));
+        if (c.guarda == Guarda::Escolhidas) {
             EXPECT_EQ(BitolaGuardada(nome), QStringLiteral("6.3"));
         }
 
@@ -249,7 +302,8 @@ TEST_F(ArquivosDeProjeto, BarrasSeguemOUltimoCalculo)
         else
             EXPECT_NE(Barras(r, QStringLiteral("11")), escolhida);
         ASSERT_TRUE(Projetos::SalvaEm(nome));
-        EXPECT_EQ(BarrasNoArquivo(nome), NoArquivo(Barras(r, QStringLiteral("11"))));
+        EXPECT_EQ(BarrasNoArquivo(nome),
+            NoArquivo(c.guarda == Guarda::DoCalculo ? Proprias(r) : Barras(r, QStringLiteral("11"))));
         FechaPrograma();
     }
 }
@@ -363,6 +417,45 @@ TEST_F(ArquivosDeProjeto, ValorRecusadoVoltaRecusado)
     EXPECT_EQ(r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP11"))->currentText(), QStringLiteral("5"));
     EXPECT_EQ(m->buttontoolprint->EstadoBotaoImagem, QStringLiteral("STOP"));
     EXPECT_FALSE(m->PRINTPRJ->isEnabled());
+    FechaPrograma();
+}
+
+// A live load that needs a thicker slab, the thickness taken and the gauge chosen; Confirm puts the settings'
+// thickness back, and the question comes again: the calculation it stops leaves the last one in place, so the
+// calculation on the thicker slab shows the engineer's gauge again.
+TEST_F(ArquivosDeProjeto, PerguntaDaEspessuraNaoTrocaOUltimoCalculo)
+{
+    ComLocale l(LocaleVirgula());
+    const QString codigo = QStringLiteral("000");
+    Principal();
+    auto calcula = [&codigo](bool pergunta) {
+        Roteiro().caixas.clear();
+        if (pergunta)
+            Roteiro().respostas.push_back(Mensagens::Sim);
+        Janela<MDIMAIN>()->MostraFilha(Janela<ESTCARGAS>());
+        emit Janela<ESTCARGAS>()->ButtonCargasToResult->Click();
+        EXPECT_EQ(Roteiro().caixas.size(), pergunta ? 1u : 0u);
+        return FormResultadosCarregada(codigo);
+    };
+    ASSERT_NE(CalculaConcepcao(codigo), nullptr);
+    DigitaCarga("3000");
+    ASSERT_EQ(calcula(true), nullptr);
+    const QString espessura = Janela<ESTGEOMET>()->tsGEOH->text();
+    ASSERT_NE(espessura, QStringLiteral("8"));
+    JanelaResultados* r = calcula(false);
+    ASSERT_NE(r, nullptr);
+    auto* fi = r->findChild<QComboBox*>(QStringLiteral("tsRESARMFI11"));
+    EscolheBitola(fi, fi->currentIndex() == 0 ? 1 : 0);
+    const QString escolhida = Barras(r, QStringLiteral("11"));
+
+    ConfirmaAjustes({});
+    ASSERT_EQ(Janela<ESTGEOMET>()->tsGEOH->text(), QStringLiteral("8"));
+    ASSERT_EQ(FormResultadosCarregada(codigo), nullptr);
+    ASSERT_EQ(calcula(true), nullptr);
+    ASSERT_EQ(Janela<ESTGEOMET>()->tsGEOH->text(), espessura);
+    r = calcula(false);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(Barras(r, QStringLiteral("11")), escolhida);
     FechaPrograma();
 }
 
