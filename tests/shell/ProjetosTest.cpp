@@ -1,6 +1,7 @@
 #include "shell/ui/Projetos.h"
 
 #include "comum/Ambiente.h"
+#include "comum/Arquivos.h"
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
 #include "comum/ProjetoNasJanelas.h"
@@ -286,6 +287,61 @@ TEST_F(ArquivosDeProjeto, RecentesGuardamQualquerCaminho)
     EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("NameCAD")), QString());
     Janela<MDIMAIN>()->LASTPRJ[0]->trigger();
     EXPECT_EQ(Projetos::Arquivo(), arquivo(longe));
+}
+
+// An entry of the list whose path or key line holds a control character, which the settings file refuses to
+// store again: left out when the list is read, named once by the character's code; the list goes on, and the
+// next start says nothing.
+TEST_F(ArquivosDeProjeto, RecenteComCaractereDeControleSaiDaLista)
+{
+    struct Caso {
+        const char* nome;
+        QByteArray linhas; // the entry before the sound one
+        QString citado;
+    };
+    const QString controle = arquivo(QStringLiteral("a\u0001b.dts"));
+    const QString proxima = arquivo(QStringLiteral("a\u0085b.dts"));
+    const Caso casos[] = {
+        {"C0 no caminho", "LASTPRJ1\r\n" + ModuleCFGFile::ValorDoCaminho(controle).toLatin1(),
+            QStringLiteral("LASTPRJ1 [ ") + arquivo(QStringLiteral("a<U+0001>b.dts"))
+                + QStringLiteral(" ] contém um caractere de controle")},
+        {"C1 no fim do caminho", "LASTPRJ1\r\n" + ModuleCFGFile::ValorDoCaminho(proxima).toLatin1(),
+            QStringLiteral("LASTPRJ1 [ ") + arquivo(QStringLiteral("a<U+0085>b.dts"))
+                + QStringLiteral(" ] contém um caractere de controle")},
+        {"C0 no fim da chave", "LASTPRJ1\x01\r\n" + arquivo(QStringLiteral("c.dts")).toLatin1(),
+            QStringLiteral("LASTPRJ1 tem a linha da chave [ LASTPRJ1<U+0001> ] com um caractere de controle")},
+    };
+    ComLocale l(LocaleVirgula());
+    Principal();
+    ESTGEOMET* g = AplicaConcepcao(QStringLiteral("020"));
+    g->tsGEOLVT->setText(QStringLiteral("2,8"));
+    g->tsGEOLX->setText(QStringLiteral("1,2"));
+    for (const QString& nome : {controle, proxima, arquivo(QStringLiteral("c.dts")), arquivo(QStringLiteral("b.dts"))})
+        SalvaComo(nome);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        FechaPrograma();
+        GravaBytes(ModuleCFGFile::CaminhoCfg(),
+            c.linhas + "\r\nLASTPRJ2\r\n" + ModuleCFGFile::ValorDoCaminho(arquivo(QStringLiteral("b.dts"))).toLatin1()
+                + "\r\n");
+        Roteiro().caixas.clear();
+        Principal();
+        ASSERT_EQ(Roteiro().caixas.size(), 1u);
+        EXPECT_EQ(Roteiro().caixas[0].icone, Mensagens::Icone::Exclamacao);
+        EXPECT_EQ(Roteiro().caixas[0].texto.toStdString(),
+            (QStringLiteral("No arquivo de configuração, o projeto recente ") + c.citado
+                + QStringLiteral("; sai da lista de projetos recentes."))
+                .toStdString());
+        EXPECT_EQ(Recentes(), QStringList {Item(1, "b.dts")});
+        Roteiro().caixas.clear();
+        Reinicia();
+        EXPECT_TRUE(Roteiro().caixas.empty()) << Roteiro().caixas[0].texto.toStdString();
+        // Open and Save add to it.
+        Janela<MDIMAIN>()->LASTPRJ[0]->trigger();
+        SalvaComo(arquivo(QStringLiteral("d.dts")));
+        EXPECT_TRUE(Roteiro().caixas.empty()) << Roteiro().caixas[0].texto.toStdString();
+        EXPECT_EQ(Recentes(), (QStringList {Item(1, "d.dts"), Item(2, "b.dts")}));
+    }
 }
 
 // A project deep in folders: its item keeps the start and the name of the path within the main window's
