@@ -810,15 +810,17 @@ TEST_F(ArquivosDeProjeto, BitolaVoltaAMesmaEmQualquerEstiloDecimal)
 
 // A stored gauge that no list of the calculation offers (the bar unit changed since, a file made elsewhere) is
 // named with its position, which shows the calculation's own bars; everything else comes back, and the file is
-// not taken for the project's: Save asks for a name.
+// not taken for the project's: Save asks for a name. A tab the file holds is shown by its code.
 TEST_F(ArquivosDeProjeto, BitolaQueOCalculoNaoOfereceEAvisada)
 {
     struct Caso {
         const char* nome;
         bool polegadas; // the settings' bar unit changed to inches before Open
         const char* bitola; // the first position's gauge written into the file by another program
+        const char* citada; // as the message quotes it
     };
-    const Caso casos[] = {{"polegadas", true, nullptr}, {"outro programa", false, "7"}};
+    const Caso casos[] = {{"polegadas", true, nullptr, nullptr}, {"outro programa", false, "7", "7"},
+        {"outro programa, com tabulação", false, "7\t", "7<U+0009>"}};
     ComLocale l(LocaleVirgula());
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -838,12 +840,12 @@ TEST_F(ArquivosDeProjeto, BitolaQueOCalculoNaoOfereceEAvisada)
                 avisos << QStringLiteral("%1, Armadura N%2: %3")
                               .arg(r->SSTabRes->tabText(p.left(1).toInt() - 1),
                                   r->findChild<QLineEdit*>(QStringLiteral("tsRESARMN") + p)->text(),
-                                  c.bitola ? QString::fromLatin1(c.bitola)
+                                  c.bitola ? QString::fromLatin1(c.citada)
                                            : r->findChild<QComboBox*>(QStringLiteral("tsRESARMFI") + p)->currentText());
         QString nome = arquivo(QStringLiteral("barras.dts"));
         SalvaComo(nome);
         if (c.bitola)
-            nome = Altera(nome, QStringLiteral("outro.dts"),
+            nome = Altera(nome, QStringLiteral("outro%1.dts").arg(&c - casos),
                 QStringLiteral("UPDATE tsARM SET tsARMFI = '%1' WHERE tsLANCOD = 1 AND tsARMCOD = 1; DROP TABLE tsSOMA")
                     .arg(QString::fromLatin1(c.bitola)));
         m->buttontoolnewClick();
