@@ -14,6 +14,7 @@
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
+#include "model/TextoGuardado.h"
 #include "model/ui/ESTLEGENDA.h"
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
@@ -702,23 +703,32 @@ TEST_F(ArquivosDeProjeto, NomeColadoComCaractereDeControleFicaSemEle)
     ComLocale l(LocaleVirgula());
     JanelaResultados* r = Projeta(QStringLiteral("020"));
     ASSERT_NE(r, nullptr);
-    const std::pair<const char*, QString> colados[]
-        = {{"tsRESREAMOMID11", QStringLiteral("V\u00851")}, {"tsRESARMN12", QStringLiteral("1\u00967")}};
-    for (const auto& [nome, colado] : colados) {
-        auto* caixa = r->findChild<QLineEdit*>(QString::fromLatin1(nome));
-        ASSERT_NE(caixa, nullptr);
+    struct Caso {
+        const char* caixa;
+        QString colado;
+        const char* guardado; // the file's line
+    };
+    // A line break is no part of a name: the name keeps one line.
+    const Caso casos[] = {
+        {"tsRESREAMOMID11", QStringLiteral("V\n1"), "apoio 11 = V1\n"},
+        {"tsRESREAMOMID12", QStringLiteral("V\r\n2"), "apoio 12 = V2\n"},
+        {"tsRESREAMOMID21", QStringLiteral("V\u00853"), "apoio 21 = V3\n"},
+        {"tsRESARMN12", QStringLiteral("1\u00967"), "posição 12 = 17 "},
+    };
+    for (const Caso& c : casos) {
+        auto* caixa = r->findChild<QLineEdit*>(QString::fromLatin1(c.caixa));
+        ASSERT_NE(caixa, nullptr) << c.caixa;
         caixa->setFocus();
         caixa->selectAll();
-        QGuiApplication::clipboard()->setText(colado);
+        QGuiApplication::clipboard()->setText(c.colado);
         QTest::keyClick(caixa, Qt::Key_V, Qt::ControlModifier);
     }
-    EXPECT_EQ(r->Texto(QStringLiteral("tsRESREAMOMID11")), QStringLiteral("V1"));
-    EXPECT_EQ(r->Texto(QStringLiteral("tsRESARMN12")), QStringLiteral("17"));
     ASSERT_TRUE(Projetos::SalvaEm(arquivo(QStringLiteral("colado.dts"))));
     EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
     const QString guardado = Guardado(arquivo(QStringLiteral("colado.dts")));
-    EXPECT_TRUE(guardado.contains(QStringLiteral("\napoio 11 = V1\n"))) << guardado.toStdString();
-    EXPECT_TRUE(guardado.contains(QStringLiteral("\nposição 12 = 17 "))) << guardado.toStdString();
+    for (const Caso& c : casos)
+        EXPECT_TRUE(guardado.contains(QStringLiteral("\n") + QString::fromUtf8(c.guardado))) << c.caixa << "\n"
+                                                                                             << guardado.toStdString();
 }
 
 // A spacing shown with one decimal is kept in the file as the number it shows, not its single-precision
@@ -806,6 +816,39 @@ TEST_F(ArquivosDeProjeto, BitolaVoltaAMesmaEmQualquerEstiloDecimal)
         EXPECT_TRUE(m->windowTitle().endsWith(QStringLiteral("bitola.dts")));
         FechaPrograma();
     }
+}
+
+// A file saved while the project database declared 255 characters for every text opens as it was saved, its
+// digest and all: the texts' sizes are the program's rule, which Open applies, not the file's.
+TEST_F(ArquivosDeProjeto, ArquivoDoEsquemaAnteriorAbre)
+{
+    ComLocale l(LocaleVirgula());
+    MDIMAIN* m = Principal();
+    ASSERT_NE(Projeta(QStringLiteral("020")), nullptr) << Criticas().join(u'\n').toStdString();
+    const QString novo = arquivo(QStringLiteral("novo.dts"));
+    SalvaComo(novo);
+    QString esquema = QStringLiteral("sql");
+    for (const TextoGuardado::Campo& c : TextoGuardado::Campos)
+        esquema = QStringLiteral("replace(replace(%1, 'TEXT(%2)', 'TEXT(255)'), '<= %2)', '<= 255)')")
+                      .arg(esquema, QString::number(c.tamanho));
+    const QString antigo = Altera(novo, QStringLiteral("antigo.dts"),
+        QStringLiteral("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = %1 WHERE type = 'table'")
+            .arg(esquema));
+    {
+        QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("Esquema"));
+        b.setDatabaseName(antigo);
+        QSqlQuery q(b);
+        ASSERT_TRUE(
+            b.open() && q.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'tsREAMOM'")) && q.next());
+        EXPECT_TRUE(q.value(0).toString().contains(QStringLiteral("tsREAMOMID TEXT(255)")))
+            << q.value(0).toString().toStdString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("Esquema"));
+    EXPECT_EQ(Guardado(antigo).toStdString(), Guardado(novo).toStdString());
+    m->buttontoolnewClick();
+    Abre(antigo);
+    EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+    EXPECT_EQ(Projetos::Arquivo(), antigo);
 }
 
 // A stored gauge that no list of the calculation offers (the bar unit changed since, a file made elsewhere) is
