@@ -489,7 +489,7 @@ TEST_F(ArquivosDeProjeto, ArquivoRuimNaoMexeNoProjetoAbertoNemEscreveAoLado)
             QStringLiteral("Concepção estrutural inexistente: \"060\".")},
         {Altera(bom, "h/texto_no_numero.dts", semLimite + "UPDATE tsEST SET tsESTLVT = 'dois'"),
             QStringLiteral("Desnível Total ( tsESTLVT ): valor não numérico.")},
-        {Altera(bom, "h/nome.dts", "UPDATE tsEST SET tsESTPROJ = printf('%.56c', 'x')"),
+        {Altera(bom, "h/nome.dts", semLimite + "UPDATE tsEST SET tsESTPROJ = printf('%.56c', 'x')"),
             QStringLiteral("Nome do Projeto ( tsESTPROJ ): mais de 55 caracteres.")},
         {Altera(bom, "h/curto.dts", "UPDATE tsLAN SET tsLANLY = 1.2 WHERE tsLANCOD = 1"),
             QStringLiteral("O Comprimento do 1º Lance deve ser maior que a Largura [ 1,2 ].")},
