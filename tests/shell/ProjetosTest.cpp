@@ -300,17 +300,20 @@ TEST_F(ArquivosDeProjeto, RecenteComCaractereDeControleSaiDaLista)
         QByteArray linhas; // the entry before the sound one
         QString citado;
     };
-    const QString controle = arquivo(QStringLiteral("a\u0001b.dts"));
+    const QString controle = arquivo(QStringLiteral("b.dts\u0001"));
     const QString proxima = arquivo(QStringLiteral("a\u0085b.dts"));
+    auto valor = [](const QString& caminho) { return ModuleCFGFile::ValorDoCaminho(caminho).toLatin1(); };
+    const QString contem = QStringLiteral(" ] contém um caractere de controle");
+    const QString chave = QStringLiteral(" ] com um caractere de controle");
     const Caso casos[] = {
-        {"C0 no caminho", "LASTPRJ1\r\n" + ModuleCFGFile::ValorDoCaminho(controle).toLatin1(),
-            QStringLiteral("LASTPRJ1 [ ") + arquivo(QStringLiteral("a<U+0001>b.dts"))
-                + QStringLiteral(" ] contém um caractere de controle")},
-        {"C1 no fim do caminho", "LASTPRJ1\r\n" + ModuleCFGFile::ValorDoCaminho(proxima).toLatin1(),
-            QStringLiteral("LASTPRJ1 [ ") + arquivo(QStringLiteral("a<U+0085>b.dts"))
-                + QStringLiteral(" ] contém um caractere de controle")},
-        {"C0 no fim da chave", "LASTPRJ1\x01\r\n" + arquivo(QStringLiteral("c.dts")).toLatin1(),
-            QStringLiteral("LASTPRJ1 tem a linha da chave [ LASTPRJ1<U+0001> ] com um caractere de controle")},
+        {"C0 no fim do caminho", "LASTPRJ1\r\n" + valor(controle),
+            QStringLiteral("LASTPRJ1 [ ") + arquivo(QStringLiteral("b.dts<U+0001>")) + contem},
+        {"C1 no caminho, em UTF-8", "LASTPRJ1\r\n" + valor(proxima),
+            QStringLiteral("LASTPRJ1 [ ") + arquivo(QStringLiteral("a<U+0085>b.dts")) + contem},
+        {"C0 no fim da chave", "LASTPRJ1\x01\r\n" + valor(arquivo(QStringLiteral("c.dts"))),
+            QStringLiteral("LASTPRJ1 tem a linha da chave [ LASTPRJ1<U+0001>") + chave},
+        {"C1 no início da chave", "\x85LASTPRJ1\r\n" + valor(arquivo(QStringLiteral("c.dts"))),
+            QStringLiteral("LASTPRJ1 tem a linha da chave [ <U+0085>LASTPRJ1") + chave},
     };
     ComLocale l(LocaleVirgula());
     Principal();
@@ -323,8 +326,7 @@ TEST_F(ArquivosDeProjeto, RecenteComCaractereDeControleSaiDaLista)
         SCOPED_TRACE(c.nome);
         FechaPrograma();
         GravaBytes(ModuleCFGFile::CaminhoCfg(),
-            c.linhas + "\r\nLASTPRJ2\r\n" + ModuleCFGFile::ValorDoCaminho(arquivo(QStringLiteral("b.dts"))).toLatin1()
-                + "\r\n");
+            c.linhas + "\r\nLASTPRJ2\r\n" + valor(arquivo(QStringLiteral("b.dts"))) + "\r\n");
         Roteiro().caixas.clear();
         Principal();
         ASSERT_EQ(Roteiro().caixas.size(), 1u);
