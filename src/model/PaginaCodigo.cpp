@@ -44,9 +44,15 @@ QString Decodifica(const QByteArray& bytes)
 QString Recusa(const QString& campo, const QString& texto, const QString& caractere)
 {
     const char32_t u = caractere.toUcs4().value(0);
-    return QStringLiteral("O campo %1 não aceita o texto \"%2\": o caractere \"%3\" (U+%4) não existe na página de "
-                          "código Windows-1252.")
-        .arg(campo, Trecho(texto, 80), caractere, QStringLiteral("%1").arg(uint(u), 4, 16, QLatin1Char('0')).toUpper());
+    // A control character shows as its code alone.
+    const QString citado = Trecho(caractere);
+    return QStringLiteral("O campo %1 não aceita o texto \"%2\": o caractere %3 não existe na página de código "
+                          "Windows-1252.")
+        .arg(campo, Trecho(texto, 80),
+            citado != caractere
+                ? citado
+                : QStringLiteral("\"%1\" (U+%2)")
+                      .arg(caractere, QStringLiteral("%1").arg(uint(u), 4, 16, QLatin1Char('0')).toUpper()));
 }
 
 } // namespace PaginaCodigo

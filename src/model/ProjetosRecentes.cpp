@@ -12,33 +12,53 @@ QString chave(int i)
     return QStringLiteral("LASTPRJ%1").arg(i + 1);
 }
 
-} // namespace
-
-QStringList Le()
+// The list as the file holds it, with no entry the settings file would refuse to store again.
+Lista le()
 {
     QStringList chaves;
     for (int i = 0; i < Quantidade; ++i)
         chaves << chave(i);
-    const QMap<QString, QString> valores = ModuleCFGFile::LeCfgs(chaves);
-    QStringList lista;
+    const QMap<QString, ModuleCFGFile::ValorCfg> valores = ModuleCFGFile::LeCfgs(chaves);
+    Lista l;
+    QStringList avisos;
     for (int i = 0; i < Quantidade; ++i) {
-        const QString caminho = ModuleCFGFile::CaminhoDoValor(valores.value(chave(i)));
-        if (!caminho.isEmpty() && !lista.contains(caminho) && QFileInfo(caminho).isFile())
-            lista << caminho;
+        const ModuleCFGFile::ValorCfg valor = valores.value(chave(i));
+        const QString caminho = ModuleCFGFile::CaminhoDoValor(valor.texto);
+        if (const QString recusa = ModuleCFGFile::RecusaDeControle(valor, caminho); !recusa.isEmpty())
+            avisos << QStringLiteral("No arquivo de configuração, o projeto recente ") + chave(i) + QStringLiteral(" ")
+                    + recusa + QStringLiteral("; sai da lista de projetos recentes.");
+        else if (!caminho.isEmpty() && !l.caminhos.contains(caminho) && QFileInfo(caminho).isFile())
+            l.caminhos << caminho;
     }
-    return lista;
+    l.aviso = avisos.join(QChar(13));
+    return l;
 }
 
-ResultadoArquivo Acrescenta(const QString& caminho)
+} // namespace
+
+Lista Le()
 {
-    QStringList lista = Le();
+    Lista l = le();
+    if (!l.aviso.isEmpty())
+        l.erro = Grava(l.caminhos);
+    return l;
+}
+
+Lista Acrescenta(const QString& caminho)
+{
+    Lista l = le();
+    QStringList lista = l.caminhos;
     const QString absoluto = QFileInfo(caminho).absoluteFilePath();
     lista.removeAll(absoluto);
     // The settings file refuses a path that breaks the rule of stored texts, a line break among them: it is left
     // out.
     if (!TextoGuardado::ComControle(absoluto))
         lista.prepend(absoluto);
-    return Grava(lista);
+    lista = lista.mid(0, Quantidade);
+    l.erro = Grava(lista);
+    if (l.erro.Numero == 0)
+        l.caminhos = lista;
+    return l;
 }
 
 ResultadoArquivo Grava(const QStringList& lista)

@@ -9,10 +9,20 @@ namespace ProjetosRecentes {
 
 constexpr int Quantidade = 4;
 
-// The list as stored, without the files that are gone.
-QStringList Le();
-// Puts the file at the head of the list (once, at most four) and stores the list.
-ResultadoArquivo Acrescenta(const QString& caminho);
+struct Lista {
+    QStringList caminhos;
+    // The entries left out for a control character, which the settings file refuses, each named with the
+    // character's code; empty for none.
+    QString aviso;
+    ResultadoArquivo erro; // the list could not be stored
+};
+
+// The list as stored, without the files that are gone. An entry left out is said once: the list is stored
+// without it.
+Lista Le();
+// Puts the file at the head of the list (once, at most four) and stores the list; the list stored, else the
+// one read.
+Lista Acrescenta(const QString& caminho);
 ResultadoArquivo Grava(const QStringList& lista);
 
 } // namespace ProjetosRecentes

@@ -1,6 +1,7 @@
 #include "model/TS_Files.h"
 
 #include "controls/Util.h"
+#include "model/CamposLegenda.h"
 #include "model/TextoGuardado.h"
 
 #include <QFile>
@@ -32,6 +33,12 @@ Campo numero(const char* nome, Campo::Tipo tipo)
     return {nome, tipo, 0, false};
 }
 
+// A text the engineer types or chooses, as long as its field takes; it may be empty.
+Campo guardado(const TextoGuardado::Campo& c)
+{
+    return texto(c.nome, c.tamanho, true);
+}
+
 // Texts created without a size hold what the engine's default text field holds.
 constexpr int TextoPadrao = 255;
 
@@ -49,9 +56,9 @@ std::vector<Campo> camposEST()
         numero("tsESTJ", Campo::Simples),
         numero("tsESTK", Campo::Simples),
         numero("tsESTL", Campo::Simples),
-        texto("tsESTJDESC", TextoGuardado::Do("tsESTJDESC").tamanho, true),
-        texto("tsESTKDESC", TextoGuardado::Do("tsESTKDESC").tamanho, true),
-        texto("tsESTLDESC", TextoGuardado::Do("tsESTLDESC").tamanho, true),
+        guardado(TextoGuardado::Do("tsESTJDESC")),
+        guardado(TextoGuardado::Do("tsESTKDESC")),
+        guardado(TextoGuardado::Do("tsESTLDESC")),
         numero("tsESTIC", Campo::Simples),
         numero("tsESTJC", Campo::Simples),
         numero("tsESTKC", Campo::Simples),
@@ -81,8 +88,8 @@ std::vector<Campo> camposEST()
     };
     for (const auto& [nome, tipo] : ajustes)
         c.push_back(numero(nome, tipo));
-    for (const char* nome : {"tsESTPROJ", "tsESTCLI", "tsESTEND", "tsESTRESP", "tsESTOBS"})
-        c.push_back(texto(nome, TextoPadrao, true));
+    for (const CampoLegenda& legenda : CamposLegenda)
+        c.push_back(guardado(legenda.texto));
     return c;
 }
 
@@ -156,11 +163,11 @@ const std::vector<Tabela>& Esquema()
             {"tsESTCOD", "tsLANCOD"}},
         {"tsREAMOM",
             {texto("tsESTCOD", TextoPadrao, false), numero("tsLANCOD", Campo::Inteiro),
-                numero("tsREAMOMCOD", Campo::Inteiro), texto("tsREAMOMID", TextoPadrao, true)},
+                numero("tsREAMOMCOD", Campo::Inteiro), guardado(TextoGuardado::Do("tsREAMOMID"))},
             {"tsESTCOD", "tsLANCOD", "tsREAMOMCOD"}},
         {"tsARM",
             {texto("tsESTCOD", TextoPadrao, false), numero("tsLANCOD", Campo::Inteiro),
-                numero("tsARMCOD", Campo::Inteiro), texto("tsARMN", TextoPadrao, true),
+                numero("tsARMCOD", Campo::Inteiro), guardado(TextoGuardado::Do("tsARMN")),
                 numero("tsARMNB", Campo::Inteiro), numero("tsARMESP", Campo::Simples)},
             {"tsESTCOD", "tsLANCOD", "tsARMCOD"}},
     };

@@ -165,8 +165,8 @@ void ConfereGravacao(const ResultadoArquivo& r)
         return;
     TS_Files::RecusaAvisada = true;
     Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
-        QStringLiteral("O banco de dados do projeto ") + r.Arquivo + QStringLiteral(" não guardou o valor digitado.")
-            + QChar(13) + r.Descricao);
+        QStringLiteral("O banco de dados do projeto ") + Trecho(r.Arquivo)
+            + QStringLiteral(" não guardou o valor digitado.") + QChar(13) + r.Descricao);
 }
 
 void GravaProjeto(const QString& tabela, const QString& campo, const QVariant& valor, const QString& lance,

@@ -1,6 +1,7 @@
 #include "outputs/GravaLinhas.h"
 
 #include "model/PaginaCodigo.h"
+#include "platform/Mensagens.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -30,7 +31,7 @@ ResultadoArquivo GravaLinhas(const QString& caminho, const QStringList& linhas, 
     const QFileDevice::FileError erro
         = arquivo.error() != QFileDevice::NoError ? arquivo.error() : QFileDevice::WriteError;
     return {qint16(erro),
-        QStringLiteral("Não foi possível gravar o arquivo ") + QDir::toNativeSeparators(caminho) + QStringLiteral(".\n")
-            + arquivo.errorString(),
+        QStringLiteral("Não foi possível gravar o arquivo ") + Trecho(QDir::toNativeSeparators(caminho))
+            + QStringLiteral(".\n") + arquivo.errorString(),
         QString()};
 }

@@ -45,34 +45,59 @@ LinhasCfg LeLinhasCfg()
 
 namespace {
 
-// The key a line names: the line without its trailing blanks.
-QStringView chaveDaLinha(const QString& linha)
+// A line that breaks the rule of stored texts, a line break among them, read as the text it stands for: a path's
+// letters outside ASCII are UTF-8 bytes, not control characters.
+bool temControle(const QString& linha)
 {
-    qsizetype fim = linha.size();
-    while (fim > 0 && linha[fim - 1] == u' ')
-        --fim;
-    return QStringView(linha).left(fim);
+    return TextoGuardado::ComControle(CaminhoDoValor(linha));
+}
+
+struct Chave {
+    QString nome;
+    bool comControle;
+};
+
+// The key a line names: the line without its control characters, then without its trailing blanks.
+Chave chaveDaLinha(const QString& linha)
+{
+    const bool comControle = temControle(linha);
+    QString nome = comControle ? TextoGuardado::SemControle(CaminhoDoValor(linha)) : linha;
+    while (nome.endsWith(u' '))
+        nome.chop(1);
+    return {nome, comControle};
 }
 
 } // namespace
 
-QMap<QString, QString> LeCfgs(const QStringList& chaves)
+QMap<QString, ValorCfg> LeCfgs(const QStringList& chaves)
 {
     const LinhasCfg l = LeLinhasCfg();
-    QMap<QString, QString> valores;
+    QMap<QString, ValorCfg> valores;
     const QSet<QString> procuradas(chaves.begin(), chaves.end());
     // One pass: each key from its first copy; a key on the last line has no value.
     for (qsizetype i = 0; i < l.linhas.size() && valores.size() < procuradas.size(); ++i) {
-        const QString chave = chaveDaLinha(l.linhas[i]).toString();
-        if (procuradas.contains(chave) && !valores.contains(chave))
-            valores.insert(chave, i + 1 < l.linhas.size() ? l.linhas[i + 1] : QString());
+        const Chave chave = chaveDaLinha(l.linhas[i]);
+        if (procuradas.contains(chave.nome) && !valores.contains(chave.nome))
+            valores.insert(chave.nome,
+                {i + 1 < l.linhas.size() ? l.linhas[i + 1] : QString(), chave.comControle ? l.linhas[i] : QString()});
     }
     return valores;
 }
 
+QString RecusaDeControle(const ValorCfg& valor, const QString& texto)
+{
+    if (!valor.chaveComControle.isEmpty())
+        return QStringLiteral("tem a linha da chave [ ") + Trecho(valor.chaveComControle)
+            + QStringLiteral(" ] com um caractere de controle");
+    if (TextoGuardado::ComControle(texto))
+        return QStringLiteral("[ ") + Trecho(texto) + QStringLiteral(" ] contém um caractere de controle");
+    return {};
+}
+
 QString LeCfg(const QString& chave)
 {
-    return LeCfgs({chave}).value(chave);
+    const ValorCfg v = LeCfgs({chave}).value(chave);
+    return v.chaveComControle.isEmpty() ? v.texto : QString();
 }
 
 ResultadoArquivo GravaCfg(const QString& chave, const QString& valor)
@@ -81,13 +106,6 @@ ResultadoArquivo GravaCfg(const QString& chave, const QString& valor)
 }
 
 namespace {
-
-// A line that breaks the rule of stored texts, a line break among them, read as the text it stands for: a path's
-// letters outside ASCII are UTF-8 bytes, not control characters.
-bool temControle(const QString& linha)
-{
-    return TextoGuardado::ComControle(CaminhoDoValor(linha));
-}
 
 // Where a rewrite goes: the file, or the regular file its link names; empty, with the reason, for anything
 // else, which a rename would replace.
@@ -135,20 +153,21 @@ ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares)
     QStringList novas;
     QStringList fins; // empty only for a last line that had no end
     for (qsizetype i = 0; i < l.linhas.size(); ++i) {
-        const QString chave = chaveDaLinha(l.linhas[i]).toString();
-        const auto v = valores.constFind(chave);
+        const Chave chave = chaveDaLinha(l.linhas[i]);
+        const auto v = valores.constFind(chave.nome);
         if (v == valores.constEnd()) {
             novas << l.linhas[i];
             fins << l.fins[i];
             continue;
         }
-        // The first copy takes the value in place of its value line; a later copy goes with its value.
-        if (!gravadas.contains(chave)) {
+        // The first copy takes the value in place of its value line, its key line mended; a later copy goes
+        // with its value.
+        if (!gravadas.contains(chave.nome)) {
             const QString fimDoValor = i + 1 < l.linhas.size() ? l.fins[i + 1] : QString();
-            novas << l.linhas[i] << *v;
+            novas << (chave.comControle ? chave.nome : l.linhas[i]) << *v;
             fins << l.fins[i] << (fimDoValor.isEmpty() ? crlf : fimDoValor);
         }
-        gravadas.insert(chave);
+        gravadas.insert(chave.nome);
         ++i;
     }
     for (const auto& [chave, valor] : pares)

@@ -21,17 +21,30 @@ struct LinhasCfg {
 };
 LinhasCfg LeLinhasCfg();
 
+// A key's value as the file holds it, untrimmed.
+struct ValorCfg {
+    QString texto;
+    // The key's line as read when it holds a control character: without them it names the key, whose value is
+    // refused for it. Empty for a sound key line.
+    QString chaveComControle;
+};
 // The values of several keys from one reading of the file, each from the key's first copy; a key absent
 // is left out.
-QMap<QString, QString> LeCfgs(const QStringList& chaves);
+QMap<QString, ValorCfg> LeCfgs(const QStringList& chaves);
+// Why the rule of stored texts refuses a key's value, in the words of the notices ("[ 2<U+0085>50 ] contém um
+// caractere de controle"), given the value as its reader takes it (a path decoded); empty when it does not.
+// The rule runs on the text as read, before any trimming.
+QString RecusaDeControle(const ValorCfg& valor, const QString& texto);
 // Stores each value under its key in one rewrite of the file: at the key's first copy, whose later copies
-// are dropped, so the value stored is the one read back; an absent key is appended. Other lines keep their
-// bytes and ends, and a UTF-8 mark at the start stays. A key or value that breaks the rule of stored texts (a
-// control character, a line break among them) is refused, and so is a file that is not a regular one (a link is
-// written through to the regular file it names); nothing is written then.
+// are dropped, so the value stored is the one read back, and whose line is written as the key when it held a
+// control character; an absent key is appended. Other lines keep their bytes and ends, and a UTF-8 mark at the
+// start stays. A key or value that breaks the rule of stored texts (a control character, a line break among them)
+// is refused, and so is a file that is not a regular one (a link is written through to the regular file it
+// names); nothing is written then.
 ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares);
 
-// The value stored under the key, untrimmed; empty when the file or the key is absent.
+// The value stored under the key, untrimmed; empty when the file or the key is absent, or the key's line holds a
+// control character.
 QString LeCfg(const QString& chave);
 // Stores the value under the key, appending the pair when the key is absent. The file is
 // replaced whole in one step: a failed write, or a file that cannot be read, leaves it as it was.

@@ -2,7 +2,6 @@
 
 #include "controls/NumberBox.h"
 #include "controls/Util.h"
-#include "model/TextoGuardado.h"
 #include "platform/Mensagens.h"
 #include "settings/ModuleCFGFile.h"
 
@@ -62,15 +61,17 @@ QString textoMostrado(const Configuracao& c, double valor)
 }
 
 // The value a setting takes from its stored text, and why the text was refused in the notice's words (empty
-// when it was taken): its factory value when the text is blank, holds a control character, is no number, or
-// lies outside the limits.
-std::pair<double, QString> valorCarregado(const Configuracao& c, const QString& texto)
+// when it was taken): its factory value when the text, or its key's line, holds a control character, when the
+// text is blank, is no number, or lies outside the limits.
+std::pair<double, QString> valorCarregado(const Configuracao& c, const ModuleCFGFile::ValorCfg& valor)
 {
+    // Trimming would take a control character at either end for a blank.
+    if (const QString recusa = ModuleCFGFile::RecusaDeControle(valor, valor.texto); !recusa.isEmpty())
+        return {c.padrao, recusa};
+    const QString texto = valor.texto.trimmed();
     if (texto.isEmpty())
         return {c.padrao, QStringLiteral("está sem valor")};
     const QString lido = QStringLiteral("[ ") + Trecho(texto) + QStringLiteral(" ]");
-    if (TextoGuardado::ComControle(texto))
-        return {c.padrao, lido + QStringLiteral(" contém um caractere de controle")};
     if (!NumberBox::TextoNumerico(texto))
         return {c.padrao, lido + QStringLiteral(" não é um número")};
     const double v = NumberBox::ValorNumerico(texto, c.Lista() ? "0" : c.formato);
@@ -103,13 +104,16 @@ QStringList chaves()
     return c;
 }
 
-bool existe(const QMap<QString, QString>& valores)
+bool existe(const QMap<QString, ModuleCFGFile::ValorCfg>& valores)
 {
-    qsizetype total = 0;
-    for (const Configuracao& c : Catalogo())
-        if (QLatin1String(c.chave) != QLatin1String("tsCFGASMINHHM"))
-            total += valores.value(QString::fromLatin1(c.chave)).trimmed().size();
-    return total != 0;
+    for (const Configuracao& c : Catalogo()) {
+        const ModuleCFGFile::ValorCfg v = valores.value(QString::fromLatin1(c.chave));
+        // A control character is no blank: the value is there, to be refused.
+        if (QLatin1String(c.chave) != QLatin1String("tsCFGASMINHHM")
+            && (!v.texto.trimmed().isEmpty() || !ModuleCFGFile::RecusaDeControle(v, v.texto).isEmpty()))
+            return true;
+    }
+    return false;
 }
 
 // The settings as read from the file: a key that is absent takes its factory value; a value refused, or a
@@ -125,7 +129,7 @@ QString textoDoValor(const Configuracao& c, double valor)
     return c.Lista() ? QString::number(int(valor)) : NumberBox::TextoDoNumero(valor);
 }
 
-Leitura le(const QMap<QString, QString>& lidos)
+Leitura le(const QMap<QString, ModuleCFGFile::ValorCfg>& lidos)
 {
     Leitura l;
     auto valor = [&l](const char* chave) -> double& { return l.valores[QString::fromLatin1(chave)]; };
@@ -139,7 +143,7 @@ Leitura le(const QMap<QString, QString>& lidos)
             valor(c.chave) = c.padrao;
             continue;
         }
-        const auto [v, recusa] = valorCarregado(c, lidos.value(chave).trimmed());
+        const auto [v, recusa] = valorCarregado(c, lidos.value(chave));
         valor(c.chave) = v;
         if (recusa.isEmpty())
             continue;
@@ -341,7 +345,7 @@ ResultadoArquivo GravaCfgFormulario(FormularioCfg& f)
 Carga LeCfgFormulario(FormularioCfg& f)
 {
     // One reading of the file serves every setting.
-    const QMap<QString, QString> valores = ModuleCFGFile::LeCfgs(chaves());
+    const QMap<QString, ModuleCFGFile::ValorCfg> valores = ModuleCFGFile::LeCfgs(chaves());
     if (!existe(valores))
         return {GravaCfgPadrao(f), QString()};
     const Leitura l = le(valores);

@@ -200,8 +200,17 @@ TEST(EditorCargas, RegrasDeGravacao)
         {"valor negativo", true, "taco", "-40", "O valor não pode ser negativo.Operação Cancelada."},
         {"valor além de um Single", true, "taco", "99999999999999999999999999999999999999999",
             "O valor deve ser um número.Operação Cancelada."},
+        // Judged as typed: simplifying makes a blank of a control character at either end.
         {"descrição com caractere de controle", true, "taco\u0096", "70",
-            "A descrição \"TACO<U+0096>\" contém caracteres de controle.Operação Cancelada."},
+            "A descrição \"taco<U+0096>\" contém caracteres de controle.Operação Cancelada."},
+        {"próxima linha no fim", true, "taco\u0085", "70",
+            "A descrição \"taco<U+0085>\" contém caracteres de controle.Operação Cancelada."},
+        {"tabulação vertical no início", true, "\vtaco", "70",
+            "A descrição \"<U+000B>taco\" contém caracteres de controle.Operação Cancelada."},
+        {"avanço de página no fim", true, "taco\f", "70",
+            "A descrição \"taco<U+000C>\" contém caracteres de controle.Operação Cancelada."},
+        {"só a próxima linha", true, "\u0085", "70",
+            "A descrição \"<U+0085>\" contém caracteres de controle.Operação Cancelada."},
         {"descrição nova em minúsculas, brancos nas pontas e dobrados", true, " taco  de\u00A0madeira  ", "65", ""},
     };
     for (const Passo& p : passos) {

@@ -1,6 +1,7 @@
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
+#include "model/TextoGuardado.h"
 #include "platform/DiretorioPrograma.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -114,6 +116,32 @@ TEST_F(BancoProjeto, RegrasDoEsquema)
     // Deleting a concept takes its rows with it.
     EXPECT_TRUE(executa("DELETE FROM tsEST"));
     EXPECT_EQ(coluna("SELECT COUNT(*) FROM tsARM"), QStringList {"0"});
+}
+
+// Each text the engineer types or chooses is declared as long as the rule of stored texts takes it, and the
+// database refuses one character more.
+TEST_F(BancoProjeto, TextosTemOTamanhoDaRegra)
+{
+    ASSERT_TRUE(executa("INSERT INTO tsEST (tsESTCOD) VALUES ('020')"));
+    ASSERT_TRUE(executa("INSERT INTO tsLAN (tsESTCOD, tsLANCOD) VALUES ('020', 1)"));
+    ASSERT_TRUE(executa("INSERT INTO tsREAMOM (tsESTCOD, tsLANCOD, tsREAMOMCOD) VALUES ('020', 1, 1)"));
+    ASSERT_TRUE(executa("INSERT INTO tsARM (tsESTCOD, tsLANCOD, tsARMCOD) VALUES ('020', 1, 1)"));
+    QStringList campos;
+    for (const TextoGuardado::Campo& c : TextoGuardado::Campos) {
+        const QString tabela = QString::fromLatin1(c.tabela), nome = QString::fromLatin1(c.nome);
+        const QStringList declarados = coluna(QStringLiteral("PRAGMA table_info(%1)").arg(tabela), 1);
+        // The gauge is kept by Save in a column of its own.
+        if (!declarados.contains(nome))
+            continue;
+        SCOPED_TRACE(c.nome);
+        campos << nome;
+        EXPECT_EQ(coluna(QStringLiteral("PRAGMA table_info(%1)").arg(tabela), 2).value(declarados.indexOf(nome)),
+            QStringLiteral("TEXT(%1)").arg(c.tamanho));
+        const QString grava = QStringLiteral("UPDATE %1 SET %2 = '%3'").arg(tabela, nome);
+        EXPECT_TRUE(executa(grava.arg(QString(c.tamanho, u'x'))));
+        EXPECT_FALSE(executa(grava.arg(QString(c.tamanho + 1, u'x'))));
+    }
+    EXPECT_EQ(campos.size(), qsizetype(std::size(TextoGuardado::Campos)) - 1);
 }
 
 TEST_F(BancoProjeto, GravaCampoAcrescentaOuEdita)

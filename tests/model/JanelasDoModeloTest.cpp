@@ -281,6 +281,8 @@ TEST(ESTLEGENDA, TextoForaDoWindows1252RecusadoNoOK)
         {"tsESTCLI", "Cliente\x01", "O campo Cliente não aceita o texto \"Cliente<U+0001>\"", controle},
         {"tsESTEND", "Rua\x7f", "O campo Endereço da Obra não aceita", controle},
         {"tsESTOBS", "Linha\xc2\x9d", "O campo Observações não aceita o texto \"Linha<U+009D>\"", controle},
+        // Outside the code page too, it is refused as the project file refuses it.
+        {"tsESTPROJ", "Edifício\xc2\x85", "O campo Nome do Projeto não aceita o texto \"Edifício<U+0085>\"", controle},
     };
     MDIMAIN* m = Principal();
     for (const Caso& c : casos) {
@@ -302,6 +304,8 @@ TEST(ESTLEGENDA, TextoForaDoWindows1252RecusadoNoOK)
             << Roteiro().caixas[0].texto.toStdString();
         EXPECT_TRUE(Roteiro().caixas[0].texto.endsWith(QString::fromUtf8(c.fim)))
             << Roteiro().caixas[0].texto.toStdString();
+        // Every control character quoted by its code.
+        EXPECT_EQ(Trecho(Roteiro().caixas[0].texto, 1000), Roteiro().caixas[0].texto);
         EXPECT_TRUE(m->FilhaMostrada(l));
         EXPECT_EQ(l->focusWidget(), caixa);
         EXPECT_EQ(consulta("SELECT COUNT(tsESTPROJ) FROM tsEST"), QStringList {"0"});

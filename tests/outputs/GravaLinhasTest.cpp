@@ -4,6 +4,7 @@
 #include "outputs/ArquivoArmadura.h"
 #include "outputs/LispCAD.h"
 #include "platform/DiretorioPrograma.h"
+#include "platform/Mensagens.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,8 +32,8 @@ TEST(GravaLinhas, CrLfNoCodigoDe8BitsSemQuebrasDentroDosValores)
                    "A\x94 \x80 \x9C\r\n"));
 }
 
-// A character the code page lacks: the field of its line and the character are named, and the file
-// stays as it was.
+// A character the code page lacks: the field of its line and the character are named, a control character by
+// its code, and the file stays as it was.
 TEST(GravaLinhas, CaractereForaDaPaginaDeCodigoRecusado)
 {
     struct Caso {
@@ -42,9 +43,12 @@ TEST(GravaLinhas, CaractereForaDaPaginaDeCodigoRecusado)
         const char* caractere;
     };
     const Caso casos[] = {
-        {"N\xCE\xA9", "tsRESARMN11", "tsRESARMN11", "\xCE\xA9"},
-        {"7 \xE2\x89\xA4 8", nullptr, "linha 2", "\xE2\x89\xA4"},
-        {"\xF0\x9F\x98\x80", "Posi\xC3\xA7\xC3\xA3o", "Posi\xC3\xA7\xC3\xA3o", "\xF0\x9F\x98\x80"},
+        {"N\xCE\xA9", "tsRESARMN11", "tsRESARMN11", "\"\xCE\xA9\" (U+03A9)"},
+        {"7 \xE2\x89\xA4 8", nullptr, "linha 2", "\"\xE2\x89\xA4\" (U+2264)"},
+        {"\xF0\x9F\x98\x80", "Posi\xC3\xA7\xC3\xA3o", "Posi\xC3\xA7\xC3\xA3o", "\"\xF0\x9F\x98\x80\" (U+1F600)"},
+        {"V\xC2\x85"
+         "1",
+            "tsRESREAMOMID11", "\"V<U+0085>1\"", "o caractere <U+0085> n\xC3\xA3o existe"},
     };
     const QString caminho = QDir(DiretorioPrograma()).filePath(QStringLiteral("a.ent"));
     const QByteArray antigo("(anterior)\r\n");
@@ -61,8 +65,8 @@ TEST(GravaLinhas, CaractereForaDaPaginaDeCodigoRecusado)
         const ResultadoArquivo r = GravaLinhas(caminho, linhas, campos);
         EXPECT_EQ(r.Numero, 3163);
         EXPECT_TRUE(r.Descricao.contains(QString::fromUtf8(c.nomeado))) << r.Descricao.toStdString();
-        EXPECT_TRUE(r.Descricao.contains(QStringLiteral("\"%1\"").arg(QString::fromUtf8(c.caractere))))
-            << r.Descricao.toStdString();
+        EXPECT_TRUE(r.Descricao.contains(QString::fromUtf8(c.caractere))) << r.Descricao.toStdString();
+        EXPECT_EQ(Trecho(r.Descricao, 1000), r.Descricao);
         EXPECT_EQ(conteudo(caminho), antigo);
     }
 }

@@ -63,6 +63,8 @@ TEST(ArquivoCfg, LeituraEGravacao)
         {"último par", Linhas {"A", "1", "C", "3"}, "C", "3", "7", {"A", "1", "C", "7"}, "7"},
         {"valor com brancos volta como está", Linhas {"A", "  5 "}, "A", "  5 ", "6", {"A", "6"}, "6"},
         {"chave na última linha, sem valor", Linhas {"A", "1", "B"}, "B", "", "2", {"A", "1", "B", "2"}, "2"},
+        {"chave com caractere de controle: a sua linha, sem valor lido, refeita ao gravar",
+            Linhas {"A", "1", "\u0085B ", "2", "B", "3"}, "B", "", "5", {"A", "1", "B", "5"}, "5"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

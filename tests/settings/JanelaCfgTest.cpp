@@ -277,6 +277,10 @@ TEST(JanelaCfg, ValoresRecusadosDoArquivoAvisamUmaVezNaPartida)
         + QStringLiteral("Cobertura Mínima (tsCFGCOBMIN) [ 0,5 ] está fora dos limites [ 1 a 9,9 ]; vale o valor de "
                          "fábrica, 1,5.");
     const QString fim = QStringLiteral("O arquivo de configuração passa a guardar esses valores de fábrica.");
+    auto controle = [&inicio](const char* recusa) {
+        return inicio + QStringLiteral("fck (tsCFGCONCFCK) ") + QString::fromUtf8(recusa)
+            + QStringLiteral(" um caractere de controle; vale o valor de fábrica, 150.");
+    };
     const Caso casos[] = {
         {"fck 25 em vez de 250", "tsCFGCONCFCK\r\n25\r\n", {fck25, fim}, "tsCFGCONCFCK\r\n150\r\n"},
         {"fck 2000", "tsCFGCONCFCK\r\n2000\r\n",
@@ -289,21 +293,30 @@ TEST(JanelaCfg, ValoresRecusadosDoArquivoAvisamUmaVezNaPartida)
         {"caractere de controle",
             "tsCFGCONCFCK\r\n2\x01"
             "50\r\n",
-            {inicio
-                    + QStringLiteral(
-                        "fck (tsCFGCONCFCK) [ 2<U+0001>50 ] contém um caractere de controle; vale o valor de "
-                        "fábrica, 150."),
-                fim},
-            "tsCFGCONCFCK\r\n150\r\n"},
+            {controle("[ 2<U+0001>50 ] contém"), fim}, "tsCFGCONCFCK\r\n150\r\n"},
         {"caractere de controle C1",
             "tsCFGCONCFCK\r\n2\x85"
             "50\r\n",
-            {inicio
-                    + QStringLiteral(
-                        "fck (tsCFGCONCFCK) [ 2<U+0085>50 ] contém um caractere de controle; vale o valor de "
-                        "fábrica, 150."),
-                fim},
+            {controle("[ 2<U+0085>50 ] contém"), fim}, "tsCFGCONCFCK\r\n150\r\n"},
+        // The rule before trimming, which takes these for blanks at either end.
+        {"próxima linha no fim", "tsCFGCONCFCK\r\n250\x85\r\n", {controle("[ 250<U+0085> ] contém"), fim},
             "tsCFGCONCFCK\r\n150\r\n"},
+        {"próxima linha em UTF-8, lida em 8 bits", "tsCFGCONCFCK\r\n250\xC2\x85\r\n",
+            {controle("[ 250\u00C2<U+0085> ] contém"), fim}, "tsCFGCONCFCK\r\n150\r\n"},
+        {"tabulação vertical no início",
+            "tsCFGCONCFCK\r\n\x0B"
+            "250\r\n",
+            {controle("[ <U+000B>250 ] contém"), fim}, "tsCFGCONCFCK\r\n150\r\n"},
+        {"avanço de página no fim", "tsCFGCONCFCK\r\n250\x0C\r\n", {controle("[ 250<U+000C> ] contém"), fim},
+            "tsCFGCONCFCK\r\n150\r\n"},
+        {"só a próxima linha, o único valor do arquivo", "tsCFGCONCFCK\r\n\x85\r\n",
+            {controle("[ <U+0085> ] contém"), fim}, "tsCFGCONCFCK\r\n150\r\n"},
+        // A key line that names the key once its control character is left out: the key's, its value refused,
+        // the line mended.
+        {"chave com caractere de controle no fim", "tsCFGCONCFCK\x01\r\n250\r\n",
+            {controle("tem a linha da chave [ tsCFGCONCFCK<U+0001> ] com"), fim}, "tsCFGCONCFCK\r\n150\r\n"},
+        {"chave com caractere de controle no início", "\x85tsCFGCONCFCK  \r\n250\r\ntsCFGCONCFCK\r\n200\r\n",
+            {controle("tem a linha da chave [ <U+0085>tsCFGCONCFCK   ] com"), fim}, "tsCFGCONCFCK\r\n150\r\n"},
         {"um aviso para todos, o par por último",
             "tsCFGESPMAXAS\r\n10\r\ntsCFGCOBMIN\r\n0,5\r\ntsCFGESPMINAS\r\n20\r\nNameCAD\r\nAutoCAD\r\n"
             "tsCFGCONCFCK\r\n25\r\n",

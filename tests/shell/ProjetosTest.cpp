@@ -1,6 +1,7 @@
 #include "shell/ui/Projetos.h"
 
 #include "comum/Ambiente.h"
+#include "comum/Arquivos.h"
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
 #include "comum/ProjetoNasJanelas.h"
@@ -13,6 +14,7 @@
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
+#include "model/TextoGuardado.h"
 #include "model/ui/ESTLEGENDA.h"
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
@@ -288,6 +290,63 @@ TEST_F(ArquivosDeProjeto, RecentesGuardamQualquerCaminho)
     EXPECT_EQ(Projetos::Arquivo(), arquivo(longe));
 }
 
+// An entry of the list whose path or key line holds a control character, which the settings file refuses to
+// store again: left out when the list is read, named once by the character's code; the list goes on, and the
+// next start says nothing.
+TEST_F(ArquivosDeProjeto, RecenteComCaractereDeControleSaiDaLista)
+{
+    struct Caso {
+        const char* nome;
+        QByteArray linhas; // the entry before the sound one
+        QString citado;
+    };
+    const QString controle = arquivo(QStringLiteral("b.dts\u0001"));
+    const QString proxima = arquivo(QStringLiteral("a\u0085b.dts"));
+    auto valor = [](const QString& caminho) { return ModuleCFGFile::ValorDoCaminho(caminho).toLatin1(); };
+    const QString contem = QStringLiteral(" ] contém um caractere de controle");
+    const QString chave = QStringLiteral(" ] com um caractere de controle");
+    const Caso casos[] = {
+        {"C0 no fim do caminho", "LASTPRJ1\r\n" + valor(controle),
+            QStringLiteral("LASTPRJ1 [ ") + arquivo(QStringLiteral("b.dts<U+0001>")) + contem},
+        {"C1 no caminho, em UTF-8", "LASTPRJ1\r\n" + valor(proxima),
+            QStringLiteral("LASTPRJ1 [ ") + arquivo(QStringLiteral("a<U+0085>b.dts")) + contem},
+        {"C0 no fim da chave", "LASTPRJ1\x01\r\n" + valor(arquivo(QStringLiteral("c.dts"))),
+            QStringLiteral("LASTPRJ1 tem a linha da chave [ LASTPRJ1<U+0001>") + chave},
+        {"C1 no início da chave", "\x85LASTPRJ1\r\n" + valor(arquivo(QStringLiteral("c.dts"))),
+            QStringLiteral("LASTPRJ1 tem a linha da chave [ <U+0085>LASTPRJ1") + chave},
+    };
+    ComLocale l(LocaleVirgula());
+    Principal();
+    ESTGEOMET* g = AplicaConcepcao(QStringLiteral("020"));
+    g->tsGEOLVT->setText(QStringLiteral("2,8"));
+    g->tsGEOLX->setText(QStringLiteral("1,2"));
+    for (const QString& nome : {controle, proxima, arquivo(QStringLiteral("c.dts")), arquivo(QStringLiteral("b.dts"))})
+        SalvaComo(nome);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        FechaPrograma();
+        GravaBytes(ModuleCFGFile::CaminhoCfg(),
+            c.linhas + "\r\nLASTPRJ2\r\n" + valor(arquivo(QStringLiteral("b.dts"))) + "\r\n");
+        Roteiro().caixas.clear();
+        Principal();
+        ASSERT_EQ(Roteiro().caixas.size(), 1u);
+        EXPECT_EQ(Roteiro().caixas[0].icone, Mensagens::Icone::Exclamacao);
+        EXPECT_EQ(Roteiro().caixas[0].texto.toStdString(),
+            (QStringLiteral("No arquivo de configuração, o projeto recente ") + c.citado
+                + QStringLiteral("; sai da lista de projetos recentes."))
+                .toStdString());
+        EXPECT_EQ(Recentes(), QStringList {Item(1, "b.dts")});
+        Roteiro().caixas.clear();
+        Reinicia();
+        EXPECT_TRUE(Roteiro().caixas.empty()) << Roteiro().caixas[0].texto.toStdString();
+        // Open and Save add to it.
+        Janela<MDIMAIN>()->LASTPRJ[0]->trigger();
+        SalvaComo(arquivo(QStringLiteral("d.dts")));
+        EXPECT_TRUE(Roteiro().caixas.empty()) << Roteiro().caixas[0].texto.toStdString();
+        EXPECT_EQ(Recentes(), (QStringList {Item(1, "d.dts"), Item(2, "b.dts")}));
+    }
+}
+
 // A project deep in folders: its item keeps the start and the name of the path within the main window's
 // width, the whole path in its tip, and still opens the file.
 TEST_F(ArquivosDeProjeto, RecenteLongoCabeNaJanela)
@@ -432,7 +491,7 @@ TEST_F(ArquivosDeProjeto, ArquivoRuimNaoMexeNoProjetoAbertoNemEscreveAoLado)
             QStringLiteral("Concepção estrutural inexistente: \"060\".")},
         {Altera(bom, "h/texto_no_numero.dts", semLimite + "UPDATE tsEST SET tsESTLVT = 'dois'"),
             QStringLiteral("Desnível Total ( tsESTLVT ): valor não numérico.")},
-        {Altera(bom, "h/nome.dts", "UPDATE tsEST SET tsESTPROJ = printf('%.56c', 'x')"),
+        {Altera(bom, "h/nome.dts", semLimite + "UPDATE tsEST SET tsESTPROJ = printf('%.56c', 'x')"),
             QStringLiteral("Nome do Projeto ( tsESTPROJ ): mais de 55 caracteres.")},
         {Altera(bom, "h/curto.dts", "UPDATE tsLAN SET tsLANLY = 1.2 WHERE tsLANCOD = 1"),
             QStringLiteral("O Comprimento do 1º Lance deve ser maior que a Largura [ 1,2 ].")},
@@ -649,23 +708,32 @@ TEST_F(ArquivosDeProjeto, NomeColadoComCaractereDeControleFicaSemEle)
     ComLocale l(LocaleVirgula());
     JanelaResultados* r = Projeta(QStringLiteral("020"));
     ASSERT_NE(r, nullptr);
-    const std::pair<const char*, QString> colados[]
-        = {{"tsRESREAMOMID11", QStringLiteral("V\u00851")}, {"tsRESARMN12", QStringLiteral("1\u00967")}};
-    for (const auto& [nome, colado] : colados) {
-        auto* caixa = r->findChild<QLineEdit*>(QString::fromLatin1(nome));
-        ASSERT_NE(caixa, nullptr);
+    struct Caso {
+        const char* caixa;
+        QString colado;
+        const char* guardado; // the file's line
+    };
+    // A line break is no part of a name: the name keeps one line.
+    const Caso casos[] = {
+        {"tsRESREAMOMID11", QStringLiteral("V\n1"), "apoio 11 = V1\n"},
+        {"tsRESREAMOMID12", QStringLiteral("V\r\n2"), "apoio 12 = V2\n"},
+        {"tsRESREAMOMID21", QStringLiteral("V\u00853"), "apoio 21 = V3\n"},
+        {"tsRESARMN12", QStringLiteral("1\u00967"), "posição 12 = 17 "},
+    };
+    for (const Caso& c : casos) {
+        auto* caixa = r->findChild<QLineEdit*>(QString::fromLatin1(c.caixa));
+        ASSERT_NE(caixa, nullptr) << c.caixa;
         caixa->setFocus();
         caixa->selectAll();
-        QGuiApplication::clipboard()->setText(colado);
+        QGuiApplication::clipboard()->setText(c.colado);
         QTest::keyClick(caixa, Qt::Key_V, Qt::ControlModifier);
     }
-    EXPECT_EQ(r->Texto(QStringLiteral("tsRESREAMOMID11")), QStringLiteral("V1"));
-    EXPECT_EQ(r->Texto(QStringLiteral("tsRESARMN12")), QStringLiteral("17"));
     ASSERT_TRUE(Projetos::SalvaEm(arquivo(QStringLiteral("colado.dts"))));
     EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
     const QString guardado = Guardado(arquivo(QStringLiteral("colado.dts")));
-    EXPECT_TRUE(guardado.contains(QStringLiteral("\napoio 11 = V1\n"))) << guardado.toStdString();
-    EXPECT_TRUE(guardado.contains(QStringLiteral("\nposição 12 = 17 "))) << guardado.toStdString();
+    for (const Caso& c : casos)
+        EXPECT_TRUE(guardado.contains(QStringLiteral("\n") + QString::fromUtf8(c.guardado))) << c.caixa << "\n"
+                                                                                             << guardado.toStdString();
 }
 
 // A spacing shown with one decimal is kept in the file as the number it shows, not its single-precision
@@ -756,17 +824,52 @@ TEST_F(ArquivosDeProjeto, BitolaVoltaAMesmaEmQualquerEstiloDecimal)
     }
 }
 
+// A file saved while the project database declared 255 characters for every text opens as it was saved, its
+// digest and all: the texts' sizes are the program's rule, which Open applies, not the file's.
+TEST_F(ArquivosDeProjeto, ArquivoDoEsquemaAnteriorAbre)
+{
+    ComLocale l(LocaleVirgula());
+    MDIMAIN* m = Principal();
+    ASSERT_NE(Projeta(QStringLiteral("020")), nullptr) << Criticas().join(u'\n').toStdString();
+    const QString novo = arquivo(QStringLiteral("novo.dts"));
+    SalvaComo(novo);
+    QString esquema = QStringLiteral("sql");
+    for (const TextoGuardado::Campo& c : TextoGuardado::Campos)
+        esquema = QStringLiteral("replace(replace(%1, 'TEXT(%2)', 'TEXT(255)'), '<= %2)', '<= 255)')")
+                      .arg(esquema, QString::number(c.tamanho));
+    const QString antigo = Altera(novo, QStringLiteral("antigo.dts"),
+        QStringLiteral("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = %1 WHERE type = 'table'")
+            .arg(esquema));
+    {
+        QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("Esquema"));
+        b.setDatabaseName(antigo);
+        QSqlQuery q(b);
+        ASSERT_TRUE(
+            b.open() && q.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'tsREAMOM'")) && q.next());
+        EXPECT_TRUE(q.value(0).toString().contains(QStringLiteral("tsREAMOMID TEXT(255)")))
+            << q.value(0).toString().toStdString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("Esquema"));
+    EXPECT_EQ(Guardado(antigo).toStdString(), Guardado(novo).toStdString());
+    m->buttontoolnewClick();
+    Abre(antigo);
+    EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+    EXPECT_EQ(Projetos::Arquivo(), antigo);
+}
+
 // A stored gauge that no list of the calculation offers (the bar unit changed since, a file made elsewhere) is
 // named with its position, which shows the calculation's own bars; everything else comes back, and the file is
-// not taken for the project's: Save asks for a name.
+// not taken for the project's: Save asks for a name. A tab the file holds is shown by its code.
 TEST_F(ArquivosDeProjeto, BitolaQueOCalculoNaoOfereceEAvisada)
 {
     struct Caso {
         const char* nome;
         bool polegadas; // the settings' bar unit changed to inches before Open
         const char* bitola; // the first position's gauge written into the file by another program
+        const char* citada; // as the message quotes it
     };
-    const Caso casos[] = {{"polegadas", true, nullptr}, {"outro programa", false, "7"}};
+    const Caso casos[] = {{"polegadas", true, nullptr, nullptr}, {"outro programa", false, "7", "7"},
+        {"outro programa, com tabulação", false, "7\t", "7<U+0009>"}};
     ComLocale l(LocaleVirgula());
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -786,12 +889,12 @@ TEST_F(ArquivosDeProjeto, BitolaQueOCalculoNaoOfereceEAvisada)
                 avisos << QStringLiteral("%1, Armadura N%2: %3")
                               .arg(r->SSTabRes->tabText(p.left(1).toInt() - 1),
                                   r->findChild<QLineEdit*>(QStringLiteral("tsRESARMN") + p)->text(),
-                                  c.bitola ? QString::fromLatin1(c.bitola)
+                                  c.bitola ? QString::fromLatin1(c.citada)
                                            : r->findChild<QComboBox*>(QStringLiteral("tsRESARMFI") + p)->currentText());
         QString nome = arquivo(QStringLiteral("barras.dts"));
         SalvaComo(nome);
         if (c.bitola)
-            nome = Altera(nome, QStringLiteral("outro.dts"),
+            nome = Altera(nome, QStringLiteral("outro%1.dts").arg(&c - casos),
                 QStringLiteral("UPDATE tsARM SET tsARMFI = '%1' WHERE tsLANCOD = 1 AND tsARMCOD = 1; DROP TABLE tsSOMA")
                     .arg(QString::fromLatin1(c.bitola)));
         m->buttontoolnewClick();

@@ -352,12 +352,13 @@ void frmDataGrid::recusa(const QString& mensagem)
 void frmDataGrid::salvar()
 {
     PosicaoGuardada = posicaoAtual();
+    // Judged as typed: simplifying would make a blank of a control character.
+    if (const QString digitada = Text1->text(); TextoGuardado::ComControle(digitada))
+        return recusa(QStringLiteral("A descrição \"%1\" contém caracteres de controle.Operação Cancelada.")
+                          .arg(Trecho(digitada)));
     const QString descricao = BancoCargas::DescricaoGuardada(Text1->text());
     if (descricao.isEmpty())
         return recusa(QStringLiteral("A descrição não pode ficar em branco.Operação Cancelada."));
-    if (TextoGuardado::ComControle(descricao))
-        return recusa(QStringLiteral("A descrição \"%1\" contém caracteres de controle.Operação Cancelada.")
-                          .arg(Trecho(descricao)));
     // Upper case may lengthen a description that fitted the box.
     if (const int campo = dados.TamanhoDescricao(); campo > 0 && descricao.size() > campo)
         return recusa(QStringLiteral("A descrição deve ter no máximo %1 caracteres.Operação Cancelada.").arg(campo));

@@ -139,11 +139,11 @@ void ESTLEGENDA::Command1_Click()
         const QString texto = Texto(campo);
         const QString legenda = QString::fromUtf8(campo.texto.legenda);
         QString recusa;
-        if (const QString fora = PaginaCodigo::Codifica(texto).fora; !fora.isEmpty())
-            recusa = PaginaCodigo::Recusa(legenda, texto, fora);
-        else if (TextoGuardado::ComControle(texto, campo.texto.linhas))
+        if (TextoGuardado::ComControle(texto, campo.texto.linhas))
             recusa = QStringLiteral("O campo %1 não aceita o texto \"%2\": contém caracteres de controle.")
                          .arg(legenda, Trecho(texto, 80));
+        else if (const QString fora = PaginaCodigo::Codifica(texto).fora; !fora.isEmpty())
+            recusa = PaginaCodigo::Recusa(legenda, texto, fora);
         if (recusa.isEmpty())
             continue;
         Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"), recusa);

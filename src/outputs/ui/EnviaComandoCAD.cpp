@@ -66,7 +66,7 @@ void AvisaFalhaCAD(int tipo)
 {
     if (tipo != 2)
         return;
-    const QString nome = cfg("NameCAD");
+    const QString nome = Trecho(cfg("NameCAD"));
     Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
         QStringLiteral("O Tessarindo não inicializou o ") + nome + QStringLiteral(".") + QChar(13)
             + QStringLiteral("O Caminho especificado para o ") + nome + QStringLiteral(" está incorreto."));

@@ -170,8 +170,8 @@ bool FormSetCad::instala(int plataforma, const QString& exe)
         {QStringLiteral("PathCAD"), ModuleCFGFile::ValorDoCaminho(exe)},
         {QStringLiteral("CADver"), QString::number(plataforma)}});
     if (c.Numero != 0) {
-        avisa(QStringLiteral("Não foi possível gravar o arquivo ") + c.Arquivo + QStringLiteral(" (") + c.Descricao
-            + QStringLiteral(")."));
+        avisa(QStringLiteral("Não foi possível gravar o arquivo ") + Trecho(c.Arquivo) + QStringLiteral(" (")
+            + c.Descricao + QStringLiteral(")."));
         return false;
     }
     return true;

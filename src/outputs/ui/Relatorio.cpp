@@ -204,8 +204,8 @@ std::unique_ptr<QTextDocument> Documento(const QString& codigo, const QString& t
     const QString caminho = arquivo("EST", codigo, ".rpt");
     QFile modelo(caminho);
     if (!modelo.open(QIODevice::ReadOnly)) {
-        Mensagens::Atual().Critica(
-            QStringLiteral("ATENÇÃO!"), QStringLiteral("Não foi possível ler o modelo do relatório:\n") + caminho);
+        Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
+            QStringLiteral("Não foi possível ler o modelo do relatório:\n") + Trecho(caminho));
         return nullptr;
     }
     QMap<QString, QString> valores;

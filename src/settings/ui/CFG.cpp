@@ -304,8 +304,8 @@ void CFG::avisa(const ResultadoArquivo& r)
 {
     if (r.Numero != 0)
         Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
-            QStringLiteral("Não foi possível gravar o arquivo de configuração ") + r.Arquivo + QStringLiteral(".")
-                + QChar(13) + r.Descricao);
+            QStringLiteral("Não foi possível gravar o arquivo de configuração ") + Trecho(r.Arquivo)
+                + QStringLiteral(".") + QChar(13) + r.Descricao);
 }
 
 QString CFG::Texto(const QString& chave) const

@@ -333,8 +333,8 @@ void MDIMAIN::buttontoolnewClick()
         r = TS_Files::AbreBancoProjeto(r.Arquivo);
     if (r.Numero != 0)
         Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
-            QStringLiteral("Não foi possível criar o banco de dados do projeto ") + r.Arquivo + QStringLiteral(".")
-                + QChar(13) + r.Descricao);
+            QStringLiteral("Não foi possível criar o banco de dados do projeto ") + Trecho(r.Arquivo)
+                + QStringLiteral(".") + QChar(13) + r.Descricao);
 }
 
 void MDIMAIN::buttontoolcalcClick()

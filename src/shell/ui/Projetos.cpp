@@ -57,17 +57,45 @@ void atencao(const QString& texto, const ResultadoArquivo& r)
 
 QByteArray resumo();
 
+// The recent projects as read or stored; the entries left out are told, and so is a failure to store the list.
+QStringList recentes(const ProjetosRecentes::Lista& l)
+{
+    if (!l.aviso.isEmpty())
+        Mensagens::Atual().Mostra(Mensagens::Icone::Exclamacao, QStringLiteral("ATENÇÃO!"), l.aviso);
+    if (l.erro.Numero != 0)
+        atencao(QStringLiteral("Não foi possível gravar a lista de projetos recentes em ") + Trecho(l.erro.Arquivo)
+                + QStringLiteral("."),
+            l.erro);
+    return l.caminhos;
+}
+
+void mostraRecentes(const QStringList& recentes)
+{
+    MDIMAIN* m = Janela<MDIMAIN>();
+    // A long path keeps its start and its end, so the menu stays within the window; the whole path is the
+    // item's tip.
+    const QFontMetrics letras(QApplication::font("QMenu"));
+    for (int i = 0; i < ProjetosRecentes::Quantidade; ++i) {
+        QAction* a = m->LASTPRJ[i];
+        a->setVisible(i < recentes.size());
+        a->setData(i < recentes.size() ? recentes[i] : QString());
+        const QString caminho = i < recentes.size() ? QDir::toNativeSeparators(recentes[i]) : QString();
+        a->setToolTip(caminho);
+        if (i < recentes.size())
+            a->setText(QStringLiteral("&%1 - %2")
+                           .arg(i + 1)
+                           .arg(letras.elidedText(caminho, Qt::ElideMiddle, letras.averageCharWidth() * LarguraRecente)
+                                    .replace(QLatin1Char('&'), QLatin1String("&&"))));
+    }
+    m->L3->setVisible(!recentes.isEmpty());
+}
+
 void lembra(const QString& caminho)
 {
     arquivo = QFileInfo(caminho).absoluteFilePath();
     guardado = resumo();
     mostraArquivo();
-    const ResultadoArquivo r = ProjetosRecentes::Acrescenta(arquivo);
-    if (r.Numero != 0)
-        atencao(QStringLiteral("Não foi possível gravar a lista de projetos recentes em ") + r.Arquivo
-                + QStringLiteral("."),
-            r);
-    MostraRecentes();
+    mostraRecentes(recentes(ProjetosRecentes::Acrescenta(arquivo)));
 }
 
 // Where Open and Save As start: the project's file, else the folder of the last project, else home.
@@ -75,8 +103,8 @@ QString inicial()
 {
     if (!arquivo.isEmpty())
         return arquivo;
-    const QStringList recentes = ProjetosRecentes::Le();
-    return recentes.isEmpty() ? QDir::homePath() : QFileInfo(recentes.first()).absolutePath();
+    const QStringList lista = recentes(ProjetosRecentes::Le());
+    return lista.isEmpty() ? QDir::homePath() : QFileInfo(lista.first()).absolutePath();
 }
 
 // The spacing limits in force, those the results window's check applies.
@@ -250,24 +278,7 @@ bool SalvaEm(const QString& caminho)
 
 void MostraRecentes()
 {
-    MDIMAIN* m = Janela<MDIMAIN>();
-    const QStringList recentes = ProjetosRecentes::Le();
-    // A long path keeps its start and its end, so the menu stays within the window; the whole path is the
-    // item's tip.
-    const QFontMetrics letras(QApplication::font("QMenu"));
-    for (int i = 0; i < ProjetosRecentes::Quantidade; ++i) {
-        QAction* a = m->LASTPRJ[i];
-        a->setVisible(i < recentes.size());
-        a->setData(i < recentes.size() ? recentes[i] : QString());
-        const QString caminho = i < recentes.size() ? QDir::toNativeSeparators(recentes[i]) : QString();
-        a->setToolTip(caminho);
-        if (i < recentes.size())
-            a->setText(QStringLiteral("&%1 - %2")
-                           .arg(i + 1)
-                           .arg(letras.elidedText(caminho, Qt::ElideMiddle, letras.averageCharWidth() * LarguraRecente)
-                                    .replace(QLatin1Char('&'), QLatin1String("&&"))));
-    }
-    m->L3->setVisible(!recentes.isEmpty());
+    mostraRecentes(recentes(ProjetosRecentes::Le()));
 }
 
 void AbreRecente(int indice)

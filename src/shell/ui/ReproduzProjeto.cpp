@@ -175,10 +175,12 @@ bool resultados(JanelaResultados* r, const ArquivoProjeto::Projeto& p)
     const QStringList faltam = BarrasDoCalculo::Escolhe(*r, barras);
     if (faltam.isEmpty())
         return true;
-    Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
-        QStringLiteral("O cálculo não oferece a bitola guardada no projeto para estas armaduras, que mostram as "
-                       "barras do próprio cálculo:")
-            + QChar(13) + faltam.join(QChar(13)));
+    // Each line quotes the position number and the gauge the file holds.
+    QString aviso = QStringLiteral("O cálculo não oferece a bitola guardada no projeto para estas armaduras, que "
+                                   "mostram as barras do próprio cálculo:");
+    for (const QString& f : faltam)
+        aviso += QChar(13) + Trecho(f);
+    Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"), aviso);
     return false;
 }
 
