@@ -2,7 +2,6 @@
 
 #include "model/ConexaoLimitada.h"
 #include "model/MotivosArquivo.h"
-#include "model/TS_Files.h"
 #include "platform/Mensagens.h"
 
 #include <QFile>
@@ -46,7 +45,7 @@ QString Conclui(const QString& caminho)
     return QStringLiteral("Outro programa deixou ao lado do arquivo uma alteração inacabada (%1), que não pôde ser "
                           "concluída. ")
                .arg(QFileInfo(aoLado).fileName())
-        + TS_Files::MotivoSql(e);
+        + MotivosArquivo::Motivo(e);
 }
 
 } // namespace AlteracaoPendente

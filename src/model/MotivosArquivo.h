@@ -17,7 +17,7 @@ QString GrandeOuLento();
 // What the path names instead of a regular file, from the type bits of its mode.
 QString NaoComum(unsigned modo);
 
-// What an engine failure says of the file.
+// What an engine failure says of the file, read or written: the one wording of each failure.
 QString Motivo(const QSqlError& erro);
 
 // The system's error number in the engineer's words, the system's own text after them.
