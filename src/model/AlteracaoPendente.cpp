@@ -1,5 +1,6 @@
 #include "model/AlteracaoPendente.h"
 
+#include "model/ArquivoDestino.h"
 #include "model/ConexaoLimitada.h"
 #include "model/MotivosArquivo.h"
 #include "platform/Mensagens.h"
@@ -15,6 +16,9 @@ namespace AlteracaoPendente {
 
 QString Conclui(const QString& caminho)
 {
+    // Before the engine looks: nothing there may hold it up, or be removed in place of a journal or a log.
+    if (const QString f = ArquivoDestino::VizinhoNaoComum(caminho); !f.isEmpty())
+        return f;
     const QString diario = caminho + QStringLiteral("-journal"), log = caminho + QStringLiteral("-wal");
     if (!QFileInfo::exists(caminho)) {
         for (const QString& f : {diario, log})

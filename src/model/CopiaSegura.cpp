@@ -1,5 +1,6 @@
 #include "model/CopiaSegura.h"
 
+#include "model/ArquivoDestino.h"
 #include "model/ConexaoLimitada.h"
 #include "model/MotivosArquivo.h"
 
@@ -195,8 +196,10 @@ bool grava(const QString& nome, const QByteArray& conteudo)
 ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, ConexaoLimitada::Orcamento* orcamento)
 {
     const QString copia = pasta.filePath(QStringLiteral("projeto.dts"));
+    QString f = ArquivoDestino::VizinhoNaoComum(caminho);
+    if (!f.isEmpty())
+        return {qint16(QFileDevice::OpenError), f, copia};
     QByteArray bytes, log, diario;
-    QString f;
     const QString caminhoLog = caminho + QStringLiteral("-wal");
     const QString caminhoDiario = caminho + QStringLiteral("-journal");
     {

@@ -48,15 +48,15 @@ QString GrandeOuLento()
     return QStringLiteral("O arquivo é grande ou lento demais para ser lido como um projeto.");
 }
 
-QString NaoComum(unsigned modo)
+QString NaoComum(unsigned modo, const QString& oQue)
 {
     if (S_ISDIR(modo))
-        return QStringLiteral("O caminho é uma pasta, não um arquivo.");
+        return oQue + QStringLiteral(" é uma pasta, não um arquivo.");
     if (S_ISFIFO(modo))
-        return QStringLiteral("O caminho é um pipe, não um arquivo comum.");
+        return oQue + QStringLiteral(" é um pipe, não um arquivo comum.");
     if (S_ISCHR(modo) || S_ISBLK(modo))
-        return QStringLiteral("O caminho é um dispositivo, não um arquivo comum.");
-    return QStringLiteral("O caminho não é um arquivo comum.");
+        return oQue + QStringLiteral(" é um dispositivo, não um arquivo comum.");
+    return oQue + QStringLiteral(" não é um arquivo comum.");
 }
 
 QString Motivo(const QSqlError& e)

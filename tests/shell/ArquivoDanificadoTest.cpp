@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <string>
@@ -380,6 +381,96 @@ TEST_F(ArquivosDanificados, SalvarEAbrirSoArquivosComuns)
     EXPECT_TRUE(Criticas()[0].startsWith(QStringLiteral("Não foi possível salvar o projeto em ") + cheio
         + QStringLiteral(".") + QChar(13) + QStringLiteral("O disco está cheio. (")))
         << Criticas()[0].toStdString();
+}
+
+// Runs the block in a child process: true when it returned true within the seconds given. A child still at it
+// then is killed, so that what holds it up never holds the tests.
+bool NoPrazo(const std::function<bool()>& bloco, int segundos)
+{
+    const pid_t filho = fork();
+    if (filho == 0)
+        _exit(bloco() ? 0 : 1);
+    int estado = 0;
+    pid_t fim = 0;
+    for (int i = 0; i < segundos * 100 && (fim = waitpid(filho, &estado, WNOHANG)) == 0; ++i)
+        usleep(10000);
+    if (fim == 0) {
+        kill(filho, SIGKILL);
+        waitpid(filho, nullptr, 0);
+    }
+    return fim == filho && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+}
+
+// Nothing the engine would open beside a project holds Open or Save up: a pipe, a folder or a link to a pipe in
+// the place of its journal, its log or the log's index is named at once and left there, and nothing new is
+// left beside the file, neither a log nor a copy. Through a link, what counts lies beside the file it names.
+TEST_F(ArquivosDanificados, VizinhoQueNaoEArquivoComumENomeadoEDeixado)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
+    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
+    enum Tipo { Pipe, Pasta, LinkParaPipe };
+    struct Caso {
+        const char* vizinho;
+        Tipo tipo;
+        const char* motivo;
+        bool peloLink = false; // opened and saved through a link to the file
+    };
+    const Caso casos[] = {
+        {"-journal", Pipe, "é um pipe, não um arquivo comum."},
+        {"-wal", Pipe, "é um pipe, não um arquivo comum."},
+        {"-shm", Pipe, "é um pipe, não um arquivo comum."},
+        {"-wal", Pasta, "é uma pasta, não um arquivo."},
+        {"-journal", LinkParaPipe, "é um pipe, não um arquivo comum."},
+        {"-shm", Pipe, "é um pipe, não um arquivo comum.", true},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        const QString pasta = Arquivo(QStringLiteral("caso%1").arg(++n));
+        SCOPED_TRACE(QStringLiteral("%1%2").arg(pasta, QString::fromLatin1(c.vizinho)).toStdString());
+        ASSERT_TRUE(QDir().mkpath(pasta));
+        // In the engine's log mode, where the engine opens the log's index too.
+        const QString obra
+            = Altera(bom, pasta + QStringLiteral("/obra.dts"), QStringLiteral("PRAGMA journal_mode = WAL"), false);
+        const QString vizinho = obra + QString::fromLatin1(c.vizinho);
+        const QByteArray nome = QFile::encodeName(vizinho);
+        if (c.tipo == Pasta)
+            ASSERT_TRUE(QDir().mkpath(vizinho));
+        else if (c.tipo == LinkParaPipe)
+            ASSERT_TRUE(mkfifo(QFile::encodeName(pasta + QStringLiteral("/pipe")).constData(), 0644) == 0
+                && QFile::link(pasta + QStringLiteral("/pipe"), vizinho));
+        else
+            ASSERT_EQ(mkfifo(nome.constData(), 0644), 0);
+        struct stat antes { };
+        ASSERT_EQ(lstat(nome.constData(), &antes), 0);
+        const QString caminho = c.peloLink ? pasta + QStringLiteral("/atalho.dts") : obra;
+        ASSERT_TRUE(!c.peloLink || QFile::link(obra, caminho));
+        const QStringList aoLado = QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+        const QByteArray bytes = Bytes(obra);
+        const QString motivo = QStringLiteral("Ao lado do arquivo, obra.dts") + QString::fromLatin1(c.vizinho)
+            + QStringLiteral(" ") + QString::fromUtf8(c.motivo);
+        auto abreESalva = [&] {
+            Roteiro().caixas.clear();
+            Abre(caminho);
+            const QStringList abrir = Criticas();
+            Roteiro().caixas.clear();
+            const bool salvou = Projetos::SalvaEm(caminho);
+            const QStringList salvar = Criticas();
+            const QStringList esperadas {QStringLiteral("Não foi possível abrir o projeto ") + caminho
+                    + QStringLiteral(".") + QChar(13) + motivo,
+                QStringLiteral("Não foi possível salvar o projeto em ") + caminho + QStringLiteral(".") + QChar(13)
+                    + motivo};
+            EXPECT_EQ((abrir + salvar).join(u'\n').toStdString(), esperadas.join(u'\n').toStdString());
+            return !salvou && abrir + salvar == esperadas;
+        };
+        EXPECT_TRUE(NoPrazo(abreESalva, 20));
+        struct stat depois { };
+        EXPECT_TRUE(lstat(nome.constData(), &depois) == 0 && (depois.st_mode & S_IFMT) == (antes.st_mode & S_IFMT));
+        EXPECT_EQ(QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System).join(u' ').toStdString(),
+            aoLado.join(u' ').toStdString());
+        EXPECT_TRUE(Bytes(obra) == bytes);
+    }
 }
 
 // A file another program is changing, its lock held past the time bound, is refused with that reason; once
