@@ -1,8 +1,8 @@
 #include "model/AlteracaoPendente.h"
 
+#include "model/ArquivoDestino.h"
 #include "model/ConexaoLimitada.h"
 #include "model/MotivosArquivo.h"
-#include "model/TS_Files.h"
 #include "platform/Mensagens.h"
 
 #include <QFile>
@@ -16,6 +16,9 @@ namespace AlteracaoPendente {
 
 QString Conclui(const QString& caminho)
 {
+    // Before the engine looks: nothing there may hold it up, or be removed in place of a journal or a log.
+    if (const QString f = ArquivoDestino::VizinhoNaoComum(caminho); !f.isEmpty())
+        return f;
     const QString diario = caminho + QStringLiteral("-journal"), log = caminho + QStringLiteral("-wal");
     if (!QFileInfo::exists(caminho)) {
         for (const QString& f : {diario, log})
@@ -46,7 +49,7 @@ QString Conclui(const QString& caminho)
     return QStringLiteral("Outro programa deixou ao lado do arquivo uma alteração inacabada (%1), que não pôde ser "
                           "concluída. ")
                .arg(QFileInfo(aoLado).fileName())
-        + TS_Files::MotivoSql(e);
+        + MotivosArquivo::Motivo(e);
 }
 
 } // namespace AlteracaoPendente

@@ -1,6 +1,7 @@
 #include "model/ArquivoDestino.h"
 
 #include "model/MotivosArquivo.h"
+#include "platform/Mensagens.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -59,6 +60,23 @@ QString NaoEArquivo(const QString& caminho, bool faltaConta)
         return faltaConta ? QStringLiteral("O arquivo não existe.") : QString();
     }
     return S_ISREG(st.st_mode) ? QString() : MotivosArquivo::NaoComum(st.st_mode);
+}
+
+QString VizinhoNaoComum(const QString& caminho)
+{
+    for (const char* sufixo : Vizinhos) {
+        const QString vizinho = caminho + QLatin1String(sufixo);
+        const QByteArray nome = QFile::encodeName(vizinho);
+        struct stat st { };
+        // A link is what it leads to; one that leads nowhere is no file either. Another program's journal may
+        // go between the two looks.
+        if (stat(nome.constData(), &st) == 0 ? S_ISREG(st.st_mode)
+                                             : lstat(nome.constData(), &st) != 0 || S_ISREG(st.st_mode))
+            continue;
+        return MotivosArquivo::NaoComum(
+            st.st_mode, QStringLiteral("Ao lado do arquivo, ") + Trecho(QFileInfo(vizinho).fileName()));
+    }
+    return {};
 }
 
 bool Herda(const QString& novo, const QString& caminho)

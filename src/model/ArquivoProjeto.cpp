@@ -60,14 +60,15 @@ Leitura le(const QString& caminho)
         l.resultado = {qint16(QFileDevice::OpenError), f, caminho};
         return l;
     }
+    // Through a link, what the engine keeps beside the file lies beside the file the link names.
+    const QString alvo = ArquivoDestino::Alvo(caminho);
     ConexaoLimitada::Orcamento orcamento;
     const QTemporaryDir privado;
-    const QByteArray marca = CopiaSegura::Marca(caminho);
-    const ResultadoArquivo copia = CopiaSegura::Copia(caminho, privado, &orcamento);
+    const QByteArray marca = CopiaSegura::Marca(alvo);
+    const ResultadoArquivo copia = CopiaSegura::Copia(alvo, privado, &orcamento);
     QString f = copia.Numero != 0 ? copia.Descricao : confere(copia.Arquivo, l.projeto, &orcamento);
     // A file another program changed while it was read is refused as in use, not for what the reading saw.
-    if (copia.Numero == 0 && (!f.isEmpty() || orcamento.Esgotado())
-        && CopiaSegura::Mudou(caminho, copia.Arquivo, marca))
+    if (copia.Numero == 0 && (!f.isEmpty() || orcamento.Esgotado()) && CopiaSegura::Mudou(alvo, copia.Arquivo, marca))
         f = MotivosArquivo::EmUso();
     // A statement the bound stopped may have read as data missing from the file, or as a check passed.
     else if (orcamento.Esgotado())

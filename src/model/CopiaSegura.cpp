@@ -1,5 +1,6 @@
 #include "model/CopiaSegura.h"
 
+#include "model/ArquivoDestino.h"
 #include "model/ConexaoLimitada.h"
 #include "model/MotivosArquivo.h"
 
@@ -11,8 +12,10 @@
 #include <QtEndian>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,9 +117,55 @@ QString desfaz(const QString& copia, ConexaoLimitada::Orcamento* orcamento)
                                                                        : MotivosArquivo::Motivo(q.lastError());
 }
 
+// Something lies beside the file that the engine would open with it.
+bool comVizinho(const QString& caminho)
+{
+    for (const char* sufixo : ArquivoDestino::Vizinhos) {
+        struct stat st { };
+        if (lstat(QFile::encodeName(caminho + QLatin1String(sufixo)).constData(), &st) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Every change of the file from now on, as the system sees it happen: a write, a truncation, its links or
+// permissions changed, the file moved or removed. Unlike its times, which may keep one value over several
+// writes, no change goes unseen.
+class Vigia {
+public:
+    explicit Vigia(const QString& caminho)
+        : fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (fd >= 0
+            && inotify_add_watch(
+                   fd, QFile::encodeName(caminho).constData(), IN_MODIFY | IN_ATTRIB | IN_MOVE_SELF | IN_DELETE_SELF)
+                < 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ~Vigia()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Vigia(const Vigia&) = delete;
+    Vigia& operator=(const Vigia&) = delete;
+
+    // Nothing changed the file since the watch began; false too when the system could not watch it.
+    bool Quieto() const
+    {
+        alignas(inotify_event) char eventos[sizeof(inotify_event) + NAME_MAX + 1];
+        return fd >= 0 && ::read(fd, eventos, sizeof eventos) < 0 && errno == EAGAIN;
+    }
+
+private:
+    int fd;
+};
+
 // The engine's read transaction on the engineer's file while it lives: another program's commit waits until
 // the copy is taken, or in the engine's log mode goes to the log without touching what the transaction
-// reads, so the copy is one committed state.
+// reads, so the copy is one committed state. Without it, the file is watched while its bytes are read.
 class TravaDeLeitura {
 public:
     // With nothing beside the file, a connection that may write, though only reads run on it: in log mode the
@@ -124,8 +173,10 @@ public:
     // connection cannot. What lies beside the file is another program's and is read as it is found: a journal
     // left by a program that stopped halfway keeps the lock from being taken (the engine may not undo it here),
     // as does any other failure of the engine, and the copy of the bytes tells. So does a file in log mode that
-    // this user may not write: a log made beside it would stay.
+    // this user may not write: a log made beside it would stay. The watch begins before anything is looked at.
     TravaDeLeitura(const QString& caminho, ConexaoLimitada::Orcamento* orcamento)
+        : caminho(caminho)
+        , vigia(caminho)
     {
         QByteArray cabeca(20, 0);
         {
@@ -141,22 +192,28 @@ public:
         // The log looked at once: another program's may come and go meanwhile.
         struct stat log { };
         const bool comLog = stat(QFile::encodeName(caminho + QStringLiteral("-wal")).constData(), &log) == 0;
-        const bool aoLado = comLog || QFileInfo::exists(caminho + QStringLiteral("-shm"))
-            || QFileInfo::exists(caminho + QStringLiteral("-journal"));
+        const bool aoLado = comLog || comVizinho(caminho);
         const bool gravavel = !aoLado && access(QFile::encodeName(caminho).constData(), W_OK) == 0;
         modoLog = (cabeca.size() >= 20 && cabeca[18] == 2) || comLog;
+        semIndice = !comIndice();
         if (cabeca.size() < 20 || (modoLog && !aoLado && !gravavel)
             || (comLog && !(S_ISREG(log.st_mode) && log.st_size <= TamanhoMaximo)))
             return;
         if (sqlite3_open_v2(QFile::encodeName(caminho).constData(), &m,
                 gravavel ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr)
-                != SQLITE_OK
-            || !ConexaoLimitada::Limita(m, orcamento))
-            return;
-        sqlite3_busy_timeout(m, ConexaoLimitada::EsperaMaxima);
-        const int r = sqlite3_exec(m, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-        ocupado = (r & 0xff) == SQLITE_BUSY || (r & 0xff) == SQLITE_LOCKED;
-        travada = r == SQLITE_OK;
+                == SQLITE_OK
+            && ConexaoLimitada::Limita(m, orcamento)) {
+            sqlite3_busy_timeout(m, ConexaoLimitada::EsperaMaxima);
+            const int r = sqlite3_exec(m, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+            ocupado = (r & 0xff) == SQLITE_BUSY || (r & 0xff) == SQLITE_LOCKED;
+            travada = r == SQLITE_OK;
+        }
+        // Of no use without its transaction, the connection goes at once: in log mode, the index it made would
+        // pass for another program's.
+        if (!travada) {
+            sqlite3_close_v2(m);
+            m = nullptr;
+        }
     }
     ~TravaDeLeitura() { sqlite3_close_v2(m); }
     TravaDeLeitura(const TravaDeLeitura&) = delete;
@@ -176,11 +233,22 @@ public:
         return r;
     }
 
+    // Whether the bytes read while the lock lives are one committed state. Without the transaction they are one
+    // while nothing wrote into the file, and in log mode while no index lay beside it either, when it was looked
+    // at and now: a program writing its log into the file keeps its index there, so one that came meanwhile
+    // either wrote or is still there.
+    bool UmEstado() const { return travada || (vigia.Quieto() && (!modoLog || (semIndice && !comIndice()))); }
+
     bool modoLog = false; // the header is in log mode, or a log lies beside the file
     bool ocupado = false; // another program holds the file past the wait
     bool travada = false; // the file is one committed state: a journal beside it belongs to a live writer
 
 private:
+    bool comIndice() const { return QFileInfo::exists(caminho + QStringLiteral("-shm")); }
+
+    QString caminho;
+    Vigia vigia;
+    bool semIndice = false; // no index lay beside the file when it was looked at
     sqlite3* m = nullptr;
 };
 
@@ -195,8 +263,10 @@ bool grava(const QString& nome, const QByteArray& conteudo)
 ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, ConexaoLimitada::Orcamento* orcamento)
 {
     const QString copia = pasta.filePath(QStringLiteral("projeto.dts"));
+    QString f = ArquivoDestino::VizinhoNaoComum(caminho);
+    if (!f.isEmpty())
+        return {qint16(QFileDevice::OpenError), f, copia};
     QByteArray bytes, log, diario;
-    QString f;
     const QString caminhoLog = caminho + QStringLiteral("-wal");
     const QString caminhoDiario = caminho + QStringLiteral("-journal");
     {
@@ -212,6 +282,8 @@ ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, Conex
             if (f.isEmpty() && !trava.travada && QFileInfo(caminhoDiario).isFile())
                 f = leBytes(caminhoDiario, diario);
         }
+        if (f.isEmpty() && !trava.UmEstado())
+            f = MotivosArquivo::EmUso();
     }
     if (!f.isEmpty())
         return {qint16(QFileDevice::ReadError), f, copia};

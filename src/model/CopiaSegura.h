@@ -11,7 +11,10 @@ class QTemporaryDir;
 namespace CopiaSegura {
 
 // Copies the regular file at the path into the folder, with the change another program left unfinished
-// undone as the engine would undo it. The result names the copy; its number and text say why there is none.
+// undone as the engine would undo it; anything beside the file that the engine would open and that is no
+// regular file is refused before the engine looks. A file copied without the engine's read transaction (one in
+// log mode this user may not write, one the engine cannot open) that another program changed meanwhile, or
+// may have, is refused as in use. The result names the copy; its number and text say why there is none.
 ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, ConexaoLimitada::Orcamento* orcamento);
 
 // The file, its log and its journal as the system describes them now: another program's write into any of them

@@ -9,6 +9,14 @@
 #include <utility>
 
 namespace MotivosArquivo {
+namespace {
+
+// Said alike of the system's failures and the engine's.
+const char* const DiscoCheio = "O disco está cheio.";
+const char* const SemPermissao = "Sem permissão de acesso.";
+const char* const ErroNoDisco = "Erro de leitura ou gravação no disco.";
+
+} // namespace
 
 QString NaoEProjeto()
 {
@@ -40,20 +48,23 @@ QString GrandeOuLento()
     return QStringLiteral("O arquivo é grande ou lento demais para ser lido como um projeto.");
 }
 
-QString NaoComum(unsigned modo)
+QString NaoComum(unsigned modo, const QString& oQue)
 {
     if (S_ISDIR(modo))
-        return QStringLiteral("O caminho é uma pasta, não um arquivo.");
+        return oQue + QStringLiteral(" é uma pasta, não um arquivo.");
     if (S_ISFIFO(modo))
-        return QStringLiteral("O caminho é um pipe, não um arquivo comum.");
+        return oQue + QStringLiteral(" é um pipe, não um arquivo comum.");
     if (S_ISCHR(modo) || S_ISBLK(modo))
-        return QStringLiteral("O caminho é um dispositivo, não um arquivo comum.");
-    return QStringLiteral("O caminho não é um arquivo comum.");
+        return oQue + QStringLiteral(" é um dispositivo, não um arquivo comum.");
+    return oQue + QStringLiteral(" não é um arquivo comum.");
 }
 
 QString Motivo(const QSqlError& e)
 {
     switch (e.nativeErrorCode().toInt() & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return EmUso();
     case SQLITE_INTERRUPT:
         return GrandeOuLento();
     case SQLITE_NOTADB:
@@ -61,11 +72,22 @@ QString Motivo(const QSqlError& e)
     case SQLITE_TOOBIG:
     case SQLITE_NOMEM:
         return QStringLiteral("O arquivo guarda um valor grande demais para um projeto.");
-    case SQLITE_IOERR:
-    case SQLITE_CANTOPEN:
+    case SQLITE_FULL:
+        return QString::fromUtf8(DiscoCheio);
+    case SQLITE_READONLY:
+        return QStringLiteral("O arquivo ou o disco é somente leitura.");
     case SQLITE_PERM:
-        return NaoLido();
+    case SQLITE_AUTH:
+        return QString::fromUtf8(SemPermissao);
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("Não foi possível abrir o arquivo: a pasta não existe ou não há permissão de acesso.");
+    case SQLITE_IOERR:
+        return QString::fromUtf8(ErroNoDisco);
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+        return QStringLiteral("O banco de dados recusou o valor.");
     default:
+        // The engine could not take the file as it found it.
         return Danificado();
     }
 }
@@ -74,16 +96,16 @@ QString Motivo(int erro)
 {
     const std::pair<int, const char*> motivos[] = {
         {ENOENT, "O arquivo ou a pasta não existe."},
-        {ENOSPC, "O disco está cheio."},
-        {EDQUOT, "O disco está cheio."},
-        {EACCES, "Sem permissão de acesso."},
-        {EPERM, "Sem permissão de acesso."},
+        {ENOSPC, DiscoCheio},
+        {EDQUOT, DiscoCheio},
+        {EACCES, SemPermissao},
+        {EPERM, SemPermissao},
         {EROFS, "O disco é somente leitura."},
         {EISDIR, "O caminho é uma pasta, não um arquivo."},
         {ENOTDIR, "Uma parte do caminho não é uma pasta."},
         {ELOOP, "O caminho forma um ciclo de links."},
         {ENAMETOOLONG, "O caminho é longo demais."},
-        {EIO, "Erro de leitura ou gravação no disco."},
+        {EIO, ErroNoDisco},
     };
     QString m = QStringLiteral("Erro do sistema.");
     for (const auto& [numero, texto] : motivos)

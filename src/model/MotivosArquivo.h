@@ -14,10 +14,10 @@ QString NaoLido();
 // The bound on the reading of a file from outside was reached.
 QString GrandeOuLento();
 
-// What the path names instead of a regular file, from the type bits of its mode.
-QString NaoComum(unsigned modo);
+// What the path, or the thing named, is instead of a regular file, from the type bits of its mode.
+QString NaoComum(unsigned modo, const QString& oQue = QStringLiteral("O caminho"));
 
-// What an engine failure says of the file.
+// What an engine failure says of the file, read or written: the one wording of each failure.
 QString Motivo(const QSqlError& erro);
 
 // The system's error number in the engineer's words, the system's own text after them.

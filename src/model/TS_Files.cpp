@@ -2,6 +2,7 @@
 
 #include "controls/Util.h"
 #include "model/CamposLegenda.h"
+#include "model/MotivosArquivo.h"
 #include "model/TextoGuardado.h"
 
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QSqlQuery>
 #include <QStringList>
 
-#include <sqlite3.h>
 #include <utility>
 
 namespace TS_Files {
@@ -255,40 +255,15 @@ ResultadoArquivo AbreBancoProjeto(const QString& caminho)
     return r;
 }
 
-QString MotivoSql(const QSqlError& e)
-{
-    const std::pair<int, const char*> motivos[] = {
-        {SQLITE_FULL, "O disco está cheio."},
-        {SQLITE_READONLY, "O arquivo ou o disco é somente leitura."},
-        {SQLITE_PERM, "Sem permissão de acesso."},
-        {SQLITE_AUTH, "Sem permissão de acesso."},
-        {SQLITE_CANTOPEN, "Não foi possível abrir o arquivo: a pasta não existe ou não há permissão de gravar nela."},
-        {SQLITE_IOERR, "Erro de leitura ou gravação no disco."},
-        {SQLITE_BUSY, "O arquivo está em uso por outro programa."},
-        {SQLITE_LOCKED, "O arquivo está em uso por outro programa."},
-        {SQLITE_CORRUPT, "O banco de dados está danificado."},
-        {SQLITE_NOTADB, "O banco de dados está danificado."},
-        {SQLITE_CONSTRAINT, "O banco de dados recusou o valor."},
-        {SQLITE_MISMATCH, "O banco de dados recusou o valor."},
-    };
-    const int codigo = e.nativeErrorCode().toInt() & 0xff;
-    QString m = QStringLiteral("O banco de dados recusou a operação.");
-    for (const auto& [numero, texto] : motivos)
-        if (numero == codigo) {
-            m = QString::fromUtf8(texto);
-            break;
-        }
-    const QString motor = e.databaseText().isEmpty() ? e.driverText() : e.databaseText();
-    return motor.isEmpty() ? m : m + QStringLiteral(" (") + motor + QStringLiteral(")");
-}
-
 ResultadoArquivo ErroSql(const QSqlError& e, const QString& arquivo)
 {
     bool ok = false;
     qint16 n = qint16(e.nativeErrorCode().toInt(&ok));
     if (!ok || n == 0)
         n = qint16(e.type() == QSqlError::NoError ? QSqlError::UnknownError : e.type());
-    return {n, MotivoSql(e), arquivo};
+    const QString m = MotivosArquivo::Motivo(e);
+    const QString motor = e.databaseText().isEmpty() ? e.driverText() : e.databaseText();
+    return {n, motor.isEmpty() ? m : m + QStringLiteral(" (") + motor + QStringLiteral(")"), arquivo};
 }
 
 void FechaBancoProjeto()

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <limits>
+#include <sqlite3.h>
 
 namespace {
 
@@ -211,6 +212,28 @@ TEST_F(BancoProjeto, FalhasNaoGravamNada)
         for (const char* t : {"tsEST", "tsLAN", "tsREAMOM", "tsARM"})
             EXPECT_EQ(coluna(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)), QStringList {"0"}) << t;
     }
+}
+
+// A failure of the working database reads in the words Open gives a file for the same failure, the engine's
+// own text after them: another program holding it, or no database at all.
+TEST_F(BancoProjeto, FalhaDoBancoDizOQueAbrirDiria)
+{
+    // Refused at once, not after the wait for another program.
+    ASSERT_TRUE(executa("PRAGMA busy_timeout = 0"));
+    sqlite3* outro = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(caminho()).constData(), &outro), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(outro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const QString emUso = grava("tsEST", "tsESTLVT", 1.0).Descricao;
+    sqlite3_close(outro);
+    EXPECT_TRUE(emUso.startsWith(
+        QStringLiteral("O arquivo está sendo alterado por outro programa: feche-o e tente de novo. (")))
+        << emUso.toStdString();
+
+    QFile f(caminho());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(QByteArray(4096, 'x')) == 4096);
+    f.close();
+    const QString texto = grava("tsEST", "tsESTLVT", 2.0).Descricao;
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("O arquivo não é um banco de dados. ("))) << texto.toStdString();
 }
 
 TEST(GravaCampo, SemBancoAbertoDevolveOErro)

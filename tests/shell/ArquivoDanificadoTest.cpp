@@ -32,10 +32,14 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sqlite3.h>
 #include <string>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -382,6 +386,96 @@ TEST_F(ArquivosDanificados, SalvarEAbrirSoArquivosComuns)
         << Criticas()[0].toStdString();
 }
 
+// Runs the block in a child process: true when it returned true within the seconds given. A child still at it
+// then is killed, so that what holds it up never holds the tests.
+bool NoPrazo(const std::function<bool()>& bloco, int segundos)
+{
+    const pid_t filho = fork();
+    if (filho == 0)
+        _exit(bloco() ? 0 : 1);
+    int estado = 0;
+    pid_t fim = 0;
+    for (int i = 0; i < segundos * 100 && (fim = waitpid(filho, &estado, WNOHANG)) == 0; ++i)
+        usleep(10000);
+    if (fim == 0) {
+        kill(filho, SIGKILL);
+        waitpid(filho, nullptr, 0);
+    }
+    return fim == filho && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+}
+
+// Nothing the engine would open beside a project holds Open or Save up: a pipe, a folder or a link to a pipe in
+// the place of its journal, its log or the log's index is named at once and left there, and nothing new is
+// left beside the file, neither a log nor a copy. Through a link, what counts lies beside the file it names.
+TEST_F(ArquivosDanificados, VizinhoQueNaoEArquivoComumENomeadoEDeixado)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
+    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
+    enum Tipo { Pipe, Pasta, LinkParaPipe };
+    struct Caso {
+        const char* vizinho;
+        Tipo tipo;
+        const char* motivo;
+        bool peloLink = false; // opened and saved through a link to the file
+    };
+    const Caso casos[] = {
+        {"-journal", Pipe, "é um pipe, não um arquivo comum."},
+        {"-wal", Pipe, "é um pipe, não um arquivo comum."},
+        {"-shm", Pipe, "é um pipe, não um arquivo comum."},
+        {"-wal", Pasta, "é uma pasta, não um arquivo."},
+        {"-journal", LinkParaPipe, "é um pipe, não um arquivo comum."},
+        {"-shm", Pipe, "é um pipe, não um arquivo comum.", true},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        const QString pasta = Arquivo(QStringLiteral("caso%1").arg(++n));
+        SCOPED_TRACE(QStringLiteral("%1%2").arg(pasta, QString::fromLatin1(c.vizinho)).toStdString());
+        ASSERT_TRUE(QDir().mkpath(pasta));
+        // In the engine's log mode, where the engine opens the log's index too.
+        const QString obra
+            = Altera(bom, pasta + QStringLiteral("/obra.dts"), QStringLiteral("PRAGMA journal_mode = WAL"), false);
+        const QString vizinho = obra + QString::fromLatin1(c.vizinho);
+        const QByteArray nome = QFile::encodeName(vizinho);
+        if (c.tipo == Pasta)
+            ASSERT_TRUE(QDir().mkpath(vizinho));
+        else if (c.tipo == LinkParaPipe)
+            ASSERT_TRUE(mkfifo(QFile::encodeName(pasta + QStringLiteral("/pipe")).constData(), 0644) == 0
+                && QFile::link(pasta + QStringLiteral("/pipe"), vizinho));
+        else
+            ASSERT_EQ(mkfifo(nome.constData(), 0644), 0);
+        struct stat antes { };
+        ASSERT_EQ(lstat(nome.constData(), &antes), 0);
+        const QString caminho = c.peloLink ? pasta + QStringLiteral("/atalho.dts") : obra;
+        ASSERT_TRUE(!c.peloLink || QFile::link(obra, caminho));
+        const QStringList aoLado = QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+        const QByteArray bytes = Bytes(obra);
+        const QString motivo = QStringLiteral("Ao lado do arquivo, obra.dts") + QString::fromLatin1(c.vizinho)
+            + QStringLiteral(" ") + QString::fromUtf8(c.motivo);
+        auto abreESalva = [&] {
+            Roteiro().caixas.clear();
+            Abre(caminho);
+            const QStringList abrir = Criticas();
+            Roteiro().caixas.clear();
+            const bool salvou = Projetos::SalvaEm(caminho);
+            const QStringList salvar = Criticas();
+            const QStringList esperadas {QStringLiteral("Não foi possível abrir o projeto ") + caminho
+                    + QStringLiteral(".") + QChar(13) + motivo,
+                QStringLiteral("Não foi possível salvar o projeto em ") + caminho + QStringLiteral(".") + QChar(13)
+                    + motivo};
+            EXPECT_EQ((abrir + salvar).join(u'\n').toStdString(), esperadas.join(u'\n').toStdString());
+            return !salvou && abrir + salvar == esperadas;
+        };
+        EXPECT_TRUE(NoPrazo(abreESalva, 20));
+        struct stat depois { };
+        EXPECT_TRUE(lstat(nome.constData(), &depois) == 0 && (depois.st_mode & S_IFMT) == (antes.st_mode & S_IFMT));
+        EXPECT_EQ(QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System).join(u' ').toStdString(),
+            aoLado.join(u' ').toStdString());
+        EXPECT_TRUE(Bytes(obra) == bytes);
+    }
+}
+
 // A file another program is changing, its lock held past the time bound, is refused with that reason; once
 // it lets go, the file opens.
 TEST_F(ArquivosDanificados, ArquivoEmUsoPorOutroProgramaERecusado)
@@ -548,6 +642,15 @@ TEST_F(ArquivosDanificados, SalvarSobreAlteracaoDeixadaPorOutroProgramaAbreComoS
     }
 }
 
+// The statements that add so many indexes to the bar positions.
+QString Indices(int n)
+{
+    QString sql;
+    for (int i = 0; i < n; ++i)
+        sql += QStringLiteral("CREATE INDEX extra%1 ON tsARM (tsARMN);").arg(i);
+    return sql;
+}
+
 // Reading a file is bounded by the work it takes, counted alike on every machine: the same file always gets
 // the same answer, and one beyond the bound is refused as what it is, not as damaged. A file whose every
 // step takes long meets a time far beyond what the work bound takes.
@@ -557,12 +660,6 @@ TEST_F(ArquivosDanificados, ArquivoGrandeOuLentoTemSempreAMesmaResposta)
     Principal();
     const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
     ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
-    auto indices = [](int n) {
-        QString sql;
-        for (int i = 0; i < n; ++i)
-            sql += QStringLiteral("CREATE INDEX extra%1 ON tsARM (tsARMN);").arg(i);
-        return sql;
-    };
     const QString demais = QStringLiteral("O arquivo é grande ou lento demais para ser lido como um projeto.");
     struct Caso {
         const char* nome;
@@ -571,8 +668,8 @@ TEST_F(ArquivosDanificados, ArquivoGrandeOuLentoTemSempreAMesmaResposta)
         int leituras;
     };
     const Caso casos[] = {
-        {"poucos_indices.dts", indices(300), QString(), 5},
-        {"muitos_indices.dts", indices(3000), demais, 5},
+        {"poucos_indices.dts", Indices(300), QString(), 5},
+        {"muitos_indices.dts", Indices(3000), demais, 5},
         // An index whose every entry takes milliseconds to check: minutes in all.
         {"lento.dts",
             QStringLiteral(
@@ -673,11 +770,44 @@ QStringList AoLado(const QString& arquivo)
     return r;
 }
 
+// Another program, in a process of its own, commits the two transactions in turn for ever, counting each one
+// committed; reopening, it opens the file for each and writes its log into the file before closing it.
+pid_t OutroProgramaAlternando(
+    const QString& arquivo, const std::string (&transacoes)[2], bool reabre, std::atomic<int>* commits)
+{
+    const pid_t outro = fork();
+    if (outro != 0)
+        return outro;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    sqlite3* b = nullptr;
+    for (int i = 0;; ++i) {
+        if (!b) {
+            sqlite3_open(QFile::encodeName(arquivo).constData(), &b);
+            sqlite3_busy_timeout(b, 5000);
+        }
+        if (sqlite3_exec(b, transacoes[i % 2].c_str(), nullptr, nullptr, nullptr) == SQLITE_OK)
+            ++*commits;
+        if (reabre) {
+            sqlite3_exec(b, "PRAGMA wal_checkpoint", nullptr, nullptr, nullptr);
+            sqlite3_close(b);
+            b = nullptr;
+        }
+    }
+}
+
+// A count shared with the processes forked after it.
+std::unique_ptr<std::atomic<int>, void (*)(std::atomic<int>*)> Compartilhado()
+{
+    void* m = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    return {m == MAP_FAILED ? nullptr : new (m) std::atomic<int>(0), [](std::atomic<int>* c) { munmap(c, sizeof *c); }};
+}
+
 // Another program commits two states over and over while Open copies the file: every reading is one
 // committed state, never pages of two, and a file of ours is never taken for one changed outside, only for one
 // in use. The program keeps its connection to a file with a journal; to a file in the engine's log mode with no
 // log beside it, it opens the file, commits, writes its log into the file and closes, each time, the two tables
-// it changes 4 MB apart. Reading a file in log mode leaves nothing beside it.
+// it changes 4 MB apart. Reading a file in log mode leaves nothing beside it. A file this user may not write is
+// read the same, with the digest and without it; many readings overlap a commit of the other program.
 TEST_F(ArquivosDanificados, CopiaTiradaDeUmSoEstadoSalvo)
 {
     ComLocale l(LocaleVirgula());
@@ -716,12 +846,17 @@ TEST_F(ArquivosDanificados, CopiaTiradaDeUmSoEstadoSalvo)
         {"diario.dts", QString(), false, false, 150},
         {"log.dts", afastadas, false, true, 100},
         {"log_soma.dts", afastadas, true, true, 100},
+        {"log_alheio.dts", afastadas, false, true, 100, true},
         {"log_soma_alheio.dts", afastadas, true, true, 100, true},
     };
     chmod(QFile::encodeName(pasta.path()).constData(), 0755);
+    // The other program's commits, counted where the readings see them.
+    const auto commits = Compartilhado();
+    ASSERT_NE(commits, nullptr);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         const QString arquivo = Altera(bom, Arquivo(QString::fromLatin1(c.nome)), c.preparo, !c.comSoma);
+        ASSERT_EQ(chmod(QFile::encodeName(arquivo).constData(), 0644), 0);
         std::string transacoes[2];
         QStringList lidos;
         for (int i = 0; i < 2; ++i) {
@@ -734,30 +869,16 @@ TEST_F(ArquivosDanificados, CopiaTiradaDeUmSoEstadoSalvo)
         }
         ASSERT_NE(lidos[0], lidos[1]);
         ASSERT_TRUE(lidos[0].startsWith(u'\n') && lidos[1].startsWith(u'\n')) << lidos[0].toStdString();
-        const pid_t escritor = fork();
-        if (escritor == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            sqlite3* b = nullptr;
-            for (int i = 0;; ++i) {
-                if (!b) {
-                    sqlite3_open(QFile::encodeName(arquivo).constData(), &b);
-                    sqlite3_busy_timeout(b, 5000);
-                }
-                sqlite3_exec(b, transacoes[i % 2].c_str(), nullptr, nullptr, nullptr);
-                if (c.reabre) {
-                    sqlite3_exec(b, "PRAGMA wal_checkpoint", nullptr, nullptr, nullptr);
-                    sqlite3_close(b);
-                    b = nullptr;
-                }
-            }
-        }
+        const pid_t escritor = OutroProgramaAlternando(arquivo, transacoes, c.reabre, commits.get());
         // A user who may not write the file could not remove a log made beside it: the reading copies the
         // file's bytes, and a change of the other program among them is told as the file in use.
         auto leituras = [&] {
-            int misturas = 0, lidas = 0;
+            int misturas = 0, lidas = 0, durante = 0;
             QStringList recusas;
             for (int i = 0; i < c.leituras; ++i) {
+                const int antes = *commits;
                 const QString lido = Guardado(arquivo);
+                durante += *commits != antes;
                 lidas += lido == lidos[0] || lido == lidos[1];
                 misturas += lido.startsWith(u'\n') && lido != lidos[0] && lido != lidos[1];
                 const QString motivo = lido.section(u'\n', 0, 0);
@@ -767,12 +888,46 @@ TEST_F(ArquivosDanificados, CopiaTiradaDeUmSoEstadoSalvo)
             EXPECT_EQ(misturas, 0);
             EXPECT_EQ(recusas.join(u'\n').toStdString(), "");
             EXPECT_GT(lidas, c.leituras / 2);
+            EXPECT_GT(durante, c.leituras / 2);
             return !HasFailure();
         };
         EXPECT_TRUE(c.semGravar ? ComoUsuarioComum(leituras) : leituras());
         kill(escritor, SIGKILL);
         waitpid(escritor, nullptr, 0);
     }
+}
+
+// A file beyond the reading bound that another program changes while it is read: what the stopped reading saw
+// is not the file's, so it is refused as in use, not for its size, which it gets when left alone.
+TEST_F(ArquivosDanificados, ArquivoAlteradoNaLeituraLimitadaEstaEmUso)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
+    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
+    const QString arquivo = Altera(bom, Arquivo(QStringLiteral("indices.dts")), Indices(3000), true);
+    ASSERT_EQ(ArquivoProjeto::LeProjeto(arquivo).resultado.Descricao, MotivosArquivo::GrandeOuLento());
+    const std::string transacoes[2] = {Transacao(arquivo, QStringLiteral("UPDATE tsEST SET tsESTK = 300"), false),
+        Transacao(arquivo, QStringLiteral("UPDATE tsEST SET tsESTK = 400"), false)};
+    const auto commits = Compartilhado();
+    ASSERT_NE(commits, nullptr);
+    const pid_t outro = OutroProgramaAlternando(arquivo, transacoes, false, commits.get());
+    int emUso = 0, durante = 0;
+    QStringList outros;
+    for (int i = 0; i < 6; ++i) {
+        const int antes = *commits;
+        const QString motivo = ArquivoProjeto::LeProjeto(arquivo).resultado.Descricao;
+        durante += *commits != antes;
+        if (motivo == MotivosArquivo::EmUso())
+            ++emUso;
+        else if (motivo != MotivosArquivo::GrandeOuLento())
+            outros << motivo;
+    }
+    kill(outro, SIGKILL);
+    waitpid(outro, nullptr, 0);
+    EXPECT_EQ(outros.join(u'\n').toStdString(), "");
+    EXPECT_GT(durante, 3);
+    EXPECT_GT(emUso, 3);
 }
 
 } // namespace
