@@ -47,14 +47,14 @@ void DefineBarras(std::vector<ArquivoProjeto::Arranjo> barras)
     registro.barras = std::move(barras);
 }
 
-bool Vale()
+bool Vale(const QByteArray& entradas)
 {
-    return !registro.barras.empty() && registro.entradas == Entradas();
+    return !registro.barras.empty() && registro.entradas == entradas;
 }
 
-std::vector<ArquivoProjeto::Arranjo> Barras()
+std::vector<ArquivoProjeto::Arranjo> Barras(const QByteArray& entradas)
 {
-    return Vale() ? registro.barras : std::vector<ArquivoProjeto::Arranjo>();
+    return Vale(entradas) ? registro.barras : std::vector<ArquivoProjeto::Arranjo>();
 }
 
 void Esquece()

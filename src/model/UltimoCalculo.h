@@ -19,10 +19,10 @@ void Registra(QByteArray entradas, std::vector<ArquivoProjeto::Arranjo> barras);
 // The bars the results show for each position, after every choice of the engineer.
 void DefineBarras(std::vector<ArquivoProjeto::Arranjo> barras);
 
-// Whether the results of the last calculation are those of the project as it is now.
-bool Vale();
-// The bars of the last calculation while they are the project's; none otherwise.
-std::vector<ArquivoProjeto::Arranjo> Barras();
+// Whether the results of the last calculation are those of a project that reads these inputs (now, by default).
+bool Vale(const QByteArray& entradas = Entradas());
+// The bars of the last calculation while they are those of a project that reads these inputs; none otherwise.
+std::vector<ArquivoProjeto::Arranjo> Barras(const QByteArray& entradas = Entradas());
 
 // A new project, or a concept applied: nothing calculated.
 void Esquece();

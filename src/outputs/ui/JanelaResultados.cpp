@@ -1,6 +1,5 @@
 #include "outputs/ui/JanelaResultados.h"
 
-#include "controls/NumberBox.h"
 #include "controls/ui/BotaoImagem.h"
 #include "controls/ui/FiltroNumerico.h"
 #include "controls/ui/JanelaPrincipal.h"

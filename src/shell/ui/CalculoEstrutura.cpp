@@ -79,7 +79,7 @@ bool CalculaEstrutura()
     // On what the last calculation read, the bars chosen for it come back; a calculation that ends without
     // results leaves that calculation the last.
     const QByteArray entradas = UltimoCalculo::Entradas();
-    const std::vector<ArquivoProjeto::Arranjo> escolhidas = UltimoCalculo::Barras();
+    const std::vector<ArquivoProjeto::Arranjo> escolhidas = UltimoCalculo::Barras(entradas);
     frmWaitCalc* espera = Janela<frmWaitCalc>();
     espera->DefineTexto(QStringLiteral("Calculando Estrutura"));
     espera->show();
