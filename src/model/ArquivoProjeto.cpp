@@ -21,7 +21,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <optional>
 #include <system_error>
 #include <unistd.h>
 
@@ -79,36 +78,26 @@ Leitura le(const QString& caminho)
 }
 
 // The gauge has no field in the project database: the file keeps the arrangements of the last calculation in a
-// column of its own, and with them their counts and spacings, which a gauge choice changes. No other count or
+// column of its own, and with them their counts and spacings, as the results check accepted them. No other count or
 // spacing stays in the file: one the database kept from an earlier calculation would come back with these results.
-bool guardaArranjos(
-    QSqlQuery& q, const QString& codigo, const std::vector<Arranjo>& arranjos, const LimitesCfg& limites)
+bool guardaArranjos(QSqlQuery& q, const QString& codigo, const std::vector<Arranjo>& arranjos)
 {
-    // The first of the shown and the calculated value that the results check accepts, read as it reads it: the
-    // spacing is checked in single precision and stored as read.
-    const auto aceito = [](const QString& mostrado, const QString& calculado, const char* formato, double minimo,
-                            double maximo) -> std::optional<double> {
-        for (const QString& t : {mostrado, calculado})
-            if (const double v = NumberBox::ValorNumerico(t, QString::fromLatin1(formato));
-                float(v) >= float(minimo) && float(v) <= float(maximo))
-                return v;
-        return std::nullopt;
+    const auto numero = [](const QString& texto, const char* formato) {
+        return texto.isEmpty() ? QVariant() : QVariant(NumberBox::ValorNumerico(texto, QString::fromLatin1(formato)));
     };
     if (!Executa(q, "ALTER TABLE tsARM ADD COLUMN tsARMFI TEXT", {})
         || !Executa(q, "UPDATE tsARM SET tsARMNB = NULL, tsARMESP = NULL WHERE tsESTCOD = ?", {codigo}))
         return false;
     for (const Arranjo& a : arranjos) {
-        const std::optional<double> barras = aceito(a.barras, a.barrasDoCalculo, "0", 1, 99);
-        const std::optional<double> espacamento = aceito(
-            a.espacamento, a.espacamentoDoCalculo, "0.0", limites.EspacamentoMinimo, limites.EspacamentoMaximo);
+        const Armadura& aceita = a.aceita;
+        const QVariant barras = numero(aceita.barras, "0");
         if (!Executa(q, "INSERT OR IGNORE INTO tsLAN (tsESTCOD, tsLANCOD) VALUES (?, ?)", {codigo, a.linha})
             || !Executa(q,
                 "INSERT INTO tsARM (tsESTCOD, tsLANCOD, tsARMCOD, tsARMNB, tsARMESP, tsARMFI) "
                 "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (tsESTCOD, tsLANCOD, tsARMCOD) DO UPDATE SET "
                 "tsARMNB = excluded.tsARMNB, tsARMESP = excluded.tsARMESP, tsARMFI = excluded.tsARMFI",
-                {codigo, a.linha, a.posicao, barras ? QVariant(int(*barras)) : QVariant(),
-                    espacamento ? QVariant(*espacamento) : QVariant(),
-                    a.bitola.isNull() ? QStringLiteral("") : a.bitola}))
+                {codigo, a.linha, a.posicao, barras.isNull() ? barras : QVariant(int(barras.toDouble())),
+                    numero(aceita.espacamento, "0.0"), aceita.bitola.isNull() ? QStringLiteral("") : aceita.bitola}))
             return false;
     }
     return true;
@@ -125,7 +114,7 @@ Leitura LeProjeto(const QString& caminho)
 }
 
 ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, bool defineGeometria,
-    const std::vector<Arranjo>& arranjos, const LimitesCfg& limites, const QString& caminho)
+    const std::vector<Arranjo>& arranjos, const QString& caminho)
 {
     const QString destino = ArquivoDestino::Alvo(caminho);
     const QFileInfo info(destino);
@@ -174,7 +163,7 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
                 r = {ConteudoInvalido, QStringLiteral("Não há dados da concepção \"%1\" a salvar.").arg(codigo),
                     destino};
             else if (!ok || !Executa(q, "DELETE FROM tsEST WHERE tsESTCOD <> ?", {codigo})
-                || !guardaArranjos(q, codigo, arranjos, limites) || !SomaProjeto::Guarda(q, b) || !b.commit())
+                || !guardaArranjos(q, codigo, arranjos) || !SomaProjeto::Guarda(q, b) || !b.commit())
                 r = TS_Files::ErroSql(q.lastError().isValid() ? q.lastError() : b.lastError(), destino);
             if (r.Numero != 0 && b.isOpen())
                 b.rollback();

@@ -22,12 +22,12 @@ Leitura LeProjeto(const QString& caminho);
 
 // Writes the rows of the concept code, with the geometry mode and the bar arrangements given (the last
 // calculation's, none while the project no longer reads what it read), with the digest of its content, into the
-// file: a copy is made beside it, read back as Open reads it and renamed over it, so a failure leaves the
-// previous file whole. A count or spacing the results check would refuse is stored as the calculation gives it. Only a
-// regular file or a new name is written; the file replaced keeps its permissions, and its owner and group wherever the
-// system allows it, and a new one takes the permissions the engineer's mask gives; a change another program left beside
-// the file is ended first, and the file is left to a program still changing it.
+// file (of each position, the bars the results check last accepted): a copy is made beside it, read back as Open
+// reads it and renamed over it, so a failure leaves the previous file whole. Only a regular file or a new name is
+// written; the file replaced keeps its permissions, and its owner and group wherever the system allows it, and a new
+// one takes the permissions the engineer's mask gives; a change another program left beside the file is ended first,
+// and the file is left to a program still changing it.
 ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, bool defineGeometria,
-    const std::vector<Arranjo>& arranjos, const LimitesCfg& limites, const QString& destino);
+    const std::vector<Arranjo>& arranjos, const QString& destino);
 
 } // namespace ArquivoProjeto

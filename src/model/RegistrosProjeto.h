@@ -8,11 +8,6 @@
 // The records of a project file: what Open reads from it and what Save applies to it.
 namespace ArquivoProjeto {
 
-// The limits of the settings in force (TS_Cfg::Vigente) that Save applies.
-struct LimitesCfg {
-    double EspacamentoMinimo, EspacamentoMaximo; // bar spacing, cm
-};
-
 struct Apoio {
     int linha, indice;
     QString nome;
@@ -23,12 +18,17 @@ struct Posicao {
     QVariant numero, barras, espacamento, bitola; // null when not stored
 };
 
-// The bar arrangement of a position as the results window shows it, with the count and spacing the calculation
-// gives its gauge: Save keeps those in place of a value the results check refuses.
+// The bars of a position as texts: count, gauge in the file's form ("6.3"), spacing; all empty for none.
+struct Armadura {
+    QString barras, bitola, espacamento;
+    bool operator==(const Armadura&) const = default;
+};
+
+// The bars of a position of the last calculation: those the results window shows, and the last ones the results
+// check accepted whole, with a gauge, which are the ones handed in (report, drawing, quantities, the file).
 struct Arranjo {
     int linha, posicao;
-    QString barras, bitola, espacamento;
-    QString barrasDoCalculo, espacamentoDoCalculo;
+    Armadura mostrada, aceita;
 };
 
 // A project as read: every stored value checked, numbers already brought to their boxes' decimals.

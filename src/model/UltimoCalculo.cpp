@@ -1,5 +1,6 @@
 #include "model/UltimoCalculo.h"
 
+#include "model/LimitesDasBarras.h"
 #include "model/ModuleVAR.h"
 #include "model/ResumoDoProjeto.h"
 #include "model/TS_Files.h"
@@ -9,10 +10,30 @@
 namespace UltimoCalculo {
 namespace {
 
+using ArquivoProjeto::Armadura;
+using ArquivoProjeto::Arranjo;
+
 struct Registro {
     QByteArray entradas;
-    std::vector<ArquivoProjeto::Arranjo> barras; // none: nothing calculated
+    std::vector<Arranjo> arranjos; // none: nothing calculated
 } registro;
+
+bool temBarras(const Armadura& a)
+{
+    return !a.bitola.isEmpty();
+}
+
+bool aceita(const Armadura& a)
+{
+    return LimitesDasBarras::Barras(a.barras).aceita && LimitesDasBarras::Espacamento(a.espacamento).aceita;
+}
+
+void mostra(Arranjo& a, const Armadura& mostrada)
+{
+    a.mostrada = mostrada;
+    if (temBarras(mostrada) && aceita(mostrada))
+        a.aceita = mostrada;
+}
 
 } // namespace
 
@@ -37,24 +58,46 @@ QByteArray Entradas()
     return i.Resultado();
 }
 
-void Registra(QByteArray entradas, std::vector<ArquivoProjeto::Arranjo> barras)
+void Substitui(QByteArray entradas, const std::vector<Arranjo>& mostrados)
 {
-    registro = {std::move(entradas), std::move(barras)};
+    registro = {std::move(entradas), {}};
+    for (const Arranjo& m : mostrados) {
+        Arranjo a {m.linha, m.posicao, {}, {}};
+        mostra(a, m.mostrada);
+        registro.arranjos.push_back(a);
+    }
 }
 
-void DefineBarras(std::vector<ArquivoProjeto::Arranjo> barras)
+void Mostra(const Arranjo& mostrado)
 {
-    registro.barras = std::move(barras);
+    for (Arranjo& a : registro.arranjos)
+        if (a.linha == mostrado.linha && a.posicao == mostrado.posicao)
+            mostra(a, mostrado.mostrada);
 }
 
 bool Vale(const QByteArray& entradas)
 {
-    return !registro.barras.empty() && registro.entradas == entradas;
+    return !registro.arranjos.empty() && registro.entradas == entradas;
 }
 
-std::vector<ArquivoProjeto::Arranjo> Barras(const QByteArray& entradas)
+std::vector<Arranjo> Arranjos(const QByteArray& entradas)
 {
-    return Vale(entradas) ? registro.barras : std::vector<ArquivoProjeto::Arranjo>();
+    return Vale(entradas) ? registro.arranjos : std::vector<Arranjo>();
+}
+
+Situacao Estado(const QByteArray& entradas)
+{
+    if (!Vale(entradas))
+        return Situacao::SemResultados;
+    Situacao s = Situacao::Entregavel;
+    for (const Arranjo& a : registro.arranjos) {
+        // A position without bars shows no count or spacing to refuse.
+        if (!temBarras(a.mostrada))
+            s = Situacao::SemBarras;
+        else if (!aceita(a.mostrada))
+            return Situacao::Recusada;
+    }
+    return s;
 }
 
 void Esquece()

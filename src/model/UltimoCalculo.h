@@ -6,23 +6,34 @@
 #include <vector>
 
 // The last calculation that showed its results, as one record: all it read (the concept, the geometry mode, the
-// geometry and loads the project holds, the settings in force a calculation reads) and the bars chosen for it.
-// Only a calculation that shows results replaces it; its bars are the project's only while the project still
-// reads the same.
+// geometry and loads the project holds, the settings in force a calculation reads) and the bars of each position,
+// as shown and as last accepted. Only a calculation that shows results replaces it; its bars are the project's only
+// while the project still reads the same.
 namespace UltimoCalculo {
+
+using ArquivoProjeto::Arranjo;
+
+// What the results of the last calculation allow.
+enum class Situacao {
+    SemResultados, // none, or no longer the project's
+    Recusada, // a count or spacing shown is one the results check refuses
+    SemBarras, // a position has no bars: a section that cannot carry its moment, or no gauge inside the limits
+    Entregavel, // every position shows accepted bars: they may be handed in
+};
 
 // What a calculation would read now, as a digest.
 QByteArray Entradas();
 
-// A calculation on those inputs showed these bars: it is the last calculation from now on.
-void Registra(QByteArray entradas, std::vector<ArquivoProjeto::Arranjo> barras);
-// The bars the results show for each position, after every choice of the engineer.
-void DefineBarras(std::vector<ArquivoProjeto::Arranjo> barras);
+// A calculation on those inputs shows these bars: it is the last calculation from now on.
+void Substitui(QByteArray entradas, const std::vector<Arranjo>& mostrados);
+// The bars a position shows now; they are its accepted ones when the results check accepts them whole.
+void Mostra(const Arranjo& mostrado);
 
 // Whether the results of the last calculation are those of a project that reads these inputs (now, by default).
 bool Vale(const QByteArray& entradas = Entradas());
 // The bars of the last calculation while they are those of a project that reads these inputs; none otherwise.
-std::vector<ArquivoProjeto::Arranjo> Barras(const QByteArray& entradas = Entradas());
+std::vector<Arranjo> Arranjos(const QByteArray& entradas = Entradas());
+Situacao Estado(const QByteArray& entradas = Entradas());
 
 // A new project, or a concept applied: nothing calculated.
 void Esquece();

@@ -7,9 +7,11 @@
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
+#include "model/UltimoCalculo.h"
 #include "model/ui/Associacoes.h"
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/FormResultados.h"
+#include "model/ui/ResultadosDoCalculo.h"
 #include "outputs/EsquemasResultados.h"
 #include "outputs/ui/FigurasResultados.h"
 #include "platform/ui/Janelas.h"
@@ -70,6 +72,15 @@ void PreencheListas(ESTx20* r, int k, int p)
         r->tsRESARMESP[k][p]->addItem(QString::fromLatin1(esp[i]));
     }
     r->tsRESARMFI[k][p]->setCurrentIndex(0);
+}
+
+// Every position with the lists the scheme would give, the window taken as the last calculation's.
+void CalculoDeExemplo(ESTx20* r)
+{
+    for (int k = 1; k <= 2; ++k)
+        for (int p = 1; p <= 3; ++p)
+            PreencheListas(r, k, p);
+    ResultadosDoCalculo::Adota(*r, UltimoCalculo::Entradas());
 }
 
 void EscolheBitola(ESTx20* r, int k, int p, int i)
@@ -237,9 +248,7 @@ TEST(ESTx20, BitolaEscolhidaLevaNumeroEEspacamentoDaMesmaEntrada)
     MDIMAIN* m = Janela<MDIMAIN>();
     Janela<CFG>()->tsCFGESPMINAS->setText(QStringLiteral("7"));
     Janela<CFG>()->tsCFGESPMAXAS->setText(QStringLiteral("30"));
-    for (int k = 1; k <= 2; ++k)
-        for (int p = 1; p <= 3; ++p)
-            PreencheListas(r, k, p);
+    CalculoDeExemplo(r);
 
     // A refused count elsewhere stops the outputs.
     QComboBox* nb11 = r->tsRESARMNB[1][1];
@@ -260,12 +269,17 @@ TEST(ESTx20, BitolaEscolhidaLevaNumeroEEspacamentoDaMesmaEntrada)
         EscolheBitola(r, c.k, c.p, c.i);
         EXPECT_EQ(r->tsRESARMNB[c.k][c.p]->currentText(), QString::fromLatin1(c.nb));
         EXPECT_EQ(r->tsRESARMESP[c.k][c.p]->currentText(), QString::fromLatin1(c.esp));
-        // Both checked as if typed: stored, and the outputs back, though a count refused elsewhere stays red.
+        // Both checked as if typed and stored; the outputs stay off while a count refused elsewhere stays red.
         EXPECT_EQ(Gravado("tsARM", "tsARMNB", "tsARMCOD", c.k, c.p).toString(), QString::fromLatin1(c.nb));
-        EXPECT_EQ(m->buttontoolprint->EstadoBotaoImagem, WAIT);
+        EXPECT_EQ(m->buttontoolprint->EstadoBotaoImagem, STOP);
+        EXPECT_FALSE(m->PRINTPRJ->isEnabled());
         EXPECT_EQ(nb11->lineEdit()->palette().color(QPalette::Text), QColor(255, 0, 0));
         EXPECT_EQ(r->focusWidget(), r->tsRESARMFI[c.k][c.p]);
     }
+    nb11->setFocus();
+    nb11->setEditText(QStringLiteral("12"));
+    EXPECT_EQ(m->buttontoolprint->EstadoBotaoImagem, WAIT);
+    EXPECT_TRUE(m->PRINTPRJ->isEnabled());
 }
 
 // What the engineer types into a count or spacing list stays in its text: Return adds no entry, so the lists
@@ -325,7 +339,8 @@ TEST(ESTx20, AbaConsumoRecalculaACadaSelecao)
 {
     ComLocale l(LocaleVirgula());
     ESTx20* r = ResultadosMostrados();
-    TS_Buttons::HabilitaSaidas();
+    CalculoDeExemplo(r);
+    TS_Buttons::AtualizaSaidas();
     EXPECT_EQ(r->tsLANCONCON[1]->text(), QStringLiteral("0"));
     r->SSTabRes->setCurrentIndex(2);
     const QString concreto = r->tsLANCONCON[1]->text();

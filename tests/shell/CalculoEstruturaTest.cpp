@@ -45,12 +45,19 @@ void Observa()
     }
 }
 
-// Writes the load into row 1, then asks about the thickness when the minimum is raised above it.
+// Writes the load into row 1, then asks about the thickness when the minimum is raised above it; after a No, gives
+// every position of both rows its bars.
 int EsquemaSimples(EtapasElemento& e)
 {
     Observa();
     e.EscreveValor(1, 1, e.Carga());
-    e.VerificaEspessura(1, 100, EtapasElemento::LinhaLaje());
+    if (!e.VerificaEspessura(1, 100, EtapasElemento::LinhaLaje()))
+        return e.Resposta();
+    for (int k = 1; k <= 2; ++k) {
+        for (int p = 1; p <= 3; ++p)
+            e.AreaFlexaoLaje(k, p, 100);
+        e.ListasBarrasLaje(k, {{1, 100}, {2, 100}, {3, 100}});
+    }
     return e.Resposta();
 }
 
@@ -239,15 +246,17 @@ TEST(CalculoEstrutura, VerificacaoDasCelulasDeArmadura)
         const char* texto;
         int codigo; // 0: accepted
         QString fim;
+        bool saidas; // every count and spacing of the window accepted
     } casos[] = {
-        {"tsRESARMNB11", "", 32, abaixoNB},
-        {"tsRESARMNB11", "100", 32, acimaNB},
-        {"tsRESARMNB11", "99", 0, {}},
-        {"tsRESARMNB13", "0", 34, abaixoNB},
-        {"tsRESARMESP11", "5", 34, abaixoESP},
-        {"tsRESARMESP12", "30,5", 35, acimaESP},
-        {"tsRESARMESP11", "7,5", 0, {}},
-        {"tsRESARMESP12", "30", 0, {}},
+        {"tsRESARMNB11", "", 32, abaixoNB, false},
+        {"tsRESARMNB11", "100", 32, acimaNB, false},
+        {"tsRESARMNB11", "99", 0, {}, true},
+        {"tsRESARMNB13", "0", 34, abaixoNB, false},
+        {"tsRESARMESP11", "5", 34, abaixoESP, false},
+        {"tsRESARMESP12", "30,5", 35, acimaESP, false},
+        {"tsRESARMESP11", "7,5", 0, {}, false},
+        {"tsRESARMESP12", "30", 0, {}, false},
+        {"tsRESARMNB13", "1", 0, {}, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.celula) + " " + c.texto);
@@ -259,7 +268,7 @@ TEST(CalculoEstrutura, VerificacaoDasCelulasDeArmadura)
         EXPECT_EQ(v.Codigo, c.codigo);
         const QColor cor = celula->lineEdit()->palette().color(QPalette::Text);
         EXPECT_EQ(cor == QColor(255, 0, 0), c.codigo != 0);
-        EXPECT_EQ(m->buttontoolprint->EstadoBotaoImagem, c.codigo ? QStringLiteral("STOP") : QStringLiteral("WAIT"));
+        EXPECT_EQ(m->buttontoolprint->EstadoBotaoImagem, c.saidas ? QStringLiteral("WAIT") : QStringLiteral("STOP"));
         if (c.codigo) {
             EXPECT_EQ(v.Mensagem,
                 QString::fromUtf8(QByteArray(c.celula).contains("NB") ? "Numero de Barras da Armadura N"
@@ -282,9 +291,9 @@ TEST(CalculoEstrutura, VerificacaoDasCelulasDeArmadura)
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT tsREAMOMID FROM tsREAMOM WHERE tsLANCOD = '1'")) && q.next());
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("VIGA V1"));
     m->MostraFilha(Janela<ESTCARGAS>());
-    const QString imprimir = m->buttontoolprint->EstadoBotaoImagem;
     auto* nb = r->findChild<QComboBox*>(QStringLiteral("tsRESARMNB11"));
     nb->setEditText(QStringLiteral("0"));
+    const QString imprimir = m->buttontoolprint->EstadoBotaoImagem;
     EXPECT_EQ(TS_Buttons::VerificaArmaduraResultado().Codigo, 0);
     EXPECT_EQ(m->buttontoolprint->EstadoBotaoImagem, imprimir);
     EXPECT_NE(nb->lineEdit()->palette().color(QPalette::Text), QColor(255, 0, 0));

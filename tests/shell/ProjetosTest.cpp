@@ -675,8 +675,8 @@ TEST_F(ArquivosDeProjeto, ExtensaoAcrescentadaPerguntaAntesDeSubstituir)
     }
 }
 
-// A count or spacing the results check refused (red) leaves the file with the calculation's own, never one
-// accepted before it, so the file still opens, with the bars the calculation gives that gauge.
+// A count or spacing the results check refused (red) never reaches the file: it keeps the position's bars the check
+// last accepted whole (the count typed and accepted, with the spacing shown with it), and opens with them.
 TEST_F(ArquivosDeProjeto, ValorRecusadoNaoVaiParaOArquivo)
 {
     ComLocale l(LocaleVirgula());
@@ -697,7 +697,7 @@ TEST_F(ArquivosDeProjeto, ValorRecusadoNaoVaiParaOArquivo)
     EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
     r = FormResultadosCarregada(QStringLiteral("020"));
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->findChild<QComboBox*>(QStringLiteral("tsRESARMNB12"))->currentText().toStdString(), barras);
+    EXPECT_EQ(r->findChild<QComboBox*>(QStringLiteral("tsRESARMNB12"))->currentText().toStdString(), "9");
     EXPECT_EQ(r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP12"))->currentText().toStdString(), espacamento);
 }
 
@@ -800,11 +800,10 @@ TEST_F(ArquivosDeProjeto, BitolaVoltaAMesmaEmQualquerEstiloDecimal)
             aco = Aco(r);
             ASSERT_NE(aco, propria);
             if (c.comoALista) {
-                const ArquivoProjeto::LimitesCfg limites {ParametrosCalculo.EspMinimo, ParametrosCalculo.EspMaximo};
-                ASSERT_EQ(
-                    ArquivoProjeto::SalvaProjeto(TS_Files::BancoProjeto, QStringLiteral("020"), true,
-                        {{1, 1, QStringLiteral("13"), fi->currentText(), QStringLiteral("10"), {}, {}}}, limites, nome)
-                        .Descricao,
+                const ArquivoProjeto::Armadura lista {QStringLiteral("13"), fi->currentText(), QStringLiteral("10")};
+                ASSERT_EQ(ArquivoProjeto::SalvaProjeto(
+                              TS_Files::BancoProjeto, QStringLiteral("020"), true, {{1, 1, lista, lista}}, nome)
+                              .Descricao,
                     QString());
             } else {
                 SalvaComo(nome);

@@ -13,7 +13,7 @@ class QWidget;
 class JanelaPrincipal : public Servico<JanelaPrincipal> {
 public:
     // The toolbar buttons whose state words the step windows set.
-    enum class Botao { Concepcao, Geometria, Cargas, Resultados, Imprimir, Detalhamento };
+    enum class Botao { Concepcao, Geometria, Cargas, Resultados };
 
     virtual bool Carregada() const = 0;
     // The main window itself: the parent of dialogs, its size and state.
@@ -33,7 +33,10 @@ public:
     virtual void buttontoolcfgClick() = 0;
     virtual void buttontoolcargClick() = 0;
 
-    virtual void DesabilitaSaidas() = 0;
+    // The outputs follow what the results on screen allow now.
+    virtual void AtualizaSaidas() = 0;
+    // The results window went: its outputs stop, the save commands stay as they are.
+    virtual void DesligaSaidas() = 0;
     // The quantity captions of the results window of the code.
     virtual void CalcConsumo(const QString& codigo) = 0;
 };

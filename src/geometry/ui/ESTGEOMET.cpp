@@ -11,7 +11,7 @@
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/ESTCONCEP.h"
-#include "outputs/ui/BarrasDoCalculo.h"
+#include "model/ui/ResultadosDoCalculo.h"
 #include "platform/Mensagens.h"
 #include "settings/TS_Cfg.h"
 #include "settings/ui/CFG.h"
@@ -212,20 +212,20 @@ void ESTGEOMET::montaObrig()
     FiltroNumerico::Instala(tsGEOSL, QStringLiteral("9,99"), QStringLiteral("9,99"));
     for (QLineEdit* c : {tsGEOLVT, tsGEOLX})
         connect(c, &QLineEdit::textChanged, this, [] {
-            BarrasDoCalculo::FechaResultados();
+            ResultadosDoCalculo::Fecha();
             Passos::Atual().ValidaDadosObrigatorios();
         });
     connect(tsGEOSL, &QLineEdit::textChanged, this, [this] {
-        BarrasDoCalculo::FechaResultados();
+        ResultadosDoCalculo::Fecha();
         Passos::Atual().ValidaDadosObrigatorios();
         grava("tsESTSL", NumberBox::ValorNumerico(tsGEOSL->text(), QStringLiteral("0.00")));
     });
     connect(tsGEOH, &QLineEdit::textChanged, this, [this] {
-        BarrasDoCalculo::FechaResultados();
+        ResultadosDoCalculo::Fecha();
         grava("tsESTH", NumberBox::ValorNumerico(tsGEOH->text(), QStringLiteral("0")));
     });
     connect(tsGEOEI, &QLineEdit::textChanged, this, [this] {
-        BarrasDoCalculo::FechaResultados();
+        ResultadosDoCalculo::Fecha();
         grava("tsESTE", NumberBox::ValorNumerico(tsGEOEI->text(), QStringLiteral("0.00")));
     });
     for (QLineEdit* c : {tsGEOLVT, tsGEOLX, tsGEOSL})
@@ -321,7 +321,7 @@ void ESTGEOMET::caixaComplementar(QLineEdit* c, bool degraus, const QString& mas
     connect(c, &QLineEdit::textChanged, this, [this, degraus] {
         // Values written by the other mode's solution never close the results.
         if ((degraus ? tsGEODEFDEG : tsGEODEFGEO)->isChecked())
-            BarrasDoCalculo::FechaResultados();
+            ResultadosDoCalculo::Fecha();
         Passos::Atual().ValidaLances();
     });
 }
@@ -637,7 +637,7 @@ void ESTGEOMET::tsGEODEFGEO_Click()
 
 void ESTGEOMET::tsGEONDP_Click(int indice)
 {
-    BarrasDoCalculo::FechaResultados();
+    ResultadosDoCalculo::Fecha();
     MostraFigurasGeometria(ModeloEscada.CodigoConcepcao, indice);
     ModeloEscada.NDP = float(indice);
     TS_OBJ::GravaProjeto(QStringLiteral("tsEST"), QStringLiteral("tsESTNDP"), qint16(indice));
@@ -770,7 +770,7 @@ float ESTGEOMET::espelhoMostrado() const
 
 void ESTGEOMET::Command1_Click()
 {
-    BarrasDoCalculo::FechaResultados();
+    ResultadosDoCalculo::Fecha();
     int contador = 1;
     const float r0 = espelhoMostrado();
     Command2->setEnabled(true);
@@ -788,7 +788,7 @@ void ESTGEOMET::Command1_Click()
 
 void ESTGEOMET::Command2_Click()
 {
-    BarrasDoCalculo::FechaResultados();
+    ResultadosDoCalculo::Fecha();
     int contador = 1;
     const float r0 = espelhoMostrado();
     Command1->setEnabled(true);

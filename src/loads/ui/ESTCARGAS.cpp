@@ -11,7 +11,7 @@
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/ESTCONCEP.h"
-#include "outputs/ui/BarrasDoCalculo.h"
+#include "model/ui/ResultadosDoCalculo.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/Mensagens.h"
 
@@ -156,7 +156,7 @@ ESTCARGAS::ESTCARGAS()
     for (QLineEdit* c : {tsCGAIC, tsCGAJC, tsCGAKC, tsCGALC})
         FiltroNumerico::Instala(c, QStringLiteral("9,99"), QStringLiteral("9,99"));
     connect(tsCGAI, &QLineEdit::textChanged, this, [] {
-        BarrasDoCalculo::FechaResultados();
+        ResultadosDoCalculo::Fecha();
         AtualizaCargas();
     });
     for (std::size_t i = 0; i < 3; ++i)
@@ -169,7 +169,7 @@ ESTCARGAS::ESTCARGAS()
             QWidget* foco = ativa ? ativa->focusWidget() : nullptr;
             if (!foco || !isAncestorOf(foco))
                 return;
-            BarrasDoCalculo::FechaResultados();
+            ResultadosDoCalculo::Fecha();
             AtualizaCargas();
         });
 
@@ -277,7 +277,7 @@ void ESTCARGAS::cargaDigitada(const LinhaCarga& l)
 {
     // The engineer's own value: the description chosen for another value goes.
     if (JanelaPrincipal::Atual().FilhaAtiva() == this) {
-        BarrasDoCalculo::FechaResultados();
+        ResultadosDoCalculo::Fecha();
         AtualizaCargas();
         l.descricao.clear();
         grava(l.campo, QString(""));
@@ -317,7 +317,7 @@ void ESTCARGAS::Form_Activate()
 void ESTCARGAS::Form_Unload()
 {
     EstadoBotao(JanelaPrincipal::Atual().BotaoDaBarra(JanelaPrincipal::Botao::Cargas), STOP);
-    BarrasDoCalculo::FechaResultados();
+    ResultadosDoCalculo::Fecha();
 }
 
 void ESTCARGAS::ESTCARGASMouseMove()

@@ -12,7 +12,7 @@
 #include "model/ui/DisposicaoGeometria.h"
 #include "model/ui/ESTLEGENDA.h"
 #include "model/ui/PicArt.h"
-#include "outputs/ui/BarrasDoCalculo.h"
+#include "model/ui/ResultadosDoCalculo.h"
 #include "platform/Mensagens.h"
 
 #include <QComboBox>
@@ -201,7 +201,7 @@ void ESTCONCEP::tsSETEST()
 {
     Descarrega<ESTGEOMET>();
     Descarrega<ESTCARGAS>();
-    BarrasDoCalculo::FechaResultados();
+    ResultadosDoCalculo::Fecha();
     // A concept applied, even the same one, starts its geometry and loads afresh: nothing is calculated.
     UltimoCalculo::Esquece();
     TModeloEscada& m = ModeloEscada;

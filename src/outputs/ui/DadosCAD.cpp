@@ -4,9 +4,11 @@
 #include "controls/ui/JanelaPrincipal.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "model/ModuleVAR.h"
+#include "model/UltimoCalculo.h"
+#include "model/ui/ResultadosDoCalculo.h"
 #include "outputs/ArquivoDetalhamento.h"
+#include "outputs/FolhaEntregue.h"
 #include "outputs/GravaLinhas.h"
-#include "outputs/ui/BarrasDoCalculo.h"
 #include "outputs/ui/EnviaComandoCAD.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "outputs/ui/TOOLBAR.h"
@@ -24,11 +26,12 @@ namespace {
 ResultadoArquivo escreve(const QString& caminho)
 {
     const QString codigo = ModeloEscada.CodigoConcepcao;
-    // Only the results of the last calculation on screen are drawn.
-    JanelaResultados* resultados = BarrasDoCalculo::Mostrados();
-    if (!resultados)
+    // Only the results of the last calculation on screen are drawn, and only while they may be handed in.
+    JanelaResultados* janela = ResultadosDoCalculo::Entregaveis();
+    if (!janela)
         return {
             qint16(QFileDevice::ReadError), QStringLiteral("Não há resultados calculados para detalhar."), QString()};
+    const FolhaEntregue resultados(*janela, UltimoCalculo::Arranjos());
     ESTGEOMET* geometria = Janela<ESTGEOMET>();
     // Results are shown only while the settings a calculation reads are those they were computed with; the
     // beams' width for the drawing is the one in force now.
@@ -46,8 +49,8 @@ ResultadoArquivo escreve(const QString& caminho)
     auto campo = [&](const QString& nome) -> std::optional<QString> {
         if (const auto c = doCalculo.constFind(nome); c != doCalculo.constEnd())
             return *c;
-        if (resultados->findChild<QWidget*>(nome))
-            return static_cast<FolhaResultados*>(resultados)->Texto(nome);
+        if (janela->findChild<QWidget*>(nome))
+            return resultados.Texto(nome);
         if (auto* caixa = geometria->findChild<QLineEdit*>(nome))
             return caixa->text();
         if (auto* lista = geometria->findChild<QComboBox*>(nome))

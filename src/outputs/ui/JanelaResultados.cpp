@@ -12,7 +12,7 @@
 #include "model/ui/Associacoes.h"
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/FormResultados.h"
-#include "outputs/ui/BarrasDoCalculo.h"
+#include "outputs/ui/BarrasDaJanela.h"
 #include "outputs/ui/DadosCAD.h"
 #include "outputs/ui/FigurasResultados.h"
 #include "outputs/ui/Relatorio.h"
@@ -144,6 +144,7 @@ JanelaResultados::JanelaResultados(const QString& esquema, const QString& quadro
     , ButtonResToCargas(new BotaoImagem(QStringLiteral("ButtonResToCargas")))
     , ButtonResPrint(new BotaoImagem(QStringLiteral("ButtonResPrint")))
     , ButtonResPlot(new BotaoImagem(QStringLiteral("ButtonResPlot")))
+    , Motivos(new QLabel)
     , esquema(esquema)
 {
     setObjectName(QStringLiteral("ESTx") + esquema);
@@ -164,8 +165,13 @@ JanelaResultados::JanelaResultados(const QString& esquema, const QString& quadro
     botoes->addStretch();
     botoes->addWidget(ButtonResPrint);
     botoes->addWidget(ButtonResPlot);
+    Motivos->setObjectName(QStringLiteral("Motivos"));
+    Motivos->setWordWrap(true);
+    Motivos->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0)"));
+    Motivos->hide();
     auto* direita = new QVBoxLayout;
     direita->addWidget(figuras(), 1);
+    direita->addWidget(Motivos);
     direita->addLayout(botoes);
     auto* janela = new QHBoxLayout(this);
     janela->setContentsMargins(8, 4, 8, 8);
@@ -303,7 +309,7 @@ void JanelaResultados::linhaDeBarras(QWidget* pagina, QBoxLayout* coluna, int k,
     FiltroNumerico::Instala(esp, QStringLiteral("99,9"), QStringLiteral("99,99"));
     for (QComboBox* c : {nb, esp})
         connect(c, &QComboBox::editTextChanged, this, [] { Passos::Atual().VerificaArmaduraResultado(); });
-    BarrasDoCalculo::Liga(*this, k, p, nb, fi, esp);
+    BarrasDaJanela::Liga(*this, k, p, nb, fi, esp);
 }
 
 QMap<QString, QString> JanelaResultados::NomesDigitados() const
@@ -432,9 +438,8 @@ void JanelaResultados::Form_Load()
 void JanelaResultados::Form_Unload()
 {
     JanelaPrincipal& m = JanelaPrincipal::Atual();
-    for (auto b :
-        {JanelaPrincipal::Botao::Imprimir, JanelaPrincipal::Botao::Detalhamento, JanelaPrincipal::Botao::Resultados})
-        EstadoBotao(m.BotaoDaBarra(b), QStringLiteral("STOP"));
+    m.DesligaSaidas();
+    EstadoBotao(m.BotaoDaBarra(JanelaPrincipal::Botao::Resultados), QStringLiteral("STOP"));
     Descarrega<TOOLBAR>();
 }
 

@@ -33,6 +33,8 @@ public:
     BotaoImagem* ButtonResToCargas;
     BotaoImagem* ButtonResPrint;
     BotaoImagem* ButtonResPlot;
+    // Why the results cannot be handed in, when a position has no bars; hidden otherwise.
+    QLabel* Motivos;
 
     // Back to the loads window, unless the button is stopped.
     void ButtonResToCargasClick();

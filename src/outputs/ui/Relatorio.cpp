@@ -4,13 +4,15 @@
 #include "geometry/ui/ESTGEOMET.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_OBJ.h"
+#include "model/UltimoCalculo.h"
 #include "model/ui/Associacoes.h"
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/ESTLEGENDA.h"
+#include "model/ui/ResultadosDoCalculo.h"
 #include "outputs/Consumo.h"
+#include "outputs/FolhaEntregue.h"
 #include "outputs/ModeloRelatorio.h"
 #include "outputs/TabelaRelatorio.h"
-#include "outputs/ui/BarrasDoCalculo.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/Mensagens.h"
@@ -168,7 +170,7 @@ Relatorio::Apresentacao& apresentacao()
 }
 } // namespace
 
-ResultadoArquivo PreencheTabelaRelatorio(const QString& codigo, const JanelaResultados& resultados)
+ResultadoArquivo PreencheTabelaRelatorio(const QString& codigo, const FolhaResultados& resultados)
 {
     return TabelaRelatorio::Grava(
         arquivo("RPT", codigo, ".dbf"), TabelaRelatorio::MontaLinha(codigo, dados(codigo), resultados));
@@ -176,13 +178,14 @@ ResultadoArquivo PreencheTabelaRelatorio(const QString& codigo, const JanelaResu
 
 void ImprimeRelatorio()
 {
-    // A table filled from anything but the results on screen would be a report of nothing calculated.
-    const JanelaResultados* resultados = BarrasDoCalculo::Mostrados();
+    // A table filled from anything but the results on screen, all of them accepted, would be a report of
+    // something not calculated or not allowed.
+    JanelaResultados* resultados = ResultadosDoCalculo::Entregaveis();
     if (!resultados)
         return;
     const QString codigo = ModeloEscada.CodigoConcepcao;
     JanelaPrincipal::Atual().CalcConsumo(codigo);
-    const ResultadoArquivo r = PreencheTabelaRelatorio(codigo, *resultados);
+    const ResultadoArquivo r = PreencheTabelaRelatorio(codigo, FolhaEntregue(*resultados, UltimoCalculo::Arranjos()));
     if (r.Numero != 0) {
         Mensagens::Atual().Critica(QStringLiteral("ERRO ") + QString::number(r.Numero), r.Descricao);
         return;

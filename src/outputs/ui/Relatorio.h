@@ -6,15 +6,15 @@
 #include <functional>
 #include <memory>
 
-class JanelaResultados;
+class FolhaResultados;
 class QPrinter;
 class QTextDocument;
 
-// Fills the report table of the concept code from the step windows and its results window;
+// Fills the report table of the concept code from the step windows and the results as handed in;
 // failures come back in the record.
-ResultadoArquivo PreencheTabelaRelatorio(const QString& codigo, const JanelaResultados& resultados);
-// The report of the current concept while the results of its last calculation are shown: the quantities, the
-// table, then the report or the fill's error. Nothing is written otherwise.
+ResultadoArquivo PreencheTabelaRelatorio(const QString& codigo, const FolhaResultados& resultados);
+// The report of the current concept while the results of its last calculation may be handed in: the quantities,
+// the table, then the report or the fill's error. Nothing is written otherwise.
 void ImprimeRelatorio();
 
 // The report made from a concept's template and table: shown in a print preview, printed, or

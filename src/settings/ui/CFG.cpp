@@ -9,7 +9,7 @@
 #include "geometry/ui/ESTGEOMET.h"
 #include "model/ModuleVAR.h"
 #include "model/UltimoCalculo.h"
-#include "outputs/ui/BarrasDoCalculo.h"
+#include "model/ui/ResultadosDoCalculo.h"
 #include "platform/Mensagens.h"
 #include "settings/ModuleCFGFile.h"
 #include "settings/Module_FUNCOES.h"
@@ -239,7 +239,7 @@ void CFG::ButtonCFGSet_Click()
     geo->tsGEOEI->setText(NumberBox::TextoDoNumero(TS_Cfg::Vigente("tsCFGESPELINI")));
     // Results the settings in force no longer give go, as after a change of the geometry or the loads.
     if (!UltimoCalculo::Vale())
-        BarrasDoCalculo::FechaResultados();
+        ResultadosDoCalculo::Fecha();
     // Hidden last: the window that takes over (the loads window works out the self weight) sees the new thickness.
     JanelaPrincipal::Atual().OcultaFilha(this);
 }

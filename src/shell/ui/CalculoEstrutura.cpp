@@ -10,7 +10,8 @@
 #include "model/TS_OBJ.h"
 #include "model/UltimoCalculo.h"
 #include "model/ui/FormResultados.h"
-#include "outputs/ui/BarrasDoCalculo.h"
+#include "model/ui/ResultadosDoCalculo.h"
+#include "outputs/ui/BarrasDaJanela.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/Mensagens.h"
 #include "shell/ui/MDIMAIN.h"
@@ -61,7 +62,7 @@ bool CalculaEstrutura()
     QMap<QString, QString> nomes = TS_OBJ::NomesGravados(ModeloEscada.CodigoConcepcao);
     if (const JanelaResultados* anterior = FormResultadosCarregada(ModeloEscada.CodigoConcepcao))
         nomes.insert(anterior->NomesDigitados());
-    BarrasDoCalculo::FechaResultados();
+    ResultadosDoCalculo::Fecha();
     // Nothing is calculated from the older geometry a refused solve left; the loads window's
     // activation has just said why.
     if (Janela<ESTGEOMET>()->GeometriaRecusada()) {
@@ -79,7 +80,7 @@ bool CalculaEstrutura()
     // On what the last calculation read, the bars chosen for it come back; a calculation that ends without
     // results leaves that calculation the last.
     const QByteArray entradas = UltimoCalculo::Entradas();
-    const std::vector<ArquivoProjeto::Arranjo> escolhidas = UltimoCalculo::Barras(entradas);
+    const std::vector<ArquivoProjeto::Arranjo> escolhidas = UltimoCalculo::Arranjos(entradas);
     frmWaitCalc* espera = Janela<frmWaitCalc>();
     espera->DefineTexto(QStringLiteral("Calculando Estrutura"));
     espera->show();
@@ -91,10 +92,11 @@ bool CalculaEstrutura()
     JanelaResultados* resultados = FormResultados(ModeloEscada.CodigoConcepcao);
     Janela<MDIMAIN>()->MostraFilha(resultados);
     resultados->DigitaNomes(nomes);
-    BarrasDoCalculo::Registra(*resultados, entradas);
-    HabilitaSaidas();
-    // As the engineer chose them: a value the results check refuses keeps the outputs disabled again.
-    BarrasDoCalculo::Escolhe(*resultados, escolhidas);
+    ResultadosDoCalculo::Adota(*resultados, entradas);
+    // As the engineer chose them: the bars last accepted, then those shown over them, a refused value refused again.
+    BarrasDaJanela::Reproduz(*resultados, escolhidas, &ArquivoProjeto::Arranjo::aceita);
+    BarrasDaJanela::Reproduz(*resultados, escolhidas, &ArquivoProjeto::Arranjo::mostrada);
+    AtualizaSaidas();
     return true;
 }
 
@@ -103,7 +105,7 @@ bool ExecutaCalculo()
     const int a = CalculaEsforcos();
     if (a == 0 || a == Mensagens::Nao)
         return true;
-    BarrasDoCalculo::FechaResultados();
+    ResultadosDoCalculo::Fecha();
     return false;
 }
 

@@ -39,17 +39,14 @@ public:
             return p->buttontoolcarg;
         case Botao::Resultados:
             return p->buttontoolres;
-        case Botao::Imprimir:
-            return p->buttontoolprint;
-        case Botao::Detalhamento:
-            return p->buttontoolcadexe;
         }
         return nullptr;
     }
     void buttontoolcfgClick() override { m()->buttontoolcfgClick(); }
     void buttontoolcargClick() override { m()->buttontoolcargClick(); }
 
-    void DesabilitaSaidas() override { TS_Buttons::DesabilitaSaidas(); }
+    void AtualizaSaidas() override { TS_Buttons::AtualizaSaidas(); }
+    void DesligaSaidas() override { TS_Buttons::DesligaSaidas(); }
     void CalcConsumo(const QString& codigo) override { m()->CalcConsumo(codigo); }
 };
 

@@ -1,6 +1,5 @@
 #include "shell/ui/MDIMAIN.h"
 
-#include "analysis/core/FolhaResultados.h"
 #include "controls/NumberBox.h"
 #include "controls/Util.h"
 #include "controls/ui/BotaoImagem.h"
@@ -10,10 +9,13 @@
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
+#include "model/UltimoCalculo.h"
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/ESTLEGENDA.h"
 #include "model/ui/FormResultados.h"
+#include "model/ui/ResultadosDoCalculo.h"
 #include "outputs/Consumo.h"
+#include "outputs/FolhaEntregue.h"
 #include "outputs/ui/DadosCAD.h"
 #include "outputs/ui/FormSetCad.h"
 #include "outputs/ui/JanelaResultados.h"
@@ -213,10 +215,6 @@ void MDIMAIN::montaMenus()
     DETAIL->setEnabled(false);
     connect(CALC, &QAction::triggered, this, &MDIMAIN::buttontoolcalcClick);
     connect(DETAIL, &QAction::triggered, this, &MDIMAIN::buttontoolcadexeclick);
-    // Each output's item follows its toolbar button, whatever stops it: the switches, or the results closing.
-    for (const auto& [botao, acao] : {std::pair {buttontoolprint, PRINTPRJ}, std::pair {buttontoolcadexe, DETAIL}})
-        connect(botao, &BotaoImagem::Estado, acao,
-            [acao](const QString& palavra) { acao->setEnabled(palavra != QLatin1String("STOP")); });
 
     janelas = menuBar()->addMenu(QStringLiteral("&Janelas"));
     janelas->setObjectName(QStringLiteral("Windows"));
@@ -390,8 +388,11 @@ void MDIMAIN::CalcConsumo(const QString& codigo)
     // No results window is loaded for a code without quantities.
     if (!Consumo::TemConsumo(codigo))
         return;
-    if (FolhaResultados* folha = FormResultados(codigo))
-        Consumo::CalcConsumo(*folha, codigo);
+    // The quantities of the bars handed in, and only while they may be.
+    if (JanelaResultados* r = ResultadosDoCalculo::Entregaveis()) {
+        FolhaEntregue folha(*r, UltimoCalculo::Arranjos());
+        Consumo::CalcConsumo(folha, codigo);
+    }
 }
 
 void MDIMAIN::mostraResultados()

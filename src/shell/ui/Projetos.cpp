@@ -107,12 +107,6 @@ QString inicial()
     return lista.isEmpty() ? QDir::homePath() : QFileInfo(lista.first()).absolutePath();
 }
 
-// The spacing limits in force, those the results window's check applies.
-ArquivoProjeto::LimitesCfg limites()
-{
-    return {TS_Cfg::Vigente("tsCFGESPMINAS"), TS_Cfg::Vigente("tsCFGESPMAXAS")};
-}
-
 // The project as its file would keep it: the rows of the concept, the geometry mode and the bar arrangements
 // of the last calculation while they are the project's.
 QByteArray resumo()
@@ -122,8 +116,9 @@ QByteArray resumo()
     for (const TS_Files::Tabela& t : TS_Files::Esquema())
         i.Linhas(t, codigo);
     i << QString::number(TS_OBJ::DefineGeometria);
-    for (const ArquivoProjeto::Arranjo& a : UltimoCalculo::Barras())
-        i << QString::number(a.linha) << QString::number(a.posicao) << a.barras << a.bitola << a.espacamento;
+    for (const ArquivoProjeto::Arranjo& a : UltimoCalculo::Arranjos())
+        i << QString::number(a.linha) << QString::number(a.posicao) << a.aceita.barras << a.aceita.bitola
+          << a.aceita.espacamento;
     return i.Resultado();
 }
 
@@ -267,7 +262,7 @@ bool SalvaEm(const QString& caminho)
         return false;
     const QString& codigo = ModeloEscada.CodigoConcepcao;
     const ResultadoArquivo r = ArquivoProjeto::SalvaProjeto(
-        TS_Files::BancoProjeto, codigo, TS_OBJ::DefineGeometria, UltimoCalculo::Barras(), limites(), caminho);
+        TS_Files::BancoProjeto, codigo, TS_OBJ::DefineGeometria, UltimoCalculo::Arranjos(), caminho);
     if (r.Numero != 0) {
         atencao(QStringLiteral("Não foi possível salvar o projeto em ") + Trecho(caminho) + QStringLiteral("."), r);
         return false;

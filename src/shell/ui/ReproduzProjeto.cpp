@@ -12,10 +12,11 @@
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/ESTLEGENDA.h"
 #include "model/ui/FormResultados.h"
-#include "outputs/ui/BarrasDoCalculo.h"
+#include "outputs/ui/BarrasDaJanela.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/Mensagens.h"
 #include "shell/ui/MDIMAIN.h"
+#include "shell/ui/TS_Buttons.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -171,8 +172,9 @@ bool resultados(JanelaResultados* r, const ArquivoProjeto::Projeto& p)
     auto texto = [](const QVariant& v) { return v.isNull() ? QString() : numero(v); };
     std::vector<ArquivoProjeto::Arranjo> barras;
     for (const ArquivoProjeto::Posicao& q : p.posicoes)
-        barras.push_back({q.linha, q.posicao, texto(q.barras), q.bitola.toString(), texto(q.espacamento), {}, {}});
-    const QStringList faltam = BarrasDoCalculo::Escolhe(*r, barras);
+        barras.push_back({q.linha, q.posicao, {texto(q.barras), q.bitola.toString(), texto(q.espacamento)}, {}});
+    const QStringList faltam = BarrasDaJanela::Reproduz(*r, barras, &ArquivoProjeto::Arranjo::mostrada);
+    TS_Buttons::AtualizaSaidas();
     if (faltam.isEmpty())
         return true;
     // Each line quotes the position number and the gauge the file holds.

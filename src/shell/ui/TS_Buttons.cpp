@@ -5,6 +5,7 @@
 #include "model/TS_OBJ.h"
 #include "model/ui/Associacoes.h"
 #include "model/ui/FormResultados.h"
+#include "model/ui/ResultadosDoCalculo.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "shell/ui/MDIMAIN.h"
 
@@ -34,16 +35,26 @@ void abaConsumo(JanelaResultados* r, bool habilitada)
     if (r && aba < r->SSTabRes->count())
         r->SSTabRes->setTabEnabled(aba, habilitada);
 }
+
+// One state for every way to the outputs: the toolbar's print and CAD buttons, their menu items, the results
+// window's own buttons and its quantities tab.
+void saidas(bool ligadas)
+{
+    const QString palavra = ligadas ? QStringLiteral("WAIT") : QStringLiteral("STOP");
+    MDIMAIN* m = Janela<MDIMAIN>();
+    EstadoBotao(m->buttontoolcadexe, palavra);
+    EstadoBotao(m->buttontoolprint, palavra);
+    botoesDoResultado(palavra);
+    m->PRINTPRJ->setEnabled(ligadas);
+    m->DETAIL->setEnabled(ligadas);
+    abaConsumo(FormResultadosCarregada(ModeloEscada.CodigoConcepcao), ligadas);
+}
 } // namespace
 
 void HabilitaSaidas()
 {
     LiberaSalvar();
-    MDIMAIN* m = Janela<MDIMAIN>();
-    EstadoBotao(m->buttontoolcadexe, QStringLiteral("WAIT"));
-    EstadoBotao(m->buttontoolprint, QStringLiteral("WAIT"));
-    botoesDoResultado(QStringLiteral("WAIT"));
-    abaConsumo(FormResultadosCarregada(ModeloEscada.CodigoConcepcao), true);
+    saidas(true);
 }
 
 void DesabilitaSaidas()
@@ -51,11 +62,32 @@ void DesabilitaSaidas()
     if (ModeloEscada.CodigoConcepcao.isEmpty())
         return;
     BloqueiaSalvar();
-    MDIMAIN* m = Janela<MDIMAIN>();
-    EstadoBotao(m->buttontoolcadexe, QStringLiteral("STOP"));
-    EstadoBotao(m->buttontoolprint, QStringLiteral("STOP"));
-    botoesDoResultado(QStringLiteral("STOP"));
-    abaConsumo(FormResultadosCarregada(ModeloEscada.CodigoConcepcao), false);
+    saidas(false);
+}
+
+void DesligaSaidas()
+{
+    saidas(false);
+}
+
+void AtualizaSaidas()
+{
+    switch (ResultadosDoCalculo::Estado()) {
+    case UltimoCalculo::Situacao::Entregavel:
+        HabilitaSaidas();
+        break;
+    case UltimoCalculo::Situacao::SemBarras:
+        // The project may be kept; its results cannot be handed in.
+        LiberaSalvar();
+        saidas(false);
+        break;
+    case UltimoCalculo::Situacao::Recusada:
+        DesabilitaSaidas();
+        break;
+    case UltimoCalculo::Situacao::SemResultados:
+        saidas(false);
+        break;
+    }
 }
 
 void LiberaSalvar()

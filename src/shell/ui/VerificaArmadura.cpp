@@ -1,6 +1,7 @@
 #include "shell/ui/VerificaArmadura.h"
 
 #include "controls/NumberBox.h"
+#include "model/LimitesDasBarras.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
@@ -8,7 +9,6 @@
 #include "model/ui/FormResultados.h"
 #include "outputs/EsquemasResultados.h"
 #include "outputs/ui/JanelaResultados.h"
-#include "settings/TS_Cfg.h"
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/TS_Buttons.h"
 
@@ -79,8 +79,6 @@ ResultadoValidacao VerificaArmaduraResultado()
         return r;
     const QChar linha = nome.at(nome.size() - 2), posicao = nome.at(nome.size() - 1);
     const int base = linha.digitValue() + posicao.digitValue();
-    const float minimo = float(TS_Cfg::Vigente("tsCFGESPMINAS"));
-    const float maximo = float(TS_Cfg::Vigente("tsCFGESPMAXAS"));
     DesabilitaSaidas();
     const QString tipo = nome.left(nome.size() - 2).toLower();
     const QString t = texto(c);
@@ -92,36 +90,34 @@ ResultadoValidacao VerificaArmaduraResultado()
             ModeloEscada.CodigoConcepcao, linha.digitValue(), posicao.digitValue());
         grava("tsARM", "tsARMN", t.left(TextoGuardado::Do("tsARMN").tamanho), linha, posicao, QString::number(padrao));
     } else if (tipo == QLatin1String("tsresarmnb")) {
-        const double n = NumberBox::ValorNumerico(t, QStringLiteral("0"));
-        if (n < 1 || n > 99) {
-            corDoTexto(c, true);
+        const LimitesDasBarras::Leitura n = LimitesDasBarras::Barras(t);
+        corDoTexto(c, !n.aceita);
+        if (!n.aceita)
             return {base + 30,
                 QStringLiteral("Numero de Barras da Armadura N") + t
-                    + (n >= 1 ? QStringLiteral(" acima do") : QStringLiteral(" abaixo do")) + cr
-                    + (n >= 1 ? QStringLiteral("Limite Máximo Permitido [ 99")
-                              : QStringLiteral("Limite Mínimo Permitido [ 1"))
+                    + (n.acima ? QStringLiteral(" acima do") : QStringLiteral(" abaixo do")) + cr
+                    + (n.acima ? QStringLiteral("Limite Máximo Permitido [ 99")
+                               : QStringLiteral("Limite Mínimo Permitido [ 1"))
                     + QStringLiteral(" ]"),
                 c};
-        }
-        corDoTexto(c, false);
-        grava("tsARM", "tsARMNB", n, linha, posicao, entradaEscolhida(resultados, c, "0"));
+        grava("tsARM", "tsARMNB", n.valor, linha, posicao, entradaEscolhida(resultados, c, "0"));
     } else if (tipo == QLatin1String("tsresarmesp")) {
-        const double lido = NumberBox::ValorNumerico(t, QStringLiteral("0.0"));
-        const float v = float(lido);
-        if (v < minimo || v > maximo) {
-            corDoTexto(c, true);
+        const LimitesDasBarras::Leitura v = LimitesDasBarras::Espacamento(t);
+        corDoTexto(c, !v.aceita);
+        if (!v.aceita)
             return {base + 32,
                 QStringLiteral("Espaçamento das Barras da Armadura N") + t
-                    + (v >= minimo ? QStringLiteral(" acima do") : QStringLiteral(" abaixo do")) + cr
-                    + (v >= minimo ? QStringLiteral("Limite Máximo Permitido [ ") + NumberBox::TextoDoNumero(maximo)
-                                   : QStringLiteral("Limite Mínimo Permitido [ ") + NumberBox::TextoDoNumero(minimo))
+                    + (v.acima ? QStringLiteral(" acima do") : QStringLiteral(" abaixo do")) + cr
+                    + (v.acima ? QStringLiteral("Limite Máximo Permitido [ ")
+                                + NumberBox::TextoDoNumero(LimitesDasBarras::EspacamentoMaximo())
+                               : QStringLiteral("Limite Mínimo Permitido [ ")
+                                + NumberBox::TextoDoNumero(LimitesDasBarras::EspacamentoMinimo()))
                     + QStringLiteral(" ]"),
                 c};
-        }
-        corDoTexto(c, false);
-        grava("tsARM", "tsARMESP", lido, linha, posicao, entradaEscolhida(resultados, c, "0.0"));
+        grava("tsARM", "tsARMESP", v.valor, linha, posicao, entradaEscolhida(resultados, c, "0.0"));
     }
-    HabilitaSaidas();
+    // On only while every count and spacing of the window is accepted, not this one alone.
+    AtualizaSaidas();
     return r;
 }
 
