@@ -701,6 +701,97 @@ TEST_F(ArquivosDeProjeto, ValorRecusadoNaoVaiParaOArquivo)
     EXPECT_EQ(r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP12"))->currentText().toStdString(), espacamento);
 }
 
+// The file keeps each position's bars as the results show them once accepted, whatever led there: a gauge chosen
+// whose arrangement reads like the texts already shown, a spacing at the very minimum, a recalculation after a
+// change (nothing of the earlier calculation stays). A file that holds a gauge without count or spacing opens with
+// that gauge's own arrangement.
+TEST_F(ArquivosDeProjeto, ArquivoGuardaAsBarrasAceitas)
+{
+    struct Caso {
+        const char* nome;
+        // What the engineer does after the calculation; true when the file then made is to be opened again.
+        std::function<bool(JanelaResultados*&, QComboBox* fi)> faz;
+    };
+    auto lista = [](JanelaResultados* r, const char* prefixo) {
+        return r->findChild<QComboBox*>(QString::fromLatin1(prefixo) + QStringLiteral("11"));
+    };
+    auto outra = [](QComboBox* fi) { return fi->currentIndex() == 0 ? fi->count() - 1 : 0; };
+    const Caso casos[] = {
+        {"bitola com os textos já mostrados",
+            [&](JanelaResultados*& r, QComboBox* fi) {
+                const int i = outra(fi);
+                Digita(lista(r, "tsRESARMNB"), lista(r, "tsRESARMNB")->itemText(i));
+                Digita(lista(r, "tsRESARMESP"), lista(r, "tsRESARMESP")->itemText(i));
+                EscolheBitola(fi, i);
+                return false;
+            }},
+        {"espaçamento no mínimo",
+            [&](JanelaResultados*& r, QComboBox*) {
+                Digita(lista(r, "tsRESARMESP"), QStringLiteral("7,5"));
+                return false;
+            }},
+        {"recálculo depois de uma mudança",
+            [&](JanelaResultados*& r, QComboBox* fi) {
+                EscolheBitola(fi, outra(fi));
+                Digita(lista(r, "tsRESARMNB"), QStringLiteral("9"));
+                Digita(lista(r, "tsRESARMESP"), QStringLiteral("8"));
+                ESTCARGAS* w = Janela<ESTCARGAS>();
+                Digita(w->tsCGAK, QStringLiteral("350"));
+                emit w->ButtonCargasToResult->Click();
+                r = FormResultadosCarregada(QStringLiteral("020"));
+                return false;
+            }},
+        {"bitola sem número nem espaçamento", [](JanelaResultados*&, QComboBox*) { return true; }},
+    };
+    ComLocale l(LocaleVirgula());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        MDIMAIN* m = Principal();
+        JanelaResultados* r = CalculaConcepcao(QStringLiteral("020"));
+        ASSERT_NE(r, nullptr) << Criticas().join(u'\n').toStdString();
+        QComboBox* fi = lista(r, "tsRESARMFI");
+        const bool abre = c.faz(r, fi);
+        ASSERT_NE(r, nullptr);
+        fi = lista(r, "tsRESARMFI");
+        QString nome = arquivo(QStringLiteral("aceitas.dts"));
+        QFile::remove(nome);
+        SalvaComo(nome);
+        if (abre) {
+            const int i = outra(fi);
+            const QString esperadas = lista(r, "tsRESARMNB")->itemText(i) + QStringLiteral(" ø ") + fi->itemText(i)
+                + QStringLiteral(" c ") + lista(r, "tsRESARMESP")->itemText(i);
+            nome = Altera(nome, QStringLiteral("sem_barras.dts"),
+                QStringLiteral("UPDATE tsARM SET tsARMNB = NULL, tsARMESP = NULL, tsARMFI = '%1' WHERE tsLANCOD = 1 "
+                               "AND tsARMCOD = 1; DROP TABLE tsSOMA")
+                    .arg(QString(fi->itemText(i)).replace(u',', u'.')));
+            m->buttontoolnewClick();
+            Abre(nome);
+            EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+            r = FormResultadosCarregada(QStringLiteral("020"));
+            ASSERT_NE(r, nullptr);
+            EXPECT_EQ(Barras(r, QStringLiteral("11")), esperadas);
+        } else {
+            // Every position as the window shows it, read back from the file.
+            const ArquivoProjeto::Leitura lido = ArquivoProjeto::LeProjeto(nome);
+            ASSERT_EQ(lido.resultado.Descricao, QString());
+            int posicoes = 0;
+            for (const ArquivoProjeto::Posicao& q : lido.projeto.posicoes) {
+                if (q.bitola.isNull())
+                    continue;
+                ++posicoes;
+                const QString p = QString::number(q.linha) + QString::number(q.posicao);
+                EXPECT_EQ(QStringLiteral("%1 ø %2 c %3")
+                              .arg(q.barras.toString(), q.bitola.toString(), q.espacamento.toString())
+                              .replace(u'.', u','),
+                    Barras(r, p))
+                    << p.toStdString();
+            }
+            EXPECT_EQ(posicoes, 6);
+        }
+        FechaPrograma();
+    }
+}
+
 // A control character pasted into a support name or a position number goes as it comes in: Save takes the project,
 // whose file holds the names as their boxes show them.
 TEST_F(ArquivosDeProjeto, NomeColadoComCaractereDeControleFicaSemEle)

@@ -35,12 +35,6 @@ QString mostrada(const QString& guardada)
     return numero.match(t).hasMatch() ? QString(t).replace(u'.', NumberBox::SeparadorDecimal()) : guardada;
 }
 
-// "1º Lance, Armadura N1": a position as the engineer finds it in the window.
-QString nome(const JanelaResultados& janela, int k, int p)
-{
-    return QStringLiteral("%1, Armadura N%2").arg(janela.SSTabRes->tabText(k - 1), janela.Texto(campo("tsRESARMN", k, p)));
-}
-
 // Every change of the bars of the window that shows the last calculation: the outputs follow what it shows now.
 void mudou(const JanelaResultados& janela)
 {
@@ -109,7 +103,9 @@ QStringList Reproduz(JanelaResultados& janela, const std::vector<ArquivoProjeto:
                 if (BitolaNoArquivo(fi->itemText(j)) == BitolaNoArquivo(b.bitola))
                     i = j;
             if (i < 0) {
-                faltam << nome(janela, a.linha, a.posicao) + QStringLiteral(": ") + mostrada(b.bitola);
+                faltam << QStringLiteral("%1, Armadura N%2: %3")
+                              .arg(janela.SSTabRes->tabText(a.linha - 1),
+                                  janela.Texto(campo("tsRESARMN", a.linha, a.posicao)), mostrada(b.bitola));
                 continue;
             }
             if (i != fi->currentIndex()) {
@@ -118,7 +114,8 @@ QStringList Reproduz(JanelaResultados& janela, const std::vector<ArquivoProjeto:
                 emit fi->activated(i);
             }
         }
-        const std::pair<const char*, const QString&> listas[] = {{"tsRESARMNB", b.barras}, {"tsRESARMESP", b.espacamento}};
+        const std::pair<const char*, const QString&> listas[]
+            = {{"tsRESARMNB", b.barras}, {"tsRESARMESP", b.espacamento}};
         for (const auto& [prefixo, texto] : listas)
             if (QComboBox* l = lista(janela, prefixo, a.linha, a.posicao);
                 l && !texto.isEmpty() && l->currentText() != texto) {
@@ -134,25 +131,28 @@ QStringList Reproduz(JanelaResultados& janela, const std::vector<ArquivoProjeto:
 void MostraMotivos(JanelaResultados& janela)
 {
     const QString codigo = ModeloEscada.CodigoConcepcao;
-    QStringList motivos;
+    // The positions without bars, by reason: no steel area (a section that cannot carry its moment), or no gauge.
+    QStringList semArea, semBitola;
     for (int k = 1; k <= TS_OBJ::NumeroLances(codigo); ++k)
-        for (int p = 1; p <= TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)); ++p) {
-            const QComboBox* fi = lista(janela, "tsRESARMFI", k, p);
-            if (!fi || fi->count() > 0)
-                continue;
-            // A section that cannot carry its moment gets no steel area, and so no bars.
-            const bool semArea = NumberBox::ValorNumerico(janela.Texto(campo("tsRESARMAS", k, p)), "0.00") == 0;
-            motivos << nome(janela, k, p) + QStringLiteral(": ")
-                    + (semArea ? QStringLiteral("a seção não resiste ao momento com esta espessura de laje; calcule "
-                                                "de novo e aceite a espessura maior que o cálculo propõe.")
-                               : QStringLiteral("nenhuma bitola dá um espaçamento entre %1 e %2 cm, os limites das "
-                                                "configurações; altere esses limites.")
-                                     .arg(NumberBox::TextoDoNumero(LimitesDasBarras::EspacamentoMinimo()),
-                                         NumberBox::TextoDoNumero(LimitesDasBarras::EspacamentoMaximo())));
-        }
-    janela.Motivos->setText(motivos.isEmpty()
-            ? QString()
-            : QStringLiteral("Relatório e detalhamento indisponíveis: há armaduras sem barras.\n") + motivos.join(u'\n'));
+        for (int p = 1; p <= TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)); ++p)
+            if (const QComboBox* fi = lista(janela, "tsRESARMFI", k, p); fi && fi->count() == 0)
+                (NumberBox::ValorNumerico(janela.Texto(campo("tsRESARMAS", k, p)), "0.00") == 0 ? semArea : semBitola)
+                    << QStringLiteral("N%1 (%2)")
+                           .arg(janela.Texto(campo("tsRESARMN", k, p)), janela.SSTabRes->tabText(k - 1));
+    QStringList motivos;
+    if (!semArea.isEmpty())
+        motivos << QStringLiteral("%1 sem barras: a seção não resiste ao momento com esta espessura; calcule de novo "
+                                  "e aceite a espessura maior.")
+                       .arg(semArea.join(QStringLiteral(", ")));
+    if (!semBitola.isEmpty())
+        motivos << QStringLiteral("%1 sem barras: nenhuma bitola dá espaçamento entre %2 e %3 cm; altere os limites "
+                                  "nas configurações.")
+                       .arg(semBitola.join(QStringLiteral(", ")),
+                           NumberBox::TextoDoNumero(LimitesDasBarras::EspacamentoMinimo()),
+                           NumberBox::TextoDoNumero(LimitesDasBarras::EspacamentoMaximo()));
+    if (!motivos.isEmpty())
+        motivos.prepend(QStringLiteral("Relatório e detalhamento indisponíveis."));
+    janela.Motivos->setText(motivos.join(u'\n'));
     janela.Motivos->setVisible(!motivos.isEmpty());
 }
 
