@@ -15,6 +15,7 @@ namespace {
 // The window that shows the last calculation: not a window loaded for another reason, nor one that went.
 QPointer<JanelaResultados> doCalculo;
 
+// The window that shows the last calculation's results while they are the project's; none otherwise.
 JanelaResultados* janela(const QByteArray& entradas)
 {
     JanelaResultados* r = doCalculo;
@@ -45,11 +46,6 @@ void Adota(JanelaResultados& janela, const QByteArray& entradas)
 bool DoCalculo(const JanelaResultados& r)
 {
     return &r == doCalculo;
-}
-
-JanelaResultados* JanelaDoCalculo()
-{
-    return janela(UltimoCalculo::Entradas());
 }
 
 UltimoCalculo::Situacao Estado()

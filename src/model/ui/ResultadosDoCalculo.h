@@ -14,9 +14,6 @@ void Adota(JanelaResultados& janela, const QByteArray& entradas);
 
 // Whether the window is the one a calculation's results were shown in last, whatever became of them since.
 bool DoCalculo(const JanelaResultados& janela);
-// The window that shows the last calculation's results while they are the project's; none otherwise.
-JanelaResultados* JanelaDoCalculo();
-
 // What the results on screen allow, after the record has taken the bars the window shows now.
 UltimoCalculo::Situacao Estado();
 
