@@ -13,7 +13,7 @@ void AbreDocumento(const QString& caminho)
     if (Sistema::Atual().AbreDocumento(caminho))
         return;
     Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
-        QStringLiteral("O arquivo ") + Trecho(caminho) + QStringLiteral(" não pode ser aberto.") + QChar(13)
+        QStringLiteral("O arquivo ") + TrechoDoCaminho(caminho) + QStringLiteral(" não pode ser aberto.") + QChar(13)
             + QStringLiteral("Verifique se existe algum aplicativo associado à extensão: ") + caminho.right(4));
 }
 

@@ -1,5 +1,7 @@
 #include "loads/BancoCargas.h"
 
+#include "platform/Mensagens.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
@@ -55,7 +57,7 @@ BancoCargas::Erro BancoCargas::executa(QSqlQuery& q, const QString& sql, const Q
 BancoCargas::Erro BancoCargas::Abre(const QString& caminho, const QString& nomeTabela)
 {
     if (!QFileInfo(caminho).isFile())
-        return {53, QStringLiteral("Arquivo não encontrado: ") + caminho};
+        return {53, QStringLiteral("Arquivo não encontrado: ") + TrechoDoCaminho(caminho)};
     if (!Tabelas().contains(nomeTabela))
         return {3078, QStringLiteral("Tabela inexistente: ") + nomeTabela};
     banco = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexao);

@@ -125,11 +125,12 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
         return {qint16(QFileDevice::PermissionsError), QStringLiteral("O arquivo é somente leitura."), caminho};
     const QString pasta = info.absolutePath();
     if (!QFileInfo(pasta).isDir())
-        return {qint16(QFileDevice::OpenError), QStringLiteral("A pasta %1 não existe.").arg(Trecho(pasta)), caminho};
+        return {qint16(QFileDevice::OpenError), QStringLiteral("A pasta %1 não existe.").arg(TrechoDoCaminho(pasta)),
+            caminho};
     if (access(QFile::encodeName(pasta).constData(), W_OK) != 0)
         return {qint16(QFileDevice::PermissionsError),
             errno == EROFS ? MotivosArquivo::Motivo(errno)
-                           : QStringLiteral("Sem permissão para gravar na pasta %1.").arg(Trecho(pasta)),
+                           : QStringLiteral("Sem permissão para gravar na pasta %1.").arg(TrechoDoCaminho(pasta)),
             caminho};
     if (!banco.isOpen())
         return {91, QStringLiteral("O banco de dados do projeto não está aberto."), destino};
@@ -141,7 +142,7 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
     if (!copia.open())
         return {qint16(copia.error()),
             QStringLiteral("Não foi possível criar um arquivo na pasta %1. (%2)")
-                .arg(Trecho(pasta), copia.errorString()),
+                .arg(TrechoDoCaminho(pasta), copia.errorString()),
             destino};
     copia.close();
     {

@@ -140,9 +140,11 @@ public:
             && inotify_add_watch(
                    fd, QFile::encodeName(caminho).constData(), IN_MODIFY | IN_ATTRIB | IN_MOVE_SELF | IN_DELETE_SELF)
                 < 0) {
+            erro = errno;
             ::close(fd);
             fd = -1;
-        }
+        } else if (fd < 0)
+            erro = errno;
     }
     ~Vigia()
     {
@@ -158,6 +160,8 @@ public:
         alignas(inotify_event) char eventos[sizeof(inotify_event) + NAME_MAX + 1];
         return fd >= 0 && ::read(fd, eventos, sizeof eventos) < 0 && errno == EAGAIN;
     }
+
+    int erro = 0; // why the system refused the watch
 
 private:
     int fd;
@@ -239,6 +243,9 @@ public:
     // either wrote or is still there.
     bool UmEstado() const { return travada || (vigia.Quieto() && (!modoLog || (semIndice && !comIndice()))); }
 
+    // Why the system refused the watch; 0 while it watches.
+    int SemVigia() const { return vigia.erro; }
+
     bool modoLog = false; // the header is in log mode, or a log lies beside the file
     bool ocupado = false; // another program holds the file past the wait
     bool travada = false; // the file is one committed state: a journal beside it belongs to a live writer
@@ -282,8 +289,9 @@ ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, Conex
             if (f.isEmpty() && !trava.travada && QFileInfo(caminhoDiario).isFile())
                 f = leBytes(caminhoDiario, diario);
         }
+        // Unwatched, a file no program wrote into cannot be told from one another program did.
         if (f.isEmpty() && !trava.UmEstado())
-            f = MotivosArquivo::EmUso();
+            f = trava.SemVigia() != 0 ? MotivosArquivo::SemVigia(trava.SemVigia()) : MotivosArquivo::EmUso();
     }
     if (!f.isEmpty())
         return {qint16(QFileDevice::ReadError), f, copia};

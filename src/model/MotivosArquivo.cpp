@@ -59,7 +59,7 @@ QString NaoComum(unsigned modo, const QString& oQue)
     return oQue + QStringLiteral(" não é um arquivo comum.");
 }
 
-QString Motivo(const QSqlError& e)
+QString Motivo(const QSqlError& e, bool gravacao)
 {
     switch (e.nativeErrorCode().toInt() & 0xff) {
     case SQLITE_BUSY:
@@ -87,8 +87,12 @@ QString Motivo(const QSqlError& e)
     case SQLITE_MISMATCH:
         return QStringLiteral("O banco de dados recusou o valor.");
     default:
-        // The engine could not take the file as it found it.
-        return Danificado();
+        // The engine could not take the file as it found it; a write it refused says nothing of the file.
+        if (!gravacao)
+            return Danificado();
+        if (const int codigo = e.nativeErrorCode().toInt(); codigo != 0)
+            return QStringLiteral("O banco de dados recusou a gravação, com o erro %1 do SQLite.").arg(codigo);
+        return QStringLiteral("O banco de dados recusou a gravação.");
     }
 }
 
@@ -114,6 +118,18 @@ QString Motivo(int erro)
             break;
         }
     return m + QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(erro)) + QStringLiteral(")");
+}
+
+QString SemVigia(int erro)
+{
+    // At its limits the system's own text would speak of a full disk or of too many files open.
+    const bool limite = erro == EMFILE || erro == ENFILE || erro == ENOSPC;
+    return QStringLiteral("O sistema recusou vigiar o arquivo durante a leitura, e sem isso não se sabe se outro "
+                          "programa o alterou no meio dela%1. Feche os programas que acompanham muitos arquivos "
+                          "(sincronizadores de pastas, indexadores, editores com muitas pastas abertas) ou peça ao "
+                          "administrador do sistema que aumente os limites do inotify (fs.inotify.max_user_watches e "
+                          "fs.inotify.max_user_instances); depois tente de novo.")
+        .arg(limite ? QString() : QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(erro)) + u')');
 }
 
 } // namespace MotivosArquivo

@@ -17,10 +17,14 @@ QString GrandeOuLento();
 // What the path, or the thing named, is instead of a regular file, from the type bits of its mode.
 QString NaoComum(unsigned modo, const QString& oQue = QStringLiteral("O caminho"));
 
-// What an engine failure says of the file, read or written: the one wording of each failure.
-QString Motivo(const QSqlError& erro);
+// What an engine failure says of the file, read or written: the one wording of each failure. A write refused for
+// a reason outside the table is said as the engine's refusal, with its code, not as a damaged file.
+QString Motivo(const QSqlError& erro, bool gravacao = false);
 
 // The system's error number in the engineer's words, the system's own text after them.
 QString Motivo(int erro);
+
+// The system refused the watch that tells whether another program writes into a file while it is read.
+QString SemVigia(int erro);
 
 } // namespace MotivosArquivo

@@ -24,7 +24,7 @@ Lista le()
     for (int i = 0; i < Quantidade; ++i) {
         const ModuleCFGFile::ValorCfg valor = valores.value(chave(i));
         const QString caminho = ModuleCFGFile::CaminhoDoValor(valor.texto);
-        if (const QString recusa = ModuleCFGFile::RecusaDeControle(valor, caminho); !recusa.isEmpty())
+        if (const QString recusa = ModuleCFGFile::Recusa(valor, caminho, true); !recusa.isEmpty())
             avisos << QStringLiteral("No arquivo de configuração, o projeto recente ") + chave(i) + QStringLiteral(" ")
                     + recusa + QStringLiteral("; sai da lista de projetos recentes.");
         else if (!caminho.isEmpty() && !l.caminhos.contains(caminho) && QFileInfo(caminho).isFile())

@@ -4,6 +4,7 @@
 #include "model/CamposLegenda.h"
 #include "model/MotivosArquivo.h"
 #include "model/TextoGuardado.h"
+#include "platform/Mensagens.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -261,9 +262,9 @@ ResultadoArquivo ErroSql(const QSqlError& e, const QString& arquivo)
     qint16 n = qint16(e.nativeErrorCode().toInt(&ok));
     if (!ok || n == 0)
         n = qint16(e.type() == QSqlError::NoError ? QSqlError::UnknownError : e.type());
-    const QString m = MotivosArquivo::Motivo(e);
+    const QString m = MotivosArquivo::Motivo(e, true);
     const QString motor = e.databaseText().isEmpty() ? e.driverText() : e.databaseText();
-    return {n, motor.isEmpty() ? m : m + QStringLiteral(" (") + motor + QStringLiteral(")"), arquivo};
+    return {n, motor.isEmpty() ? m : m + QStringLiteral(" (") + Trecho(motor) + QStringLiteral(")"), arquivo};
 }
 
 void FechaBancoProjeto()

@@ -38,8 +38,8 @@ ResultadoArquivo CriaBancoProjeto(const QString& caminho);
 ResultadoArquivo AbreBancoProjeto(const QString& caminho);
 // Closes BancoProjeto, if any.
 void FechaBancoProjeto();
-// A driver failure as a result record: its own number, else its kind; the text in the engineer's words, the
-// engine's own text after them.
+// A driver failure of a write as a result record: its own number, else its kind; the text in the engineer's words,
+// the engine's own text after them.
 ResultadoArquivo ErroSql(const QSqlError& erro, const QString& arquivo);
 
 // The open project database; not valid until a New has opened one.

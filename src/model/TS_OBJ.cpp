@@ -165,7 +165,7 @@ void ConfereGravacao(const ResultadoArquivo& r)
         return;
     TS_Files::RecusaAvisada = true;
     Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
-        QStringLiteral("O banco de dados do projeto ") + Trecho(r.Arquivo)
+        QStringLiteral("O banco de dados do projeto ") + TrechoDoCaminho(r.Arquivo)
             + QStringLiteral(" não guardou o valor digitado.") + QChar(13) + r.Descricao);
 }
 

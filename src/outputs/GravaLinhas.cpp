@@ -31,7 +31,7 @@ ResultadoArquivo GravaLinhas(const QString& caminho, const QStringList& linhas, 
     const QFileDevice::FileError erro
         = arquivo.error() != QFileDevice::NoError ? arquivo.error() : QFileDevice::WriteError;
     return {qint16(erro),
-        QStringLiteral("Não foi possível gravar o arquivo ") + Trecho(QDir::toNativeSeparators(caminho))
+        QStringLiteral("Não foi possível gravar o arquivo ") + TrechoDoCaminho(QDir::toNativeSeparators(caminho))
             + QStringLiteral(".\n") + arquivo.errorString(),
         QString()};
 }

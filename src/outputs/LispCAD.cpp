@@ -3,6 +3,7 @@
 #include "controls/Util.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/LinhasDeTexto.h"
+#include "platform/Mensagens.h"
 
 #include <QByteArrayView>
 #include <QDir>
@@ -116,8 +117,8 @@ ResultadoArquivo falha(const QFileDevice& f, const QString& acao, const QString&
 {
     const qint16 numero = f.error() == QFileDevice::NoError ? qint16(QFileDevice::WriteError) : qint16(f.error());
     return {numero,
-        QStringLiteral("Não foi possível ") + acao + QStringLiteral(" o arquivo ") + arquivo + QStringLiteral(" (")
-            + f.errorString() + QStringLiteral(")."),
+        QStringLiteral("Não foi possível ") + acao + QStringLiteral(" o arquivo ") + TrechoDoCaminho(arquivo)
+            + QStringLiteral(" (") + f.errorString() + QStringLiteral(")."),
         arquivo};
 }
 
@@ -158,7 +159,7 @@ ResultadoArquivo InstalaLispCAD(const QString& nome, const QString& exe)
     for (const QString& caminho : {exe, programa})
         if (!cabeNoBloco(caminho))
             return {CaminhoRecusado,
-                QStringLiteral("O caminho ") + caminho
+                QStringLiteral("O caminho ") + TrechoDoCaminho(caminho)
                     + QStringLiteral(" contém aspas ou caracteres de controle e não pode ser usado."),
                 arquivo};
     return RemoveBlocoLisp(arquivo, bloco(exe, programa));
@@ -196,7 +197,7 @@ ResultadoArquivo RemoveBlocoLisp(const QString& arquivo, const QStringList& segu
     const QString copia = guarda ? reservaLivre(base, anterior) : base;
     if (copia.isEmpty())
         return {qint16(QFileDevice::WriteError),
-            QStringLiteral("Não foi possível guardar a cópia de reserva de ") + arquivo
+            QStringLiteral("Não foi possível guardar a cópia de reserva de ") + TrechoDoCaminho(arquivo)
                 + QStringLiteral(": já há %1 cópias de reserva diferentes.").arg(Reservas),
             base};
     QSaveFile reserva(copia);

@@ -32,8 +32,8 @@ ResultadoArquivo falha(qint16 numero, const QString& texto)
 ResultadoArquivo semArquivo(const QString& caminho)
 {
     if (QFile::exists(caminho))
-        return falha(3051, QStringLiteral("Não foi possível abrir o arquivo '%1'.").arg(Trecho(caminho)));
-    return falha(3024, QStringLiteral("Não foi possível encontrar o arquivo '%1'.").arg(Trecho(caminho)));
+        return falha(3051, QStringLiteral("Não foi possível abrir o arquivo '%1'.").arg(TrechoDoCaminho(caminho)));
+    return falha(3024, QStringLiteral("Não foi possível encontrar o arquivo '%1'.").arg(TrechoDoCaminho(caminho)));
 }
 
 QString nome(const char* prefixo, int a, int b)
@@ -282,7 +282,7 @@ ResultadoArquivo Grava(const QString& tabela, const Linha& linha)
     if (r.Numero == 0)
         std::filesystem::rename(nativo(novo).toStdString(), nativo(caminho).toStdString(), erro);
     if (erro)
-        r = falha(3051, QStringLiteral("Não foi possível substituir o arquivo '%1'.").arg(Trecho(caminho)));
+        r = falha(3051, QStringLiteral("Não foi possível substituir o arquivo '%1'.").arg(TrechoDoCaminho(caminho)));
     removeNovo(novo);
     return r;
 }
@@ -295,7 +295,7 @@ ResultadoArquivo Le(const QString& caminho, QMap<QString, QString>& valores)
         return semArquivo(caminho);
     ResultadoArquivo r;
     if (DBFGetRecordCount(h) < 1)
-        r = falha(3021, QStringLiteral("Nenhum registro atual em '%1'.").arg(Trecho(caminho)));
+        r = falha(3021, QStringLiteral("Nenhum registro atual em '%1'.").arg(TrechoDoCaminho(caminho)));
     for (int i = 0; r.Numero == 0 && i < DBFGetFieldCount(h); ++i) {
         char campo[XBASE_FLDNAME_LEN_READ + 1] = {};
         DBFGetFieldInfo(h, i, campo, nullptr, nullptr);
@@ -309,7 +309,7 @@ ResultadoArquivo Cria(const QString& caminho, const Estrutura& campos)
 {
     DBFHandle h = DBFCreateEx(nativo(caminho).constData(), CodigoPagina);
     if (!h)
-        return falha(3051, QStringLiteral("Não foi possível criar o arquivo '%1'.").arg(Trecho(caminho)));
+        return falha(3051, QStringLiteral("Não foi possível criar o arquivo '%1'.").arg(TrechoDoCaminho(caminho)));
     ResultadoArquivo r;
     for (const auto& [campo, largura] : campos)
         if (r.Numero == 0 && DBFAddField(h, campo.toLatin1().constData(), FTString, largura, 0) < 0)

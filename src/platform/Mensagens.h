@@ -26,21 +26,9 @@ public:
     int SimNao(const QString& titulo, const QString& texto) { return Pergunta(Icone::Pergunta, titulo, texto); }
 };
 
-// A text from outside (a file's value, a name) as a message quotes it: each control character shown by its code
-// ("<U+0085>"), at most a few hundred characters, a longer one cut with "…".
-inline QString Trecho(const QString& texto, qsizetype maximo = 200)
-{
-    QString r;
-    for (const QChar c : texto) {
-        const QString parte = c.category() == QChar::Other_Control
-            ? QStringLiteral("<U+%1>").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper()
-            : QString(c);
-        if (r.size() + parte.size() > maximo) {
-            if (!r.isEmpty() && r.back().isHighSurrogate())
-                r.chop(1);
-            return r + QChar(0x2026);
-        }
-        r += parte;
-    }
-    return r;
-}
+// A text from outside (a file's value, a name) as a message quotes it: each control character, and each that
+// would break the message's line or reorder its letters, shown by its code ("<U+0085>", "<U+2028>"), at most a
+// few hundred characters, a longer one cut with "…".
+QString Trecho(const QString& texto, qsizetype maximo = 200);
+// A path quoted the same way; a longer one loses its middle, so that its start and its file's name stay.
+QString TrechoDoCaminho(const QString& caminho, qsizetype maximo = 200);

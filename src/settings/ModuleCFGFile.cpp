@@ -52,22 +52,58 @@ bool temControle(const QString& linha)
     return TextoGuardado::ComControle(CaminhoDoValor(linha));
 }
 
+bool branco(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+// A character a reader of the file does not see: a blank, another space, a line separator, a format character.
+bool invisivel(QChar c)
+{
+    return c.isSpace() || c.category() == QChar::Other_Format;
+}
+
+template <typename Criterio> QString apara(const QString& texto, Criterio fora)
+{
+    qsizetype inicio = 0, fim = texto.size();
+    while (inicio < fim && fora(texto[inicio]))
+        ++inicio;
+    while (fim > inicio && fora(texto[fim - 1]))
+        --fim;
+    return texto.sliced(inicio, fim - inicio);
+}
+
 struct Chave {
-    QString nome;
-    bool comControle;
+    QString nome; // the line without its control characters and what shows as nothing around it
+    bool limpa; // the line is that name with blanks alone around it
 };
 
-// The key a line names: the line without its control characters, then without its trailing blanks.
 Chave chaveDaLinha(const QString& linha)
 {
-    const bool comControle = temControle(linha);
-    QString nome = comControle ? TextoGuardado::SemControle(CaminhoDoValor(linha)) : linha;
-    while (nome.endsWith(u' '))
-        nome.chop(1);
-    return {nome, comControle};
+    const QString lida = CaminhoDoValor(linha);
+    const QString nome = apara(TextoGuardado::SemControle(lida), invisivel);
+    return {nome, SemBrancos(lida) == nome};
+}
+
+// The codes of the characters around the key in its line that are no blanks: "U+00A0, U+2028".
+QString outrosQueBrancos(const QString& linha)
+{
+    const QString nome = chaveDaLinha(linha).nome;
+    const QString lida = TextoGuardado::SemControle(CaminhoDoValor(linha));
+    const qsizetype inicio = lida.indexOf(nome);
+    QStringList codigos;
+    for (const QChar c : lida.left(inicio) + lida.mid(inicio + nome.size()))
+        if (!branco(c))
+            codigos << QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    return codigos.join(QStringLiteral(", "));
 }
 
 } // namespace
+
+QString SemBrancos(const QString& texto)
+{
+    return apara(texto, branco);
+}
 
 QMap<QString, ValorCfg> LeCfgs(const QStringList& chaves)
 {
@@ -79,25 +115,30 @@ QMap<QString, ValorCfg> LeCfgs(const QStringList& chaves)
         const Chave chave = chaveDaLinha(l.linhas[i]);
         if (procuradas.contains(chave.nome) && !valores.contains(chave.nome))
             valores.insert(chave.nome,
-                {i + 1 < l.linhas.size() ? l.linhas[i + 1] : QString(), chave.comControle ? l.linhas[i] : QString()});
+                {i + 1 < l.linhas.size() ? l.linhas[i + 1] : QString(), chave.limpa ? QString() : l.linhas[i]});
     }
     return valores;
 }
 
-QString RecusaDeControle(const ValorCfg& valor, const QString& texto)
+QString Recusa(const ValorCfg& valor, const QString& texto, bool caminho)
 {
-    if (!valor.chaveComControle.isEmpty())
-        return QStringLiteral("tem a linha da chave [ ") + Trecho(valor.chaveComControle)
-            + QStringLiteral(" ] com um caractere de controle");
+    if (!valor.linhaDaChave.isEmpty()) {
+        const QString citada = QStringLiteral("tem a linha da chave [ ") + Trecho(CaminhoDoValor(valor.linhaDaChave));
+        return temControle(valor.linhaDaChave)
+            ? citada + QStringLiteral(" ] com um caractere de controle")
+            : citada + QStringLiteral(" ] com caracteres que não são brancos ao lado da chave (")
+                + outrosQueBrancos(valor.linhaDaChave) + u')';
+    }
     if (TextoGuardado::ComControle(texto))
-        return QStringLiteral("[ ") + Trecho(texto) + QStringLiteral(" ] contém um caractere de controle");
+        return QStringLiteral("[ ") + (caminho ? TrechoDoCaminho(texto) : Trecho(texto))
+            + QStringLiteral(" ] contém um caractere de controle");
     return {};
 }
 
 QString LeCfg(const QString& chave)
 {
     const ValorCfg v = LeCfgs({chave}).value(chave);
-    return v.chaveComControle.isEmpty() ? v.texto : QString();
+    return v.linhaDaChave.isEmpty() ? v.texto : QString();
 }
 
 ResultadoArquivo GravaCfg(const QString& chave, const QString& valor)
@@ -114,7 +155,7 @@ std::pair<QString, QString> destino()
     const QString caminho = CaminhoCfg();
     const QFileInfo info(caminho);
     if (info.isSymLink()) {
-        const QString alvo = Trecho(info.symLinkTarget());
+        const QString alvo = TrechoDoCaminho(info.symLinkTarget());
         if (!info.exists())
             return {QString(), QStringLiteral("É uma ligação para ") + alvo + QStringLiteral(", que não existe.")};
         if (!info.isFile())
@@ -160,11 +201,11 @@ ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares)
             fins << l.fins[i];
             continue;
         }
-        // The first copy takes the value in place of its value line, its key line mended; a later copy goes
-        // with its value.
+        // The first copy takes the value in place of its value line, its key line written as the key alone; a
+        // later copy goes with its value.
         if (!gravadas.contains(chave.nome)) {
             const QString fimDoValor = i + 1 < l.linhas.size() ? l.fins[i + 1] : QString();
-            novas << (chave.comControle ? chave.nome : l.linhas[i]) << *v;
+            novas << chave.nome << *v;
             fins << l.fins[i] << (fimDoValor.isEmpty() ? crlf : fimDoValor);
         }
         gravadas.insert(chave.nome);

@@ -21,30 +21,34 @@ struct LinhasCfg {
 };
 LinhasCfg LeLinhasCfg();
 
+// The blanks of the file are the space and the tab: a line that is a key with blanks around it is that key's line,
+// and a value is read without the blanks around it. Any other character is no blank.
+QString SemBrancos(const QString& texto);
+
 // A key's value as the file holds it, untrimmed.
 struct ValorCfg {
     QString texto;
-    // The key's line as read when it holds a control character: without them it names the key, whose value is
-    // refused for it. Empty for a sound key line.
-    QString chaveComControle;
+    // The key's line as read when it is more than the key and blanks: a control character anywhere in it, or around
+    // the key another character that shows as nothing (another space, a line separator, a format character). Its
+    // value is refused for it. Empty for a sound key line.
+    QString linhaDaChave;
 };
 // The values of several keys from one reading of the file, each from the key's first copy; a key absent
-// is left out.
+// is left out. A line is read as a path is (UTF-8 when it is UTF-8) to find the key it names.
 QMap<QString, ValorCfg> LeCfgs(const QStringList& chaves);
-// Why the rule of stored texts refuses a key's value, in the words of the notices ("[ 2<U+0085>50 ] contém um
-// caractere de controle"), given the value as its reader takes it (a path decoded); empty when it does not.
-// The rule runs on the text as read, before any trimming.
-QString RecusaDeControle(const ValorCfg& valor, const QString& texto);
+// Why a key's value is refused, in the words of the notices ("[ 2<U+0085>50 ] contém um caractere de controle"),
+// given the value as its reader takes it (decoded as a path is; quoted as a path with `caminho`); empty when it
+// is not. The rule of stored texts runs on the text as read, before any trimming.
+QString Recusa(const ValorCfg& valor, const QString& texto, bool caminho = false);
 // Stores each value under its key in one rewrite of the file: at the key's first copy, whose later copies
-// are dropped, so the value stored is the one read back, and whose line is written as the key when it held a
-// control character; an absent key is appended. Other lines keep their bytes and ends, and a UTF-8 mark at the
-// start stays. A key or value that breaks the rule of stored texts (a control character, a line break among them)
-// is refused, and so is a file that is not a regular one (a link is written through to the regular file it
-// names); nothing is written then.
+// are dropped, so the value stored is the one read back, and whose line is written as the key alone; an absent
+// key is appended. Other lines keep their bytes and ends, and a UTF-8 mark at the start stays. A key or value that
+// breaks the rule of stored texts (a control character, a line break among them) is refused, and so is a file
+// that is not a regular one (a link is written through to the regular file it names); nothing is written then.
 ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares);
 
-// The value stored under the key, untrimmed; empty when the file or the key is absent, or the key's line holds a
-// control character.
+// The value stored under the key, untrimmed; empty when the file or the key is absent, or the key's line is more
+// than the key and blanks.
 QString LeCfg(const QString& chave);
 // Stores the value under the key, appending the pair when the key is absent. The file is
 // replaced whole in one step: a failed write, or a file that cannot be read, leaves it as it was.

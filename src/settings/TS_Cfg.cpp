@@ -61,25 +61,28 @@ QString textoMostrado(const Configuracao& c, double valor)
 }
 
 // The value a setting takes from its stored text, and why the text was refused in the notice's words (empty
-// when it was taken): its factory value when the text, or its key's line, holds a control character, when the
-// text is blank, is no number, or lies outside the limits.
+// when it was taken): its factory value when the text holds a control character or its key's line is more than the
+// key and blanks, when the text is blank, is no number, or lies outside the limits.
 std::pair<double, QString> valorCarregado(const Configuracao& c, const ModuleCFGFile::ValorCfg& valor)
 {
-    // Trimming would take a control character at either end for a blank.
-    if (const QString recusa = ModuleCFGFile::RecusaDeControle(valor, valor.texto); !recusa.isEmpty())
+    // A letter beyond ASCII is read as the file's paths are, not as its UTF-8 bytes.
+    const QString lido = ModuleCFGFile::CaminhoDoValor(valor.texto);
+    // The rule of stored texts runs on the text as read, before any trimming.
+    if (const QString recusa = ModuleCFGFile::Recusa(valor, lido); !recusa.isEmpty())
         return {c.padrao, recusa};
-    const QString texto = valor.texto.trimmed();
+    const QString texto = ModuleCFGFile::SemBrancos(lido);
     if (texto.isEmpty())
         return {c.padrao, QStringLiteral("está sem valor")};
-    const QString lido = QStringLiteral("[ ") + Trecho(texto) + QStringLiteral(" ]");
-    if (!NumberBox::TextoNumerico(texto))
-        return {c.padrao, lido + QStringLiteral(" não é um número")};
+    const QString citado = QStringLiteral("[ ") + Trecho(texto) + QStringLiteral(" ]");
+    // The numeric reader takes any space around a number for a blank; in the file only blanks are.
+    if (texto.trimmed() != texto || !NumberBox::TextoNumerico(texto))
+        return {c.padrao, citado + QStringLiteral(" não é um número")};
     const double v = NumberBox::ValorNumerico(texto, c.Lista() ? "0" : c.formato);
     const auto [minimo, maximo] = faixa(c);
     // The mask's largest number is worked out, not written: it is met with a little room.
     if (v < minimo || v > maximo + 1e-9)
         return {c.padrao,
-            lido
+            citado
                 + QStringLiteral(" está fora dos limites [ %1 a %2 ]")
                       .arg(NumberBox::TextoDoNumero(minimo), NumberBox::TextoDoNumero(maximo))};
     return {v, QString()};
@@ -110,7 +113,7 @@ bool existe(const QMap<QString, ModuleCFGFile::ValorCfg>& valores)
         const ModuleCFGFile::ValorCfg v = valores.value(QString::fromLatin1(c.chave));
         // A control character is no blank: the value is there, to be refused.
         if (QLatin1String(c.chave) != QLatin1String("tsCFGASMINHHM")
-            && (!v.texto.trimmed().isEmpty() || !ModuleCFGFile::RecusaDeControle(v, v.texto).isEmpty()))
+            && (!ModuleCFGFile::SemBrancos(v.texto).isEmpty() || !ModuleCFGFile::Recusa(v, v.texto).isEmpty()))
             return true;
     }
     return false;

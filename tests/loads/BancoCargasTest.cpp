@@ -76,6 +76,11 @@ TEST(BancoCargas, AbreSoOQueExisteELeTudo)
     BancoCargas dados;
     EXPECT_NE(dados.Abre(caminhoCargas(), QStringLiteral("Revestimento")).numero, 0);
     EXPECT_FALSE(QFile::exists(caminhoCargas())); // never created here
+    // The path quoted as a message quotes it: a control character by its code.
+    const BancoCargas::Erro ausente
+        = dados.Abre(caminhoCargas() + QStringLiteral("\u0001"), QStringLiteral("Revestimento"));
+    EXPECT_EQ(ausente.numero, 53);
+    EXPECT_EQ(ausente.texto, QStringLiteral("Arquivo não encontrado: ") + caminhoCargas() + QStringLiteral("<U+0001>"));
     std::vector<std::pair<QString, double>> muitos;
     for (int i = 0; i < 350; ++i)
         muitos.push_back({QStringLiteral("REVESTIMENTO %1").arg(i), i});

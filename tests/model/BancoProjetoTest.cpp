@@ -236,6 +236,39 @@ TEST_F(BancoProjeto, FalhaDoBancoDizOQueAbrirDiria)
     EXPECT_TRUE(texto.startsWith(QStringLiteral("O arquivo não é um banco de dados. ("))) << texto.toStdString();
 }
 
+// A write the engine refuses for a reason outside the table of failures says that the engine refused it, with its
+// code and its own text, not that the file is damaged; the table's failures keep their words.
+TEST_F(BancoProjeto, GravacaoRecusadaForaDoQuadroDizOQueOBancoRecusou)
+{
+    struct Caso {
+        const char* nome;
+        QSqlError erro;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"esquema mudado", QSqlError({}, "database schema has changed", QSqlError::StatementError, "17"),
+            "O banco de dados recusou a gravação, com o erro 17 do SQLite. (database schema has changed)"},
+        {"gravação desfeita", QSqlError({}, "abort due to ROLLBACK", QSqlError::StatementError, "516"),
+            "O banco de dados recusou a gravação, com o erro 516 do SQLite. (abort due to ROLLBACK)"},
+        {"erro do driver sem código", QSqlError("Unable to fetch row", {}, QSqlError::StatementError),
+            "O banco de dados recusou a gravação. (Unable to fetch row)"},
+        {"texto do banco com caractere de controle",
+            QSqlError({}, "no such table: a\nb", QSqlError::StatementError, "1"),
+            "O banco de dados recusou a gravação, com o erro 1 do SQLite. (no such table: a<U+000A>b)"},
+        {"disco cheio, do quadro", QSqlError({}, "database or disk is full", QSqlError::StatementError, "13"),
+            "O disco está cheio. (database or disk is full)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(TS_Files::ErroSql(c.erro, caminho()).Descricao.toStdString(), c.texto);
+    }
+    // A trigger another program left in the working database calls a function the engine lacks.
+    ASSERT_EQ(grava("tsEST", "tsESTLVT", 1.0).Numero, 0);
+    ASSERT_TRUE(executa("CREATE TRIGGER alheio BEFORE UPDATE ON tsEST BEGIN SELECT nenhuma(); END"));
+    EXPECT_EQ(grava("tsEST", "tsESTLVT", 2.0).Descricao.toStdString(),
+        "O banco de dados recusou a gravação, com o erro 1 do SQLite. (no such function: nenhuma)");
+}
+
 TEST(GravaCampo, SemBancoAbertoDevolveOErro)
 {
     const ResultadoArquivo r

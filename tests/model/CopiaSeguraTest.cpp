@@ -1,5 +1,7 @@
 #include "model/CopiaSegura.h"
 
+#include "model/MotivosArquivo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
@@ -10,11 +12,16 @@
 #include <atomic>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <optional>
+#include <sched.h>
 #include <sqlite3.h>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -104,6 +111,83 @@ TEST(CopiaSegura, CopiaDeArquivoEmAlteracaoEUmSoEstado)
         waitpid(escritor, nullptr, 0);
         EXPECT_EQ(outros.join(u' ').toStdString(), "");
         EXPECT_GT(lidas, c.leituras * 2 / 3);
+    }
+}
+
+// The block's text, run in a child process in a user namespace of its own whose inotify limit of that name is 0, as
+// a system at its limits; its capabilities gone, file permissions bind it as they bind any user. Nothing when the
+// system gives no such namespace.
+std::optional<QString> SemInotify(const char* limite, const std::function<QString()>& bloco)
+{
+    int canal[2];
+    if (pipe(canal) != 0)
+        return std::nullopt;
+    const uid_t uid = geteuid();
+    const gid_t gid = getegid();
+    const pid_t filho = fork();
+    if (filho == 0) {
+        close(canal[0]);
+        auto escreve = [](const std::string& arquivo, const std::string& texto) {
+            const int fd = open(arquivo.c_str(), O_WRONLY);
+            const bool ok = fd >= 0 && write(fd, texto.data(), texto.size()) == ssize_t(texto.size());
+            if (fd >= 0)
+                close(fd);
+            return ok;
+        };
+        __user_cap_header_struct cabecalho {_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct nenhuma[2] {};
+        if (unshare(CLONE_NEWUSER) != 0 || !escreve("/proc/self/setgroups", "deny")
+            || !escreve("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1")
+            || !escreve("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1")
+            || (limite && !escreve(std::string("/proc/sys/user/") + limite, "0"))
+            || syscall(SYS_capset, &cabecalho, nenhuma) != 0)
+            _exit(77);
+        const QByteArray texto = bloco().toUtf8();
+        _exit(write(canal[1], texto.constData(), size_t(texto.size())) == texto.size() ? 0 : 1);
+    }
+    close(canal[1]);
+    QByteArray lido;
+    char parte[4096];
+    for (ssize_t n; (n = read(canal[0], parte, sizeof parte)) > 0;)
+        lido.append(parte, n);
+    close(canal[0]);
+    int estado = 0;
+    waitpid(filho, &estado, 0);
+    if (!WIFEXITED(estado) || WEXITSTATUS(estado) == 77)
+        return std::nullopt;
+    return QString::fromUtf8(lido);
+}
+
+// A file in log mode that this user may not write is copied without the engine's read transaction, watched by the
+// system for a write of another program meanwhile. A system that refuses the watch, out of instances or out of
+// watches, is named with what to do, not taken for another program changing the file; watched, the file copies.
+TEST(CopiaSegura, VigiaRecusadaPeloSistemaDizOQueFazer)
+{
+    const QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("log.dts"));
+    ASSERT_TRUE(Executa(arquivo, "PRAGMA journal_mode = WAL; CREATE TABLE a (v); INSERT INTO a VALUES (1)"));
+    ASSERT_EQ(chmod(QFile::encodeName(arquivo).constData(), 0444), 0);
+    struct Caso {
+        const char* limite;
+        QString motivo;
+    };
+    const Caso casos[] = {
+        {nullptr, QString()},
+        {"max_inotify_instances", MotivosArquivo::SemVigia(EMFILE)},
+        {"max_inotify_watches", MotivosArquivo::SemVigia(ENOSPC)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.limite ? c.limite : "com vigia");
+        const std::optional<QString> motivo = SemInotify(c.limite, [&arquivo] {
+            const QTemporaryDir privada;
+            ConexaoLimitada::Orcamento orcamento;
+            return CopiaSegura::Copia(arquivo, privada, &orcamento).Descricao;
+        });
+        if (!motivo)
+            GTEST_SKIP() << "O sistema não oferece espaços de nomes de usuário.";
+        EXPECT_EQ(motivo->toStdString(), c.motivo.toStdString());
+        EXPECT_EQ(motivo->startsWith(QStringLiteral("O sistema recusou vigiar o arquivo durante a leitura")),
+            c.limite != nullptr);
     }
 }
 

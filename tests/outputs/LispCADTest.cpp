@@ -157,12 +157,17 @@ TEST_F(LispCAD_, CaminhoComAspasOuControleERecusadoSemGravarNada)
         const char* nome;
         QString exe;
         QString programa;
+        QString citado; // the path refused, as the message quotes it
     };
     const Caso casos[] = {
-        {"aspas na pasta do executável", cad(QStringLiteral("x\"(cmd)/acad.exe")), QStringLiteral("/opt/E")},
-        {"quebra de linha na pasta do executável", cad(QStringLiteral("x\n(cmd)/acad.exe")), QStringLiteral("/opt/E")},
-        {"tabulação no nome do executável", cad(QStringLiteral("ac\tad.exe")), QStringLiteral("/opt/E")},
-        {"aspas no diretório do programa", cad(QStringLiteral("acad.exe")), QStringLiteral("/opt/E\"")},
+        {"aspas na pasta do executável", cad(QStringLiteral("x\"(cmd)/acad.exe")), QStringLiteral("/opt/E"),
+            cad(QStringLiteral("x\"(cmd)/acad.exe"))},
+        {"quebra de linha na pasta do executável", cad(QStringLiteral("x\n(cmd)/acad.exe")), QStringLiteral("/opt/E"),
+            cad(QStringLiteral("x<U+000A>(cmd)/acad.exe"))},
+        {"tabulação no nome do executável", cad(QStringLiteral("ac\tad.exe")), QStringLiteral("/opt/E"),
+            cad(QStringLiteral("ac<U+0009>ad.exe"))},
+        {"aspas no diretório do programa", cad(QStringLiteral("acad.exe")), QStringLiteral("/opt/E\""),
+            QStringLiteral("/opt/E\"")},
     };
     escreve(cad("acad.lsp"), "(a)\r\n");
     for (const Caso& c : casos) {
@@ -170,7 +175,10 @@ TEST_F(LispCAD_, CaminhoComAspasOuControleERecusadoSemGravarNada)
         DefineDiretorioPrograma(c.programa);
         const ResultadoArquivo r = LispCAD::InstalaLispCAD(QStringLiteral("AutoCAD"), c.exe);
         EXPECT_EQ(r.Numero, LispCAD::CaminhoRecusado);
-        EXPECT_TRUE(r.Descricao.contains(QStringLiteral("aspas ou caracteres de controle")));
+        EXPECT_EQ(r.Descricao.toStdString(),
+            (QStringLiteral("O caminho ") + c.citado
+                + QStringLiteral(" contém aspas ou caracteres de controle e não pode ser usado."))
+                .toStdString());
         EXPECT_EQ(le(cad("acad.lsp")), "(a)\r\n");
         EXPECT_FALSE(QFile::exists(cad("acad.old")));
     }

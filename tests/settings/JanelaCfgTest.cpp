@@ -301,8 +301,19 @@ TEST(JanelaCfg, ValoresRecusadosDoArquivoAvisamUmaVezNaPartida)
         // The rule before trimming, which takes these for blanks at either end.
         {"próxima linha no fim", "tsCFGCONCFCK\r\n250\x85\r\n", {controle("[ 250<U+0085> ] contém"), fim},
             "tsCFGCONCFCK\r\n150\r\n"},
-        {"próxima linha em UTF-8, lida em 8 bits", "tsCFGCONCFCK\r\n250\xC2\x85\r\n",
-            {controle("[ 250\u00C2<U+0085> ] contém"), fim}, "tsCFGCONCFCK\r\n150\r\n"},
+        // Read as the file's paths are: a character beyond ASCII in UTF-8 is one character.
+        {"próxima linha em UTF-8", "tsCFGCONCFCK\r\n250\xC2\x85\r\n", {controle("[ 250<U+0085> ] contém"), fim},
+            "tsCFGCONCFCK\r\n150\r\n"},
+        {"separador de linha em UTF-8 no fim", "tsCFGCONCFCK\r\n250\xE2\x80\xA8\r\n",
+            {inicio
+                    + QStringLiteral(
+                        "fck (tsCFGCONCFCK) [ 250<U+2028> ] não é um número; vale o valor de fábrica, 150."),
+                fim},
+            "tsCFGCONCFCK\r\n150\r\n"},
+        {"espaço não separável em 8 bits no fim", "tsCFGCONCFCK\r\n250\xA0\r\n",
+            {inicio + QStringLiteral("fck (tsCFGCONCFCK) [ 250\u00A0 ] não é um número; vale o valor de fábrica, 150."),
+                fim},
+            "tsCFGCONCFCK\r\n150\r\n"},
         {"tabulação vertical no início",
             "tsCFGCONCFCK\r\n\x0B"
             "250\r\n",
@@ -345,6 +356,60 @@ TEST(JanelaCfg, ValoresRecusadosDoArquivoAvisamUmaVezNaPartida)
         EXPECT_EQ(bytesDoCfg().toStdString(), c.depois.toStdString());
         reinicia();
         EXPECT_TRUE(Roteiro().caixas.empty());
+    }
+}
+
+// A key line that is the key with blanks (spaces, tabs) around it is the key's line: its value is taken, nothing is
+// said, and the next Save writes the line as the key alone. Another character around the key, which shows as nothing
+// (another space, a line separator, a format character, in UTF-8 or in 8 bits), is said by its code: the value takes
+// its factory value and the line is written as the key at once.
+TEST(JanelaCfg, LinhaDaChaveComBrancosOuOutrosCaracteres)
+{
+    struct Caso {
+        const char* nome;
+        QByteArray linha;
+        const char* recusa; // none: the value taken
+    };
+    const Caso casos[] = {
+        {"tabulação depois", "tsCFGCONCFCK\t", nullptr},
+        {"espaço antes", " tsCFGCONCFCK", nullptr},
+        {"brancos dos dois lados", "\t tsCFGCONCFCK \t", nullptr},
+        {"separador de linha em UTF-8 depois", "tsCFGCONCFCK\xE2\x80\xA8",
+            "[ tsCFGCONCFCK<U+2028> ] com caracteres que não são brancos ao lado da chave (U+2028)"},
+        {"espaço não separável em 8 bits antes", "\xA0tsCFGCONCFCK",
+            "[ \u00A0tsCFGCONCFCK ] com caracteres que não são brancos ao lado da chave (U+00A0)"},
+        {"espaço não separável em UTF-8 e espaço depois", "tsCFGCONCFCK\xC2\xA0 ",
+            "[ tsCFGCONCFCK\u00A0  ] com caracteres que não são brancos ao lado da chave (U+00A0)"},
+        {"tabulação e espaço de largura zero", "\ttsCFGCONCFCK\xE2\x80\x8B",
+            "[ <U+0009>tsCFGCONCFCK<U+200B> ] com caracteres que não são brancos ao lado da chave (U+200B)"},
+    };
+    ComLocale l(LocaleVirgula());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        FechaPrograma();
+        const QByteArray resto = "\r\n250\r\ntsCFGCOBMIN\r\n2\r\n";
+        GravaBytes(ModuleCFGFile::CaminhoCfg(), c.linha + resto);
+        reinicia();
+        if (!c.recusa) {
+            EXPECT_TRUE(Roteiro().caixas.empty()) << Roteiro().caixas[0].texto.toStdString();
+            EXPECT_FLOAT_EQ(ParametrosCalculo.Fck, 250);
+            EXPECT_EQ(bytesDoCfg(), c.linha + resto);
+            CFG* cfg = abreCfg();
+            arma(cfg->buttoncfgsave);
+            cfg->ButtonCFGSave_Click();
+            EXPECT_TRUE(bytesDoCfg().startsWith("tsCFGCONCFCK" + resto)) << bytesDoCfg().toStdString();
+            EXPECT_EQ(bytesDoCfg().count("tsCFGCONCFCK"), 1);
+            continue;
+        }
+        ASSERT_EQ(Roteiro().caixas.size(), 1u);
+        EXPECT_EQ(Roteiro().caixas[0].texto.split(QChar(13)).join(u'\n').toStdString(),
+            (QStringLiteral("No arquivo de configuração, fck (tsCFGCONCFCK) tem a linha da chave ")
+                + QString::fromUtf8(c.recusa)
+                + QStringLiteral("; vale o valor de fábrica, 150.\nO arquivo de configuração passa a guardar esses "
+                                 "valores de fábrica."))
+                .toStdString());
+        EXPECT_FLOAT_EQ(ParametrosCalculo.Fck, 150);
+        EXPECT_EQ(bytesDoCfg().toStdString(), "tsCFGCONCFCK\r\n150\r\ntsCFGCOBMIN\r\n2\r\n");
     }
 }
 

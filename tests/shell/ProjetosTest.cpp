@@ -291,9 +291,9 @@ TEST_F(ArquivosDeProjeto, RecentesGuardamQualquerCaminho)
 }
 
 // An entry of the list whose path or key line holds a control character, which the settings file refuses to
-// store again: left out when the list is read, named once by the character's code; the list goes on, and the
-// next start says nothing.
-TEST_F(ArquivosDeProjeto, RecenteComCaractereDeControleSaiDaLista)
+// store again, or whose key line has around the key a character that is no blank: left out when the list is read,
+// named once by the character's code; the list goes on, and the next start says nothing.
+TEST_F(ArquivosDeProjeto, RecenteRecusadoSaiDaLista)
 {
     struct Caso {
         const char* nome;
@@ -302,6 +302,8 @@ TEST_F(ArquivosDeProjeto, RecenteComCaractereDeControleSaiDaLista)
     };
     const QString controle = arquivo(QStringLiteral("b.dts\u0001"));
     const QString proxima = arquivo(QStringLiteral("a\u0085b.dts"));
+    // Quoted without its middle, the character at the end stays in sight.
+    const QString longo = arquivo(QString(240, u'x') + QStringLiteral(".dts\u0001"));
     auto valor = [](const QString& caminho) { return ModuleCFGFile::ValorDoCaminho(caminho).toLatin1(); };
     const QString contem = QStringLiteral(" ] contém um caractere de controle");
     const QString chave = QStringLiteral(" ] com um caractere de controle");
@@ -310,10 +312,17 @@ TEST_F(ArquivosDeProjeto, RecenteComCaractereDeControleSaiDaLista)
             QStringLiteral("LASTPRJ1 [ ") + arquivo(QStringLiteral("b.dts<U+0001>")) + contem},
         {"C1 no caminho, em UTF-8", "LASTPRJ1\r\n" + valor(proxima),
             QStringLiteral("LASTPRJ1 [ ") + arquivo(QStringLiteral("a<U+0085>b.dts")) + contem},
+        {"C0 no fim de um caminho longo", "LASTPRJ1\r\n" + valor(longo),
+            QStringLiteral("LASTPRJ1 [ ") + longo.left(100) + QChar(0x2026) + QString(88, u'x')
+                + QStringLiteral(".dts<U+0001>") + contem},
         {"C0 no fim da chave", "LASTPRJ1\x01\r\n" + valor(arquivo(QStringLiteral("c.dts"))),
             QStringLiteral("LASTPRJ1 tem a linha da chave [ LASTPRJ1<U+0001>") + chave},
         {"C1 no início da chave", "\x85LASTPRJ1\r\n" + valor(arquivo(QStringLiteral("c.dts"))),
             QStringLiteral("LASTPRJ1 tem a linha da chave [ <U+0085>LASTPRJ1") + chave},
+        {"separador de linha em UTF-8 depois da chave",
+            "LASTPRJ1\xE2\x80\xA8\r\n" + valor(arquivo(QStringLiteral("c.dts"))),
+            QStringLiteral("LASTPRJ1 tem a linha da chave [ LASTPRJ1<U+2028> ] com caracteres que não são brancos ao "
+                           "lado da chave (U+2028)")},
     };
     ComLocale l(LocaleVirgula());
     Principal();
@@ -345,6 +354,78 @@ TEST_F(ArquivosDeProjeto, RecenteComCaractereDeControleSaiDaLista)
         EXPECT_TRUE(Roteiro().caixas.empty()) << Roteiro().caixas[0].texto.toStdString();
         EXPECT_EQ(Recentes(), (QStringList {Item(1, "d.dts"), Item(2, "b.dts")}));
     }
+}
+
+// A key line of the list with blanks (spaces, tabs) around the key is the key's: its entry stays, nothing is said,
+// and the next store of the list writes the line as the key alone.
+TEST_F(ArquivosDeProjeto, RecenteComBrancosNaLinhaDaChaveFica)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    ESTGEOMET* g = AplicaConcepcao(QStringLiteral("020"));
+    g->tsGEOLVT->setText(QStringLiteral("2,8"));
+    g->tsGEOLX->setText(QStringLiteral("1,2"));
+    SalvaComo(arquivo(QStringLiteral("a.dts")));
+    SalvaComo(arquivo(QStringLiteral("b.dts")));
+    FechaPrograma();
+    auto valor
+        = [](const char* nome) { return ModuleCFGFile::ValorDoCaminho(arquivo(QString::fromLatin1(nome))).toLatin1(); };
+    GravaBytes(ModuleCFGFile::CaminhoCfg(),
+        " LASTPRJ1\r\n" + valor("a.dts") + "\r\nLASTPRJ2\t \r\n" + valor("b.dts") + "\r\n");
+    Roteiro().caixas.clear();
+    Principal();
+    EXPECT_TRUE(Roteiro().caixas.empty()) << Roteiro().caixas[0].texto.toStdString();
+    EXPECT_EQ(Recentes(), (QStringList {Item(1, "a.dts"), Item(2, "b.dts")}));
+    Janela<MDIMAIN>()->LASTPRJ[1]->trigger();
+    EXPECT_EQ(Recentes(), (QStringList {Item(1, "b.dts"), Item(2, "a.dts")}));
+    // The settings the start wrote follow.
+    const QByteArray depois = LeBytes(ModuleCFGFile::CaminhoCfg());
+    EXPECT_TRUE(depois.startsWith("LASTPRJ1\r\n" + valor("b.dts") + "\r\nLASTPRJ2\r\n" + valor("a.dts") + "\r\n"))
+        << depois.toStdString();
+    EXPECT_EQ(depois.count("LASTPRJ"), 4);
+}
+
+// A program folder the engineer may not write keeps the recent list from being stored: its notice and the failure
+// are said once in a session, not again at Open and Save As, whose dialogs start from the list; the next start
+// says them again.
+TEST_F(ArquivosDeProjeto, RecentesQueNaoSeGravamAvisamUmaVezPorSessao)
+{
+    ComLocale l(LocaleVirgula());
+    // The settings in the file, so that the start has nothing of its own to store.
+    Principal();
+    FechaPrograma();
+    QByteArray cfg = LeBytes(ModuleCFGFile::CaminhoCfg());
+    ASSERT_TRUE(cfg.contains("tsCFGCONCFCK"));
+    GravaBytes(ModuleCFGFile::CaminhoCfg(),
+        cfg + "LASTPRJ1\r\n" + ModuleCFGFile::ValorDoCaminho(arquivo(QStringLiteral("a\u0001.dts"))).toLatin1()
+            + "\r\n");
+    const QStringList esperadas = {
+        QStringLiteral("No arquivo de configuração, o projeto recente LASTPRJ1 [ ")
+            + arquivo(QStringLiteral("a<U+0001>.dts"))
+            + QStringLiteral(" ] contém um caractere de controle; sai da lista de projetos recentes."),
+        QStringLiteral("Não foi possível gravar a lista de projetos recentes em ") + ModuleCFGFile::CaminhoCfg() + u'.',
+    };
+    auto ditas = [] {
+        QStringList r;
+        for (const MensagensRoteiro::Caixa& c : Roteiro().caixas)
+            r << c.texto.section(QChar(13), 0, 0);
+        return r.join(u'\n').toStdString();
+    };
+    EXPECT_TRUE(SemPermissao(DiretorioPrograma(), [&] {
+        Roteiro().caixas.clear();
+        Principal();
+        EXPECT_EQ(ditas(), esperadas.join(u'\n').toStdString());
+        const size_t dialogos = DialogoDoTeste().aberturas.size();
+        Janela<MDIMAIN>()->OPENPRJ->trigger();
+        Projetos::SalvarComo();
+        EXPECT_EQ(DialogoDoTeste().aberturas.size(), dialogos + 2);
+        EXPECT_EQ(ditas(), esperadas.join(u'\n').toStdString());
+        FechaPrograma();
+        Roteiro().caixas.clear();
+        Principal();
+        EXPECT_EQ(ditas(), esperadas.join(u'\n').toStdString());
+        return !HasFailure();
+    }));
 }
 
 // A project deep in folders: its item keeps the start and the name of the path within the main window's

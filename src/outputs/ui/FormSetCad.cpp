@@ -141,7 +141,8 @@ void FormSetCad::Command2_Click()
         return recusa(Text2, QStringLiteral("Escolha o arquivo da plataforma CAD."));
     const QString exe = arquivoExistente(Text2->text());
     if (exe.isEmpty())
-        return recusa(Text2, QStringLiteral("O arquivo ") + Trecho(Text2->text()) + QStringLiteral(" não existe."));
+        return recusa(
+            Text2, QStringLiteral("O arquivo ") + TrechoDoCaminho(Text2->text()) + QStringLiteral(" não existe."));
     if (instala(Combo1->currentData().toInt(), exe))
         Janelas::Descarrega(this);
 }
@@ -170,7 +171,7 @@ bool FormSetCad::instala(int plataforma, const QString& exe)
         {QStringLiteral("PathCAD"), ModuleCFGFile::ValorDoCaminho(exe)},
         {QStringLiteral("CADver"), QString::number(plataforma)}});
     if (c.Numero != 0) {
-        avisa(QStringLiteral("Não foi possível gravar o arquivo ") + Trecho(c.Arquivo) + QStringLiteral(" (")
+        avisa(QStringLiteral("Não foi possível gravar o arquivo ") + TrechoDoCaminho(c.Arquivo) + QStringLiteral(" (")
             + c.Descricao + QStringLiteral(")."));
         return false;
     }

@@ -208,7 +208,7 @@ std::unique_ptr<QTextDocument> Documento(const QString& codigo, const QString& t
     QFile modelo(caminho);
     if (!modelo.open(QIODevice::ReadOnly)) {
         Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
-            QStringLiteral("Não foi possível ler o modelo do relatório:\n") + Trecho(caminho));
+            QStringLiteral("Não foi possível ler o modelo do relatório:\n") + TrechoDoCaminho(caminho));
         return nullptr;
     }
     QMap<QString, QString> valores;

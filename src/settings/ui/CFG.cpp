@@ -304,7 +304,7 @@ void CFG::avisa(const ResultadoArquivo& r)
 {
     if (r.Numero != 0)
         Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
-            QStringLiteral("Não foi possível gravar o arquivo de configuração ") + Trecho(r.Arquivo)
+            QStringLiteral("Não foi possível gravar o arquivo de configuração ") + TrechoDoCaminho(r.Arquivo)
                 + QStringLiteral(".") + QChar(13) + r.Descricao);
 }
 

@@ -247,7 +247,7 @@ void MDIMAIN::Form_Load()
     Module_FUNCOES::AplicaConfiguracao();
     TS_Buttons::DesabilitaSaidas();
     Projetos::Novo();
-    Projetos::MostraRecentes();
+    Projetos::Inicia();
 }
 
 void MDIMAIN::Form_Unload()
@@ -331,7 +331,7 @@ void MDIMAIN::buttontoolnewClick()
         r = TS_Files::AbreBancoProjeto(r.Arquivo);
     if (r.Numero != 0)
         Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
-            QStringLiteral("Não foi possível criar o banco de dados do projeto ") + Trecho(r.Arquivo)
+            QStringLiteral("Não foi possível criar o banco de dados do projeto ") + TrechoDoCaminho(r.Arquivo)
                 + QStringLiteral(".") + QChar(13) + r.Descricao);
 }
 

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -57,15 +58,24 @@ void atencao(const QString& texto, const ResultadoArquivo& r)
 
 QByteArray resumo();
 
-// The recent projects as read or stored; the entries left out are told, and so is a failure to store the list.
+// What the recent list has said in this session: a list the settings file cannot take would say it again at
+// every reading.
+QSet<QString> ditosDosRecentes;
+
+// The recent projects as read or stored; the entries left out are told, and so is a failure to store the list,
+// each once in the session.
 QStringList recentes(const ProjetosRecentes::Lista& l)
 {
-    if (!l.aviso.isEmpty())
+    if (!l.aviso.isEmpty() && !ditosDosRecentes.contains(l.aviso)) {
+        ditosDosRecentes.insert(l.aviso);
         Mensagens::Atual().Mostra(Mensagens::Icone::Exclamacao, QStringLiteral("ATENÇÃO!"), l.aviso);
-    if (l.erro.Numero != 0)
-        atencao(QStringLiteral("Não foi possível gravar a lista de projetos recentes em ") + Trecho(l.erro.Arquivo)
-                + QStringLiteral("."),
-            l.erro);
+    }
+    const QString falha = QStringLiteral("Não foi possível gravar a lista de projetos recentes em ")
+        + TrechoDoCaminho(l.erro.Arquivo) + QStringLiteral(".");
+    if (l.erro.Numero != 0 && !ditosDosRecentes.contains(falha)) {
+        ditosDosRecentes.insert(falha);
+        atencao(falha, l.erro);
+    }
     return l.caminhos;
 }
 
@@ -214,8 +224,8 @@ bool AbreProjeto(const QString& caminho)
     // Everything is read and checked before any window is touched.
     const ArquivoProjeto::Leitura l = ArquivoProjeto::LeProjeto(caminho);
     if (l.resultado.Numero != 0) {
-        atencao(
-            QStringLiteral("Não foi possível abrir o projeto ") + Trecho(caminho) + QStringLiteral("."), l.resultado);
+        atencao(QStringLiteral("Não foi possível abrir o projeto ") + TrechoDoCaminho(caminho) + QStringLiteral("."),
+            l.resultado);
         MostraRecentes();
         return false;
     }
@@ -249,7 +259,8 @@ bool SalvarComo()
         // The dialog asked only about the name as typed: the file the extension leads to is asked about here.
         if (QFileInfo::exists(caminho)
             && Mensagens::Atual().SimNao(QStringLiteral("Salvar Projeto Como"),
-                   QStringLiteral("O arquivo ") + Trecho(caminho) + QStringLiteral(" já existe. Deseja substituí-lo?"))
+                   QStringLiteral("O arquivo ") + TrechoDoCaminho(caminho)
+                       + QStringLiteral(" já existe. Deseja substituí-lo?"))
                 != Mensagens::Sim)
             return false;
     }
@@ -264,7 +275,9 @@ bool SalvaEm(const QString& caminho)
     const ResultadoArquivo r = ArquivoProjeto::SalvaProjeto(
         TS_Files::BancoProjeto, codigo, TS_OBJ::DefineGeometria, UltimoCalculo::Arranjos(), caminho);
     if (r.Numero != 0) {
-        atencao(QStringLiteral("Não foi possível salvar o projeto em ") + Trecho(caminho) + QStringLiteral("."), r);
+        atencao(
+            QStringLiteral("Não foi possível salvar o projeto em ") + TrechoDoCaminho(caminho) + QStringLiteral("."),
+            r);
         return false;
     }
     lembra(caminho);
@@ -274,6 +287,12 @@ bool SalvaEm(const QString& caminho)
 void MostraRecentes()
 {
     mostraRecentes(recentes(ProjetosRecentes::Le()));
+}
+
+void Inicia()
+{
+    ditosDosRecentes.clear();
+    MostraRecentes();
 }
 
 void AbreRecente(int indice)

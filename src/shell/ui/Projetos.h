@@ -27,6 +27,8 @@ bool SalvaEm(const QString& caminho);
 
 // The recent projects in LASTPRJ 1 to 4, with the separator L3 when there is any.
 void MostraRecentes();
+// At start-up: the recent projects shown; what their list has to say is said once from here to the end.
+void Inicia();
 void AbreRecente(int indice);
 
 } // namespace Projetos
