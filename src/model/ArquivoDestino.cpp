@@ -5,8 +5,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +30,37 @@ unsigned mascara()
                 return m;
         }
     return 077;
+}
+
+// The journal's mark, with which the record of a change over several databases ends too.
+constexpr char MarcaDiario[] = "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7";
+
+// A hot journal of the size given, at least 16 bytes, whose first byte and last 16 bytes these are, ends in that record.
+bool nomeiaOutro(char primeiro, const char* fim, qint64 tamanho)
+{
+    if (primeiro == 0 || memcmp(fim + 8, MarcaDiario, 8) != 0)
+        return false;
+    const quint32 n = qFromBigEndian<quint32>(fim);
+    return n > 0 && n <= tamanho - 16;
+}
+
+// The same of the journal at the path, read as found: a pipe put there since is not waited on.
+bool diarioNomeiaOutro(const QByteArray& nome)
+{
+    const int fd = open(nome.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
+    struct stat st { };
+    char primeiro = 0, fim[16];
+    const bool nomeia = fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 16
+        && pread(fd, &primeiro, 1, 0) == 1 && pread(fd, fim, 16, st.st_size - 16) == 16
+        && nomeiaOutro(primeiro, fim, st.st_size);
+    if (fd >= 0)
+        close(fd);
+    return nomeia;
+}
+
+QString aoLado(const QString& vizinho)
+{
+    return QStringLiteral("Ao lado do arquivo, ") + Trecho(QFileInfo(vizinho).fileName());
 }
 
 } // namespace
@@ -67,16 +100,28 @@ QString VizinhoNaoComum(const QString& caminho)
     for (const char* sufixo : Vizinhos) {
         const QString vizinho = caminho + QLatin1String(sufixo);
         const QByteArray nome = QFile::encodeName(vizinho);
-        struct stat st { };
-        // A link is what it leads to; one that leads nowhere is no file either. Another program's journal may
-        // go between the two looks.
-        if (stat(nome.constData(), &st) == 0 ? S_ISREG(st.st_mode)
-                                             : lstat(nome.constData(), &st) != 0 || S_ISREG(st.st_mode))
+        struct stat st { }, alvo { };
+        // Another program's journal may go between the looks.
+        if (lstat(nome.constData(), &st) != 0)
             continue;
-        return MotivosArquivo::NaoComum(
-            st.st_mode, QStringLiteral("Ao lado do arquivo, ") + Trecho(QFileInfo(vizinho).fileName()));
+        // A link to what is no file is named by what it leads to.
+        if (S_ISLNK(st.st_mode) && stat(nome.constData(), &alvo) == 0 && !S_ISREG(alvo.st_mode))
+            st = alvo;
+        if (!S_ISREG(st.st_mode))
+            return MotivosArquivo::NaoComum(st.st_mode, aoLado(vizinho));
+        if (access(nome.constData(), R_OK) != 0 && errno == EACCES)
+            return MotivosArquivo::SemLeitura(aoLado(vizinho));
+        if (sufixo == Vizinhos[0] && diarioNomeiaOutro(nome))
+            return MotivosArquivo::NomeiaOutroArquivo(aoLado(vizinho));
     }
     return {};
+}
+
+QString DiarioNomeiaOutro(const QString& caminho, const QByteArray& diario)
+{
+    return diario.size() >= 16 && nomeiaOutro(diario[0], diario.constData() + diario.size() - 16, diario.size())
+        ? MotivosArquivo::NomeiaOutroArquivo(aoLado(caminho + QLatin1String(Vizinhos[0])))
+        : QString();
 }
 
 bool Herda(const QString& novo, const QString& caminho)
