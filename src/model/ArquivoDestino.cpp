@@ -5,10 +5,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QtEndian>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,15 +31,12 @@ unsigned mascara()
 }
 
 // The journal's mark, with which the record of a change over several databases ends too.
-constexpr char MarcaDiario[] = "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7";
+constexpr QByteArrayView MarcaDiario("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
 
-// A hot journal of the size given, at least 16 bytes, whose first byte and last 16 bytes these are, ends in that record.
-bool nomeiaOutro(char primeiro, const char* fim, qint64 tamanho)
+// A journal of these bytes ends in that record.
+bool nomeiaOutro(QByteArrayView diario)
 {
-    if (primeiro == 0 || memcmp(fim + 8, MarcaDiario, 8) != 0)
-        return false;
-    const quint32 n = qFromBigEndian<quint32>(fim);
-    return n > 0 && n <= tamanho - 16;
+    return diario.size() >= 16 && diario.endsWith(MarcaDiario);
 }
 
 // The same of the journal at the path, read as found: a pipe put there since is not waited on.
@@ -49,10 +44,9 @@ bool diarioNomeiaOutro(const QByteArray& nome)
 {
     const int fd = open(nome.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
     struct stat st { };
-    char primeiro = 0, fim[16];
+    char fim[16];
     const bool nomeia = fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 16
-        && pread(fd, &primeiro, 1, 0) == 1 && pread(fd, fim, 16, st.st_size - 16) == 16
-        && nomeiaOutro(primeiro, fim, st.st_size);
+        && pread(fd, fim, 16, st.st_size - 16) == 16 && nomeiaOutro(QByteArrayView(fim, 16));
     if (fd >= 0)
         close(fd);
     return nomeia;
@@ -100,7 +94,8 @@ QString VizinhoNaoComum(const QString& caminho)
     for (const char* sufixo : Vizinhos) {
         const QString vizinho = caminho + QLatin1String(sufixo);
         const QByteArray nome = QFile::encodeName(vizinho);
-        struct stat st { }, alvo { };
+        struct stat st {
+        }, alvo {};
         // Another program's journal may go between the looks.
         if (lstat(nome.constData(), &st) != 0)
             continue;
@@ -119,9 +114,8 @@ QString VizinhoNaoComum(const QString& caminho)
 
 QString DiarioNomeiaOutro(const QString& caminho, const QByteArray& diario)
 {
-    return diario.size() >= 16 && nomeiaOutro(diario[0], diario.constData() + diario.size() - 16, diario.size())
-        ? MotivosArquivo::NomeiaOutroArquivo(aoLado(caminho + QLatin1String(Vizinhos[0])))
-        : QString();
+    return nomeiaOutro(diario) ? MotivosArquivo::NomeiaOutroArquivo(aoLado(caminho + QLatin1String(Vizinhos[0])))
+                               : QString();
 }
 
 bool Herda(const QString& novo, const QString& caminho)

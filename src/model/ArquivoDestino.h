@@ -24,10 +24,11 @@ QString NaoEArquivo(const QString& caminho, bool faltaConta = true);
 // one there is a regular file of its own. Nothing is opened that could make the program wait.
 QString VizinhoNaoComum(const QString& caminho);
 
-// Why the engine may not undo the journal of the file at the path, these its bytes as read, naming it: hot (its first
-// byte not zero), it ends in the record of a change over several databases (a name, its length and a checksum, 4 bytes
-// each, big-endian, then the journal's mark), and undoing it the engine would open the file named and may remove it.
-// The checksum and the name are not looked at: a record the engine would pass over is refused too. Empty otherwise.
+// Why the engine may not undo the journal of the file at the path, these its bytes as read, naming it: it ends in the
+// journal's mark, as the record of a change over several databases does (the name of another file, its length and a
+// checksum, 4 bytes each, big-endian, then the mark), and undoing it the engine would open the file named and may
+// remove it. Nothing else of the record is looked at: one the engine would pass over (in a journal it would not
+// undo, or with an empty name, one too long or a wrong checksum) is refused too. Empty otherwise.
 QString DiarioNomeiaOutro(const QString& caminho, const QByteArray& diario);
 
 // Gives the file written to take the place of the one at the path what that one has: its owner and group,

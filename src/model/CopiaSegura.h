@@ -16,9 +16,9 @@ namespace CopiaSegura {
 // undone as the engine would undo it; anything beside the file that the engine may not open, and a journal that
 // names another file, is refused before the engine looks. A file copied without the engine's read transaction (one
 // in log mode without another program's log and index beside it, one the engine cannot open) that another program
-// changed meanwhile, or may have, is refused as in use. The result names the copy; its number and text say why there is none. Given, the
-// step runs once the bytes of a file copied so are read, before those of its log and journal: there a test acts as
-// another program would meanwhile.
+// changed meanwhile, or may have, is refused as in use. The result names the copy; its number and text say why there is
+// none. Given, the step runs once the bytes of a file copied so are read, before those of its log and journal: there a
+// test acts as another program would meanwhile.
 ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, ConexaoLimitada::Orcamento* orcamento,
     const std::function<void()>& depoisDoArquivo = {});
 

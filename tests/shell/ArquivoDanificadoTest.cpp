@@ -468,7 +468,8 @@ TEST_F(ArquivosDanificados, VizinhoQueNaoEArquivoComumENomeadoEDeixado)
             ASSERT_TRUE(mkfifo(QFile::encodeName(pasta + QStringLiteral("/pipe")).constData(), 0644) == 0
                 && QFile::link(pasta + QStringLiteral("/pipe"), vizinho));
         else if (c.tipo == LinkParaArquivo)
-            ASSERT_TRUE(QFile::copy(obra, pasta + QStringLiteral("/outro")) && QFile::link(pasta + QStringLiteral("/outro"), vizinho));
+            ASSERT_TRUE(QFile::copy(obra, pasta + QStringLiteral("/outro"))
+                && QFile::link(pasta + QStringLiteral("/outro"), vizinho));
         else if (c.tipo == Ilegivel)
             ASSERT_TRUE(QFile::copy(obra, vizinho) && chmod(nome.constData(), 0600) == 0
                 && chmod(QFile::encodeName(pasta).constData(), 0777) == 0
@@ -499,8 +500,8 @@ TEST_F(ArquivosDanificados, VizinhoQueNaoEArquivoComumENomeadoEDeixado)
 }
 
 // A journal another program left in the middle of a change over several databases names another file at its end, which
-// the engine undoing the journal would open and remove: Open and Save refuse it at once, naming the journal, and the file
-// it names, an ordinary file of the engineer's or a pipe, stays as it was, as does everything beside the project.
+// the engine undoing the journal would open and remove: Open and Save refuse it at once, naming the journal, and the
+// file it names, an ordinary file of the engineer's or a pipe, stays as it was, as does everything beside the project.
 TEST_F(ArquivosDanificados, DiarioQueNomeiaOutroArquivoERecusado)
 {
     ComLocale l(LocaleVirgula());
