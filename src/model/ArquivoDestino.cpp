@@ -94,8 +94,8 @@ QString VizinhoNaoComum(const QString& caminho)
     for (const char* sufixo : Vizinhos) {
         const QString vizinho = caminho + QLatin1String(sufixo);
         const QByteArray nome = QFile::encodeName(vizinho);
-        struct stat st {
-        }, alvo {};
+        struct stat st { };
+        struct stat alvo { };
         // Another program's journal may go between the looks.
         if (lstat(nome.constData(), &st) != 0)
             continue;

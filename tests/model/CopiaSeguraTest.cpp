@@ -70,7 +70,7 @@ QString Valores(const QString& arquivo, const std::function<void()>& depoisDoArq
 }
 
 // Another program commits two states over and over, each changing a page at either end of the file, with a
-// journal or in the engine's log mode (a checkpoint after every commit): every copy is one of the states.
+// journal or in the engine's log mode (a checkpoint after every commit): every copy is one of the states, or none.
 TEST(CopiaSegura, CopiaDeArquivoEmAlteracaoEUmSoEstado)
 {
     struct Caso {
@@ -110,7 +110,8 @@ TEST(CopiaSegura, CopiaDeArquivoEmAlteracaoEUmSoEstado)
             const QString v = Valores(arquivo);
             if (v == QLatin1String("1/1") || v == QLatin1String("2/2"))
                 ++lidas;
-            else if (outros.size() < 5)
+            // A file in log mode copied while the other program opens it is refused as in use, never read as a mix.
+            else if (v != MotivosArquivo::EmUso() && outros.size() < 5)
                 outros << v;
         }
         kill(escritor, SIGKILL);
