@@ -36,9 +36,7 @@ int abre(const QString& caminho, QString& motivo, struct stat& st)
     if (fd < 0 && errno == ENOENT)
         motivo = MotivosArquivo::EmUso();
     else if (fd < 0)
-        motivo = errno == EACCES || errno == EPERM
-            ? QStringLiteral("O arquivo não pode ser lido: sem permissão de leitura.")
-            : MotivosArquivo::NaoLido();
+        motivo = errno == EACCES || errno == EPERM ? MotivosArquivo::SemLeitura() : MotivosArquivo::NaoLido();
     else if (fstat(fd, &st) != 0)
         motivo = MotivosArquivo::NaoLido();
     else if (!S_ISREG(st.st_mode))
@@ -117,17 +115,6 @@ QString desfaz(const QString& copia, ConexaoLimitada::Orcamento* orcamento)
                                                                        : MotivosArquivo::Motivo(q.lastError());
 }
 
-// Something lies beside the file that the engine would open with it.
-bool comVizinho(const QString& caminho)
-{
-    for (const char* sufixo : ArquivoDestino::Vizinhos) {
-        struct stat st { };
-        if (lstat(QFile::encodeName(caminho + QLatin1String(sufixo)).constData(), &st) == 0)
-            return true;
-    }
-    return false;
-}
-
 // Every change of the file from now on, as the system sees it happen: a write, a truncation, its links or
 // permissions changed, the file moved or removed. Unlike its times, which may keep one value over several
 // writes, no change goes unseen.
@@ -172,12 +159,12 @@ private:
 // reads, so the copy is one committed state. Without it, the file is watched while its bytes are read.
 class TravaDeLeitura {
 public:
-    // With nothing beside the file, a connection that may write, though only reads run on it: in log mode the
-    // engine makes a log and its index beside the file and, closing last, removes them, which a read-only
-    // connection cannot. What lies beside the file is another program's and is read as it is found: a journal
-    // left by a program that stopped halfway keeps the lock from being taken (the engine may not undo it here),
-    // as does any other failure of the engine, and the copy of the bytes tells. So does a file in log mode that
-    // this user may not write: a log made beside it would stay. The watch begins before anything is looked at.
+    // A connection that only reads: what lies beside the file is another program's and is read as it is found. A
+    // journal left by a program that stopped halfway keeps the lock from being taken (the engine may not undo it
+    // here), as does any other failure of the engine, and the copy of the bytes tells. In log mode the engine reads
+    // through a log and its index, and makes them where they do not both lie beside the file already; made by this
+    // connection, they would stay there: the copy of the bytes tells then too. The watch begins before anything is
+    // looked at.
     TravaDeLeitura(const QString& caminho, ConexaoLimitada::Orcamento* orcamento)
         : caminho(caminho)
         , vigia(caminho)
@@ -196,16 +183,12 @@ public:
         // The log looked at once: another program's may come and go meanwhile.
         struct stat log { };
         const bool comLog = stat(QFile::encodeName(caminho + QStringLiteral("-wal")).constData(), &log) == 0;
-        const bool aoLado = comLog || comVizinho(caminho);
-        const bool gravavel = !aoLado && access(QFile::encodeName(caminho).constData(), W_OK) == 0;
         modoLog = (cabeca.size() >= 20 && cabeca[18] == 2) || comLog;
         semIndice = !comIndice();
-        if (cabeca.size() < 20 || (modoLog && !aoLado && !gravavel)
+        if (cabeca.size() < 20 || (modoLog && (!comLog || semIndice))
             || (comLog && !(S_ISREG(log.st_mode) && log.st_size <= TamanhoMaximo)))
             return;
-        if (sqlite3_open_v2(QFile::encodeName(caminho).constData(), &m,
-                gravavel ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr)
-                == SQLITE_OK
+        if (sqlite3_open_v2(QFile::encodeName(caminho).constData(), &m, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
             && ConexaoLimitada::Limita(m, orcamento)) {
             sqlite3_busy_timeout(m, ConexaoLimitada::EsperaMaxima);
             const int r = sqlite3_exec(m, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
@@ -267,7 +250,8 @@ bool grava(const QString& nome, const QByteArray& conteudo)
 
 } // namespace
 
-ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, ConexaoLimitada::Orcamento* orcamento)
+ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, ConexaoLimitada::Orcamento* orcamento,
+    const std::function<void()>& depoisDoArquivo)
 {
     const QString copia = pasta.filePath(QStringLiteral("projeto.dts"));
     QString f = ArquivoDestino::VizinhoNaoComum(caminho);
@@ -284,10 +268,14 @@ ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, Conex
         if (bytes.isEmpty()) {
             // Its descriptor closed, the lock goes with it: the bytes are all read by then.
             f = leBytes(caminho, bytes);
+            if (depoisDoArquivo)
+                depoisDoArquivo();
             if (f.isEmpty() && QFileInfo(caminhoLog).isFile())
                 f = leBytes(caminhoLog, log);
             if (f.isEmpty() && !trava.travada && QFileInfo(caminhoDiario).isFile())
                 f = leBytes(caminhoDiario, diario);
+            if (f.isEmpty())
+                f = ArquivoDestino::DiarioNomeiaOutro(caminho, diario);
         }
         // Unwatched, a file no program wrote into cannot be told from one another program did.
         if (f.isEmpty() && !trava.UmEstado())

@@ -2,6 +2,8 @@
 #include "model/ConexaoLimitada.h"
 #include "model/ResultadoArquivo.h"
 
+#include <functional>
+
 class QString;
 class QTemporaryDir;
 
@@ -11,11 +13,14 @@ class QTemporaryDir;
 namespace CopiaSegura {
 
 // Copies the regular file at the path into the folder, with the change another program left unfinished
-// undone as the engine would undo it; anything beside the file that the engine would open and that is no
-// regular file is refused before the engine looks. A file copied without the engine's read transaction (one in
-// log mode this user may not write, one the engine cannot open) that another program changed meanwhile, or
-// may have, is refused as in use. The result names the copy; its number and text say why there is none.
-ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, ConexaoLimitada::Orcamento* orcamento);
+// undone as the engine would undo it; anything beside the file that the engine may not open, and a journal that
+// names another file, is refused before the engine looks. A file copied without the engine's read transaction (one
+// in log mode without another program's log and index beside it, one the engine cannot open) that another program
+// changed meanwhile, or may have, is refused as in use. The result names the copy; its number and text say why there is
+// none. Given, the step runs once the bytes of a file copied so are read, before those of its log and journal: there a
+// test acts as another program would meanwhile.
+ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, ConexaoLimitada::Orcamento* orcamento,
+    const std::function<void()>& depoisDoArquivo = {});
 
 // The file, its log and its journal as the system describes them now: another program's write into any of them
 // changes the mark, though not always one in the same tick of the system's clock.

@@ -56,7 +56,21 @@ QString NaoComum(unsigned modo, const QString& oQue)
         return oQue + QStringLiteral(" é um pipe, não um arquivo comum.");
     if (S_ISCHR(modo) || S_ISBLK(modo))
         return oQue + QStringLiteral(" é um dispositivo, não um arquivo comum.");
+    if (S_ISLNK(modo))
+        return oQue + QStringLiteral(" é um link, que o banco de dados não segue.");
     return oQue + QStringLiteral(" não é um arquivo comum.");
+}
+
+QString SemLeitura(const QString& oQue)
+{
+    return oQue + QStringLiteral(" não pode ser lido: sem permissão de leitura.");
+}
+
+QString NomeiaOutroArquivo(const QString& oQue)
+{
+    return oQue
+        + QStringLiteral(" é o diário de uma alteração em vários bancos de dados e nomeia outro arquivo, que o "
+                         "Tessarindo não abre nem apaga.");
 }
 
 QString Motivo(const QSqlError& e, bool gravacao)

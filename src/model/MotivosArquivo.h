@@ -16,6 +16,10 @@ QString GrandeOuLento();
 
 // What the path, or the thing named, is instead of a regular file, from the type bits of its mode.
 QString NaoComum(unsigned modo, const QString& oQue = QStringLiteral("O caminho"));
+// The file named may not be read by this user.
+QString SemLeitura(const QString& oQue = QStringLiteral("O arquivo"));
+// The journal named holds a change over several databases, and with it the name of another file.
+QString NomeiaOutroArquivo(const QString& oQue);
 
 // What an engine failure says of the file, read or written: the one wording of each failure. A write refused for
 // a reason outside the table is said as the engine's refusal, with its code, not as a damaged file.

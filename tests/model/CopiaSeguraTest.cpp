@@ -1,9 +1,11 @@
 #include "model/CopiaSegura.h"
 
+#include "comum/Arquivos.h"
 #include "model/MotivosArquivo.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -38,12 +40,25 @@ bool Executa(const QString& arquivo, const char* sql)
     return ok;
 }
 
-// The two values a state sets, as the private copy holds them; the reason when there is no copy.
-QString Valores(const QString& arquivo)
+// A file with the table a, 100 kB of another table and the table z, each of the two with one value 1, in the
+// journal mode given.
+bool CriaBanco(const QString& arquivo, const char* modo)
+{
+    return Executa(arquivo,
+        (std::string("PRAGMA journal_mode = ") + modo
+            + "; CREATE TABLE a (v); INSERT INTO a VALUES (1); CREATE TABLE meio (x); INSERT INTO meio "
+              "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 200) "
+              "SELECT randomblob(500) FROM c; CREATE TABLE z (v); INSERT INTO z VALUES (1)")
+            .c_str());
+}
+
+// The two values a state sets, as the private copy holds them; the reason when there is no copy. The step runs as
+// the copy gives it.
+QString Valores(const QString& arquivo, const std::function<void()>& depoisDoArquivo = {})
 {
     const QTemporaryDir pasta;
     ConexaoLimitada::Orcamento orcamento;
-    const ResultadoArquivo r = CopiaSegura::Copia(arquivo, pasta, &orcamento);
+    const ResultadoArquivo r = CopiaSegura::Copia(arquivo, pasta, &orcamento, depoisDoArquivo);
     if (r.Numero != 0)
         return r.Descricao;
     QString v;
@@ -59,7 +74,7 @@ QString Valores(const QString& arquivo)
 }
 
 // Another program commits two states over and over, each changing a page at either end of the file, with a
-// journal or in the engine's log mode (a checkpoint after every commit): every copy is one of the states.
+// journal or in the engine's log mode (a checkpoint after every commit): every copy is one of the states, or none.
 TEST(CopiaSegura, CopiaDeArquivoEmAlteracaoEUmSoEstado)
 {
     struct Caso {
@@ -80,12 +95,7 @@ TEST(CopiaSegura, CopiaDeArquivoEmAlteracaoEUmSoEstado)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.modo);
         const QString arquivo = pasta.filePath(QString::fromLatin1(c.modo));
-        ASSERT_TRUE(Executa(arquivo,
-            (std::string("PRAGMA journal_mode = ") + c.modo
-                + "; CREATE TABLE a (v); INSERT INTO a VALUES (1); CREATE TABLE meio (x); INSERT INTO meio "
-                  "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 200) "
-                  "SELECT randomblob(500) FROM c; CREATE TABLE z (v); INSERT INTO z VALUES (1)")
-                .c_str()));
+        ASSERT_TRUE(CriaBanco(arquivo, c.modo));
         const pid_t escritor = fork();
         if (escritor == 0) {
             sqlite3* b = nullptr;
@@ -104,7 +114,8 @@ TEST(CopiaSegura, CopiaDeArquivoEmAlteracaoEUmSoEstado)
             const QString v = Valores(arquivo);
             if (v == QLatin1String("1/1") || v == QLatin1String("2/2"))
                 ++lidas;
-            else if (outros.size() < 5)
+            // A file in log mode copied while the other program opens it is refused as in use, never read as a mix.
+            else if (v != MotivosArquivo::EmUso() && outros.size() < 5)
                 outros << v;
         }
         kill(escritor, SIGKILL);
@@ -188,6 +199,160 @@ TEST(CopiaSegura, VigiaRecusadaPeloSistemaDizOQueFazer)
         EXPECT_EQ(motivo->toStdString(), c.motivo.toStdString());
         EXPECT_EQ(motivo->startsWith(QStringLiteral("O sistema recusou vigiar o arquivo durante a leitura")),
             c.limite != nullptr);
+    }
+}
+
+// Another program, in a process of its own, runs the statements on the file and stays there, its connection open,
+// until it is killed as a crash would end it; -1 when the statements fail.
+pid_t OutroPrograma(const QString& arquivo, const char* sql)
+{
+    int canal[2];
+    if (pipe(canal) != 0)
+        return -1;
+    const pid_t outro = fork();
+    if (outro == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        sqlite3* b = nullptr;
+        const bool ok = sqlite3_open(QFile::encodeName(arquivo).constData(), &b) == SQLITE_OK
+            && sqlite3_exec(b, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+        (void)!write(canal[1], ok ? "s" : "n", 1);
+        pause();
+        _exit(0);
+    }
+    char feito = 'n';
+    const bool ok = read(canal[0], &feito, 1) == 1 && feito == 's';
+    close(canal[0]);
+    close(canal[1]);
+    if (!ok) {
+        kill(outro, SIGKILL);
+        waitpid(outro, nullptr, 0);
+    }
+    return ok ? outro : -1;
+}
+
+void Para(pid_t outro)
+{
+    kill(outro, SIGKILL);
+    waitpid(outro, nullptr, 0);
+}
+
+QString AoLado(const QTemporaryDir& pasta)
+{
+    return QDir(pasta.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+        .join(u' ');
+}
+
+// Reading a file in the engine's log mode leaves nothing beside it that was not there, whatever lies there: an empty
+// journal, an empty log, or a log a crash left without its index, whose commit the reading holds.
+TEST(CopiaSegura, LeituraEmModoDeLogNaoDeixaNadaAoLado)
+{
+    struct Caso {
+        const char* vazio; // an empty file beside the project
+        const char* queda; // what another program committed to its log before a crash, its index removed since
+        const char* valores;
+    };
+    const Caso casos[] = {
+        {"-journal", nullptr, "1/1"},
+        {"-wal", nullptr, "1/1"},
+        {nullptr, "PRAGMA wal_autocheckpoint = 0; UPDATE a SET v = 2", "2/1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.vazio ? c.vazio : c.queda);
+        const QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("obra.dts"));
+        ASSERT_TRUE(CriaBanco(arquivo, "WAL"));
+        if (c.vazio)
+            ASSERT_TRUE(QFile(arquivo + QLatin1String(c.vazio)).open(QIODevice::WriteOnly));
+        else {
+            const pid_t outro = OutroPrograma(arquivo, c.queda);
+            ASSERT_GT(outro, 0);
+            Para(outro);
+            ASSERT_TRUE(QFile::remove(arquivo + QStringLiteral("-shm")));
+        }
+        const QString antes = AoLado(pasta);
+        EXPECT_EQ(Valores(arquivo).toStdString(), c.valores);
+        EXPECT_EQ(AoLado(pasta).toStdString(), antes.toStdString());
+    }
+}
+
+// Two instances of the program read one file in log mode at once, over and over: every reading is the file's, and
+// none leaves a log or an index beside it.
+TEST(CopiaSegura, DuasInstanciasLendoAoMesmoTempoNaoDeixamNadaAoLado)
+{
+    const QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("obra.dts"));
+    ASSERT_TRUE(CriaBanco(arquivo, "WAL"));
+    auto leituras = [&] {
+        int lidas = 0;
+        for (int i = 0; i < 300; ++i)
+            lidas += Valores(arquivo) == QLatin1String("1/1");
+        return lidas;
+    };
+    const pid_t outra = fork();
+    if (outra == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        _exit(leituras() == 300 ? 0 : 1);
+    }
+    EXPECT_EQ(leituras(), 300);
+    int estado = 0;
+    ASSERT_EQ(waitpid(outra, &estado, 0), outra);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    EXPECT_EQ(AoLado(pasta).toStdString(), "obra.dts");
+}
+
+// Another program acts between the reading of a file's bytes and of those beside it, the file copied without the
+// engine's read transaction: its write into the file, or its index beside a file in log mode, is told as the file in
+// use, never read as a state; a journal a crash left that comes to name another file is refused, naming it, and the
+// file it names stays.
+TEST(CopiaSegura, OutroProgramaEntreAsLeiturasDosBytes)
+{
+    const QTemporaryDir pasta;
+    const QString notas = pasta.filePath(QStringLiteral("notas.txt"));
+    GravaBytes(notas, "Vigas a conferir.\n");
+    struct Caso {
+        const char* modo;
+        const char* queda; // another program's change cut by a crash before the copy
+        const char* durante; // what another program does between the readings, staying there
+        QString motivo;
+    };
+    const Caso casos[] = {
+        // In exclusive mode the other program keeps its index in memory: only its write into the file tells.
+        {"WAL", nullptr,
+            "PRAGMA locking_mode = EXCLUSIVE; UPDATE a SET v = 2; UPDATE z SET v = 2; "
+            "PRAGMA wal_checkpoint(TRUNCATE); UPDATE z SET v = 3",
+            MotivosArquivo::EmUso()},
+        {"WAL", nullptr, "PRAGMA wal_autocheckpoint = 0; UPDATE a SET v = 2", MotivosArquivo::EmUso()},
+        {"DELETE", "PRAGMA cache_size = 1; BEGIN; UPDATE meio SET x = randomblob(500); UPDATE a SET v = 2", nullptr,
+            QStringLiteral("Ao lado do arquivo, obra.dts-journal é o diário de uma alteração em vários bancos de "
+                           "dados e nomeia outro arquivo, que o Tessarindo não abre nem apaga.")},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.durante ? c.durante : c.queda);
+        const QString arquivo = pasta.filePath(QStringLiteral("caso%1/obra.dts").arg(++n));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(arquivo).path()));
+        ASSERT_TRUE(CriaBanco(arquivo, c.modo));
+        if (c.queda) {
+            const pid_t outro = OutroPrograma(arquivo, c.queda);
+            ASSERT_GT(outro, 0);
+            Para(outro);
+        }
+        const QString diario = arquivo + QStringLiteral("-journal");
+        pid_t outro = 0;
+        EXPECT_EQ(Valores(arquivo,
+                      [&] {
+                          if (c.durante)
+                              outro = OutroPrograma(arquivo, c.durante);
+                          else
+                              GravaBytes(diario, LeBytes(diario) + RegistroDeVariosBancos(notas));
+                      })
+                      .toStdString(),
+            c.motivo.toStdString());
+        EXPECT_GE(outro, 0);
+        if (outro > 0)
+            Para(outro);
+        EXPECT_EQ(LeBytes(notas).toStdString(), "Vigas a conferir.\n");
     }
 }
 

@@ -1,4 +1,5 @@
 #include "comum/Ambiente.h"
+#include "comum/Arquivos.h"
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
 #include "comum/ProgramaEmMemoria.h"
@@ -404,16 +405,34 @@ bool NoPrazo(const std::function<bool()>& bloco, int segundos)
     return fim == filho && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
 }
 
+// Open and Save of the path both refused with the reason given, and with nothing else.
+bool AbreESalvaRecusados(const QString& caminho, const QString& motivo)
+{
+    Roteiro().caixas.clear();
+    Abre(caminho);
+    const QStringList abrir = Criticas();
+    Roteiro().caixas.clear();
+    const bool salvou = Projetos::SalvaEm(caminho);
+    const QStringList salvar = Criticas();
+    const QStringList esperadas {
+        QStringLiteral("Não foi possível abrir o projeto ") + caminho + QStringLiteral(".") + QChar(13) + motivo,
+        QStringLiteral("Não foi possível salvar o projeto em ") + caminho + QStringLiteral(".") + QChar(13) + motivo};
+    EXPECT_EQ((abrir + salvar).join(u'\n').toStdString(), esperadas.join(u'\n').toStdString());
+    return !salvou && abrir + salvar == esperadas;
+}
+
 // Nothing the engine would open beside a project holds Open or Save up: a pipe, a folder or a link to a pipe in
 // the place of its journal, its log or the log's index is named at once and left there, and nothing new is
-// left beside the file, neither a log nor a copy. Through a link, what counts lies beside the file it names.
+// left beside the file, neither a log nor a copy. Through a link, what counts lies beside the file it names. A link
+// to a regular file there, which the engine does not follow, and one this user may not read are named with their
+// own reason.
 TEST_F(ArquivosDanificados, VizinhoQueNaoEArquivoComumENomeadoEDeixado)
 {
     ComLocale l(LocaleVirgula());
     Principal();
     const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
     ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
-    enum Tipo { Pipe, Pasta, LinkParaPipe };
+    enum Tipo { Pipe, Pasta, LinkParaPipe, LinkParaArquivo, Ilegivel };
     struct Caso {
         const char* vizinho;
         Tipo tipo;
@@ -427,7 +446,12 @@ TEST_F(ArquivosDanificados, VizinhoQueNaoEArquivoComumENomeadoEDeixado)
         {"-wal", Pasta, "é uma pasta, não um arquivo."},
         {"-journal", LinkParaPipe, "é um pipe, não um arquivo comum."},
         {"-shm", Pipe, "é um pipe, não um arquivo comum.", true},
+        {"-journal", LinkParaArquivo, "é um link, que o banco de dados não segue."},
+        {"-wal", LinkParaArquivo, "é um link, que o banco de dados não segue."},
+        {"-journal", Ilegivel, "não pode ser lido: sem permissão de leitura."},
+        {"-wal", Ilegivel, "não pode ser lido: sem permissão de leitura."},
     };
+    chmod(QFile::encodeName(pasta.path()).constData(), 0755);
     int n = 0;
     for (const Caso& c : casos) {
         const QString pasta = Arquivo(QStringLiteral("caso%1").arg(++n));
@@ -443,6 +467,13 @@ TEST_F(ArquivosDanificados, VizinhoQueNaoEArquivoComumENomeadoEDeixado)
         else if (c.tipo == LinkParaPipe)
             ASSERT_TRUE(mkfifo(QFile::encodeName(pasta + QStringLiteral("/pipe")).constData(), 0644) == 0
                 && QFile::link(pasta + QStringLiteral("/pipe"), vizinho));
+        else if (c.tipo == LinkParaArquivo)
+            ASSERT_TRUE(QFile::copy(obra, pasta + QStringLiteral("/outro"))
+                && QFile::link(pasta + QStringLiteral("/outro"), vizinho));
+        else if (c.tipo == Ilegivel)
+            ASSERT_TRUE(QFile::copy(obra, vizinho) && chmod(nome.constData(), 0600) == 0
+                && chmod(QFile::encodeName(pasta).constData(), 0777) == 0
+                && chmod(QFile::encodeName(obra).constData(), 0666) == 0);
         else
             ASSERT_EQ(mkfifo(nome.constData(), 0644), 0);
         struct stat antes { };
@@ -453,26 +484,58 @@ TEST_F(ArquivosDanificados, VizinhoQueNaoEArquivoComumENomeadoEDeixado)
         const QByteArray bytes = Bytes(obra);
         const QString motivo = QStringLiteral("Ao lado do arquivo, obra.dts") + QString::fromLatin1(c.vizinho)
             + QStringLiteral(" ") + QString::fromUtf8(c.motivo);
-        auto abreESalva = [&] {
-            Roteiro().caixas.clear();
-            Abre(caminho);
-            const QStringList abrir = Criticas();
-            Roteiro().caixas.clear();
-            const bool salvou = Projetos::SalvaEm(caminho);
-            const QStringList salvar = Criticas();
-            const QStringList esperadas {QStringLiteral("Não foi possível abrir o projeto ") + caminho
-                    + QStringLiteral(".") + QChar(13) + motivo,
-                QStringLiteral("Não foi possível salvar o projeto em ") + caminho + QStringLiteral(".") + QChar(13)
-                    + motivo};
-            EXPECT_EQ((abrir + salvar).join(u'\n').toStdString(), esperadas.join(u'\n').toStdString());
-            return !salvou && abrir + salvar == esperadas;
-        };
-        EXPECT_TRUE(NoPrazo(abreESalva, 20));
+        // Root reads anything: the neighbour it may not read is met by a user bound by permissions.
+        EXPECT_TRUE(NoPrazo(
+            [&] {
+                return c.tipo == Ilegivel ? ComoUsuarioComum([&] { return AbreESalvaRecusados(caminho, motivo); })
+                                          : AbreESalvaRecusados(caminho, motivo);
+            },
+            20));
         struct stat depois { };
         EXPECT_TRUE(lstat(nome.constData(), &depois) == 0 && (depois.st_mode & S_IFMT) == (antes.st_mode & S_IFMT));
         EXPECT_EQ(QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System).join(u' ').toStdString(),
             aoLado.join(u' ').toStdString());
         EXPECT_TRUE(Bytes(obra) == bytes);
+    }
+}
+
+// A journal another program left in the middle of a change over several databases names another file at its end, which
+// the engine undoing the journal would open and remove: Open and Save refuse it at once, naming the journal, and the
+// file it names, an ordinary file of the engineer's or a pipe, stays as it was, as does everything beside the project.
+TEST_F(ArquivosDanificados, DiarioQueNomeiaOutroArquivoERecusado)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
+    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
+    const QString notas = Arquivo(QStringLiteral("notas.txt"));
+    GravaBytes(notas, "Vigas a conferir.\n");
+    const QString pipe = Arquivo(QStringLiteral("pipe"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    int n = 0;
+    for (const QString& nomeado : {notas, pipe}) {
+        const QString pasta = Arquivo(QStringLiteral("caso%1").arg(++n));
+        SCOPED_TRACE(nomeado.toStdString());
+        ASSERT_TRUE(QDir().mkpath(pasta));
+        const QString obra = pasta + QStringLiteral("/obra.dts");
+        ASSERT_TRUE(CopiaPelaMetade(bom, obra));
+        const QString diario = obra + QStringLiteral("-journal");
+        GravaBytes(diario, Bytes(diario) + RegistroDeVariosBancos(nomeado));
+        const QStringList aoLado = QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+        const QByteArray bytes = Bytes(obra), bytesDiario = Bytes(diario), bytesNotas = Bytes(notas);
+        EXPECT_TRUE(NoPrazo(
+            [&] {
+                return AbreESalvaRecusados(obra,
+                    QStringLiteral("Ao lado do arquivo, obra.dts-journal é o diário de uma alteração em vários bancos "
+                                   "de dados e nomeia outro arquivo, que o Tessarindo não abre nem apaga."));
+            },
+            20));
+        EXPECT_EQ(QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System).join(u' ').toStdString(),
+            aoLado.join(u' ').toStdString());
+        EXPECT_TRUE(Bytes(obra) == bytes && Bytes(diario) == bytesDiario);
+        EXPECT_TRUE(Bytes(notas) == bytesNotas);
+        struct stat st { };
+        EXPECT_TRUE(stat(QFile::encodeName(pipe).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
     }
 }
 
@@ -887,7 +950,9 @@ TEST_F(ArquivosDanificados, CopiaTiradaDeUmSoEstadoSalvo)
             }
             EXPECT_EQ(misturas, 0);
             EXPECT_EQ(recusas.join(u'\n').toStdString(), "");
-            EXPECT_GT(lidas, c.leituras / 2);
+            // Enough readings succeed, among them many that a commit overlapped, for no mix to mean something; a
+            // reading that overlaps the other program opening the file is refused as in use.
+            EXPECT_GT(lidas, c.leituras / 4);
             EXPECT_GT(durante, c.leituras / 2);
             return !HasFailure();
         };
