@@ -236,15 +236,20 @@ TEST(SaidasDosResultados, PosicaoSemBarrasNaoEntrega)
         const QString codigo = ModeloEscada.CodigoConcepcao;
         const QString tabela = CopiaRelatorio(codigo);
         EXPECT_EQ(m->FilhaAtiva(), r);
-        int semBarras = 0;
-        for (int k = 1; k <= TS_OBJ::NumeroLances(codigo); ++k)
-            for (int p = 1; p <= TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)); ++p)
-                semBarras += Lista(r, "tsRESARMFI", k, p)->count() == 0;
-        EXPECT_GT(semBarras, 0);
+        QString semBarras; // the first position without bars
+        for (int k = TS_OBJ::NumeroLances(codigo); k >= 1; --k)
+            for (int p = TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)); p >= 1; --p)
+                if (Lista(r, "tsRESARMFI", k, p)->count() == 0)
+                    semBarras = NomeDoCampo("", k, p);
+        ASSERT_FALSE(semBarras.isEmpty());
         SaidasSao(m, r, false);
         EXPECT_TRUE(m->SAVEPRJ->isEnabled());
         EXPECT_FALSE(r->Motivos->isHidden());
         EXPECT_TRUE(r->Motivos->text().contains(QString::fromUtf8(c.motivo))) << r->Motivos->text().toStdString();
+        // The reason names the position by its number as the engineer changes it.
+        r->SSTabRes->setCurrentIndex(semBarras.left(1).toInt() - 1);
+        Digita(r->findChild<QLineEdit*>(QStringLiteral("tsRESARMN") + semBarras), QStringLiteral("<i>"));
+        EXPECT_TRUE(r->Motivos->text().contains(QStringLiteral("N<i> ("))) << r->Motivos->text().toStdString();
         QFile::remove(ent);
         const QByteArray antes = LeBytes(tabela);
         DisparaTodas(m, r);

@@ -54,11 +54,13 @@ UltimoCalculo::Situacao Estado()
     return estado(janela(entradas), entradas);
 }
 
-JanelaResultados* Entregaveis()
+Entrega Entregaveis()
 {
     const QByteArray entradas = UltimoCalculo::Entradas();
     JanelaResultados* r = janela(entradas);
-    return estado(r, entradas) == UltimoCalculo::Situacao::Entregavel ? r : nullptr;
+    if (estado(r, entradas) != UltimoCalculo::Situacao::Entregavel)
+        return {};
+    return {r, UltimoCalculo::Arranjos(entradas)};
 }
 
 void Fecha()

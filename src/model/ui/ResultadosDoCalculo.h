@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 
+#include <vector>
+
 class JanelaResultados;
 
 // The record's side of the results on screen: which results window shows the last calculation, what its results
@@ -17,8 +19,12 @@ bool DoCalculo(const JanelaResultados& janela);
 // What the results on screen allow, after the record has taken the bars the window shows now.
 UltimoCalculo::Situacao Estado();
 
-// The window of the last calculation while its results may be handed in; none otherwise.
-JanelaResultados* Entregaveis();
+// The results of the last calculation while they may be handed in: their window and each position's accepted bars.
+struct Entrega {
+    JanelaResultados* janela = nullptr; // none while they may not
+    std::vector<ArquivoProjeto::Arranjo> arranjos;
+};
+Entrega Entregaveis();
 
 // The results stop being the project's: their window closes, and the outputs stop with it.
 void Fecha();

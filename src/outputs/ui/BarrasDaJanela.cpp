@@ -70,7 +70,6 @@ void BitolaClick(JanelaResultados& janela, int k, int p)
             l->setEditText(l->itemText(i));
     }
     fi->setFocus();
-    mudou(janela);
 }
 
 std::vector<ArquivoProjeto::Arranjo> Mostradas(const JanelaResultados& janela)

@@ -4,7 +4,6 @@
 #include "controls/ui/JanelaPrincipal.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "model/ModuleVAR.h"
-#include "model/UltimoCalculo.h"
 #include "model/ui/ResultadosDoCalculo.h"
 #include "outputs/ArquivoDetalhamento.h"
 #include "outputs/FolhaEntregue.h"
@@ -27,11 +26,12 @@ ResultadoArquivo escreve(const QString& caminho)
 {
     const QString codigo = ModeloEscada.CodigoConcepcao;
     // Only the results of the last calculation on screen are drawn, and only while they may be handed in.
-    JanelaResultados* janela = ResultadosDoCalculo::Entregaveis();
+    const ResultadosDoCalculo::Entrega e = ResultadosDoCalculo::Entregaveis();
+    JanelaResultados* janela = e.janela;
     if (!janela)
         return {
             qint16(QFileDevice::ReadError), QStringLiteral("Não há resultados calculados para detalhar."), QString()};
-    const FolhaEntregue resultados(*janela, UltimoCalculo::Arranjos());
+    const FolhaEntregue resultados(*janela, e.arranjos);
     ESTGEOMET* geometria = Janela<ESTGEOMET>();
     // Results are shown only while the settings a calculation reads are those they were computed with; the
     // beams' width for the drawing is the one in force now.

@@ -167,6 +167,7 @@ JanelaResultados::JanelaResultados(const QString& esquema, const QString& quadro
     botoes->addWidget(ButtonResPlot);
     Motivos->setObjectName(QStringLiteral("Motivos"));
     Motivos->setWordWrap(true);
+    Motivos->setTextFormat(Qt::PlainText);
     Motivos->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0)"));
     Motivos->hide();
     auto* direita = new QVBoxLayout;
@@ -294,6 +295,11 @@ void JanelaResultados::linhaDeBarras(QWidget* pagina, QBoxLayout* coluna, int k,
     // Connected after the default number is set: it is not stored.
     connect(n, &QLineEdit::textChanged, this, [this] { gravaCampoAtivo(TextoGuardado::Do("tsARMN")); });
     connect(n, &QLineEdit::textChanged, this, &JanelaResultados::redesenha);
+    // The reasons name the positions by their numbers.
+    connect(n, &QLineEdit::textChanged, this, [this] {
+        if (!Motivos->isHidden())
+            BarrasDaJanela::MostraMotivos(*this);
+    });
     QComboBox* nb = lista(pagina, campo("tsRESARMNB", k, p), true, 48);
     QComboBox* fi = lista(pagina, campo("tsRESARMFI", k, p), false, 64);
     QComboBox* esp = lista(pagina, campo("tsRESARMESP", k, p), true, 56);

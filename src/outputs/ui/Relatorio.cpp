@@ -4,7 +4,6 @@
 #include "geometry/ui/ESTGEOMET.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_OBJ.h"
-#include "model/UltimoCalculo.h"
 #include "model/ui/Associacoes.h"
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/ESTLEGENDA.h"
@@ -180,17 +179,17 @@ void ImprimeRelatorio()
 {
     // A table filled from anything but the results on screen, all of them accepted, would be a report of
     // something not calculated or not allowed.
-    JanelaResultados* resultados = ResultadosDoCalculo::Entregaveis();
-    if (!resultados)
+    const ResultadosDoCalculo::Entrega e = ResultadosDoCalculo::Entregaveis();
+    if (!e.janela)
         return;
     const QString codigo = ModeloEscada.CodigoConcepcao;
     JanelaPrincipal::Atual().CalcConsumo(codigo);
-    const ResultadoArquivo r = PreencheTabelaRelatorio(codigo, FolhaEntregue(*resultados, UltimoCalculo::Arranjos()));
+    const ResultadoArquivo r = PreencheTabelaRelatorio(codigo, FolhaEntregue(*e.janela, e.arranjos));
     if (r.Numero != 0) {
         Mensagens::Atual().Critica(QStringLiteral("ERRO ") + QString::number(r.Numero), r.Descricao);
         return;
     }
-    const QString titulo = QStringLiteral("Tessarindo - ") + resultados->windowTitle();
+    const QString titulo = QStringLiteral("Tessarindo - ") + e.janela->windowTitle();
     if (std::unique_ptr<QTextDocument> documento = Relatorio::Documento(codigo, titulo))
         apresentacao()(titulo, *documento);
 }

@@ -9,7 +9,6 @@
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
-#include "model/UltimoCalculo.h"
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/ESTLEGENDA.h"
 #include "model/ui/FormResultados.h"
@@ -389,8 +388,8 @@ void MDIMAIN::CalcConsumo(const QString& codigo)
     if (!Consumo::TemConsumo(codigo))
         return;
     // The quantities of the bars handed in, and only while they may be.
-    if (JanelaResultados* r = ResultadosDoCalculo::Entregaveis()) {
-        FolhaEntregue folha(*r, UltimoCalculo::Arranjos());
+    if (const ResultadosDoCalculo::Entrega e = ResultadosDoCalculo::Entregaveis(); e.janela) {
+        FolhaEntregue folha(*e.janela, e.arranjos);
         Consumo::CalcConsumo(folha, codigo);
     }
 }
