@@ -185,6 +185,7 @@ public:
         const bool comLog = stat(QFile::encodeName(caminho + QStringLiteral("-wal")).constData(), &log) == 0;
         modoLog = (cabeca.size() >= 20 && cabeca[18] == 2) || comLog;
         semIndice = !comIndice();
+        semLog = !comLog;
         if (cabeca.size() < 20 || (modoLog && (!comLog || semIndice))
             || (comLog && !(S_ISREG(log.st_mode) && log.st_size <= TamanhoMaximo)))
             return;
@@ -221,10 +222,13 @@ public:
     }
 
     // Whether the bytes read while the lock lives are one committed state. Without the transaction they are one
-    // while nothing wrote into the file, and in log mode while no index lay beside it either, when it was looked
-    // at and now: a program writing its log into the file keeps its index there, so one that came meanwhile
-    // either wrote or is still there.
-    bool UmEstado() const { return travada || (vigia.Quieto() && (!modoLog || (semIndice && !comIndice()))); }
+    // while nothing wrote into the file, and in log mode while no program came to it meanwhile: one that uses the
+    // file keeps its log and its index beside it, so one that came either wrote or left there the one of them
+    // that was missing when the file was looked at. An index alone, with no log, is no program's.
+    bool UmEstado() const
+    {
+        return travada || (vigia.Quieto() && (!modoLog || (semIndice ? !comIndice() : semLog && !vizinho("-wal"))));
+    }
 
     // Why the system refused the watch; 0 while it watches.
     int SemVigia() const { return vigia.erro; }
@@ -234,11 +238,13 @@ public:
     bool travada = false; // the file is one committed state: a journal beside it belongs to a live writer
 
 private:
-    bool comIndice() const { return QFileInfo::exists(caminho + QStringLiteral("-shm")); }
+    bool vizinho(const char* sufixo) const { return QFileInfo::exists(caminho + QLatin1String(sufixo)); }
+    bool comIndice() const { return vizinho("-shm"); }
 
     QString caminho;
     Vigia vigia;
     bool semIndice = false; // no index lay beside the file when it was looked at
+    bool semLog = false; // nor a log
     sqlite3* m = nullptr;
 };
 

@@ -244,7 +244,8 @@ QString AoLado(const QTemporaryDir& pasta)
 }
 
 // Reading a file in the engine's log mode leaves nothing beside it that was not there, whatever lies there: an empty
-// journal, an empty log, or a log a crash left without its index, whose commit the reading holds.
+// journal, an empty log, an index left without its log, or a log a crash left without its index, whose commit the
+// reading holds.
 TEST(CopiaSegura, LeituraEmModoDeLogNaoDeixaNadaAoLado)
 {
     struct Caso {
@@ -255,6 +256,8 @@ TEST(CopiaSegura, LeituraEmModoDeLogNaoDeixaNadaAoLado)
     const Caso casos[] = {
         {"-journal", nullptr, "1/1"},
         {"-wal", nullptr, "1/1"},
+        // An index no program keeps: one that uses the file keeps its log beside it too.
+        {"-shm", nullptr, "1/1"},
         {nullptr, "PRAGMA wal_autocheckpoint = 0; UPDATE a SET v = 2", "2/1"},
     };
     for (const Caso& c : casos) {
