@@ -14,7 +14,7 @@ void AbreDocumento(const QString& caminho)
         return;
     Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
         QStringLiteral("O arquivo ") + TrechoDoCaminho(caminho) + QStringLiteral(" não pode ser aberto.") + QChar(13)
-            + QStringLiteral("Verifique se existe algum aplicativo associado à extensão: ") + caminho.right(4));
+            + QStringLiteral("Verifique se existe algum aplicativo associado à extensão: ") + Trecho(caminho.right(4)));
 }
 
 QString SubstituiMid(QString texto, const QString& procurado, const QString& substituto, int modo)

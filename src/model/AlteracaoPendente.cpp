@@ -23,7 +23,8 @@ QString Conclui(const QString& caminho)
     if (!QFileInfo::exists(caminho)) {
         for (const QString& f : {diario, log})
             if (QFileInfo::exists(f) && !QFile::remove(f))
-                return QStringLiteral("Não foi possível apagar %1, que não pertence a nenhum arquivo.").arg(Trecho(f));
+                return QStringLiteral("Não foi possível apagar %1, que não pertence a nenhum arquivo.")
+                    .arg(TrechoDoCaminho(f));
         return {};
     }
     const QString aoLado = QFileInfo::exists(log) ? log : diario;
@@ -48,7 +49,7 @@ QString Conclui(const QString& caminho)
         return {};
     return QStringLiteral("Outro programa deixou ao lado do arquivo uma alteração inacabada (%1), que não pôde ser "
                           "concluída. ")
-               .arg(QFileInfo(aoLado).fileName())
+               .arg(Trecho(QFileInfo(aoLado).fileName()))
         + MotivosArquivo::Motivo(e);
 }
 
