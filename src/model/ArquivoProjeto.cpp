@@ -190,4 +190,10 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
     return {0, QString(), destino};
 }
 
+QString BitolaNoArquivo(const QString& mostrada)
+{
+    // The inch designations hold a point of their own ("1.1/4"), which some files carry as a comma.
+    return QString(mostrada).replace(NumberBox::SeparadorDecimal(), QStringLiteral(".")).replace(u',', u'.');
+}
+
 } // namespace ArquivoProjeto

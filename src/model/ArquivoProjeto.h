@@ -30,4 +30,7 @@ Leitura LeProjeto(const QString& caminho);
 ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, bool defineGeometria,
     const std::vector<Arranjo>& arranjos, const QString& destino);
 
+// A gauge as the file keeps it, whatever the decimal style it was shown in: "6,3" and "6.3" are both "6.3".
+QString BitolaNoArquivo(const QString& mostrada);
+
 } // namespace ArquivoProjeto

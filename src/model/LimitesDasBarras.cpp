@@ -8,14 +8,14 @@ namespace LimitesDasBarras {
 Leitura Barras(const QString& texto)
 {
     const double n = NumberBox::ValorNumerico(texto, QStringLiteral("0"));
-    return {n, n >= 1 && n <= 99, n >= 1};
+    return {n, n >= 1 && n <= 99, n < 1};
 }
 
 Leitura Espacamento(const QString& texto)
 {
     const double lido = NumberBox::ValorNumerico(texto, QStringLiteral("0.0"));
     const float v = float(lido);
-    return {lido, v >= EspacamentoMinimo() && v <= EspacamentoMaximo(), v >= EspacamentoMinimo()};
+    return {lido, v >= EspacamentoMinimo() && v <= EspacamentoMaximo(), v < EspacamentoMinimo()};
 }
 
 float EspacamentoMinimo()
@@ -26,6 +26,11 @@ float EspacamentoMinimo()
 float EspacamentoMaximo()
 {
     return float(TS_Cfg::Vigente("tsCFGESPMAXAS"));
+}
+
+bool Aceitas(const ArquivoProjeto::Armadura& barras)
+{
+    return Barras(barras.barras).aceita && Espacamento(barras.espacamento).aceita;
 }
 
 } // namespace LimitesDasBarras

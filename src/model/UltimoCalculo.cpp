@@ -23,15 +23,10 @@ bool temBarras(const Armadura& a)
     return !a.bitola.isEmpty();
 }
 
-bool aceita(const Armadura& a)
-{
-    return LimitesDasBarras::Barras(a.barras).aceita && LimitesDasBarras::Espacamento(a.espacamento).aceita;
-}
-
-void mostra(Arranjo& a, const Armadura& mostrada)
+void julga(Arranjo& a, const Armadura& mostrada)
 {
     a.mostrada = mostrada;
-    if (temBarras(mostrada) && aceita(mostrada))
+    if (temBarras(mostrada) && LimitesDasBarras::Aceitas(mostrada))
         a.aceita = mostrada;
 }
 
@@ -63,16 +58,16 @@ void Substitui(QByteArray entradas, const std::vector<Arranjo>& mostrados)
     registro = {std::move(entradas), {}};
     for (const Arranjo& m : mostrados) {
         Arranjo a {m.linha, m.posicao, {}, {}};
-        mostra(a, m.mostrada);
+        julga(a, m.mostrada);
         registro.arranjos.push_back(a);
     }
 }
 
-void Mostra(const Arranjo& mostrado)
+void Julga(const Arranjo& mostrado)
 {
     for (Arranjo& a : registro.arranjos)
         if (a.linha == mostrado.linha && a.posicao == mostrado.posicao)
-            mostra(a, mostrado.mostrada);
+            julga(a, mostrado.mostrada);
 }
 
 bool Vale(const QByteArray& entradas)
@@ -85,7 +80,7 @@ std::vector<Arranjo> Arranjos(const QByteArray& entradas)
     return Vale(entradas) ? registro.arranjos : std::vector<Arranjo>();
 }
 
-Situacao Estado(const QByteArray& entradas)
+Situacao Permite(const QByteArray& entradas)
 {
     if (!Vale(entradas))
         return Situacao::SemResultados;
@@ -94,7 +89,7 @@ Situacao Estado(const QByteArray& entradas)
         // A position without bars shows no count or spacing to refuse.
         if (!temBarras(a.mostrada))
             s = Situacao::SemBarras;
-        else if (!aceita(a.mostrada))
+        else if (!LimitesDasBarras::Aceitas(a.mostrada))
             return Situacao::Recusada;
     }
     return s;

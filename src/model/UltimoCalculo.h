@@ -24,16 +24,19 @@ enum class Situacao {
 // What a calculation would read now, as a digest.
 QByteArray Entradas();
 
-// A calculation on those inputs shows these bars: it is the last calculation from now on.
+// A calculation on those inputs shows these bars: it is the last calculation from now on, each position's bars
+// judged as below.
 void Substitui(QByteArray entradas, const std::vector<Arranjo>& mostrados);
-// The bars a position shows now; they are its accepted ones when the results check accepts them whole.
-void Mostra(const Arranjo& mostrado);
+// Judges the bars a position shows now, count, gauge and spacing together, as one action of the engineer left them:
+// they are its shown bars, and its accepted ones when they have a gauge and the results check accepts them whole.
+void Julga(const Arranjo& mostrado);
 
 // Whether the results of the last calculation are those of a project that reads these inputs (now, by default).
 bool Vale(const QByteArray& entradas = Entradas());
 // The bars of the last calculation while they are those of a project that reads these inputs; none otherwise.
 std::vector<Arranjo> Arranjos(const QByteArray& entradas = Entradas());
-Situacao Estado(const QByteArray& entradas = Entradas());
+// What they allow.
+Situacao Permite(const QByteArray& entradas = Entradas());
 
 // A new project, or a concept applied: nothing calculated.
 void Esquece();

@@ -29,6 +29,9 @@ struct Dados {
     QString I, J, K, L, JDESC, KDESC, LDESC, IC, JC, KC, LC, CT;
 };
 
+// The width of a support name's field ("ID1" and the others): the most characters of a name the report takes.
+constexpr int TamanhoNomeApoio = 40;
+
 // Field names with their texts, in writing order.
 using Linha = QList<std::pair<QString, QString>>;
 // Field names with their widths, in table order.

@@ -774,6 +774,13 @@ TEST_F(ArquivosDeProjeto, ValorRecusadoNaoVaiParaOArquivo)
         lista->setEditText(QString::fromLatin1(recusado));
     }
     ASSERT_TRUE(Projetos::SalvaEm(arquivo(QStringLiteral("recusado.dts"))));
+    // The engineer is told which bars the file keeps in place of those on screen.
+    ASSERT_EQ(Criticas().size(), 1);
+    EXPECT_TRUE(Criticas().first().endsWith(
+        QString::fromStdString("N2 (1º Lance): guarda 9 ø 10 c " + espacamento
+            + "; a janela mostra 100 ø 10 c 31, com o número de barras 100 e o espaçamento 31 recusados.")))
+        << Criticas().first().toStdString();
+    Roteiro().caixas.clear();
     Abre(arquivo(QStringLiteral("recusado.dts")));
     EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
     r = FormResultadosCarregada(QStringLiteral("020"));

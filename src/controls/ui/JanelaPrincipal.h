@@ -36,7 +36,7 @@ public:
     // The outputs follow what the results on screen allow now.
     virtual void AtualizaSaidas() = 0;
     // The results window went: its outputs stop, the save commands stay as they are.
-    virtual void DesligaSaidas() = 0;
+    virtual void DesabilitaSoSaidas() = 0;
     // The quantity captions of the results window of the code.
     virtual void CalcConsumo(const QString& codigo) = 0;
 };

@@ -3,7 +3,6 @@
 #include "controls/ui/JanelaPrincipal.h"
 #include "model/ModuleVAR.h"
 #include "model/ui/FormResultados.h"
-#include "outputs/ui/BarrasDaJanela.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/ui/Janelas.h"
 
@@ -15,32 +14,16 @@ namespace {
 // The window that shows the last calculation: not a window loaded for another reason, nor one that went.
 QPointer<JanelaResultados> doCalculo;
 
-// The window that shows the last calculation's results while they are the project's; none otherwise.
-JanelaResultados* janela(const QByteArray& entradas)
-{
-    JanelaResultados* r = doCalculo;
-    const bool mostrados = r && r == FormResultadosCarregada(ModeloEscada.CodigoConcepcao)
-        && JanelaPrincipal::Atual().FilhaMostrada(r) && UltimoCalculo::Vale(entradas);
-    return mostrados ? r : nullptr;
-}
-
-// The record takes the bars the window shows now; what its results allow.
-UltimoCalculo::Situacao estado(const JanelaResultados* r, const QByteArray& entradas)
-{
-    if (!r)
-        return UltimoCalculo::Situacao::SemResultados;
-    for (const ArquivoProjeto::Arranjo& a : BarrasDaJanela::Mostradas(*r))
-        UltimoCalculo::Mostra(a);
-    return UltimoCalculo::Estado(entradas);
-}
+// The engineer's actions under way, and whether one asked for the outputs to follow.
+int acoes = 0;
+bool adiada = false;
 
 } // namespace
 
 void Adota(JanelaResultados& janela, const QByteArray& entradas)
 {
     doCalculo = &janela;
-    UltimoCalculo::Substitui(entradas, BarrasDaJanela::Mostradas(janela));
-    BarrasDaJanela::MostraMotivos(janela);
+    UltimoCalculo::Substitui(entradas, janela.Mostradas());
 }
 
 bool DoCalculo(const JanelaResultados& r)
@@ -48,19 +31,41 @@ bool DoCalculo(const JanelaResultados& r)
     return &r == doCalculo;
 }
 
-UltimoCalculo::Situacao Estado()
+NaTela Resultados()
 {
     const QByteArray entradas = UltimoCalculo::Entradas();
-    return estado(janela(entradas), entradas);
+    JanelaResultados* r = doCalculo;
+    if (!r || r != FormResultadosCarregada(ModeloEscada.CodigoConcepcao) || !JanelaPrincipal::Atual().FilhaMostrada(r)
+        || !UltimoCalculo::Vale(entradas))
+        return {};
+    for (const ArquivoProjeto::Arranjo& a : r->Mostradas())
+        UltimoCalculo::Julga(a);
+    return {r, UltimoCalculo::Permite(entradas)};
 }
 
-Entrega Entregaveis()
+JanelaResultados* Entregaveis()
 {
-    const QByteArray entradas = UltimoCalculo::Entradas();
-    JanelaResultados* r = janela(entradas);
-    if (estado(r, entradas) != UltimoCalculo::Situacao::Entregavel)
-        return {};
-    return {r, UltimoCalculo::Arranjos(entradas)};
+    const NaTela t = Resultados();
+    return t.situacao == UltimoCalculo::Situacao::Entregavel ? t.janela : nullptr;
+}
+
+Acao::Acao()
+{
+    ++acoes;
+}
+
+Acao::~Acao()
+{
+    if (--acoes > 0 || !adiada)
+        return;
+    adiada = false;
+    JanelaPrincipal::Atual().AtualizaSaidas();
+}
+
+bool Adia()
+{
+    adiada = adiada || acoes > 0;
+    return acoes > 0;
 }
 
 void Fecha()

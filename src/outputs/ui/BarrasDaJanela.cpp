@@ -1,12 +1,13 @@
 #include "outputs/ui/BarrasDaJanela.h"
 
 #include "controls/NumberBox.h"
+#include "controls/ui/CorDoTexto.h"
 #include "controls/ui/JanelaPrincipal.h"
+#include "model/ArquivoProjeto.h"
 #include "model/LimitesDasBarras.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/ResultadosDoCalculo.h"
-#include "outputs/FolhaEntregue.h"
 #include "outputs/ui/JanelaResultados.h"
 
 #include <QComboBox>
@@ -16,6 +17,8 @@
 
 namespace BarrasDaJanela {
 namespace {
+
+using ArquivoProjeto::BitolaNoArquivo;
 
 QString campo(const char* prefixo, int k, int p)
 {
@@ -35,11 +38,29 @@ QString mostrada(const QString& guardada)
     return numero.match(t).hasMatch() ? QString(t).replace(u'.', NumberBox::SeparadorDecimal()) : guardada;
 }
 
-// Every change of the bars of the window that shows the last calculation: the outputs follow what it shows now.
-void mudou(const JanelaResultados& janela)
+// The window of the last calculation changed: the record judges it, and the outputs follow, when the action ends.
+void julgaAoFim(const JanelaResultados& janela)
 {
     if (ResultadosDoCalculo::DoCalculo(janela))
         JanelaPrincipal::Atual().AtualizaSaidas();
+}
+
+// A count or spacing typed, or written by an action: the results check on the focused list, then the record.
+void mudou(const JanelaResultados& janela)
+{
+    const ResultadosDoCalculo::Acao acao;
+    Passos::Atual().VerificaArmaduraResultado();
+    julgaAoFim(janela);
+}
+
+// Why a count or spacing the window shows is refused: the value and the limit it passes.
+QString recusa(const QString& posicao, const LimitesDasBarras::Leitura& l, const QString& oQue, const QString& texto,
+    const QString& unidade, float minimo, float maximo)
+{
+    const QString valor = texto.trimmed().isEmpty() ? QStringLiteral("vazio") : texto.trimmed() + unidade;
+    return QStringLiteral("%1: %2 %3, %4 de %5%6.")
+        .arg(posicao, oQue, valor, l.abaixo ? QStringLiteral("abaixo do mínimo") : QStringLiteral("acima do máximo"),
+            NumberBox::TextoDoNumero(l.abaixo ? minimo : maximo), unidade);
 }
 
 } // namespace
@@ -47,7 +68,6 @@ void mudou(const JanelaResultados& janela)
 void Liga(JanelaResultados& janela, int k, int p, QComboBox* nb, QComboBox* fi, QComboBox* esp)
 {
     QObject::connect(fi, &QComboBox::activated, &janela, [&janela, k, p] { BitolaClick(janela, k, p); });
-    QObject::connect(fi, &QComboBox::currentIndexChanged, &janela, [&janela] { mudou(janela); });
     for (QComboBox* l : {nb, esp})
         QObject::connect(l, &QComboBox::editTextChanged, &janela, [&janela] { mudou(janela); });
 }
@@ -60,6 +80,8 @@ void BitolaClick(JanelaResultados& janela, int k, int p)
     const int i = fi ? fi->currentIndex() : -1;
     if (!nb || !esp || i < 0)
         return;
+    // The new gauge is judged with its own count and spacing, never with those of the gauge before.
+    const ResultadosDoCalculo::Acao acao;
     // Each text goes in with the focus on its own list, so the results check examines and stores it as typed; a
     // text already shown is checked all the same, since it now belongs to another gauge.
     for (QComboBox* l : {nb, esp}) {
@@ -70,26 +92,13 @@ void BitolaClick(JanelaResultados& janela, int k, int p)
             l->setEditText(l->itemText(i));
     }
     fi->setFocus();
-}
-
-std::vector<ArquivoProjeto::Arranjo> Mostradas(const JanelaResultados& janela)
-{
-    const QString codigo = ModeloEscada.CodigoConcepcao;
-    std::vector<ArquivoProjeto::Arranjo> r;
-    for (int k = 1; k <= TS_OBJ::NumeroLances(codigo); ++k)
-        for (int p = 1; p <= TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)); ++p) {
-            const QComboBox* nb = lista(janela, "tsRESARMNB", k, p);
-            const QComboBox* fi = lista(janela, "tsRESARMFI", k, p);
-            const QComboBox* esp = lista(janela, "tsRESARMESP", k, p);
-            if (nb && fi && esp)
-                r.push_back({k, p, {nb->currentText(), BitolaNoArquivo(fi->currentText()), esp->currentText()}, {}});
-        }
-    return r;
+    julgaAoFim(janela);
 }
 
 QStringList Reproduz(JanelaResultados& janela, const std::vector<ArquivoProjeto::Arranjo>& arranjos,
     ArquivoProjeto::Armadura ArquivoProjeto::Arranjo::*qual)
 {
+    const ResultadosDoCalculo::Acao acao;
     QWidget* foco = janela.focusWidget();
     QStringList faltam;
     for (const ArquivoProjeto::Arranjo& a : arranjos) {
@@ -124,20 +133,43 @@ QStringList Reproduz(JanelaResultados& janela, const std::vector<ArquivoProjeto:
     }
     if (foco)
         foco->setFocus();
+    julgaAoFim(janela);
     return faltam;
 }
 
-void MostraMotivos(JanelaResultados& janela)
+void Explica(JanelaResultados& janela)
 {
     const QString codigo = ModeloEscada.CodigoConcepcao;
-    // The positions without bars, by reason: no steel area (a section that cannot carry its moment), or no gauge.
-    QStringList semArea, semBitola;
+    const float minimo = LimitesDasBarras::EspacamentoMinimo(), maximo = LimitesDasBarras::EspacamentoMaximo();
+    // The positions without bars, by reason: no steel area (a section that cannot carry its moment), or no gauge;
+    // then every count and spacing the results check refuses, the calculation's own too.
+    QStringList semArea, semBitola, recusadas;
     for (int k = 1; k <= TS_OBJ::NumeroLances(codigo); ++k)
-        for (int p = 1; p <= TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)); ++p)
-            if (const QComboBox* fi = lista(janela, "tsRESARMFI", k, p); fi && fi->count() == 0)
+        for (int p = 1; p <= TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)); ++p) {
+            QComboBox* nb = lista(janela, "tsRESARMNB", k, p);
+            QComboBox* fi = lista(janela, "tsRESARMFI", k, p);
+            QComboBox* esp = lista(janela, "tsRESARMESP", k, p);
+            if (!nb || !fi || !esp)
+                continue;
+            const QString posicao = Posicao(janela, k, p);
+            if (fi->count() == 0) {
+                // Nothing typed there could be handed in.
+                for (QComboBox* l : {nb, fi, esp})
+                    l->setEnabled(false);
                 (NumberBox::ValorNumerico(janela.Texto(campo("tsRESARMAS", k, p)), "0.00") == 0 ? semArea : semBitola)
-                    << QStringLiteral("N%1 (%2)")
-                           .arg(janela.Texto(campo("tsRESARMN", k, p)), janela.SSTabRes->tabText(k - 1));
+                    << posicao;
+                continue;
+            }
+            const LimitesDasBarras::Leitura n = LimitesDasBarras::Barras(nb->currentText());
+            const LimitesDasBarras::Leitura e = LimitesDasBarras::Espacamento(esp->currentText());
+            MarcaCaixa(nb, !n.aceita);
+            MarcaCaixa(esp, !e.aceita);
+            if (!n.aceita)
+                recusadas << recusa(posicao, n, QStringLiteral("número de barras"), nb->currentText(), QString(), 1, 99);
+            if (!e.aceita)
+                recusadas << recusa(
+                    posicao, e, QStringLiteral("espaçamento"), esp->currentText(), QStringLiteral(" cm"), minimo, maximo);
+        }
     QStringList motivos;
     if (!semArea.isEmpty())
         motivos << QStringLiteral("%1 sem barras: a seção não resiste ao momento com esta espessura; calcule de novo "
@@ -146,13 +178,28 @@ void MostraMotivos(JanelaResultados& janela)
     if (!semBitola.isEmpty())
         motivos << QStringLiteral("%1 sem barras: nenhuma bitola dá espaçamento entre %2 e %3 cm; altere os limites "
                                   "nas configurações.")
-                       .arg(semBitola.join(QStringLiteral(", ")),
-                           NumberBox::TextoDoNumero(LimitesDasBarras::EspacamentoMinimo()),
-                           NumberBox::TextoDoNumero(LimitesDasBarras::EspacamentoMaximo()));
+                       .arg(semBitola.join(QStringLiteral(", ")), NumberBox::TextoDoNumero(minimo),
+                           NumberBox::TextoDoNumero(maximo));
+    if (!recusadas.isEmpty())
+        motivos << recusadas
+                << QStringLiteral("Digite um valor dentro dos limites ou escolha outra bitola; até lá, o projeto salvo "
+                                  "guarda as últimas barras aceitas dessas armaduras.");
     if (!motivos.isEmpty())
         motivos.prepend(QStringLiteral("Relatório e detalhamento indisponíveis."));
     janela.Motivos->setText(motivos.join(u'\n'));
     janela.Motivos->setVisible(!motivos.isEmpty());
+}
+
+QString Posicao(const JanelaResultados& janela, int k, int p)
+{
+    return QStringLiteral("N%1 (%2)").arg(janela.Texto(campo("tsRESARMN", k, p)), janela.SSTabRes->tabText(k - 1));
+}
+
+QString Descreve(const ArquivoProjeto::Armadura& barras)
+{
+    if (barras.bitola.isEmpty())
+        return QStringLiteral("nenhuma barra");
+    return QStringLiteral("%1 ø %2 c %3").arg(barras.barras, mostrada(barras.bitola), barras.espacamento);
 }
 
 } // namespace BarrasDaJanela

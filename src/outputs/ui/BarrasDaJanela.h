@@ -9,28 +9,32 @@ class JanelaResultados;
 class QComboBox;
 
 // The bars a results window shows: the engineer's choice of a position's gauge, count and spacing in any results
-// window, the bars each position shows, and a record's bars chosen again in a new window.
+// window, a record's bars chosen again in a new window, and what the window says of bars it cannot hand in.
 namespace BarrasDaJanela {
 
-// The lists of row k, position p of the window answer the engineer: a gauge chosen brings its arrangement, and
-// every change of a list is seen by the record of the last calculation while the window shows it.
+// The lists of row k, position p of the window answer the engineer: a gauge chosen brings its arrangement, a
+// count or spacing typed is checked, and the record of the last calculation judges the window once each action
+// has filled every field it fills.
 void Liga(JanelaResultados& janela, int k, int p, QComboBox* nb, QComboBox* fi, QComboBox* esp);
 
 // The gauge chosen in the list of row k, position p: the count and the spacing of its arrangement, each checked
 // and stored as if the engineer had typed it, even when the list already showed that text.
 void BitolaClick(JanelaResultados& janela, int k, int p);
 
-// The bars each position shows (count, gauge in the file's form, spacing), as the arrangements' shown bars.
-std::vector<ArquivoProjeto::Arranjo> Mostradas(const JanelaResultados& janela);
-
-// The bars given (of each arrangement, those `qual` names) chosen as the engineer chooses them: the gauge as
-// clicked, then count and spacing typed; an empty text leaves that list as it is. A gauge no list offers leaves
-// its position as calculated; those positions come back as "tab, Armadura Nn: gauge".
+// The bars given (of each arrangement, those `qual` names) chosen as the engineer chooses them, as one action: the
+// gauge as clicked, then count and spacing typed; an empty text leaves that list as it is. A gauge no list offers
+// leaves its position as calculated; those positions come back as "tab, Armadura Nn: gauge".
 QStringList Reproduz(JanelaResultados& janela, const std::vector<ArquivoProjeto::Arranjo>& arranjos,
     ArquivoProjeto::Armadura ArquivoProjeto::Arranjo::*qual);
 
-// The window says why its results cannot be handed in when a position has no bars: a section that cannot carry
-// its moment with the slab's thickness, or no gauge that gives a spacing inside the limits.
-void MostraMotivos(JanelaResultados& janela);
+// The window of the last calculation as its results allow: every count and spacing outside the limits in red, the
+// lists of a position without bars greyed, and why the results cannot be handed in, position by position, with what
+// the engineer can do.
+void Explica(JanelaResultados& janela);
+
+// A position of the window as the engineer knows it: "N1 (1º Lance)".
+QString Posicao(const JanelaResultados& janela, int k, int p);
+// Bars as the window writes them: "6 ø 10 c 25"; "nenhuma barra" for none.
+QString Descreve(const ArquivoProjeto::Armadura& barras);
 
 } // namespace BarrasDaJanela

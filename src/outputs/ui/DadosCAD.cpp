@@ -6,7 +6,6 @@
 #include "model/ModuleVAR.h"
 #include "model/ui/ResultadosDoCalculo.h"
 #include "outputs/ArquivoDetalhamento.h"
-#include "outputs/FolhaEntregue.h"
 #include "outputs/GravaLinhas.h"
 #include "outputs/ui/EnviaComandoCAD.h"
 #include "outputs/ui/JanelaResultados.h"
@@ -26,12 +25,10 @@ ResultadoArquivo escreve(const QString& caminho)
 {
     const QString codigo = ModeloEscada.CodigoConcepcao;
     // Only the results of the last calculation on screen are drawn, and only while they may be handed in.
-    const ResultadosDoCalculo::Entrega e = ResultadosDoCalculo::Entregaveis();
-    JanelaResultados* janela = e.janela;
+    const JanelaResultados* janela = ResultadosDoCalculo::Entregaveis();
     if (!janela)
         return {
             qint16(QFileDevice::ReadError), QStringLiteral("Não há resultados calculados para detalhar."), QString()};
-    const FolhaEntregue resultados(*janela, e.arranjos);
     ESTGEOMET* geometria = Janela<ESTGEOMET>();
     // Results are shown only while the settings a calculation reads are those they were computed with; the
     // beams' width for the drawing is the one in force now.
@@ -50,7 +47,7 @@ ResultadoArquivo escreve(const QString& caminho)
         if (const auto c = doCalculo.constFind(nome); c != doCalculo.constEnd())
             return *c;
         if (janela->findChild<QWidget*>(nome))
-            return resultados.Texto(nome);
+            return janela->Texto(nome);
         if (auto* caixa = geometria->findChild<QLineEdit*>(nome))
             return caixa->text();
         if (auto* lista = geometria->findChild<QComboBox*>(nome))

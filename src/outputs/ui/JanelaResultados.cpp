@@ -5,6 +5,7 @@
 #include "controls/ui/JanelaPrincipal.h"
 #include "controls/ui/NavegacaoBotoes.h"
 #include "loads/ui/ESTCARGAS.h"
+#include "model/ArquivoProjeto.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
@@ -12,6 +13,7 @@
 #include "model/ui/Associacoes.h"
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/FormResultados.h"
+#include "outputs/TabelaRelatorio.h"
 #include "outputs/ui/BarrasDaJanela.h"
 #include "outputs/ui/DadosCAD.h"
 #include "outputs/ui/FigurasResultados.h"
@@ -262,6 +264,10 @@ QWidget* JanelaResultados::Pagina(
         grade->addWidget(rotulo(pagina, v.titulo), j - 1, 0, 1, j <= ids ? 1 : 3);
         if (j <= ids) {
             QLineEdit* apoio = caixa(pagina, campo("tsRESREAMOMID", k, j), true, 52);
+            // No longer than the report's field takes it: a longer name would stop the report.
+            apoio->setMaxLength(TabelaRelatorio::TamanhoNomeApoio);
+            apoio->setToolTip(QStringLiteral("Nome da viga de apoio: até %1 caracteres, o que o relatório comporta.")
+                                  .arg(TabelaRelatorio::TamanhoNomeApoio));
             connect(apoio, &QLineEdit::textChanged, this, [this] { gravaCampoAtivo(TextoGuardado::Do("tsREAMOMID")); });
             grade->addWidget(apoio, j - 1, 1);
             grade->addWidget(rotulo(pagina, "="), j - 1, 2);
@@ -298,7 +304,7 @@ void JanelaResultados::linhaDeBarras(QWidget* pagina, QBoxLayout* coluna, int k,
     // The reasons name the positions by their numbers.
     connect(n, &QLineEdit::textChanged, this, [this] {
         if (!Motivos->isHidden())
-            BarrasDaJanela::MostraMotivos(*this);
+            BarrasDaJanela::Explica(*this);
     });
     QComboBox* nb = lista(pagina, campo("tsRESARMNB", k, p), true, 48);
     QComboBox* fi = lista(pagina, campo("tsRESARMFI", k, p), false, 64);
@@ -313,9 +319,23 @@ void JanelaResultados::linhaDeBarras(QWidget* pagina, QBoxLayout* coluna, int k,
 
     FiltroNumerico::Instala(nb, QStringLiteral("99"), QStringLiteral("99"));
     FiltroNumerico::Instala(esp, QStringLiteral("99,9"), QStringLiteral("99,99"));
-    for (QComboBox* c : {nb, esp})
-        connect(c, &QComboBox::editTextChanged, this, [] { Passos::Atual().VerificaArmaduraResultado(); });
     BarrasDaJanela::Liga(*this, k, p, nb, fi, esp);
+}
+
+std::vector<ArquivoProjeto::Arranjo> JanelaResultados::Mostradas() const
+{
+    const QString codigo = ModeloEscada.CodigoConcepcao;
+    std::vector<ArquivoProjeto::Arranjo> r;
+    for (int k = 1; k <= TS_OBJ::NumeroLances(codigo); ++k)
+        for (int p = 1; p <= TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)); ++p) {
+            const auto* nb = findChild<QComboBox*>(campo("tsRESARMNB", k, p));
+            const auto* fi = findChild<QComboBox*>(campo("tsRESARMFI", k, p));
+            const auto* esp = findChild<QComboBox*>(campo("tsRESARMESP", k, p));
+            if (nb && fi && esp)
+                r.push_back({k, p,
+                    {nb->currentText(), ArquivoProjeto::BitolaNoArquivo(fi->currentText()), esp->currentText()}, {}});
+        }
+    return r;
 }
 
 QMap<QString, QString> JanelaResultados::NomesDigitados() const
@@ -444,7 +464,7 @@ void JanelaResultados::Form_Load()
 void JanelaResultados::Form_Unload()
 {
     JanelaPrincipal& m = JanelaPrincipal::Atual();
-    m.DesligaSaidas();
+    m.DesabilitaSoSaidas();
     EstadoBotao(m.BotaoDaBarra(JanelaPrincipal::Botao::Resultados), QStringLiteral("STOP"));
     Descarrega<TOOLBAR>();
 }

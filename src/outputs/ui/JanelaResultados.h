@@ -1,11 +1,14 @@
 #pragma once
 #include "analysis/core/FolhaResultados.h"
+#include "model/RegistrosProjeto.h"
 #include "outputs/EsquemasResultados.h"
 #include "outputs/ui/FigurasResultados.h"
 #include "platform/ui/Janelas.h"
 
 #include <QMap>
 #include <QWidget>
+
+#include <vector>
 
 class BotaoImagem;
 class QBoxLayout;
@@ -33,7 +36,7 @@ public:
     BotaoImagem* ButtonResToCargas;
     BotaoImagem* ButtonResPrint;
     BotaoImagem* ButtonResPlot;
-    // Why the results cannot be handed in, when a position has no bars; hidden otherwise.
+    // Why the results cannot be handed in while they may not; hidden otherwise.
     QLabel* Motivos;
 
     // Back to the loads window, unless the button is stopped.
@@ -52,6 +55,9 @@ public:
     int Indice(const QString& campo) const override;
     void DefineIndice(const QString& campo, int indice) override;
     void Habilita(const QString& campo, bool habilitado) override;
+
+    // The bars each position shows (count, gauge in the file's form, spacing), as the arrangements' shown bars.
+    std::vector<ArquivoProjeto::Arranjo> Mostradas() const;
 
     // The support names and position numbers as the boxes hold them, by box name.
     QMap<QString, QString> NomesDigitados() const;

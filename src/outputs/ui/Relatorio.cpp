@@ -9,7 +9,6 @@
 #include "model/ui/ESTLEGENDA.h"
 #include "model/ui/ResultadosDoCalculo.h"
 #include "outputs/Consumo.h"
-#include "outputs/FolhaEntregue.h"
 #include "outputs/ModeloRelatorio.h"
 #include "outputs/TabelaRelatorio.h"
 #include "outputs/ui/JanelaResultados.h"
@@ -179,17 +178,17 @@ void ImprimeRelatorio()
 {
     // A table filled from anything but the results on screen, all of them accepted, would be a report of
     // something not calculated or not allowed.
-    const ResultadosDoCalculo::Entrega e = ResultadosDoCalculo::Entregaveis();
-    if (!e.janela)
+    JanelaResultados* janela = ResultadosDoCalculo::Entregaveis();
+    if (!janela)
         return;
     const QString codigo = ModeloEscada.CodigoConcepcao;
-    JanelaPrincipal::Atual().CalcConsumo(codigo);
-    const ResultadoArquivo r = PreencheTabelaRelatorio(codigo, FolhaEntregue(*e.janela, e.arranjos));
+    Consumo::CalcConsumo(*janela, codigo);
+    const ResultadoArquivo r = PreencheTabelaRelatorio(codigo, *janela);
     if (r.Numero != 0) {
         Mensagens::Atual().Critica(QStringLiteral("ERRO ") + QString::number(r.Numero), r.Descricao);
         return;
     }
-    const QString titulo = QStringLiteral("Tessarindo - ") + e.janela->windowTitle();
+    const QString titulo = QStringLiteral("Tessarindo - ") + janela->windowTitle();
     if (std::unique_ptr<QTextDocument> documento = Relatorio::Documento(codigo, titulo))
         apresentacao()(titulo, *documento);
 }

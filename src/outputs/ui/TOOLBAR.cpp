@@ -73,6 +73,12 @@ void TOOLBAR::Mostra()
     activateWindow();
 }
 
+void TOOLBAR::HabilitaDesenhos(bool habilitados)
+{
+    for (QToolButton* b : {Command2, Command3, Command4, Command7, Command12, Command6})
+        b->setEnabled(habilitados);
+}
+
 void TOOLBAR::Form_Load()
 {
     Image2->Define(false, Titulo);

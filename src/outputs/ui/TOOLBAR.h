@@ -33,6 +33,9 @@ public:
 
     // Shows it modeless, in front and active.
     void Mostra();
+    // The commands that draw from the exchange file, on only while the results it was written from may be handed
+    // in; the editor draws what the engineer types and stays on.
+    void HabilitaDesenhos(bool habilitados);
 
     void Form_Load() override;
     // Back to the top-left corner, topmost, at the expanded width whatever the state word says.

@@ -94,9 +94,9 @@ bool CalculaEstrutura()
     resultados->DigitaNomes(nomes);
     ResultadosDoCalculo::Adota(*resultados, entradas);
     // As the engineer chose them: the bars last accepted, then those shown over them, a refused value refused again.
+    // Each replay is judged whole at its end, and the outputs follow.
     BarrasDaJanela::Reproduz(*resultados, escolhidas, &ArquivoProjeto::Arranjo::aceita);
     BarrasDaJanela::Reproduz(*resultados, escolhidas, &ArquivoProjeto::Arranjo::mostrada);
-    AtualizaSaidas();
     return true;
 }
 

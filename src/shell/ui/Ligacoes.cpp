@@ -46,7 +46,7 @@ public:
     void buttontoolcargClick() override { m()->buttontoolcargClick(); }
 
     void AtualizaSaidas() override { TS_Buttons::AtualizaSaidas(); }
-    void DesligaSaidas() override { TS_Buttons::DesligaSaidas(); }
+    void DesabilitaSoSaidas() override { TS_Buttons::DesabilitaSoSaidas(); }
     void CalcConsumo(const QString& codigo) override { m()->CalcConsumo(codigo); }
 };
 

@@ -14,7 +14,6 @@
 #include "model/ui/FormResultados.h"
 #include "model/ui/ResultadosDoCalculo.h"
 #include "outputs/Consumo.h"
-#include "outputs/FolhaEntregue.h"
 #include "outputs/ui/DadosCAD.h"
 #include "outputs/ui/FormSetCad.h"
 #include "outputs/ui/JanelaResultados.h"
@@ -388,10 +387,8 @@ void MDIMAIN::CalcConsumo(const QString& codigo)
     if (!Consumo::TemConsumo(codigo))
         return;
     // The quantities of the bars handed in, and only while they may be.
-    if (const ResultadosDoCalculo::Entrega e = ResultadosDoCalculo::Entregaveis(); e.janela) {
-        FolhaEntregue folha(*e.janela, e.arranjos);
-        Consumo::CalcConsumo(folha, codigo);
-    }
+    if (JanelaResultados* r = ResultadosDoCalculo::Entregaveis())
+        Consumo::CalcConsumo(*r, codigo);
 }
 
 void MDIMAIN::mostraResultados()

@@ -2,12 +2,15 @@
 
 #include "model/ArquivoProjeto.h"
 #include "model/CamposLegenda.h"
+#include "model/LimitesDasBarras.h"
 #include "model/ModuleVAR.h"
 #include "model/ProjetosRecentes.h"
 #include "model/ResumoDoProjeto.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/UltimoCalculo.h"
+#include "model/ui/ResultadosDoCalculo.h"
+#include "outputs/ui/BarrasDaJanela.h"
 #include "platform/DialogoArquivo.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/Mensagens.h"
@@ -123,8 +126,11 @@ QByteArray resumo()
 {
     const QString& codigo = ModeloEscada.CodigoConcepcao;
     ResumoDoProjeto i;
+    // The file keeps the accepted bars below, never a count or spacing the database took cell by cell.
     for (const TS_Files::Tabela& t : TS_Files::Esquema())
-        i.Linhas(t, codigo);
+        i.Linhas(t, codigo,
+            qstrcmp(t.nome, "tsARM") == 0 ? QStringList {QStringLiteral("tsARMNB"), QStringLiteral("tsARMESP")}
+                                          : QStringList());
     i << QString::number(TS_OBJ::DefineGeometria);
     for (const ArquivoProjeto::Arranjo& a : UltimoCalculo::Arranjos())
         i << QString::number(a.linha) << QString::number(a.posicao) << a.aceita.barras << a.aceita.bitola
@@ -182,6 +188,33 @@ bool faltamValores()
         QStringLiteral("O projeto não foi salvo: o banco de dados do projeto não guardou todos os valores "
                        "digitados."));
     return true;
+}
+
+// A Save while the results window shows a refused count or spacing: the file keeps, of those positions, the bars
+// last accepted whole (or none), and the engineer is told which.
+void avisaRecusadas(const JanelaResultados& janela, const std::vector<ArquivoProjeto::Arranjo>& arranjos)
+{
+    QString aviso;
+    for (const ArquivoProjeto::Arranjo& a : arranjos) {
+        if (a.mostrada == a.aceita)
+            continue;
+        QStringList recusados;
+        if (!LimitesDasBarras::Barras(a.mostrada.barras).aceita)
+            recusados << QStringLiteral("o número de barras ") + a.mostrada.barras;
+        if (!LimitesDasBarras::Espacamento(a.mostrada.espacamento).aceita)
+            recusados << QStringLiteral("o espaçamento ") + a.mostrada.espacamento;
+        aviso += QChar(13)
+            + QStringLiteral("%1: guarda %2; a janela mostra %3, com %4 %5.")
+                  .arg(BarrasDaJanela::Posicao(janela, a.linha, a.posicao),
+                      BarrasDaJanela::Descreve(a.aceita), BarrasDaJanela::Descreve(a.mostrada),
+                      recusados.join(QStringLiteral(" e ")),
+                      recusados.size() > 1 ? QStringLiteral("recusados") : QStringLiteral("recusado"));
+    }
+    if (!aviso.isEmpty())
+        Mensagens::Atual().Mostra(Mensagens::Icone::Exclamacao, QStringLiteral("ATENÇÃO!"),
+            QStringLiteral("O projeto foi salvo sem os valores recusados na janela de resultados. Destas armaduras o "
+                           "arquivo guarda as últimas barras aceitas:")
+                + aviso);
 }
 
 } // namespace
@@ -272,8 +305,11 @@ bool SalvaEm(const QString& caminho)
     if (faltamValores())
         return false;
     const QString& codigo = ModeloEscada.CodigoConcepcao;
-    const ResultadoArquivo r = ArquivoProjeto::SalvaProjeto(
-        TS_Files::BancoProjeto, codigo, TS_OBJ::DefineGeometria, UltimoCalculo::Arranjos(), caminho);
+    // The record judges the bars on screen now: the file takes the last ones accepted whole.
+    const ResultadosDoCalculo::NaTela tela = ResultadosDoCalculo::Resultados();
+    const std::vector<ArquivoProjeto::Arranjo> arranjos = UltimoCalculo::Arranjos();
+    const ResultadoArquivo r
+        = ArquivoProjeto::SalvaProjeto(TS_Files::BancoProjeto, codigo, TS_OBJ::DefineGeometria, arranjos, caminho);
     if (r.Numero != 0) {
         atencao(
             QStringLiteral("Não foi possível salvar o projeto em ") + TrechoDoCaminho(caminho) + QStringLiteral("."),
@@ -281,6 +317,8 @@ bool SalvaEm(const QString& caminho)
         return false;
     }
     lembra(caminho);
+    if (tela.janela)
+        avisaRecusadas(*tela.janela, arranjos);
     return true;
 }
 

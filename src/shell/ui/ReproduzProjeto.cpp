@@ -16,7 +16,6 @@
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/Mensagens.h"
 #include "shell/ui/MDIMAIN.h"
-#include "shell/ui/TS_Buttons.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -174,7 +173,6 @@ bool resultados(JanelaResultados* r, const ArquivoProjeto::Projeto& p)
     for (const ArquivoProjeto::Posicao& q : p.posicoes)
         barras.push_back({q.linha, q.posicao, {texto(q.barras), q.bitola.toString(), texto(q.espacamento)}, {}});
     const QStringList faltam = BarrasDaJanela::Reproduz(*r, barras, &ArquivoProjeto::Arranjo::mostrada);
-    TS_Buttons::AtualizaSaidas();
     if (faltam.isEmpty())
         return true;
     // Each line quotes the position number and the gauge the file holds.

@@ -6,7 +6,9 @@
 #include "model/ui/Associacoes.h"
 #include "model/ui/FormResultados.h"
 #include "model/ui/ResultadosDoCalculo.h"
+#include "outputs/ui/BarrasDaJanela.h"
 #include "outputs/ui/JanelaResultados.h"
+#include "outputs/ui/TOOLBAR.h"
 #include "shell/ui/MDIMAIN.h"
 
 #include <QAction>
@@ -37,7 +39,7 @@ void abaConsumo(JanelaResultados* r, bool habilitada)
 }
 
 // One state for every way to the outputs: the toolbar's print and CAD buttons, their menu items, the results
-// window's own buttons and its quantities tab.
+// window's own buttons and its quantities tab, and the drawing commands of the floating toolbox.
 void saidas(bool ligadas)
 {
     const QString palavra = ligadas ? QStringLiteral("WAIT") : QStringLiteral("STOP");
@@ -48,6 +50,8 @@ void saidas(bool ligadas)
     m->PRINTPRJ->setEnabled(ligadas);
     m->DETAIL->setEnabled(ligadas);
     abaConsumo(FormResultadosCarregada(ModeloEscada.CodigoConcepcao), ligadas);
+    if (Carregada<TOOLBAR>())
+        Janela<TOOLBAR>()->HabilitaDesenhos(ligadas);
 }
 } // namespace
 
@@ -65,14 +69,17 @@ void DesabilitaSaidas()
     saidas(false);
 }
 
-void DesligaSaidas()
+void DesabilitaSoSaidas()
 {
     saidas(false);
 }
 
 void AtualizaSaidas()
 {
-    switch (ResultadosDoCalculo::Estado()) {
+    if (ResultadosDoCalculo::Adia())
+        return;
+    const ResultadosDoCalculo::NaTela t = ResultadosDoCalculo::Resultados();
+    switch (t.situacao) {
     case UltimoCalculo::Situacao::Entregavel:
         HabilitaSaidas();
         break;
@@ -88,6 +95,8 @@ void AtualizaSaidas()
         saidas(false);
         break;
     }
+    if (t.janela)
+        BarrasDaJanela::Explica(*t.janela);
 }
 
 void LiberaSalvar()

@@ -1,6 +1,7 @@
 #include "shell/ui/VerificaArmadura.h"
 
 #include "controls/NumberBox.h"
+#include "controls/ui/CorDoTexto.h"
 #include "model/LimitesDasBarras.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
@@ -35,16 +36,6 @@ QString texto(QWidget* c)
     if (auto* e = qobject_cast<QLineEdit*>(c))
         return e->text();
     return {};
-}
-
-void corDoTexto(QWidget* c, bool recusado)
-{
-    QWidget* alvo = c;
-    if (auto* l = qobject_cast<QComboBox*>(c); l && l->lineEdit())
-        alvo = l->lineEdit();
-    QPalette p = alvo->palette();
-    p.setColor(QPalette::Text, recusado ? QColor(255, 0, 0) : c->style()->standardPalette().color(QPalette::Text));
-    alvo->setPalette(p);
 }
 
 // The check runs again on the focused cell at every activation of the window: only a real change is stored.
@@ -91,27 +82,27 @@ ResultadoValidacao VerificaArmaduraResultado()
         grava("tsARM", "tsARMN", t.left(TextoGuardado::Do("tsARMN").tamanho), linha, posicao, QString::number(padrao));
     } else if (tipo == QLatin1String("tsresarmnb")) {
         const LimitesDasBarras::Leitura n = LimitesDasBarras::Barras(t);
-        corDoTexto(c, !n.aceita);
+        MarcaCaixa(c, !n.aceita);
         if (!n.aceita)
             return {base + 30,
                 QStringLiteral("Numero de Barras da Armadura N") + t
-                    + (n.acima ? QStringLiteral(" acima do") : QStringLiteral(" abaixo do")) + cr
-                    + (n.acima ? QStringLiteral("Limite Máximo Permitido [ 99")
-                               : QStringLiteral("Limite Mínimo Permitido [ 1"))
+                    + (n.abaixo ? QStringLiteral(" abaixo do") : QStringLiteral(" acima do")) + cr
+                    + (n.abaixo ? QStringLiteral("Limite Mínimo Permitido [ 1")
+                                : QStringLiteral("Limite Máximo Permitido [ 99"))
                     + QStringLiteral(" ]"),
                 c};
         grava("tsARM", "tsARMNB", n.valor, linha, posicao, entradaEscolhida(resultados, c, "0"));
     } else if (tipo == QLatin1String("tsresarmesp")) {
         const LimitesDasBarras::Leitura v = LimitesDasBarras::Espacamento(t);
-        corDoTexto(c, !v.aceita);
+        MarcaCaixa(c, !v.aceita);
         if (!v.aceita)
             return {base + 32,
                 QStringLiteral("Espaçamento das Barras da Armadura N") + t
-                    + (v.acima ? QStringLiteral(" acima do") : QStringLiteral(" abaixo do")) + cr
-                    + (v.acima ? QStringLiteral("Limite Máximo Permitido [ ")
-                                + NumberBox::TextoDoNumero(LimitesDasBarras::EspacamentoMaximo())
-                               : QStringLiteral("Limite Mínimo Permitido [ ")
-                                + NumberBox::TextoDoNumero(LimitesDasBarras::EspacamentoMinimo()))
+                    + (v.abaixo ? QStringLiteral(" abaixo do") : QStringLiteral(" acima do")) + cr
+                    + (v.abaixo ? QStringLiteral("Limite Mínimo Permitido [ ")
+                                + NumberBox::TextoDoNumero(LimitesDasBarras::EspacamentoMinimo())
+                                : QStringLiteral("Limite Máximo Permitido [ ")
+                                + NumberBox::TextoDoNumero(LimitesDasBarras::EspacamentoMaximo()))
                     + QStringLiteral(" ]"),
                 c};
         grava("tsARM", "tsARMESP", v.valor, linha, posicao, entradaEscolhida(resultados, c, "0.0"));
