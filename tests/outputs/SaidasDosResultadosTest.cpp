@@ -6,15 +6,19 @@
 #include "comum/Principal.h"
 #include "comum/ProjetoNasJanelas.h"
 #include "controls/ui/BotaoImagem.h"
+#include "controls/ui/CorDoTexto.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/ESTCONCEP.h"
 #include "model/ui/FormResultados.h"
+#include "model/ui/ResultadosDoCalculo.h"
 #include "outputs/Relatorios.h"
+#include "outputs/ui/DadosCAD.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "outputs/ui/Relatorio.h"
+#include "outputs/ui/TOOLBAR.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/Mensagens.h"
 #include "shell/ui/MDIMAIN.h"
@@ -25,7 +29,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -96,6 +103,30 @@ TEST(SaidasDosResultados, SoDosResultadosMostrados)
 QComboBox* Lista(const JanelaResultados* r, const char* prefixo, int k, int p)
 {
     return r->findChild<QComboBox*>(NomeDoCampo(prefixo, k, p));
+}
+
+// A single-flight concept calculated through the windows: rise, width and flight typed in the style in force, the
+// three loads of the same value (none typed for "0" but the live load of 300), the thickness question answered.
+JanelaResultados* CalculaComCargas(
+    const char* codigo, const char* desnivel, const char* largura, const char* lance, const char* cargas, int resposta)
+{
+    const auto decimal = [](const char* t) { return QString::fromUtf8(t).replace(u',', QLocale().decimalPoint()); };
+    ESTGEOMET* g = AplicaConcepcao(QString::fromLatin1(codigo));
+    Digita(g->tsGEOLVT, decimal(desnivel));
+    Digita(g->tsGEOLX, decimal(largura));
+    emit g->ButtonObrigToCompl->Click();
+    g->tsGEODEFGEOLY[1]->setText(decimal(lance));
+    emit g->ButtonComplToGeo->Click();
+    emit g->ButtonGeoToCargas->Click();
+    ESTCARGAS* w = Janela<ESTCARGAS>();
+    if (qstrcmp(cargas, "0") == 0)
+        Digita(w->tsCGAK, QStringLiteral("300"));
+    else
+        for (QLineEdit* carga : {w->tsCGAJ, w->tsCGAK, w->tsCGAL})
+            Digita(carga, QString::fromLatin1(cargas));
+    Roteiro().respostas = {resposta};
+    emit w->ButtonCargasToResult->Click();
+    return FormResultadosCarregada(QString::fromLatin1(codigo));
 }
 
 // Every way to an output: the menu's items, the toolbar's buttons and the results window's own.
@@ -201,21 +232,7 @@ TEST(SaidasDosResultados, PosicaoSemBarrasNaoEntrega)
     };
     const Caso casos[] = {
         {"seção insuficiente, Não",
-            [] {
-                ESTGEOMET* g = AplicaConcepcao(QStringLiteral("000"));
-                g->tsGEOLVT->setText(QStringLiteral("2,4"));
-                g->tsGEOLX->setText(QStringLiteral("1,2"));
-                emit g->ButtonObrigToCompl->Click();
-                g->tsGEODEFGEOLY[1]->setText(QStringLiteral("6"));
-                emit g->ButtonComplToGeo->Click();
-                emit g->ButtonGeoToCargas->Click();
-                ESTCARGAS* w = Janela<ESTCARGAS>();
-                for (QLineEdit* carga : {w->tsCGAJ, w->tsCGAK, w->tsCGAL})
-                    Digita(carga, QStringLiteral("999"));
-                Roteiro().respostas = {Mensagens::Nao};
-                emit w->ButtonCargasToResult->Click();
-                return FormResultadosCarregada(QStringLiteral("000"));
-            },
+            [] { return CalculaComCargas("000", "2,4", "1,2", "6", "999", Mensagens::Nao); },
             "não resiste ao momento"},
         {"nenhuma bitola nos limites",
             [] {
@@ -223,6 +240,8 @@ TEST(SaidasDosResultados, PosicaoSemBarrasNaoEntrega)
                 return CalculaConcepcao(QStringLiteral("020"));
             },
             "nenhuma bitola"},
+        {"lance transversal, Não",
+            [] { return CalculaComCargas("001", "2,4", "4", "6", "999", Mensagens::Nao); }, "não resiste ao momento"},
     };
     ComLocale l(LocaleVirgula());
     AbreAutoCAD();
@@ -242,6 +261,19 @@ TEST(SaidasDosResultados, PosicaoSemBarrasNaoEntrega)
                 if (Lista(r, "tsRESARMFI", k, p)->count() == 0)
                     semBarras = NomeDoCampo("", k, p);
         ASSERT_FALSE(semBarras.isEmpty());
+        // Nothing typed into a position without bars could be handed in: its lists take nothing.
+        for (int k = 1; k <= TS_OBJ::NumeroLances(codigo); ++k)
+            for (int p = 1; p <= TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)); ++p) {
+                if (Lista(r, "tsRESARMFI", k, p)->count() != 0)
+                    continue;
+                r->SSTabRes->setCurrentIndex(k - 1);
+                for (const char* lista : {"tsRESARMNB", "tsRESARMFI", "tsRESARMESP"}) {
+                    QComboBox* l = Lista(r, lista, k, p);
+                    EXPECT_FALSE(l->isEnabled()) << l->objectName().toStdString();
+                    QTest::keyClicks(l, QStringLiteral("8"));
+                    EXPECT_EQ(l->currentText(), QString()) << l->objectName().toStdString();
+                }
+            }
         SaidasSao(m, r, false);
         EXPECT_TRUE(m->SAVEPRJ->isEnabled());
         EXPECT_FALSE(r->Motivos->isHidden());
@@ -253,10 +285,130 @@ TEST(SaidasDosResultados, PosicaoSemBarrasNaoEntrega)
         QFile::remove(ent);
         const QByteArray antes = LeBytes(tabela);
         DisparaTodas(m, r);
+        // The gate itself, reached by no button.
+        EXPECT_EQ(ResultadosDoCalculo::Entregaveis(), nullptr);
+        ImprimeRelatorio();
+        GeraDadosCAD(ent);
         EXPECT_EQ(LeBytes(tabela), antes);
         EXPECT_FALSE(QFile::exists(ent));
+        EXPECT_TRUE(PlataformaDoTeste().digitados.empty());
         FechaPrograma();
     }
+    Relatorio::DefineApresentacao({});
+}
+
+// A count the calculation itself puts outside the limits is shown refused at once, and the window says why the
+// outputs are off: the position, the value, the limit and what to do. Typed within the limits, it is accepted.
+TEST(SaidasDosResultados, ValorDoProprioCalculoForaDosLimitesAparece)
+{
+    struct Caso {
+        const char* codigo;
+        const char* desnivel;
+        const char* largura;
+        const char* lance;
+        const char* posicao; // the position refused
+        const char* motivo;
+        bool entrega; // once it is mended, the results may be handed in
+    };
+    const Caso casos[] = {
+        {"001", "10", "5", "20", "11", "N1 (1º Lance): número de barras 113, acima do máximo de 99.", true},
+        {"001", "4", "1,2", "20", "11", "N1 (1º Lance): número de barras 103, acima do máximo de 99.", true},
+        {"000", "10", "5", "20", "12", "N2 (1º Lance): número de barras 113, acima do máximo de 99.", false},
+    };
+    for (const QLocale& locale : {LocaleVirgula(), LocalePonto()})
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(testing::Message() << c.codigo << " " << c.largura << " " << locale.name().toStdString());
+            ComLocale l(locale);
+            MDIMAIN* m = Principal();
+            JanelaResultados* r = CalculaComCargas(c.codigo, c.desnivel, c.largura, c.lance, "0", Mensagens::Nao);
+            ASSERT_NE(r, nullptr) << Criticas().join(u'\n').toStdString();
+            const int k = c.posicao[0] - '0', p = c.posicao[1] - '0';
+            QComboBox* nb = Lista(r, "tsRESARMNB", k, p);
+            EXPECT_TRUE(CaixaMarcada(nb));
+            EXPECT_FALSE(CaixaMarcada(Lista(r, "tsRESARMESP", k, p)));
+            SaidasSao(m, r, false);
+            EXPECT_FALSE(m->SAVEPRJ->isEnabled());
+            EXPECT_FALSE(r->Motivos->isHidden());
+            EXPECT_TRUE(r->Motivos->text().contains(QString::fromUtf8(c.motivo))) << r->Motivos->text().toStdString();
+            EXPECT_TRUE(r->Motivos->text().contains(QStringLiteral("escolha outra bitola")));
+            if (!c.entrega)
+                EXPECT_TRUE(r->Motivos->text().contains(QStringLiteral("N1 (1º Lance), N3 (1º Lance) sem barras")))
+                    << r->Motivos->text().toStdString();
+
+            Digita(nb, QStringLiteral("99"));
+            EXPECT_FALSE(CaixaMarcada(nb));
+            EXPECT_FALSE(r->Motivos->text().contains(QStringLiteral("número de barras")));
+            EXPECT_EQ(r->Motivos->isHidden(), c.entrega);
+            EXPECT_EQ(m->PRINTPRJ->isEnabled(), c.entrega);
+            EXPECT_TRUE(m->SAVEPRJ->isEnabled());
+            FechaPrograma();
+        }
+}
+
+// The floating toolbox draws from the exchange file written before: its drawing commands follow the outputs, and
+// type nothing while a value is refused; the editor, which draws what the engineer types, stays.
+TEST(SaidasDosResultados, CaixaDeFerramentasSegueAsSaidas)
+{
+    ComLocale l(LocaleVirgula());
+    AbreAutoCAD();
+    MDIMAIN* m = Principal();
+    JanelaResultados* r = CalculaConcepcao(QStringLiteral("020"));
+    ASSERT_NE(r, nullptr);
+    m->DETAIL->trigger();
+    ASSERT_TRUE(Carregada<TOOLBAR>());
+    TOOLBAR* t = Janela<TOOLBAR>();
+    const QString aceito = Lista(r, "tsRESARMESP", 1, 1)->currentText();
+    for (const QString& espacamento : {QStringLiteral("40"), aceito}) {
+        SCOPED_TRACE(espacamento.toStdString());
+        const bool recusado = espacamento != aceito;
+        m->MostraFilha(r);
+        Digita(Lista(r, "tsRESARMESP", 1, 1), espacamento);
+        PlataformaDoTeste().digitados.clear();
+        for (QToolButton* b : {t->Command2, t->Command3, t->Command4, t->Command7, t->Command12, t->Command6}) {
+            EXPECT_EQ(b->isEnabled(), !recusado) << b->objectName().toStdString();
+            b->click();
+        }
+        EXPECT_TRUE(t->Command5->isEnabled());
+        EXPECT_EQ(DigitadosNoAutoCAD().size(), recusado ? 0 : 6) << DigitadosNoAutoCAD().join(u' ').toStdString();
+    }
+    FechaPrograma();
+}
+
+// A support name is held to what the report's field takes as it is typed, and the box says so: printing never
+// stops on a name too long.
+TEST(SaidasDosResultados, NomeDoApoioCabeNoRelatorio)
+{
+    // Every report table gives a support name that width.
+    for (const QString& nome : QDir(QStringLiteral(DIRETORIO_CONSTRUIDO)).entryList({QStringLiteral("RPT*.dbf")})) {
+        DBFHandle h = DBFOpen(QFile::encodeName(QStringLiteral(DIRETORIO_CONSTRUIDO "/") + nome).constData(), "rb");
+        ASSERT_NE(h, nullptr) << nome.toStdString();
+        for (int i = 0; i < DBFGetFieldCount(h); ++i) {
+            char campo[XBASE_FLDNAME_LEN_READ + 1] = {};
+            int largura = 0;
+            DBFGetFieldInfo(h, i, campo, &largura, nullptr);
+            if (QRegularExpression(QStringLiteral("^ID[0-9]+$")).match(QString::fromLatin1(campo)).hasMatch())
+                EXPECT_EQ(largura, TabelaRelatorio::TamanhoNomeApoio) << nome.toStdString() << " " << campo;
+        }
+        DBFClose(h);
+    }
+    ComLocale l(LocaleVirgula());
+    Relatorio::DefineApresentacao([](const QString&, QTextDocument&) {});
+    const QString tabela = CopiaRelatorio(QStringLiteral("020"));
+    MDIMAIN* m = Principal();
+    JanelaResultados* r = CalculaConcepcao(QStringLiteral("020"));
+    ASSERT_NE(r, nullptr);
+    auto* apoio = r->findChild<QLineEdit*>(QStringLiteral("tsRESREAMOMID11"));
+    const QString longo = QStringLiteral("Viga de apoio inferior do primeiro lance V1-A");
+    ASSERT_EQ(longo.size(), 45);
+    apoio->setFocus();
+    QTest::keyClicks(apoio, longo);
+    EXPECT_EQ(apoio->text(), longo.left(TabelaRelatorio::TamanhoNomeApoio));
+    EXPECT_TRUE(apoio->toolTip().contains(QStringLiteral("40 caracteres"))) << apoio->toolTip().toStdString();
+    m->PRINTPRJ->trigger();
+    EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+    EXPECT_EQ(LeComShapelib(tabela).linhas.value(0).value(QStringLiteral("ID1")),
+        longo.left(TabelaRelatorio::TamanhoNomeApoio).toLatin1());
+    FechaPrograma();
     Relatorio::DefineApresentacao({});
 }
 

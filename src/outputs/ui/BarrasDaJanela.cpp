@@ -182,8 +182,8 @@ void Explica(JanelaResultados& janela)
                            NumberBox::TextoDoNumero(maximo));
     if (!recusadas.isEmpty())
         motivos << recusadas
-                << QStringLiteral("Digite um valor dentro dos limites ou escolha outra bitola; até lá, o projeto salvo "
-                                  "guarda as últimas barras aceitas dessas armaduras.");
+                << QStringLiteral("Digite um valor dentro dos limites ou escolha outra bitola; o arquivo do projeto "
+                                  "guarda só as barras aceitas.");
     if (!motivos.isEmpty())
         motivos.prepend(QStringLiteral("Relatório e detalhamento indisponíveis."));
     janela.Motivos->setText(motivos.join(u'\n'));
