@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <functional>
@@ -266,6 +267,8 @@ TEST_F(ArquivosDeProjeto, PosicaoComUmaSoBitola)
     ASSERT_EQ(fi->count(), 1);
     ASSERT_EQ(Mostradas(r, "21"), QStringLiteral("7 ø 8 c 20"));
     EXPECT_TRUE(m->PRINTPRJ->isEnabled());
+    EXPECT_TRUE(fi->isEnabled());
+    EXPECT_TRUE(r->Motivos->isHidden()) << r->Motivos->text().toStdString();
     Digita(Lista(r, "tsRESARMNB", "21"), QStringLiteral("100"));
     EXPECT_FALSE(m->PRINTPRJ->isEnabled());
     EscolheBitola(fi, 0);
