@@ -311,9 +311,9 @@ TEST(SaidasDosResultados, ValorDoProprioCalculoForaDosLimitesAparece)
         bool entrega; // once it is mended, the results may be handed in
     };
     const Caso casos[] = {
-        {"001", "10", "5", "20", "11", "N1 (1º Lance): número de barras 113, acima do máximo de 99.", true},
-        {"001", "4", "1,2", "20", "11", "N1 (1º Lance): número de barras 103, acima do máximo de 99.", true},
-        {"000", "10", "5", "20", "12", "N2 (1º Lance): número de barras 113, acima do máximo de 99.", false},
+        {"001", "10", "5", "20", "11", "N1 (1º Lance): nº de barras 113, acima do máximo de 99.", true},
+        {"001", "4", "1,2", "20", "11", "N1 (1º Lance): nº de barras 103, acima do máximo de 99.", true},
+        {"000", "10", "5", "20", "12", "N2 (1º Lance): nº de barras 113, acima do máximo de 99.", false},
     };
     for (const QLocale& locale : {LocaleVirgula(), LocalePonto()})
         for (const Caso& c : casos) {
@@ -337,7 +337,7 @@ TEST(SaidasDosResultados, ValorDoProprioCalculoForaDosLimitesAparece)
 
             Digita(nb, QStringLiteral("99"));
             EXPECT_FALSE(CaixaMarcada(nb));
-            EXPECT_FALSE(r->Motivos->text().contains(QStringLiteral("número de barras")));
+            EXPECT_FALSE(r->Motivos->text().contains(QStringLiteral("nº de barras")));
             EXPECT_EQ(r->Motivos->isHidden(), c.entrega);
             EXPECT_EQ(m->PRINTPRJ->isEnabled(), c.entrega);
             EXPECT_TRUE(m->SAVEPRJ->isEnabled());

@@ -11,7 +11,6 @@
 #include "outputs/ui/JanelaResultados.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QRegularExpression>
 #include <QTabWidget>
 
@@ -165,7 +164,7 @@ void Explica(JanelaResultados& janela)
             MarcaCaixa(nb, !n.aceita);
             MarcaCaixa(esp, !e.aceita);
             if (!n.aceita)
-                recusadas << recusa(posicao, n, QStringLiteral("número de barras"), nb->currentText(), QString(), 1, 99);
+                recusadas << recusa(posicao, n, QStringLiteral("nº de barras"), nb->currentText(), QString(), 1, 99);
             if (!e.aceita)
                 recusadas << recusa(
                     posicao, e, QStringLiteral("espaçamento"), esp->currentText(), QStringLiteral(" cm"), minimo, maximo);
@@ -186,8 +185,7 @@ void Explica(JanelaResultados& janela)
                                   "guarda só as barras aceitas.");
     if (!motivos.isEmpty())
         motivos.prepend(QStringLiteral("Relatório e detalhamento indisponíveis."));
-    janela.Motivos->setText(motivos.join(u'\n'));
-    janela.Motivos->setVisible(!motivos.isEmpty());
+    janela.DefineMotivos(motivos.join(u'\n'));
 }
 
 QString Posicao(const JanelaResultados& janela, int k, int p)

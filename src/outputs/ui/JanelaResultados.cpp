@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -49,6 +50,8 @@ void BotaoDetalhamentoClick(BotaoImagem* botao)
 }
 
 constexpr int AlturaLinha = 20;
+// The height of the reasons under the pictures, pixels.
+constexpr int AlturaDosMotivos = 130;
 // The least width of the title column.
 constexpr int Titulo = 150;
 
@@ -148,6 +151,7 @@ JanelaResultados::JanelaResultados(const QString& esquema, const QString& quadro
     , ButtonResPlot(new BotaoImagem(QStringLiteral("ButtonResPlot")))
     , Motivos(new QLabel)
     , esquema(esquema)
+    , quadroDosMotivos(new QScrollArea)
 {
     setObjectName(QStringLiteral("ESTx") + esquema);
     QFont fonte = font();
@@ -170,11 +174,21 @@ JanelaResultados::JanelaResultados(const QString& esquema, const QString& quadro
     Motivos->setObjectName(QStringLiteral("Motivos"));
     Motivos->setWordWrap(true);
     Motivos->setTextFormat(Qt::PlainText);
+    Motivos->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Motivos->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0)"));
     Motivos->hide();
+    // However many positions it names, every reason can be read: beyond its height, it scrolls.
+    quadroDosMotivos->setObjectName(QStringLiteral("QuadroMotivos"));
+    quadroDosMotivos->setWidget(Motivos);
+    quadroDosMotivos->setWidgetResizable(true);
+    quadroDosMotivos->setFrameShape(QFrame::NoFrame);
+    quadroDosMotivos->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    quadroDosMotivos->setFixedHeight(AlturaDosMotivos);
+    quadroDosMotivos->viewport()->installEventFilter(this);
+    quadroDosMotivos->hide();
     auto* direita = new QVBoxLayout;
     direita->addWidget(figuras(), 1);
-    direita->addWidget(Motivos);
+    direita->addWidget(quadroDosMotivos);
     direita->addLayout(botoes);
     auto* janela = new QHBoxLayout(this);
     janela->setContentsMargins(8, 4, 8, 8);
@@ -338,6 +352,20 @@ std::vector<ArquivoProjeto::Arranjo> JanelaResultados::Mostradas() const
     return r;
 }
 
+void JanelaResultados::DefineMotivos(const QString& texto)
+{
+    Motivos->setText(texto);
+    Motivos->setVisible(!texto.isEmpty());
+    quadroDosMotivos->setVisible(!texto.isEmpty());
+    ajustaMotivos();
+}
+
+void JanelaResultados::ajustaMotivos()
+{
+    // The scroll area knows a wrapped text's height only when told: as tall as its lines at the width it has.
+    Motivos->setMinimumHeight(Motivos->heightForWidth(quadroDosMotivos->viewport()->width()));
+}
+
 QMap<QString, QString> JanelaResultados::NomesDigitados() const
 {
     static const QRegularExpression nomes(QStringLiteral("^(tsRESREAMOMID|tsRESARMN)[0-9][0-9]$"));
@@ -479,6 +507,8 @@ bool JanelaResultados::eventFilter(QObject* objeto, QEvent* e)
 {
     if (e->type() == QEvent::Resize && (objeto == PicPlanta || objeto == PicPerfil))
         centraImagens();
+    if (e->type() == QEvent::Resize && objeto == quadroDosMotivos->viewport())
+        ajustaMotivos();
     if (e->type() == QEvent::MouseMove)
         Passos::Atual().RestauraBotoesResultado();
     return QWidget::eventFilter(objeto, e);

@@ -14,6 +14,7 @@ class BotaoImagem;
 class QBoxLayout;
 class QGroupBox;
 class QLabel;
+class QScrollArea;
 class QTabWidget;
 namespace TextoGuardado {
 struct Campo;
@@ -38,6 +39,8 @@ public:
     BotaoImagem* ButtonResPlot;
     // Why the results cannot be handed in while they may not; hidden otherwise.
     QLabel* Motivos;
+    // The reasons shown, one per line; none hides them.
+    void DefineMotivos(const QString& texto);
 
     // Back to the loads window, unless the button is stopped.
     void ButtonResToCargasClick();
@@ -89,6 +92,7 @@ protected:
 
 private:
     QString esquema;
+    QScrollArea* quadroDosMotivos;
     // The row whose profile is in view.
     int linhaDoPerfil = 1;
 
@@ -98,6 +102,7 @@ private:
     // box's name.
     void gravaCampoAtivo(const TextoGuardado::Campo& campo);
     void centraImagens();
+    void ajustaMotivos();
     // The profile follows the results tab in view; other tabs keep the last one.
     void mostraPerfil(int aba);
     // Both pictures again, after a position's number changed.
