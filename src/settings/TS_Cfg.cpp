@@ -2,7 +2,6 @@
 
 #include "controls/NumberBox.h"
 #include "controls/Util.h"
-#include "platform/Mensagens.h"
 #include "settings/ModuleCFGFile.h"
 
 #include <cmath>
