@@ -268,8 +268,10 @@ QStringList OutrasLinhas()
     const Analise a = analisa(l.linhas);
     // The lines to name, in their order, each with the pair it stands for (none for a line of no key).
     std::vector<std::pair<qsizetype, const Par*>> nomeadas;
+    // An empty line, or one of blanks, holds nothing to lose.
     for (const qsizetype i : a.avulsas)
-        nomeadas.emplace_back(i, nullptr);
+        if (!SemBrancos(l.linhas[i]).isEmpty())
+            nomeadas.emplace_back(i, nullptr);
     for (const Par& p : a.pares)
         if (!p.limpa
             && (!p.primeira || std::find(std::begin(ChavesCAD), std::end(ChavesCAD), p.chave) != std::end(ChavesCAD)))

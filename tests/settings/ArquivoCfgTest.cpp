@@ -174,8 +174,8 @@ TEST(ArquivoCfg, LinhaNoLugarDaChaveENomeadaECorrigidaAoGravar)
 }
 
 // Every other line that is neither a key's nor a value's is named, with what does not show, and kept: it may be
-// another program's. A second copy of a key that is not the key alone is named too, and leaves with the store of
-// its key. A file of many such lines names the first ten.
+// another program's. An empty line, or one of blanks, is not named. A second copy of a key that is not the key alone is
+// named too, and leaves with the store of its key. A file of many such lines names the first ten.
 TEST(ArquivoCfg, OutrasLinhasNomeadas)
 {
     const QString inicio = QStringLiteral("No arquivo de configuração, ");
@@ -202,6 +202,8 @@ TEST(ArquivoCfg, OutrasLinhasNomeadas)
             {inicio + "linha 3: [ NameCAD\u00A0 ] repete a chave NameCAD, com caracteres que não se veem (U+00A0)"
                 + naoLe},
             "NameCAD\r\nA\r\n"},
+        {"linha vazia e linha de brancos não são citadas", "\r\nNameCAD\r\nX\r\n \t\r\n", {},
+            "\r\nNameCAD\r\nA\r\n \t\r\n"},
         {"linha de duas chaves", "NameCADPathCAD\r\n",
             {inicio + "linha 1: [ NameCADPathCAD ] não é uma chave nem o valor de uma chave" + naoLe},
             "NameCADPathCAD\r\nNameCAD\r\nA\r\n"},
