@@ -49,10 +49,7 @@ QString Recusa(const QString& campo, const QString& texto, const QString& caract
     return QStringLiteral("O campo %1 não aceita o texto \"%2\": o caractere %3 não existe na página de código "
                           "Windows-1252.")
         .arg(campo, Trecho(texto, 80),
-            citado != caractere
-                ? citado
-                : QStringLiteral("\"%1\" (U+%2)")
-                      .arg(caractere, QStringLiteral("%1").arg(uint(u), 4, 16, QLatin1Char('0')).toUpper()));
+            citado != caractere ? citado : QStringLiteral("\"%1\" (%2)").arg(caractere, Codigo(u)));
 }
 
 } // namespace PaginaCodigo

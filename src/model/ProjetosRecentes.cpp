@@ -5,11 +5,15 @@
 
 #include <QFileInfo>
 
+#include <iterator>
+
 namespace ProjetosRecentes {
 namespace {
+static_assert(std::size(ModuleCFGFile::ChavesRecentes) == Quantidade);
+
 QString chave(int i)
 {
-    return QStringLiteral("LASTPRJ%1").arg(i + 1);
+    return QString::fromLatin1(ModuleCFGFile::ChavesRecentes[i]);
 }
 
 // The list as the file holds it, with no entry the settings file would refuse to store again.
@@ -24,9 +28,13 @@ Lista le()
     for (int i = 0; i < Quantidade; ++i) {
         const ModuleCFGFile::ValorCfg valor = valores.value(chave(i));
         const QString caminho = ModuleCFGFile::CaminhoDoValor(valor.texto);
-        if (const QString recusa = ModuleCFGFile::Recusa(valor, caminho, true); !recusa.isEmpty())
-            avisos << QStringLiteral("No arquivo de configuração, o projeto recente ") + chave(i) + QStringLiteral(" ")
-                    + recusa + QStringLiteral("; sai da lista de projetos recentes.");
+        QString recusa = ModuleCFGFile::Recusa(valor, caminho, true);
+        // The list holds only absolute paths: anything else was not written by the program.
+        if (recusa.isEmpty() && !caminho.isEmpty() && QFileInfo(caminho).isRelative())
+            recusa = ModuleCFGFile::ValorRecusado(caminho, QStringLiteral("não é um caminho completo"), true);
+        if (!recusa.isEmpty())
+            avisos << ModuleCFGFile::NaLinha(valor) + QStringLiteral("o projeto recente ") + chave(i)
+                    + QStringLiteral(" ") + recusa + QStringLiteral("; sai da lista de projetos recentes.");
         else if (!caminho.isEmpty() && !l.caminhos.contains(caminho) && QFileInfo(caminho).isFile())
             l.caminhos << caminho;
     }

@@ -11,8 +11,8 @@ constexpr int Quantidade = 4;
 
 struct Lista {
     QStringList caminhos;
-    // The entries left out for a control character, which the settings file refuses, each named with the
-    // character's code; empty for none.
+    // The entries left out, each named with its line (a key's line that is more than the key and blanks, a control
+    // character, a path that is not absolute); empty for none.
     QString aviso;
     ResultadoArquivo erro; // the list could not be stored
 };

@@ -4,14 +4,19 @@
 #include "platform/DiretorioPrograma.h"
 #include "platform/LinhasDeTexto.h"
 #include "platform/Mensagens.h"
+#include "settings/TS_Cfg.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QStringDecoder>
+
+#include <algorithm>
+#include <vector>
 
 namespace ModuleCFGFile {
 
@@ -43,6 +48,21 @@ LinhasCfg LeLinhasCfg()
     return r;
 }
 
+const QStringList& Chaves()
+{
+    static const QStringList chaves = [] {
+        QStringList c;
+        for (const TS_Cfg::Configuracao& k : TS_Cfg::Catalogo())
+            c << QString::fromLatin1(k.chave);
+        for (const char* k : ChavesCAD)
+            c << QString::fromLatin1(k);
+        for (const char* k : ChavesRecentes)
+            c << QString::fromLatin1(k);
+        return c;
+    }();
+    return chaves;
+}
+
 namespace {
 
 // A line that breaks the rule of stored texts, a line break among them, read as the text it stands for: a path's
@@ -52,93 +72,239 @@ bool temControle(const QString& linha)
     return TextoGuardado::ComControle(CaminhoDoValor(linha));
 }
 
-bool branco(QChar c)
+bool branco(char32_t c)
 {
     return c == u' ' || c == u'\t';
 }
 
-// A character a reader of the file does not see: a blank, another space, a line separator, a format character.
-bool invisivel(QChar c)
+// A character that shows as nothing: a blank, another space, a control or format character, one that text is to
+// ignore (a filler, a joiner, a variation selector), the Braille blank.
+bool naoSeVe(char32_t c)
 {
-    return c.isSpace() || c.category() == QChar::Other_Format;
+    if (c < 0x80)
+        return c <= u' ' || c == 0x7F;
+    return PeloCodigo(c) || QChar::isSpace(c) || c == 0x2800;
 }
 
-template <typename Criterio> QString apara(const QString& texto, Criterio fora)
+// The text without the characters of the criterion.
+template <typename Criterio> QString sem(const QString& texto, Criterio fora)
 {
-    qsizetype inicio = 0, fim = texto.size();
-    while (inicio < fim && fora(texto[inicio]))
-        ++inicio;
-    while (fim > inicio && fora(texto[fim - 1]))
-        --fim;
-    return texto.sliced(inicio, fim - inicio);
+    QString r;
+    qsizetype inicio = 0; // of the run of characters kept
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const bool par = texto[i].isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate();
+        if (fora(par ? QChar::surrogateToUcs4(texto[i], texto[i + 1]) : char32_t(texto[i].unicode()))) {
+            r += QStringView(texto).sliced(inicio, i - inicio);
+            inicio = i + 1 + par;
+        }
+        i += par;
+    }
+    if (inicio == 0)
+        return texto;
+    return r += QStringView(texto).sliced(inicio);
 }
 
 struct Chave {
-    QString nome; // the line without its control characters and what shows as nothing around it
-    bool limpa; // the line is that name with blanks alone around it
+    QString nome; // the key the line is or stands for; empty for none
+    bool limpa; // the line is that key with blanks around it
 };
 
+// The key a line is, with blanks around it, or stands for: what shows of the line holds that key, in any letter
+// case, and no other.
 Chave chaveDaLinha(const QString& linha)
 {
+    // The keys by their small letters, and one search for them all: a file may hold many lines of no key.
+    static const QHash<QString, QString> chaves = [] {
+        QHash<QString, QString> c;
+        for (const QString& chave : Chaves())
+            c.insert(chave.toLower(), chave);
+        return c;
+    }();
+    static const QRegularExpression busca = [] {
+        QStringList alternativas;
+        for (const QString& chave : Chaves())
+            alternativas << QRegularExpression::escape(chave);
+        return QRegularExpression(alternativas.join(u'|'), QRegularExpression::CaseInsensitiveOption);
+    }();
     const QString lida = CaminhoDoValor(linha);
-    const QString nome = apara(TextoGuardado::SemControle(lida), invisivel);
-    return {nome, SemBrancos(lida) == nome};
+    const QString semBrancos = SemBrancos(lida);
+    if (Chaves().contains(semBrancos))
+        return {semBrancos, true};
+    QString nome;
+    for (auto achadas = busca.globalMatch(sem(lida, naoSeVe)); achadas.hasNext();) {
+        const QString chave = chaves.value(achadas.next().captured().toLower());
+        if (!nome.isEmpty() && nome != chave)
+            return {QString(), false};
+        nome = chave;
+    }
+    return {nome, false};
 }
 
-// The codes of the characters around the key in its line that are no blanks: "U+00A0, U+2028".
-QString outrosQueBrancos(const QString& linha)
+// A key and its value as the file has them: the key's line, and the value's after it unless that line is a key's.
+struct Par {
+    QString chave;
+    qsizetype linha;
+    qsizetype valor; // -1 for none
+    bool limpa;
+    bool primeira; // the key's first copy, the one read and written
+};
+struct Analise {
+    QList<Par> pares;
+    QList<qsizetype> avulsas; // the lines neither a key's nor a value's
+};
+
+Analise analisa(const QStringList& linhas)
 {
-    const QString nome = chaveDaLinha(linha).nome;
-    const QString lida = TextoGuardado::SemControle(CaminhoDoValor(linha));
-    const qsizetype inicio = lida.indexOf(nome);
+    Analise a;
+    QSet<QString> vistas;
+    for (qsizetype i = 0; i < linhas.size();) {
+        const Chave c = chaveDaLinha(linhas[i]);
+        if (c.nome.isEmpty()) {
+            a.avulsas << i++;
+            continue;
+        }
+        const bool comValor = i + 1 < linhas.size() && !chaveDaLinha(linhas[i + 1]).limpa;
+        a.pares.append({c.nome, i, comValor ? i + 1 : -1, c.limpa, !vistas.contains(c.nome)});
+        vistas.insert(c.nome);
+        i += comValor ? 2 : 1;
+    }
+    return a;
+}
+
+// The characters of a line that show as nothing, blanks and control characters apart, by their codes.
+QString invisiveis(const QString& lida)
+{
     QStringList codigos;
-    for (const QChar c : lida.left(inicio) + lida.mid(inicio + nome.size()))
-        if (!branco(c))
-            codigos << QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    for (const char32_t c : lida.toUcs4())
+        if (naoSeVe(c) && !branco(c) && QChar::category(c) != QChar::Other_Control && !codigos.contains(Codigo(c)))
+            codigos << Codigo(c);
     return codigos.join(QStringLiteral(", "));
+}
+
+const QString NaoSeVeem = QStringLiteral("caracteres que não se veem (");
+
+// What is wrong with a line, in the notice's words: a control character, the characters that show as nothing, and
+// for the key it stands for, the key written otherwise.
+QString achados(const QString& lida, const QString& chave)
+{
+    QStringList a;
+    if (TextoGuardado::ComControle(lida))
+        a << QStringLiteral("um caractere de controle");
+    if (const QString codigos = invisiveis(lida); !codigos.isEmpty())
+        a << NaoSeVeem + codigos + u')';
+    auto invisivel = [](char32_t c) { return naoSeVe(c) && !branco(c); };
+    if (!chave.isEmpty() && SemBrancos(sem(lida, invisivel)) != chave)
+        a << QStringLiteral("a chave escrita de outro modo");
+    return a.join(QStringLiteral(" e "));
+}
+
+const QString Inicio = QStringLiteral("No arquivo de configuração, ");
+
+QString naLinha(qsizetype i)
+{
+    return Inicio + QStringLiteral("linha %1: ").arg(i + 1);
+}
+
+QString citada(const QStringList& linhas, qsizetype i)
+{
+    return QStringLiteral("[ ") + Trecho(CaminhoDoValor(linhas[i])) + QStringLiteral(" ]");
+}
+
+QString noLugarDaChave(const QStringList& linhas, const Par& p)
+{
+    return citada(linhas, p.linha) + QStringLiteral(" no lugar da chave, com ")
+        + achados(CaminhoDoValor(linhas[p.linha]), p.chave);
 }
 
 } // namespace
 
 QString SemBrancos(const QString& texto)
 {
-    return apara(texto, branco);
+    qsizetype inicio = 0, fim = texto.size();
+    while (inicio < fim && branco(texto[inicio].unicode()))
+        ++inicio;
+    while (fim > inicio && branco(texto[fim - 1].unicode()))
+        --fim;
+    return texto.sliced(inicio, fim - inicio);
 }
 
 QMap<QString, ValorCfg> LeCfgs(const QStringList& chaves)
 {
     const LinhasCfg l = LeLinhasCfg();
     QMap<QString, ValorCfg> valores;
-    const QSet<QString> procuradas(chaves.begin(), chaves.end());
-    // One pass: each key from its first copy; a key on the last line has no value.
-    for (qsizetype i = 0; i < l.linhas.size() && valores.size() < procuradas.size(); ++i) {
-        const Chave chave = chaveDaLinha(l.linhas[i]);
-        if (procuradas.contains(chave.nome) && !valores.contains(chave.nome))
-            valores.insert(chave.nome,
-                {i + 1 < l.linhas.size() ? l.linhas[i + 1] : QString(), chave.limpa ? QString() : l.linhas[i]});
-    }
+    for (const Par& p : analisa(l.linhas).pares)
+        if (p.primeira && chaves.contains(p.chave))
+            valores.insert(p.chave,
+                {p.valor < 0 ? QString() : l.linhas[p.valor], p.limpa ? QString() : noLugarDaChave(l.linhas, p),
+                    p.linha + 1, p.valor + 1});
     return valores;
 }
 
 QString Recusa(const ValorCfg& valor, const QString& texto, bool caminho)
 {
-    if (!valor.linhaDaChave.isEmpty()) {
-        const QString citada = QStringLiteral("tem a linha da chave [ ") + Trecho(CaminhoDoValor(valor.linhaDaChave));
-        return temControle(valor.linhaDaChave)
-            ? citada + QStringLiteral(" ] com um caractere de controle")
-            : citada + QStringLiteral(" ] com caracteres que não são brancos ao lado da chave (")
-                + outrosQueBrancos(valor.linhaDaChave) + u')';
-    }
+    if (!valor.chaveRecusada.isEmpty())
+        return QStringLiteral("tem ") + valor.chaveRecusada;
     if (TextoGuardado::ComControle(texto))
-        return QStringLiteral("[ ") + (caminho ? TrechoDoCaminho(texto) : Trecho(texto))
-            + QStringLiteral(" ] contém um caractere de controle");
+        return ValorRecusado(texto, QStringLiteral("contém um caractere de controle"), caminho);
     return {};
+}
+
+QString ValorRecusado(const QString& texto, const QString& motivo, bool caminho)
+{
+    const QString codigos = invisiveis(texto);
+    return QStringLiteral("[ ") + (caminho ? TrechoDoCaminho(texto) : Trecho(texto)) + QStringLiteral(" ] ") + motivo
+        + (codigos.isEmpty() ? QString() : QStringLiteral(", com ") + NaoSeVeem + codigos + u')');
+}
+
+QString NaLinha(const ValorCfg& valor)
+{
+    const bool daChave = !valor.chaveRecusada.isEmpty() || valor.linhaDoValor == 0;
+    return naLinha((daChave ? valor.linhaDaChave : valor.linhaDoValor) - 1);
+}
+
+QStringList OutrasLinhas()
+{
+    const LinhasCfg l = LeLinhasCfg();
+    const Analise a = analisa(l.linhas);
+    // The lines to name, in their order, each with the pair it stands for (none for a line of no key).
+    std::vector<std::pair<qsizetype, const Par*>> nomeadas;
+    // An empty line, or one of blanks, holds nothing to lose.
+    for (const qsizetype i : a.avulsas)
+        if (!SemBrancos(l.linhas[i]).isEmpty())
+            nomeadas.emplace_back(i, nullptr);
+    for (const Par& p : a.pares)
+        if (!p.limpa
+            && (!p.primeira || std::find(std::begin(ChavesCAD), std::end(ChavesCAD), p.chave) != std::end(ChavesCAD)))
+            nomeadas.emplace_back(p.linha, &p);
+    // A file of many such lines is not quoted whole.
+    constexpr qsizetype citadas = 10;
+    const auto ate = nomeadas.begin() + std::min<qsizetype>(citadas, nomeadas.size());
+    std::partial_sort(nomeadas.begin(), ate, nomeadas.end());
+    const QString naoLe = QStringLiteral("; o programa não a lê: corrija-a ou apague-a.");
+    QStringList r;
+    for (auto n = nomeadas.begin(); n != ate; ++n) {
+        const auto [i, p] = *n;
+        const QString com = achados(CaminhoDoValor(l.linhas[i]), p ? p->chave : QString());
+        if (!p)
+            r << naLinha(i) + citada(l.linhas, i) + QStringLiteral(" não é uma chave nem o valor de uma chave")
+                    + (com.isEmpty() ? QString() : QStringLiteral(", com ") + com) + naoLe;
+        else if (!p->primeira)
+            r << naLinha(i) + citada(l.linhas, i) + QStringLiteral(" repete a chave ") + p->chave
+                    + QStringLiteral(", com ") + com + naoLe;
+        else
+            r << naLinha(i) + p->chave + QStringLiteral(" tem ") + noLugarDaChave(l.linhas, *p)
+                    + QStringLiteral("; escolha a plataforma CAD de novo em \"Configurações\", \"Localizar "
+                                     "Plataforma CAD\".");
+    }
+    if (qsizetype(nomeadas.size()) > citadas)
+        r << Inicio + QStringLiteral("outras %1 linhas também não são lidas.").arg(nomeadas.size() - citadas);
+    return r;
 }
 
 QString LeCfg(const QString& chave)
 {
     const ValorCfg v = LeCfgs({chave}).value(chave);
-    return v.linhaDaChave.isEmpty() ? v.texto : QString();
+    return v.chaveRecusada.isEmpty() ? v.texto : QString();
 }
 
 ResultadoArquivo GravaCfg(const QString& chave, const QString& valor)
@@ -190,12 +356,16 @@ ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares)
     for (const auto& [chave, valor] : pares)
         valores.insert(chave, valor);
     const QString crlf = QStringLiteral("\r\n");
+    const Analise a = analisa(l.linhas);
+    QHash<qsizetype, const Par*> porLinha; // by its key line
+    for (const Par& p : a.pares)
+        porLinha.insert(p.linha, &p);
     QSet<QString> gravadas;
     QStringList novas;
     QStringList fins; // empty only for a last line that had no end
     for (qsizetype i = 0; i < l.linhas.size(); ++i) {
-        const Chave chave = chaveDaLinha(l.linhas[i]);
-        const auto v = valores.constFind(chave.nome);
+        const Par* p = porLinha.value(i);
+        const auto v = p ? valores.constFind(p->chave) : valores.constEnd();
         if (v == valores.constEnd()) {
             novas << l.linhas[i];
             fins << l.fins[i];
@@ -203,13 +373,13 @@ ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares)
         }
         // The first copy takes the value in place of its value line, its key line written as the key alone; a
         // later copy goes with its value.
-        if (!gravadas.contains(chave.nome)) {
-            const QString fimDoValor = i + 1 < l.linhas.size() ? l.fins[i + 1] : QString();
-            novas << chave.nome << *v;
+        if (p->primeira) {
+            const QString fimDoValor = l.fins[p->valor < 0 ? i : p->valor];
+            novas << p->chave << *v;
             fins << l.fins[i] << (fimDoValor.isEmpty() ? crlf : fimDoValor);
         }
-        gravadas.insert(chave.nome);
-        ++i;
+        gravadas.insert(p->chave);
+        i = std::max(i, p->valor);
     }
     for (const auto& [chave, valor] : pares)
         if (!gravadas.contains(chave)) {
@@ -235,8 +405,11 @@ ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares)
 
 QString CaminhoDoValor(const QString& valor)
 {
+    if (std::all_of(valor.cbegin(), valor.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return valor;
     const QByteArray bytes = valor.toLatin1();
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    // A mark at the start of the line is a character of it, not one to skip.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
     const QString caminho = utf8(bytes);
     return utf8.hasError() ? QString::fromLatin1(bytes) : caminho;
 }

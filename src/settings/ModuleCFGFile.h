@@ -12,7 +12,15 @@ namespace ModuleCFGFile {
 
 QString CaminhoCfg();
 
-// The file's lines; a line ends at CR LF, LF or CR. A byte-order mark before the first line is no part of it.
+// The keys of the file besides the 19 settings of TS_Cfg's catalogue: the CAD platform's choice and the recent
+// projects, the most recent first.
+inline constexpr const char* ChavesCAD[] = {"NameCAD", "PathCAD", "CADver"};
+inline constexpr const char* ChavesRecentes[] = {"LASTPRJ1", "LASTPRJ2", "LASTPRJ3", "LASTPRJ4"};
+// Every key of the file.
+const QStringList& Chaves();
+
+// The file's lines; a line ends at CR LF, LF or CR. The UTF-8 mark at the very start of the file is its encoding's
+// mark, no part of the first line; the same mark anywhere else is a character of its line.
 struct LinhasCfg {
     QStringList linhas;
     QStringList fins; // each line's own end, kept when the file is rewritten; empty for a last line without one
@@ -28,23 +36,39 @@ QString SemBrancos(const QString& texto);
 // A key's value as the file holds it, untrimmed.
 struct ValorCfg {
     QString texto;
-    // The key's line as read when it is more than the key and blanks: a control character anywhere in it, or around
-    // the key another character that shows as nothing (another space, a line separator, a format character). Its
-    // value is refused for it. Empty for a sound key line.
-    QString linhaDaChave;
+    // The key's line when it is more than the key and blanks, in the notice's words ("[ NameCAD<U+200B> ] no lugar
+    // da chave, com caracteres que não se veem (U+200B)"): a control character or a character that shows as nothing
+    // anywhere in it, or the key in other letter case or with more letters. Its value is refused for it. Empty for
+    // a sound key line.
+    QString chaveRecusada;
+    qsizetype linhaDaChave = 0; // from 1
+    qsizetype linhaDoValor = 0; // from 1; 0 when no value's line follows the key's
 };
-// The values of several keys from one reading of the file, each from the key's first copy; a key absent
-// is left out. A line is read as a path is (UTF-8 when it is UTF-8) to find the key it names.
+// The values of several keys from one reading of the file, each from the first line that is or stands for the
+// key; a key absent is left out. A line is read as a path is (UTF-8 when it is UTF-8) to find the key it names.
+// A key's line is followed by its value's, unless that line is a key's.
 QMap<QString, ValorCfg> LeCfgs(const QStringList& chaves);
-// Why a key's value is refused, in the words of the notices ("[ 2<U+0085>50 ] contém um caractere de controle"),
-// given the value as its reader takes it (decoded as a path is; quoted as a path with `caminho`); empty when it
-// is not. The rule of stored texts runs on the text as read, before any trimming.
+// Why a key's value is refused for its key's line or a control character, in the words of the notices
+// ("[ 2<U+0085>50 ] contém um caractere de controle"), given the value as its reader takes it (decoded as a path
+// is; quoted as a path with `caminho`); empty when it is not. The rule of stored texts runs on the text as read,
+// before any trimming.
 QString Recusa(const ValorCfg& valor, const QString& texto, bool caminho = false);
-// Stores each value under its key in one rewrite of the file: at the key's first copy, whose later copies
-// are dropped, so the value stored is the one read back, and whose line is written as the key alone; an absent
-// key is appended. Other lines keep their bytes and ends, and a UTF-8 mark at the start stays. A key or value that
-// breaks the rule of stored texts (a control character, a line break among them) is refused, and so is a file
-// that is not a regular one (a link is written through to the regular file it names); nothing is written then.
+// A value refused for the reason, in the notice's words, its characters that show as nothing by their codes:
+// "[ 250  ] não é um número, com caracteres que não se veem (U+00A0)".
+QString ValorRecusado(const QString& texto, const QString& motivo, bool caminho = false);
+// How a notice's sentence on a key's value begins, with the line it is about (the key's when that is refused or
+// has no value after it): "No arquivo de configuração, linha 2: ".
+QString NaLinha(const ValorCfg& valor);
+// The notice's sentences for the lines that no reader at start-up names: each line that is neither a key's nor
+// a value's, each further copy of a key that is more than the key and blanks, and the line in place of a CAD
+// platform's key. Empty for none.
+QStringList OutrasLinhas();
+// Stores each value under its key in one rewrite of the file: at the key's first copy (the first line that is or
+// stands for it, as read), whose later copies are dropped, so the value stored is the one read back, and whose
+// line is written as the key alone; an absent key is appended. Other lines keep their bytes and ends, and a UTF-8 mark
+// at the start stays. A key or value that breaks the rule of stored texts (a control character, a line break among
+// them) is refused, and so is a file that is not a regular one (a link is written through to the regular file it
+// names); nothing is written then.
 ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares);
 
 // The value stored under the key, untrimmed; empty when the file or the key is absent, or the key's line is more

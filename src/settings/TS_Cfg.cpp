@@ -2,7 +2,6 @@
 
 #include "controls/NumberBox.h"
 #include "controls/Util.h"
-#include "platform/Mensagens.h"
 #include "settings/ModuleCFGFile.h"
 
 #include <cmath>
@@ -73,18 +72,17 @@ std::pair<double, QString> valorCarregado(const Configuracao& c, const ModuleCFG
     const QString texto = ModuleCFGFile::SemBrancos(lido);
     if (texto.isEmpty())
         return {c.padrao, QStringLiteral("está sem valor")};
-    const QString citado = QStringLiteral("[ ") + Trecho(texto) + QStringLiteral(" ]");
     // The numeric reader takes any space around a number for a blank; in the file only blanks are.
     if (texto.trimmed() != texto || !NumberBox::TextoNumerico(texto))
-        return {c.padrao, citado + QStringLiteral(" não é um número")};
+        return {c.padrao, ModuleCFGFile::ValorRecusado(texto, QStringLiteral("não é um número"))};
     const double v = NumberBox::ValorNumerico(texto, c.Lista() ? "0" : c.formato);
     const auto [minimo, maximo] = faixa(c);
     // The mask's largest number is worked out, not written: it is met with a little room.
     if (v < minimo || v > maximo + 1e-9)
         return {c.padrao,
-            citado
-                + QStringLiteral(" está fora dos limites [ %1 a %2 ]")
-                      .arg(NumberBox::TextoDoNumero(minimo), NumberBox::TextoDoNumero(maximo))};
+            ModuleCFGFile::ValorRecusado(texto,
+                QStringLiteral("está fora dos limites [ %1 a %2 ]")
+                    .arg(NumberBox::TextoDoNumero(minimo), NumberBox::TextoDoNumero(maximo)))};
     return {v, QString()};
 }
 
@@ -150,9 +148,9 @@ Leitura le(const QMap<QString, ModuleCFGFile::ValorCfg>& lidos)
         valor(c.chave) = v;
         if (recusa.isEmpty())
             continue;
-        l.avisos << inicio + QString::fromUtf8(c.legenda).trimmed() + QStringLiteral(" (") + chave
-                + QStringLiteral(") ") + recusa + QStringLiteral("; vale o valor de fábrica, ")
-                + textoMostrado(c, c.padrao) + QStringLiteral(".");
+        l.avisos << ModuleCFGFile::NaLinha(lidos.value(chave)) + QString::fromUtf8(c.legenda).trimmed()
+                + QStringLiteral(" (") + chave + QStringLiteral(") ") + recusa
+                + QStringLiteral("; vale o valor de fábrica, ") + textoMostrado(c, c.padrao) + QStringLiteral(".");
         volta(c);
     }
     for (const auto& [menor, maior] : Pares)
@@ -349,18 +347,23 @@ Carga LeCfgFormulario(FormularioCfg& f)
 {
     // One reading of the file serves every setting.
     const QMap<QString, ModuleCFGFile::ValorCfg> valores = ModuleCFGFile::LeCfgs(chaves());
-    if (!existe(valores))
-        return {GravaCfgPadrao(f), QString()};
-    const Leitura l = le(valores);
-    mostra(f, l.valores);
-    if (l.padroes.isEmpty())
-        return {};
-    // Said once: from now on the file holds the factory values in place of those refused.
-    const ResultadoArquivo r = ModuleCFGFile::GravaCfgs(l.padroes);
-    QStringList aviso = l.avisos;
-    if (r.Numero == 0)
-        aviso << QStringLiteral("O arquivo de configuração passa a guardar esses valores de fábrica.");
-    return {r, aviso.join(QChar(13))};
+    Carga c;
+    QStringList aviso;
+    if (!existe(valores)) {
+        c.erro = GravaCfgPadrao(f);
+    } else {
+        const Leitura l = le(valores);
+        mostra(f, l.valores);
+        aviso = l.avisos;
+        // Said once: from now on the file holds the factory values in place of those refused.
+        if (!l.padroes.isEmpty())
+            c.erro = ModuleCFGFile::GravaCfgs(l.padroes);
+        if (!l.padroes.isEmpty() && c.erro.Numero == 0)
+            aviso << QStringLiteral("O arquivo de configuração passa a guardar esses valores de fábrica.");
+    }
+    // The lines no setting stands for, named where the file now has them.
+    c.aviso = (aviso + ModuleCFGFile::OutrasLinhas()).join(QChar(13));
+    return c;
 }
 
 bool ExisteCfg()

@@ -79,7 +79,8 @@ ResultadoArquivo GravaCfgFormulario(FormularioCfg& formulario);
 struct Carga {
     ResultadoArquivo erro;
     // The values refused in the file and the pairs out of order, each back to its factory value, which the
-    // file then holds; empty for none.
+    // file then holds, and the file's lines that no setting stands for (ModuleCFGFile::OutrasLinhas); empty
+    // for none.
     QString aviso;
 };
 Carga LeCfgFormulario(FormularioCfg& formulario);

@@ -49,27 +49,39 @@ TEST(ArquivoCfg, LeituraEGravacao)
         QString lidoDepois;
     };
     const Caso casos[] = {
-        {"chave existente troca só a linha seguinte", Linhas {"A", "1", "B", "2", "C", "3"}, "B", "2", "9",
-            {"A", "1", "B", "9", "C", "3"}, "9"},
-        {"chave nova vai para o fim", Linhas {"A", "1"}, "D", "", "4", {"A", "1", "D", "4"}, "4"},
-        {"brancos à direita da chave: a sua linha, refeita ao gravar", Linhas {"B  ", "2"}, "B", "2", "5", {"B", "5"},
+        {"chave existente troca só a linha seguinte", Linhas {"NameCAD", "1", "PathCAD", "2", "CADver", "3"}, "PathCAD",
+            "2", "9", {"NameCAD", "1", "PathCAD", "9", "CADver", "3"}, "9"},
+        {"chave nova vai para o fim", Linhas {"NameCAD", "1"}, "CADver", "", "4", {"NameCAD", "1", "CADver", "4"}, "4"},
+        {"brancos à direita da chave: a sua linha, refeita ao gravar", Linhas {"PathCAD  ", "2"}, "PathCAD", "2", "5",
+            {"PathCAD", "5"}, "5"},
+        {"tabulação e brancos à esquerda também", Linhas {" \tPathCAD", "2"}, "PathCAD", "2", "5", {"PathCAD", "5"},
             "5"},
-        {"tabulação e brancos à esquerda também", Linhas {" \tB", "2"}, "B", "2", "5", {"B", "5"}, "5"},
         // U+2028 in UTF-8, each byte a Latin-1 character here.
         {"separador de linha depois da chave: a sua linha, sem valor lido, refeita ao gravar",
-            Linhas {"A", "1", "B\u00E2\u0080\u00A8", "2"}, "B", "", "5", {"A", "1", "B", "5"}, "5"},
-        {"letra a mais é outra chave", Linhas {"Bx", "2"}, "B", "", "5", {"Bx", "2", "B", "5"}, "5"},
-        {"maiúsculas e minúsculas diferem", Linhas {"b", "2"}, "B", "", "5", {"b", "2", "B", "5"}, "5"},
+            Linhas {"NameCAD", "1", "PathCAD\u00E2\u0080\u00A8", "2"}, "PathCAD", "", "5",
+            {"NameCAD", "1", "PathCAD", "5"}, "5"},
+        {"letra a mais: a linha da chave, sem valor lido, refeita ao gravar", Linhas {"PathCADx", "2"}, "PathCAD", "",
+            "5", {"PathCAD", "5"}, "5"},
+        {"maiúsculas e minúsculas: idem", Linhas {"pathcad", "2"}, "PathCAD", "", "5", {"PathCAD", "5"}, "5"},
         {"chave repetida: lida e gravada na primeira, as outras cópias saem",
-            Linhas {"K", "1", "X", "2", "K", "3", "Y", "4", "K  ", "5"}, "K", "1", "9", {"K", "9", "X", "2", "Y", "4"},
-            "9"},
-        {"arquivo vazio", Linhas {}, "A", "", "1", {"A", "1"}, "1"},
-        {"sem arquivo", std::nullopt, "A", "", "1", {"A", "1"}, "1"},
-        {"último par", Linhas {"A", "1", "C", "3"}, "C", "3", "7", {"A", "1", "C", "7"}, "7"},
-        {"valor com brancos volta como está", Linhas {"A", "  5 "}, "A", "  5 ", "6", {"A", "6"}, "6"},
-        {"chave na última linha, sem valor", Linhas {"A", "1", "B"}, "B", "", "2", {"A", "1", "B", "2"}, "2"},
+            Linhas {"CADver", "1", "LASTPRJ2", "2", "CADver", "3", "LASTPRJ3", "4", "CADver  ", "5"}, "CADver", "1",
+            "9", {"CADver", "9", "LASTPRJ2", "2", "LASTPRJ3", "4"}, "9"},
+        {"arquivo vazio", Linhas {}, "NameCAD", "", "1", {"NameCAD", "1"}, "1"},
+        {"sem arquivo", std::nullopt, "NameCAD", "", "1", {"NameCAD", "1"}, "1"},
+        {"último par", Linhas {"NameCAD", "1", "CADver", "3"}, "CADver", "3", "7", {"NameCAD", "1", "CADver", "7"},
+            "7"},
+        {"valor com brancos volta como está", Linhas {"NameCAD", "  5 "}, "NameCAD", "  5 ", "6", {"NameCAD", "6"},
+            "6"},
+        {"chave na última linha, sem valor", Linhas {"NameCAD", "1", "PathCAD"}, "PathCAD", "", "2",
+            {"NameCAD", "1", "PathCAD", "2"}, "2"},
+        // No value is a key: the key after a key is a key, and the value goes between them.
+        {"chave seguida de outra chave, sem valor", Linhas {"NameCAD", "PathCAD", "/opt/cad"}, "NameCAD", "", "X",
+            {"NameCAD", "X", "PathCAD", "/opt/cad"}, "X"},
         {"chave com caractere de controle: a sua linha, sem valor lido, refeita ao gravar",
-            Linhas {"A", "1", "\u0085B ", "2", "B", "3"}, "B", "", "5", {"A", "1", "B", "5"}, "5"},
+            Linhas {"NameCAD", "1", "\u0085PathCAD ", "2", "PathCAD", "3"}, "PathCAD", "", "5",
+            {"NameCAD", "1", "PathCAD", "5"}, "5"},
+        {"linha de nenhuma chave fica como está", Linhas {"xyz", "NameCAD", "1"}, "NameCAD", "1", "9",
+            {"xyz", "NameCAD", "9"}, "9"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -83,48 +95,180 @@ TEST(ArquivoCfg, LeituraEGravacao)
     }
 }
 
+// A line that stands for a key without being it with blanks around (a character that does not show anywhere in it,
+// the key in other letter case or with letters more): the key reads as absent, never in silence: the line is named
+// with its number and the codes of what does not show; the store of the key writes the line as the key alone, in its
+// place, with no second key line.
+TEST(ArquivoCfg, LinhaNoLugarDaChaveENomeadaECorrigidaAoGravar)
+{
+    struct Caso {
+        const char* nome;
+        QByteArray linha; // line 3, before the value
+        const char* chave;
+        const char* citada; // UTF-8
+        const char* achados;
+    };
+    const char* controle = "um caractere de controle";
+    const char* outroModo = "a chave escrita de outro modo";
+    const Caso casos[] = {
+        {"espaço não separável antes", "\xC2\xA0NameCAD", "NameCAD", "\u00A0NameCAD",
+            "caracteres que não se veem (U+00A0)"},
+        {"espaço não separável em 8 bits depois", "PathCAD\xA0", "PathCAD", "PathCAD\u00A0",
+            "caracteres que não se veem (U+00A0)"},
+        {"separador de linha depois", "NameCAD\xE2\x80\xA8", "NameCAD", "NameCAD<U+2028>",
+            "caracteres que não se veem (U+2028)"},
+        {"U+FEFF no início da linha", "\xEF\xBB\xBFPathCAD", "PathCAD", "<U+FEFF>PathCAD",
+            "caracteres que não se veem (U+FEFF)"},
+        {"espaço de largura zero depois", "NameCAD\xE2\x80\x8B", "NameCAD", "NameCAD<U+200B>",
+            "caracteres que não se veem (U+200B)"},
+        {"controle C0 depois", "PathCAD\x01", "PathCAD", "PathCAD<U+0001>", controle},
+        {"controle C1 antes", "\x85NameCAD", "NameCAD", "<U+0085>NameCAD", controle},
+        {"preenchimento hangul depois", "NameCAD\xE3\x85\xA4", "NameCAD", "NameCAD<U+3164>",
+            "caracteres que não se veem (U+3164)"},
+        {"preenchimento inicial hangul depois", "PathCAD\xE1\x85\x9F", "PathCAD", "PathCAD<U+115F>",
+            "caracteres que não se veem (U+115F)"},
+        {"preenchimento de meia largura depois", "NameCAD\xEF\xBE\xA0", "NameCAD", "NameCAD<U+FFA0>",
+            "caracteres que não se veem (U+FFA0)"},
+        {"ligador de grafemas depois", "PathCAD\xCD\x8F", "PathCAD", "PathCAD<U+034F>",
+            "caracteres que não se veem (U+034F)"},
+        {"seletor de variação depois", "NameCAD\xEF\xB8\x8F", "NameCAD", "NameCAD<U+FE0F>",
+            "caracteres que não se veem (U+FE0F)"},
+        {"braille em branco depois", "PathCAD\xE2\xA0\x80", "PathCAD", "PathCAD\u2800",
+            "caracteres que não se veem (U+2800)"},
+        {"etiqueta fora do plano básico depois", "NameCAD\xF3\xA0\x81\x81", "NameCAD", "NameCAD<U+E0041>",
+            "caracteres que não se veem (U+E0041)"},
+        {"hífen invisível no meio",
+            "Name\xC2\xAD"
+            "CAD",
+            "NameCAD", "Name<U+00AD>CAD", "caracteres que não se veem (U+00AD)"},
+        {"minúsculas", "namecad", "NameCAD", "namecad", outroModo},
+        {"letra a mais", "PathCADs", "PathCAD", "PathCADs", outroModo},
+        {"letras antes", "xNameCAD", "NameCAD", "xNameCAD", outroModo},
+        {"branco no meio", "Path CAD", "PathCAD", "Path CAD", outroModo},
+        {"maiúsculas, tabulação e largura zero", "\tNAMECAD\xE2\x80\x8B ", "NameCAD", "<U+0009>NAMECAD<U+200B> ",
+            "caracteres que não se veem (U+200B) e a chave escrita de outro modo"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        GravaBytes(ModuleCFGFile::CaminhoCfg(), "CADver\r\n1\r\n" + c.linha + "\r\nAutoCAD\r\n");
+        const QString chave = QString::fromLatin1(c.chave);
+        EXPECT_EQ(ModuleCFGFile::LeCfg(chave), QString());
+        EXPECT_EQ(ModuleCFGFile::OutrasLinhas().join(u'\n').toStdString(),
+            (QStringLiteral("No arquivo de configuração, linha 3: ") + chave + QStringLiteral(" tem [ ")
+                + QString::fromUtf8(c.citada) + QStringLiteral(" ] no lugar da chave, com ")
+                + QString::fromUtf8(c.achados)
+                + QStringLiteral("; escolha a plataforma CAD de novo em \"Configurações\", \"Localizar Plataforma "
+                                 "CAD\"."))
+                .toStdString());
+        // As the CAD platform's choice stores its three keys.
+        ASSERT_EQ(ModuleCFGFile::GravaCfgs({{QStringLiteral("NameCAD"), QStringLiteral("IntelliCAD 98")},
+                                               {QStringLiteral("PathCAD"), QStringLiteral("/opt/icad")},
+                                               {QStringLiteral("CADver"), QStringLiteral("4")}})
+                      .Numero,
+            0);
+        const QByteArray nome = "NameCAD\r\nIntelliCAD 98\r\n", caminho = "PathCAD\r\n/opt/icad\r\n";
+        EXPECT_EQ(LeBytes(ModuleCFGFile::CaminhoCfg()).toStdString(),
+            ("CADver\r\n4\r\n" + (chave == u"NameCAD" ? nome + caminho : caminho + nome)).toStdString());
+        EXPECT_TRUE(ModuleCFGFile::OutrasLinhas().isEmpty());
+    }
+}
+
+// Every other line that is neither a key's nor a value's is named, with what does not show, and kept: it may be
+// another program's. An empty line, or one of blanks, is not named. A second copy of a key that is not the key alone is
+// named too, and leaves with the store of its key. A file of many such lines names the first ten.
+TEST(ArquivoCfg, OutrasLinhasNomeadas)
+{
+    const QString inicio = QStringLiteral("No arquivo de configuração, ");
+    const QString naoLe = QStringLiteral("; o programa não a lê: corrija-a ou apague-a.");
+    struct Caso {
+        const char* nome;
+        QByteArray arquivo;
+        QStringList nomeadas;
+        QByteArray depois; // after NameCAD is stored as "A"
+    };
+    const Caso casos[] = {
+        {"linha de nenhuma chave, e a seguinte", "abc\r\n1\x01\r\nNameCAD\r\nX\r\n",
+            {inicio + "linha 1: [ abc ] não é uma chave nem o valor de uma chave" + naoLe,
+                inicio + "linha 2: [ 1<U+0001> ] não é uma chave nem o valor de uma chave, com um caractere de controle"
+                    + naoLe},
+            "abc\r\n1\x01\r\nNameCAD\r\nA\r\n"},
+        {"linha só do que não se vê", "NameCAD\r\nX\r\n\xC2\xA0\xE2\xA0\x80\r\n",
+            {inicio
+                + "linha 3: [ \u00A0\u2800 ] não é uma chave nem o valor de uma chave, com caracteres que não se veem "
+                  "(U+00A0, U+2800)"
+                + naoLe},
+            "NameCAD\r\nA\r\n\xC2\xA0\xE2\xA0\x80\r\n"},
+        {"segunda cópia de uma chave", "NameCAD\r\nX\r\nNameCAD\xC2\xA0\r\nY\r\n",
+            {inicio + "linha 3: [ NameCAD\u00A0 ] repete a chave NameCAD, com caracteres que não se veem (U+00A0)"
+                + naoLe},
+            "NameCAD\r\nA\r\n"},
+        {"linha vazia e linha de brancos não são citadas", "\r\nNameCAD\r\nX\r\n \t\r\n", {},
+            "\r\nNameCAD\r\nA\r\n \t\r\n"},
+        {"linha de duas chaves", "NameCADPathCAD\r\n",
+            {inicio + "linha 1: [ NameCADPathCAD ] não é uma chave nem o valor de uma chave" + naoLe},
+            "NameCADPathCAD\r\nNameCAD\r\nA\r\n"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        GravaBytes(ModuleCFGFile::CaminhoCfg(), c.arquivo);
+        EXPECT_EQ(ModuleCFGFile::OutrasLinhas().join(u'\n').toStdString(), c.nomeadas.join(u'\n').toStdString());
+        ASSERT_EQ(ModuleCFGFile::GravaCfg(QStringLiteral("NameCAD"), QStringLiteral("A")).Numero, 0);
+        EXPECT_EQ(LeBytes(ModuleCFGFile::CaminhoCfg()).toStdString(), c.depois.toStdString());
+    }
+
+    QByteArray muitas;
+    for (int i = 1; i <= 12; ++i)
+        muitas += "lixo " + QByteArray::number(i) + "\r\n";
+    GravaBytes(ModuleCFGFile::CaminhoCfg(), muitas);
+    const QStringList nomeadas = ModuleCFGFile::OutrasLinhas();
+    ASSERT_EQ(nomeadas.size(), 11);
+    EXPECT_EQ(nomeadas[9], inicio + "linha 10: [ lixo 10 ] não é uma chave nem o valor de uma chave" + naoLe);
+    EXPECT_EQ(nomeadas[10], inicio + "outras 2 linhas também não são lidas.");
+}
+
 TEST(ArquivoCfg, FimDeLinhaSoLFOuCR)
 {
     QFile f(ModuleCFGFile::CaminhoCfg());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("A\n1\rB\r\n2");
+    f.write("NameCAD\n1\rPathCAD\r\n2");
     f.close();
-    EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("A")), QStringLiteral("1"));
-    EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("B")), QStringLiteral("2"));
+    EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("NameCAD")), QStringLiteral("1"));
+    EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("PathCAD")), QStringLiteral("2"));
 }
 
 TEST(ArquivoCfg, GravacaoQueFalhaPreservaOArquivoAnterior)
 {
-    escreve({"A", "1", "B", "2"});
+    escreve({"NameCAD", "1", "PathCAD", "2"});
     EXPECT_TRUE(SemPermissao(QFileInfo(ModuleCFGFile::CaminhoCfg()).absolutePath(), [] {
-        const ResultadoArquivo r = ModuleCFGFile::GravaCfg(QStringLiteral("A"), QStringLiteral("9"));
+        const ResultadoArquivo r = ModuleCFGFile::GravaCfg(QStringLiteral("NameCAD"), QStringLiteral("9"));
         return r.Numero != 0 && !r.Descricao.isEmpty() && r.Arquivo == ModuleCFGFile::CaminhoCfg();
     }));
-    EXPECT_EQ(le(), (Linhas {"A", "1", "B", "2"}));
+    EXPECT_EQ(le(), (Linhas {"NameCAD", "1", "PathCAD", "2"}));
 }
 
 // A settings file that cannot be read is not taken for an absent one: storing a key would keep that
 // pair alone. The store fails with the reason and the file stays as it was.
 TEST(ArquivoCfg, ArquivoIlegivelNaoESubstituido)
 {
-    escreve({"A", "1", "B", "2"});
+    escreve({"NameCAD", "1", "PathCAD", "2"});
     const QString pasta = QFileInfo(ModuleCFGFile::CaminhoCfg()).absolutePath();
     const QByteArray arquivo = QFile::encodeName(ModuleCFGFile::CaminhoCfg());
     chmod(QFile::encodeName(pasta).constData(), 0777);
     chmod(arquivo.constData(), 0222);
     auto grava = [] {
-        const ResultadoArquivo r = ModuleCFGFile::GravaCfg(QStringLiteral("A"), QStringLiteral("9"));
+        const ResultadoArquivo r = ModuleCFGFile::GravaCfg(QStringLiteral("NameCAD"), QStringLiteral("9"));
         return r.Numero != 0 && !r.Descricao.isEmpty() && r.Arquivo == ModuleCFGFile::CaminhoCfg();
     };
     const bool falhou = ComoUsuarioComum(grava);
     chmod(arquivo.constData(), 0644);
     chmod(QFile::encodeName(pasta).constData(), 0755);
     EXPECT_TRUE(falhou);
-    EXPECT_EQ(le(), (Linhas {"A", "1", "B", "2"}));
+    EXPECT_EQ(le(), (Linhas {"NameCAD", "1", "PathCAD", "2"}));
 }
 
-// A file another program wrote: a mark before the first key, lines ended by LF, CR or nothing. The mark is
-// skipped and kept; every line that is not ours keeps its bytes and its end.
+// A file another program wrote: a mark before the first key, lines ended by LF, CR or nothing. The UTF-8 mark at
+// the very start is the file's encoding mark, skipped and kept; every line that is not ours keeps its bytes and its
+// end.
 TEST(ArquivoCfg, MarcaEFinsDeLinhaDeOutroEditor)
 {
     struct Caso {
@@ -138,29 +282,38 @@ TEST(ArquivoCfg, MarcaEFinsDeLinhaDeOutroEditor)
     const Caso casos[] = {
         {"marca antes da primeira chave",
             "\xEF\xBB\xBF"
-            "tsCFGCONCFCK\r\n200\r\nB\r\n2\r\n",
-            "B", "2", "3",
+            "tsCFGCONCFCK\r\n200\r\nPathCAD\r\n2\r\n",
+            "PathCAD", "2", "3",
             "\xEF\xBB\xBF"
-            "tsCFGCONCFCK\r\n200\r\nB\r\n3\r\n"},
+            "tsCFGCONCFCK\r\n200\r\nPathCAD\r\n3\r\n"},
         {"marca, e a primeira chave gravada",
             "\xEF\xBB\xBF"
-            "A\n1\n",
-            "A", "1", "2",
+            "NameCAD\n1\n",
+            "NameCAD", "1", "2",
             "\xEF\xBB\xBF"
-            "A\n2\n"},
-        {"LF e CR mantidos", "A\n1\nB\r2\rC\r\n3\n", "B", "2", "9", "A\n1\nB\r9\rC\r\n3\n"},
-        {"chave nova depois da última linha sem fim", "A\n1\nC\n\xE9 3", "D", "", "4", "A\n1\nC\n\xE9 3\r\nD\r\n4\r\n"},
-        {"última linha sem fim, trocada", "A\n1", "A", "1", "5", "A\n5\r\n"},
-        {"só a marca", "\xEF\xBB\xBF", "A", "", "1",
+            "NameCAD\n2\n"},
+        {"LF e CR mantidos", "NameCAD\n1\nPathCAD\r2\rCADver\r\n3\n", "PathCAD", "2", "9",
+            "NameCAD\n1\nPathCAD\r9\rCADver\r\n3\n"},
+        {"chave nova depois da última linha sem fim", "NameCAD\n1\nCADver\n\xE9 3", "LASTPRJ1", "", "4",
+            "NameCAD\n1\nCADver\n\xE9 3\r\nLASTPRJ1\r\n4\r\n"},
+        {"última linha sem fim, trocada", "NameCAD\n1", "NameCAD", "1", "5", "NameCAD\n5\r\n"},
+        {"só a marca", "\xEF\xBB\xBF", "NameCAD", "", "1",
             "\xEF\xBB\xBF"
-            "A\r\n1\r\n"},
-        {"marca só no início conta",
-            "A\n\xEF\xBB\xBF"
+            "NameCAD\r\n1\r\n"},
+        // The mark anywhere else is a character of its line, as read.
+        {"marca no início de um valor",
+            "NameCAD\n\xEF\xBB\xBF"
             "1\n",
-            "A",
+            "NameCAD",
             "\xEF\xBB\xBF"
             "1",
-            "2", "A\n2\n"},
+            "2", "NameCAD\n2\n"},
+        {"marca no início de uma chave, depois da marca do arquivo",
+            "\xEF\xBB\xBF\xEF\xBB\xBF"
+            "NameCAD\n1\n",
+            "NameCAD", "", "2",
+            "\xEF\xBB\xBF"
+            "NameCAD\n2\n"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -207,13 +360,13 @@ TEST(ArquivoCfg, LigacaoSoParaArquivoComum)
     const QString alvo = pasta.filePath(QStringLiteral("alvo.cfg"));
     GravaBytes(alvo,
         "\xEF\xBB\xBF"
-        "A\n1\nB\n2\n");
+        "NameCAD\n1\nPathCAD\n2\n");
     ASSERT_TRUE(QFile::link(alvo, cfg));
-    ASSERT_EQ(ModuleCFGFile::GravaCfg(QStringLiteral("B"), QStringLiteral("3")).Numero, 0);
+    ASSERT_EQ(ModuleCFGFile::GravaCfg(QStringLiteral("PathCAD"), QStringLiteral("3")).Numero, 0);
     EXPECT_TRUE(QFileInfo(cfg).isSymLink());
     EXPECT_EQ(LeBytes(alvo),
         "\xEF\xBB\xBF"
-        "A\n1\nB\n3\n");
+        "NameCAD\n1\nPathCAD\n3\n");
 
     const QString fila = pasta.filePath(QStringLiteral("fila"));
     ASSERT_EQ(mkfifo(QFile::encodeName(fila).constData(), 0644), 0);
@@ -233,8 +386,8 @@ TEST(ArquivoCfg, LigacaoSoParaArquivoComum)
         QFile::remove(cfg);
         ASSERT_TRUE(QFile::link(c.destino, cfg));
         // Read as no file at all, and never opened: a pipe would hang the reading.
-        EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("A")), QString());
-        const ResultadoArquivo r = ModuleCFGFile::GravaCfg(QStringLiteral("A"), QStringLiteral("9"));
+        EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("NameCAD")), QString());
+        const ResultadoArquivo r = ModuleCFGFile::GravaCfg(QStringLiteral("NameCAD"), QStringLiteral("9"));
         EXPECT_NE(r.Numero, 0);
         EXPECT_EQ(r.Arquivo, cfg);
         EXPECT_EQ(r.Descricao, QStringLiteral("É uma ligação para ") + c.destino + QString::fromUtf8(c.motivo));
@@ -247,7 +400,7 @@ TEST(ArquivoCfg, LigacaoSoParaArquivoComum)
     // Not a link, and still no regular file.
     QFile::remove(cfg);
     ASSERT_TRUE(pasta.mkdir(QStringLiteral("Tessarindo.cfg")));
-    const ResultadoArquivo r = ModuleCFGFile::GravaCfg(QStringLiteral("A"), QStringLiteral("9"));
+    const ResultadoArquivo r = ModuleCFGFile::GravaCfg(QStringLiteral("NameCAD"), QStringLiteral("9"));
     EXPECT_EQ(r.Descricao, QStringLiteral("Não é um arquivo comum."));
     EXPECT_TRUE(QFileInfo(cfg).isDir());
 }

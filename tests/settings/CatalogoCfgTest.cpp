@@ -101,20 +101,30 @@ TEST(CatalogoCfg, ArquivoDanificadoTomaOsValoresDeFabrica)
     // Each value refused is named and replaced in the file; a key that is absent stays absent.
     const QString inicio = QStringLiteral("No arquivo de configuração, ");
     const QStringList aviso = {
-        inicio + "Espaçamento de  As Múltiplo de (tsCFGESPMULT) [ abc ] não é um número; vale o valor de fábrica, 2,5.",
         inicio
-            + "Altura mínima da laje da escada/rampa (tsCFGALTMIN) [ 300 ] está fora dos limites [ 5 a 99 ]; vale o "
+            + "linha 2: Espaçamento de  As Múltiplo de (tsCFGESPMULT) [ abc ] não é um número; vale o valor de "
+              "fábrica, 2,5.",
+        inicio
+            + "linha 18: Altura mínima da laje da escada/rampa (tsCFGALTMIN) [ 300 ] está fora dos limites [ 5 a 99 ]; "
+              "vale o "
               "valor de fábrica, 8.",
-        inicio + "Fator para obtenção da seção mínima (tsCFGFATSECMIN) está sem valor; vale o valor de fábrica, 6.",
-        inicio + "Inclinação Máxima para Rampas (tsCFGINCLMAX) [ 1e1 ] não é um número; vale o valor de fábrica, 10.",
         inicio
-            + "Tipo do Aço utilizado (tsCFGTIPOACO) [ 7 ] está fora dos limites [ 0 a 1 ]; vale o valor de fábrica, "
+            + "linha 10: Fator para obtenção da seção mínima (tsCFGFATSECMIN) está sem valor; vale o valor de fábrica, "
+              "6.",
+        inicio
+            + "linha 20: Inclinação Máxima para Rampas (tsCFGINCLMAX) [ 1e1 ] não é um número; vale o valor de "
+              "fábrica, 10.",
+        inicio
+            + "linha 6: Tipo do Aço utilizado (tsCFGTIPOACO) [ 7 ] está fora dos limites [ 0 a 1 ]; vale o valor de "
+              "fábrica, "
               "CA-50.",
         inicio
-            + "Coef. de Min. da Resistência do Aço (tsCFGACOMIN) [ 0 ] está fora dos limites [ 1 a 9,99 ]; vale o "
+            + "linha 8: Coef. de Min. da Resistência do Aço (tsCFGACOMIN) [ 0 ] está fora dos limites [ 1 a 9,99 ]; "
+              "vale o "
               "valor de fábrica, 1,15.",
         inicio
-            + "Peso Específico do Concreto (tsCFGCONCPESESP) [ 1E-999999999 ] não é um número; vale o valor de "
+            + "linha 22: Peso Específico do Concreto (tsCFGCONCPESESP) [ 1E-999999999 ] não é um número; vale o valor "
+              "de "
               "fábrica, 2,5.",
         "O arquivo de configuração passa a guardar esses valores de fábrica.",
     };

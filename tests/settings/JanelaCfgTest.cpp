@@ -270,69 +270,80 @@ TEST(JanelaCfg, ValoresRecusadosDoArquivoAvisamUmaVezNaPartida)
         QStringList aviso;
         QByteArray depois;
     };
-    const QString inicio = QStringLiteral("No arquivo de configuração, ");
-    const QString fck25 = inicio
-        + QStringLiteral("fck (tsCFGCONCFCK) [ 25 ] está fora dos limites [ 50 a 999 ]; vale o valor de fábrica, 150.");
-    const QString cobertura = inicio
+    // Each sentence names the line it is about.
+    auto na = [](int linha) { return QStringLiteral("No arquivo de configuração, linha %1: ").arg(linha); };
+    auto fck = [&na](int linha, const char* recusa) {
+        return na(linha) + QStringLiteral("fck (tsCFGCONCFCK) ") + QString::fromUtf8(recusa)
+            + QStringLiteral("; vale o valor de fábrica, 150.");
+    };
+    const QString cobertura = na(4)
         + QStringLiteral("Cobertura Mínima (tsCFGCOBMIN) [ 0,5 ] está fora dos limites [ 1 a 9,9 ]; vale o valor de "
                          "fábrica, 1,5.");
     const QString fim = QStringLiteral("O arquivo de configuração passa a guardar esses valores de fábrica.");
-    auto controle = [&inicio](const char* recusa) {
-        return inicio + QStringLiteral("fck (tsCFGCONCFCK) ") + QString::fromUtf8(recusa)
-            + QStringLiteral(" um caractere de controle; vale o valor de fábrica, 150.");
-    };
+    const char* foraDosLimites = "[ 25 ] está fora dos limites [ 50 a 999 ]";
     const Caso casos[] = {
-        {"fck 25 em vez de 250", "tsCFGCONCFCK\r\n25\r\n", {fck25, fim}, "tsCFGCONCFCK\r\n150\r\n"},
-        {"fck 2000", "tsCFGCONCFCK\r\n2000\r\n",
-            {inicio
-                    + QStringLiteral("fck (tsCFGCONCFCK) [ 2000 ] está fora dos limites [ 50 a 999 ]; vale o valor de "
-                                     "fábrica, 150."),
-                fim},
+        {"fck 25 em vez de 250", "tsCFGCONCFCK\r\n25\r\n", {fck(2, foraDosLimites), fim}, "tsCFGCONCFCK\r\n150\r\n"},
+        {"fck 2000", "tsCFGCONCFCK\r\n2000\r\n", {fck(2, "[ 2000 ] está fora dos limites [ 50 a 999 ]"), fim},
             "tsCFGCONCFCK\r\n150\r\n"},
-        {"cobertura 0,5", "tsCFGCOBMIN\r\n0,5\r\n", {cobertura, fim}, "tsCFGCOBMIN\r\n1,5\r\n"},
+        {"cobertura 0,5", "tsCFGCOBMIN\r\n0,5\r\n",
+            {na(2)
+                    + QStringLiteral("Cobertura Mínima (tsCFGCOBMIN) [ 0,5 ] está fora dos limites [ 1 a 9,9 ]; vale o "
+                                     "valor de fábrica, 1,5."),
+                fim},
+            "tsCFGCOBMIN\r\n1,5\r\n"},
+        {"sem valor, na linha da chave", "tsCFGCOBMIN\r\n1,5\r\ntsCFGCONCFCK\r\n", {fck(3, "está sem valor"), fim},
+            "tsCFGCOBMIN\r\n1,5\r\ntsCFGCONCFCK\r\n150\r\n"},
         {"caractere de controle",
             "tsCFGCONCFCK\r\n2\x01"
             "50\r\n",
-            {controle("[ 2<U+0001>50 ] contém"), fim}, "tsCFGCONCFCK\r\n150\r\n"},
+            {fck(2, "[ 2<U+0001>50 ] contém um caractere de controle"), fim}, "tsCFGCONCFCK\r\n150\r\n"},
         {"caractere de controle C1",
             "tsCFGCONCFCK\r\n2\x85"
             "50\r\n",
-            {controle("[ 2<U+0085>50 ] contém"), fim}, "tsCFGCONCFCK\r\n150\r\n"},
+            {fck(2, "[ 2<U+0085>50 ] contém um caractere de controle"), fim}, "tsCFGCONCFCK\r\n150\r\n"},
         // The rule before trimming, which takes these for blanks at either end.
-        {"próxima linha no fim", "tsCFGCONCFCK\r\n250\x85\r\n", {controle("[ 250<U+0085> ] contém"), fim},
-            "tsCFGCONCFCK\r\n150\r\n"},
+        {"próxima linha no fim", "tsCFGCONCFCK\r\n250\x85\r\n",
+            {fck(2, "[ 250<U+0085> ] contém um caractere de controle"), fim}, "tsCFGCONCFCK\r\n150\r\n"},
         // Read as the file's paths are: a character beyond ASCII in UTF-8 is one character.
-        {"próxima linha em UTF-8", "tsCFGCONCFCK\r\n250\xC2\x85\r\n", {controle("[ 250<U+0085> ] contém"), fim},
-            "tsCFGCONCFCK\r\n150\r\n"},
+        {"próxima linha em UTF-8", "tsCFGCONCFCK\r\n250\xC2\x85\r\n",
+            {fck(2, "[ 250<U+0085> ] contém um caractere de controle"), fim}, "tsCFGCONCFCK\r\n150\r\n"},
         {"separador de linha em UTF-8 no fim", "tsCFGCONCFCK\r\n250\xE2\x80\xA8\r\n",
-            {inicio
-                    + QStringLiteral(
-                        "fck (tsCFGCONCFCK) [ 250<U+2028> ] não é um número; vale o valor de fábrica, 150."),
-                fim},
+            {fck(2, "[ 250<U+2028> ] não é um número, com caracteres que não se veem (U+2028)"), fim},
             "tsCFGCONCFCK\r\n150\r\n"},
         {"espaço não separável em 8 bits no fim", "tsCFGCONCFCK\r\n250\xA0\r\n",
-            {inicio + QStringLiteral("fck (tsCFGCONCFCK) [ 250\u00A0 ] não é um número; vale o valor de fábrica, 150."),
-                fim},
+            {fck(2, "[ 250\u00A0 ] não é um número, com caracteres que não se veem (U+00A0)"), fim},
+            "tsCFGCONCFCK\r\n150\r\n"},
+        {"preenchimento hangul no fim", "tsCFGCONCFCK\r\n250\xE3\x85\xA4\r\n",
+            {fck(2, "[ 250<U+3164> ] não é um número, com caracteres que não se veem (U+3164)"), fim},
+            "tsCFGCONCFCK\r\n150\r\n"},
+        // A mark at the start of a value is a character of it, not one to skip.
+        {"U+FEFF no início do valor",
+            "tsCFGCONCFCK\r\n\xEF\xBB\xBF"
+            "250\r\n",
+            {fck(2, "[ <U+FEFF>250 ] não é um número, com caracteres que não se veem (U+FEFF)"), fim},
             "tsCFGCONCFCK\r\n150\r\n"},
         {"tabulação vertical no início",
             "tsCFGCONCFCK\r\n\x0B"
             "250\r\n",
-            {controle("[ <U+000B>250 ] contém"), fim}, "tsCFGCONCFCK\r\n150\r\n"},
-        {"avanço de página no fim", "tsCFGCONCFCK\r\n250\x0C\r\n", {controle("[ 250<U+000C> ] contém"), fim},
-            "tsCFGCONCFCK\r\n150\r\n"},
+            {fck(2, "[ <U+000B>250 ] contém um caractere de controle"), fim}, "tsCFGCONCFCK\r\n150\r\n"},
+        {"avanço de página no fim", "tsCFGCONCFCK\r\n250\x0C\r\n",
+            {fck(2, "[ 250<U+000C> ] contém um caractere de controle"), fim}, "tsCFGCONCFCK\r\n150\r\n"},
         {"só a próxima linha, o único valor do arquivo", "tsCFGCONCFCK\r\n\x85\r\n",
-            {controle("[ <U+0085> ] contém"), fim}, "tsCFGCONCFCK\r\n150\r\n"},
+            {fck(2, "[ <U+0085> ] contém um caractere de controle"), fim}, "tsCFGCONCFCK\r\n150\r\n"},
         // A key line that names the key once its control character is left out: the key's, its value refused,
         // the line mended.
         {"chave com caractere de controle no fim", "tsCFGCONCFCK\x01\r\n250\r\n",
-            {controle("tem a linha da chave [ tsCFGCONCFCK<U+0001> ] com"), fim}, "tsCFGCONCFCK\r\n150\r\n"},
+            {fck(1, "tem [ tsCFGCONCFCK<U+0001> ] no lugar da chave, com um caractere de controle"), fim},
+            "tsCFGCONCFCK\r\n150\r\n"},
         {"chave com caractere de controle no início", "\x85tsCFGCONCFCK  \r\n250\r\ntsCFGCONCFCK\r\n200\r\n",
-            {controle("tem a linha da chave [ <U+0085>tsCFGCONCFCK   ] com"), fim}, "tsCFGCONCFCK\r\n150\r\n"},
+            {fck(1, "tem [ <U+0085>tsCFGCONCFCK   ] no lugar da chave, com um caractere de controle"), fim},
+            "tsCFGCONCFCK\r\n150\r\n"},
         {"um aviso para todos, o par por último",
             "tsCFGESPMAXAS\r\n10\r\ntsCFGCOBMIN\r\n0,5\r\ntsCFGESPMINAS\r\n20\r\nNameCAD\r\nAutoCAD\r\n"
             "tsCFGCONCFCK\r\n25\r\n",
-            {fck25, cobertura,
-                inicio + QStringLiteral("Espaçamento Mínimo de As [ 20 ] acima do Espaçamento Máximo de As [ 10 ]."),
+            {fck(10, foraDosLimites), cobertura,
+                QStringLiteral("No arquivo de configuração, Espaçamento Mínimo de As [ 20 ] acima do Espaçamento "
+                               "Máximo de As [ 10 ]."),
                 QStringLiteral("Os dois voltam aos valores de fábrica: 7,5 e 30."), fim},
             "tsCFGESPMAXAS\r\n30\r\ntsCFGCOBMIN\r\n1,5\r\ntsCFGESPMINAS\r\n7,5\r\nNameCAD\r\nAutoCAD\r\n"
             "tsCFGCONCFCK\r\n150\r\n"},
@@ -360,14 +371,15 @@ TEST(JanelaCfg, ValoresRecusadosDoArquivoAvisamUmaVezNaPartida)
 }
 
 // A key line that is the key with blanks (spaces, tabs) around it is the key's line: its value is taken, nothing is
-// said, and the next Save writes the line as the key alone. Another character around the key, which shows as nothing
-// (another space, a line separator, a format character, in UTF-8 or in 8 bits), is said by its code: the value takes
-// its factory value and the line is written as the key at once.
+// said, and the next Save writes the line as the key alone. Any other line that stands for the key (a character that
+// shows as nothing anywhere in it, in UTF-8 or in 8 bits, or the key in other letter case or with letters more) is
+// named at start-up with its number and those characters' codes: the value takes its factory value, and the line is
+// written as the key at once, with no second key line.
 TEST(JanelaCfg, LinhaDaChaveComBrancosOuOutrosCaracteres)
 {
     struct Caso {
         const char* nome;
-        QByteArray linha;
+        QByteArray linha; // the file's line 3
         const char* recusa; // none: the value taken
     };
     const Caso casos[] = {
@@ -375,42 +387,101 @@ TEST(JanelaCfg, LinhaDaChaveComBrancosOuOutrosCaracteres)
         {"espaço antes", " tsCFGCONCFCK", nullptr},
         {"brancos dos dois lados", "\t tsCFGCONCFCK \t", nullptr},
         {"separador de linha em UTF-8 depois", "tsCFGCONCFCK\xE2\x80\xA8",
-            "[ tsCFGCONCFCK<U+2028> ] com caracteres que não são brancos ao lado da chave (U+2028)"},
+            "[ tsCFGCONCFCK<U+2028> ] no lugar da chave, com caracteres que não se veem (U+2028)"},
         {"espaço não separável em 8 bits antes", "\xA0tsCFGCONCFCK",
-            "[ \u00A0tsCFGCONCFCK ] com caracteres que não são brancos ao lado da chave (U+00A0)"},
+            "[ \u00A0tsCFGCONCFCK ] no lugar da chave, com caracteres que não se veem (U+00A0)"},
         {"espaço não separável em UTF-8 e espaço depois", "tsCFGCONCFCK\xC2\xA0 ",
-            "[ tsCFGCONCFCK\u00A0  ] com caracteres que não são brancos ao lado da chave (U+00A0)"},
+            "[ tsCFGCONCFCK\u00A0  ] no lugar da chave, com caracteres que não se veem (U+00A0)"},
         {"tabulação e espaço de largura zero", "\ttsCFGCONCFCK\xE2\x80\x8B",
-            "[ <U+0009>tsCFGCONCFCK<U+200B> ] com caracteres que não são brancos ao lado da chave (U+200B)"},
+            "[ <U+0009>tsCFGCONCFCK<U+200B> ] no lugar da chave, com caracteres que não se veem (U+200B)"},
+        {"U+FEFF no início da linha", "\xEF\xBB\xBFtsCFGCONCFCK",
+            "[ <U+FEFF>tsCFGCONCFCK ] no lugar da chave, com caracteres que não se veem (U+FEFF)"},
+        {"preenchimento hangul depois", "tsCFGCONCFCK\xE3\x85\xA4",
+            "[ tsCFGCONCFCK<U+3164> ] no lugar da chave, com caracteres que não se veem (U+3164)"},
+        {"preenchimento inicial hangul depois", "tsCFGCONCFCK\xE1\x85\x9F",
+            "[ tsCFGCONCFCK<U+115F> ] no lugar da chave, com caracteres que não se veem (U+115F)"},
+        {"preenchimento de meia largura depois", "tsCFGCONCFCK\xEF\xBE\xA0",
+            "[ tsCFGCONCFCK<U+FFA0> ] no lugar da chave, com caracteres que não se veem (U+FFA0)"},
+        {"ligador de grafemas depois", "tsCFGCONCFCK\xCD\x8F",
+            "[ tsCFGCONCFCK<U+034F> ] no lugar da chave, com caracteres que não se veem (U+034F)"},
+        {"seletor de variação depois", "tsCFGCONCFCK\xEF\xB8\x8F",
+            "[ tsCFGCONCFCK<U+FE0F> ] no lugar da chave, com caracteres que não se veem (U+FE0F)"},
+        {"braille em branco depois", "tsCFGCONCFCK\xE2\xA0\x80",
+            "[ tsCFGCONCFCK\u2800 ] no lugar da chave, com caracteres que não se veem (U+2800)"},
+        {"seletor de variação do plano 14 depois", "tsCFGCONCFCK\xF3\xA0\x84\x80",
+            "[ tsCFGCONCFCK<U+E0100> ] no lugar da chave, com caracteres que não se veem (U+E0100)"},
+        {"maiúsculas", "TSCFGCONCFCK", "[ TSCFGCONCFCK ] no lugar da chave, com a chave escrita de outro modo"},
+        {"letra a mais", "tsCFGCONCFCKs", "[ tsCFGCONCFCKs ] no lugar da chave, com a chave escrita de outro modo"},
     };
     ComLocale l(LocaleVirgula());
+    const QByteArray antes = "tsCFGCOBMIN\r\n2\r\n";
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         FechaPrograma();
-        const QByteArray resto = "\r\n250\r\ntsCFGCOBMIN\r\n2\r\n";
-        GravaBytes(ModuleCFGFile::CaminhoCfg(), c.linha + resto);
+        GravaBytes(ModuleCFGFile::CaminhoCfg(), antes + c.linha + "\r\n250\r\n");
         reinicia();
         if (!c.recusa) {
             EXPECT_TRUE(Roteiro().caixas.empty()) << Roteiro().caixas[0].texto.toStdString();
             EXPECT_FLOAT_EQ(ParametrosCalculo.Fck, 250);
-            EXPECT_EQ(bytesDoCfg(), c.linha + resto);
+            EXPECT_EQ(bytesDoCfg(), antes + c.linha + "\r\n250\r\n");
             CFG* cfg = abreCfg();
             arma(cfg->buttoncfgsave);
             cfg->ButtonCFGSave_Click();
-            EXPECT_TRUE(bytesDoCfg().startsWith("tsCFGCONCFCK" + resto)) << bytesDoCfg().toStdString();
+            EXPECT_TRUE(bytesDoCfg().startsWith(antes + "tsCFGCONCFCK\r\n250\r\n")) << bytesDoCfg().toStdString();
             EXPECT_EQ(bytesDoCfg().count("tsCFGCONCFCK"), 1);
             continue;
         }
         ASSERT_EQ(Roteiro().caixas.size(), 1u);
         EXPECT_EQ(Roteiro().caixas[0].texto.split(QChar(13)).join(u'\n').toStdString(),
-            (QStringLiteral("No arquivo de configuração, fck (tsCFGCONCFCK) tem a linha da chave ")
+            (QStringLiteral("No arquivo de configuração, linha 3: fck (tsCFGCONCFCK) tem ")
                 + QString::fromUtf8(c.recusa)
                 + QStringLiteral("; vale o valor de fábrica, 150.\nO arquivo de configuração passa a guardar esses "
                                  "valores de fábrica."))
                 .toStdString());
         EXPECT_FLOAT_EQ(ParametrosCalculo.Fck, 150);
-        EXPECT_EQ(bytesDoCfg().toStdString(), "tsCFGCONCFCK\r\n150\r\ntsCFGCOBMIN\r\n2\r\n");
+        EXPECT_EQ(bytesDoCfg().toStdString(), (antes + "tsCFGCONCFCK\r\n150\r\n").toStdString());
+        reinicia();
+        EXPECT_TRUE(Roteiro().caixas.empty()) << Roteiro().caixas[0].texto.toStdString();
     }
+}
+
+// The UTF-8 mark at the very start of the file is the file's encoding mark, not a character of the first key's line.
+TEST(JanelaCfg, MarcaNoInicioDoArquivoNaoEDaChave)
+{
+    ComLocale l(LocaleVirgula());
+    FechaPrograma();
+    const QByteArray arquivo = "\xEF\xBB\xBFtsCFGCONCFCK\r\n250\r\n";
+    GravaBytes(ModuleCFGFile::CaminhoCfg(), arquivo);
+    reinicia();
+    EXPECT_TRUE(Roteiro().caixas.empty()) << Roteiro().caixas[0].texto.toStdString();
+    EXPECT_FLOAT_EQ(ParametrosCalculo.Fck, 250);
+    EXPECT_EQ(bytesDoCfg(), arquivo);
+}
+
+// The lines no setting stands for are named in the same notice at start-up: a line of no key, and a CAD platform's
+// key line that is more than the key and blanks, which is mended when the platform is chosen again.
+TEST(JanelaCfg, OutrasLinhasNoMesmoAviso)
+{
+    ComLocale l(LocaleVirgula());
+    FechaPrograma();
+    GravaBytes(ModuleCFGFile::CaminhoCfg(),
+        "tsCFGCONCFCK\r\n25\r\nfck 250\r\nNameCAD\xC2\xA0\r\nAutoCAD 2000\r\nPathCAD\r\n/opt/acad\r\n");
+    reinicia();
+    ASSERT_EQ(Roteiro().caixas.size(), 1u);
+    const QString inicio = QStringLiteral("No arquivo de configuração, ");
+    EXPECT_EQ(Roteiro().caixas[0].texto.split(QChar(13)).join(u'\n').toStdString(),
+        (QStringList {inicio
+                 + "linha 2: fck (tsCFGCONCFCK) [ 25 ] está fora dos limites [ 50 a 999 ]; vale o valor de fábrica, "
+                   "150.",
+             "O arquivo de configuração passa a guardar esses valores de fábrica.",
+             inicio
+                 + "linha 3: [ fck 250 ] não é uma chave nem o valor de uma chave; o programa não a lê: corrija-a ou "
+                   "apague-a.",
+             inicio
+                 + "linha 4: NameCAD tem [ NameCAD\u00A0 ] no lugar da chave, com caracteres que não se veem "
+                   "(U+00A0); escolha a plataforma CAD de novo em \"Configurações\", \"Localizar Plataforma CAD\"."})
+            .join(u'\n')
+            .toStdString());
 }
 
 // A box is red while its value is refused: mending its pair from the other box takes the red away, and so

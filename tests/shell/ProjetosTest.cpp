@@ -19,6 +19,7 @@
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/DiretorioPrograma.h"
+#include "platform/Mensagens.h"
 #include "settings/ModuleCFGFile.h"
 #include "settings/ui/CFG.h"
 #include "shell/ui/MDIMAIN.h"
@@ -291,13 +292,15 @@ TEST_F(ArquivosDeProjeto, RecentesGuardamQualquerCaminho)
 }
 
 // An entry of the list whose path or key line holds a control character, which the settings file refuses to
-// store again, or whose key line has around the key a character that is no blank: left out when the list is read,
-// named once by the character's code; the list goes on, and the next start says nothing.
+// store again, whose key line stands for the key without being it with blanks around, or whose path is not absolute:
+// left out when the list is read, named once with its line and the codes of what does not show; the list goes on,
+// stored without it, and the next start says nothing.
 TEST_F(ArquivosDeProjeto, RecenteRecusadoSaiDaLista)
 {
     struct Caso {
         const char* nome;
         QByteArray linhas; // the entry before the sound one
+        int linha;
         QString citado;
     };
     const QString controle = arquivo(QStringLiteral("b.dts\u0001"));
@@ -305,24 +308,31 @@ TEST_F(ArquivosDeProjeto, RecenteRecusadoSaiDaLista)
     // Quoted without its middle, the character at the end stays in sight.
     const QString longo = arquivo(QString(240, u'x') + QStringLiteral(".dts\u0001"));
     auto valor = [](const QString& caminho) { return ModuleCFGFile::ValorDoCaminho(caminho).toLatin1(); };
+    const QByteArray sao = valor(arquivo(QStringLiteral("c.dts")));
     const QString contem = QStringLiteral(" ] contém um caractere de controle");
-    const QString chave = QStringLiteral(" ] com um caractere de controle");
+    const QString chave = QStringLiteral(" ] no lugar da chave, com ");
     const Caso casos[] = {
-        {"C0 no fim do caminho", "LASTPRJ1\r\n" + valor(controle),
-            QStringLiteral("LASTPRJ1 [ ") + arquivo(QStringLiteral("b.dts<U+0001>")) + contem},
-        {"C1 no caminho, em UTF-8", "LASTPRJ1\r\n" + valor(proxima),
-            QStringLiteral("LASTPRJ1 [ ") + arquivo(QStringLiteral("a<U+0085>b.dts")) + contem},
-        {"C0 no fim de um caminho longo", "LASTPRJ1\r\n" + valor(longo),
-            QStringLiteral("LASTPRJ1 [ ") + longo.left(100) + QChar(0x2026) + QString(88, u'x')
-                + QStringLiteral(".dts<U+0001>") + contem},
-        {"C0 no fim da chave", "LASTPRJ1\x01\r\n" + valor(arquivo(QStringLiteral("c.dts"))),
-            QStringLiteral("LASTPRJ1 tem a linha da chave [ LASTPRJ1<U+0001>") + chave},
-        {"C1 no início da chave", "\x85LASTPRJ1\r\n" + valor(arquivo(QStringLiteral("c.dts"))),
-            QStringLiteral("LASTPRJ1 tem a linha da chave [ <U+0085>LASTPRJ1") + chave},
-        {"separador de linha em UTF-8 depois da chave",
-            "LASTPRJ1\xE2\x80\xA8\r\n" + valor(arquivo(QStringLiteral("c.dts"))),
-            QStringLiteral("LASTPRJ1 tem a linha da chave [ LASTPRJ1<U+2028> ] com caracteres que não são brancos ao "
-                           "lado da chave (U+2028)")},
+        {"C0 no fim do caminho", "LASTPRJ1\r\n" + valor(controle), 2,
+            QStringLiteral("[ ") + arquivo(QStringLiteral("b.dts<U+0001>")) + contem},
+        {"C1 no caminho, em UTF-8", "LASTPRJ1\r\n" + valor(proxima), 2,
+            QStringLiteral("[ ") + arquivo(QStringLiteral("a<U+0085>b.dts")) + contem},
+        {"C0 no fim de um caminho longo", "LASTPRJ1\r\n" + valor(longo), 2,
+            QStringLiteral("[ ") + TrechoDoCaminho(longo) + contem},
+        {"C0 no fim da chave", "LASTPRJ1\x01\r\n" + sao, 1,
+            QStringLiteral("tem [ LASTPRJ1<U+0001>") + chave + QStringLiteral("um caractere de controle")},
+        {"C1 no início da chave", "\x85LASTPRJ1\r\n" + sao, 1,
+            QStringLiteral("tem [ <U+0085>LASTPRJ1") + chave + QStringLiteral("um caractere de controle")},
+        {"separador de linha em UTF-8 depois da chave", "LASTPRJ1\xE2\x80\xA8\r\n" + sao, 1,
+            QStringLiteral("tem [ LASTPRJ1<U+2028>") + chave + QStringLiteral("caracteres que não se veem (U+2028)")},
+        {"preenchimento hangul depois da chave", "LASTPRJ1\xE3\x85\xA4\r\n" + sao, 1,
+            QStringLiteral("tem [ LASTPRJ1<U+3164>") + chave + QStringLiteral("caracteres que não se veem (U+3164)")},
+        {"braille em branco depois da chave", "LASTPRJ1\xE2\xA0\x80\r\n" + sao, 1,
+            QStringLiteral("tem [ LASTPRJ1\u2800") + chave + QStringLiteral("caracteres que não se veem (U+2800)")},
+        {"chave em minúsculas", "lastprj1\r\n" + sao, 1,
+            QStringLiteral("tem [ lastprj1") + chave + QStringLiteral("a chave escrita de outro modo")},
+        {"U+FEFF no início do caminho", "LASTPRJ1\r\n\xEF\xBB\xBF" + sao, 2,
+            QStringLiteral("[ <U+FEFF>") + arquivo(QStringLiteral("c.dts"))
+                + QStringLiteral(" ] não é um caminho completo, com caracteres que não se veem (U+FEFF)")},
     };
     ComLocale l(LocaleVirgula());
     Principal();
@@ -341,7 +351,7 @@ TEST_F(ArquivosDeProjeto, RecenteRecusadoSaiDaLista)
         ASSERT_EQ(Roteiro().caixas.size(), 1u);
         EXPECT_EQ(Roteiro().caixas[0].icone, Mensagens::Icone::Exclamacao);
         EXPECT_EQ(Roteiro().caixas[0].texto.toStdString(),
-            (QStringLiteral("No arquivo de configuração, o projeto recente ") + c.citado
+            (QStringLiteral("No arquivo de configuração, linha %1: o projeto recente LASTPRJ1 ").arg(c.linha) + c.citado
                 + QStringLiteral("; sai da lista de projetos recentes."))
                 .toStdString());
         EXPECT_EQ(Recentes(), QStringList {Item(1, "b.dts")});
@@ -400,7 +410,7 @@ TEST_F(ArquivosDeProjeto, RecentesQueNaoSeGravamAvisamUmaVezPorSessao)
         cfg + "LASTPRJ1\r\n" + ModuleCFGFile::ValorDoCaminho(arquivo(QStringLiteral("a\u0001.dts"))).toLatin1()
             + "\r\n");
     const QStringList esperadas = {
-        QStringLiteral("No arquivo de configuração, o projeto recente LASTPRJ1 [ ")
+        QStringLiteral("No arquivo de configuração, linha %1: o projeto recente LASTPRJ1 [ ").arg(cfg.count('\n') + 2)
             + arquivo(QStringLiteral("a<U+0001>.dts"))
             + QStringLiteral(" ] contém um caractere de controle; sai da lista de projetos recentes."),
         QStringLiteral("Não foi possível gravar a lista de projetos recentes em ") + ModuleCFGFile::CaminhoCfg() + u'.',
