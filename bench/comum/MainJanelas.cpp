@@ -1,3 +1,5 @@
+#include "model/CamadaArquivos.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -5,6 +7,7 @@
 // Benchmarks that need the windows' library: a GUI application, offscreen unless told otherwise.
 int main(int argc, char** argv)
 {
+    CamadaArquivos::Instala();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

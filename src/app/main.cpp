@@ -1,4 +1,5 @@
 #include "controls/ui/FigurasBotao.h"
+#include "model/CamadaArquivos.h"
 #include "platform/ui/AreaDeTrabalhoX11.h"
 #include "platform/ui/DialogoArquivoQt.h"
 #include "platform/ui/MensagensQt.h"
@@ -13,6 +14,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Before any connection: the engine reaches every file through the program's own layer.
+    CamadaArquivos::Instala();
     QApplication app(argc, argv);
     // The program ends when the main window is closed, whatever else is loaded.
     app.setQuitOnLastWindowClosed(false);

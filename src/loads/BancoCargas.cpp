@@ -1,5 +1,7 @@
 #include "loads/BancoCargas.h"
 
+#include "model/CamadaArquivos.h"
+#include "model/ConexaoLimitada.h"
 #include "platform/Mensagens.h"
 
 #include <QFileInfo>
@@ -38,20 +40,24 @@ BancoCargas::~BancoCargas()
     }
 }
 
-BancoCargas::Erro BancoCargas::erroSql(const QSqlError& e) const
+BancoCargas::Erro BancoCargas::erroSql(const QSqlError& e, const QString& recusado) const
 {
     bool ok = false;
     const int n = e.nativeErrorCode().toInt(&ok);
-    return {ok && n != 0 ? n : int(QSqlError::UnknownError), e.text()};
+    return {ok && n != 0 ? n : int(QSqlError::UnknownError), recusado.isEmpty() ? e.text() : recusado};
 }
 
 BancoCargas::Erro BancoCargas::executa(QSqlQuery& q, const QString& sql, const QVariantList& valores) const
 {
-    if (!q.prepare(sql))
-        return erroSql(q.lastError());
-    for (const QVariant& v : valores)
-        q.addBindValue(v);
-    return q.exec() ? Erro {} : erroSql(q.lastError());
+    // What the engine was refused beside the file (a journal's record naming another file) is named.
+    const CamadaArquivos::Recusas recusas;
+    if (q.prepare(sql)) {
+        for (const QVariant& v : valores)
+            q.addBindValue(v);
+        if (q.exec())
+            return {};
+    }
+    return erroSql(q.lastError(), recusas.Motivo(banco.databaseName()));
 }
 
 BancoCargas::Erro BancoCargas::Abre(const QString& caminho, const QString& nomeTabela)
@@ -62,8 +68,8 @@ BancoCargas::Erro BancoCargas::Abre(const QString& caminho, const QString& nomeT
         return {3078, QStringLiteral("Tabela inexistente: ") + nomeTabela};
     banco = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexao);
     banco.setDatabaseName(caminho);
-    if (!banco.open())
-        return erroSql(banco.lastError());
+    if (const QSqlError e = ConexaoLimitada::Abre(banco); e.isValid())
+        return erroSql(e);
     QSqlQuery q(banco);
     const Erro e = executa(
         q, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"), {nomeTabela});

@@ -51,7 +51,8 @@ private:
     QString tabela;
     std::vector<Registro> registros;
     int tamanhoDescricao = 0;
-    Erro erroSql(const class QSqlError& e) const;
+    // The engine's error; in the words of the layer's refusal when it was refused something.
+    Erro erroSql(const class QSqlError& e, const QString& recusado = {}) const;
     // Prepares, binds and runs one statement; the engine's own error when any step fails.
     Erro executa(class QSqlQuery& q, const QString& sql, const QVariantList& valores = {}) const;
 };

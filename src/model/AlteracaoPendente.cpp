@@ -1,6 +1,7 @@
 #include "model/AlteracaoPendente.h"
 
 #include "model/ArquivoDestino.h"
+#include "model/CamadaArquivos.h"
 #include "model/ConexaoLimitada.h"
 #include "model/MotivosArquivo.h"
 #include "platform/Mensagens.h"
@@ -16,7 +17,7 @@ namespace AlteracaoPendente {
 
 QString Conclui(const QString& caminho)
 {
-    // Before the engine looks: nothing there may hold it up, or be removed in place of a journal or a log.
+    // Before the engine looks, so that nothing is made beside what it may not open.
     if (const QString f = ArquivoDestino::VizinhoNaoComum(caminho); !f.isEmpty())
         return f;
     const QString diario = caminho + QStringLiteral("-journal"), log = caminho + QStringLiteral("-wal");
@@ -28,6 +29,7 @@ QString Conclui(const QString& caminho)
         return {};
     }
     const QString aoLado = QFileInfo::exists(log) ? log : diario;
+    const CamadaArquivos::Recusas recusas;
     ConexaoLimitada::Orcamento orcamento;
     const ConexaoLimitada::Conexao c(
         "ConcluiAlteracao", caminho, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(ConexaoLimitada::EsperaMaxima));
@@ -40,7 +42,10 @@ QString Conclui(const QString& caminho)
         && q.exec(QStringLiteral("PRAGMA journal_mode = DELETE")) && q.exec(QStringLiteral("BEGIN EXCLUSIVE"))
         && q.exec(QStringLiteral("COMMIT")))
         return {};
-    const QSqlError e = banco.isOpen() ? q.lastError() : banco.lastError();
+    // What the engine was refused beside the file (a journal's record naming another file) is named.
+    if (const QString recusado = recusas.Motivo(caminho); !recusado.isEmpty())
+        return recusado;
+    const QSqlError e = banco.isOpen() ? q.lastError() : c.Erro();
     const int codigo = e.nativeErrorCode().toInt() & 0xff;
     if (codigo == SQLITE_BUSY || codigo == SQLITE_LOCKED)
         return MotivosArquivo::EmUso();

@@ -1,7 +1,6 @@
 #include "model/ArquivoDestino.h"
 
 #include "model/MotivosArquivo.h"
-#include "platform/Mensagens.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -28,33 +27,6 @@ unsigned mascara()
                 return m;
         }
     return 077;
-}
-
-// The journal's mark, with which the record of a change over several databases ends too.
-constexpr QByteArrayView MarcaDiario("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
-
-// A journal of these bytes ends in that record.
-bool nomeiaOutro(QByteArrayView diario)
-{
-    return diario.size() >= 16 && diario.endsWith(MarcaDiario);
-}
-
-// The same of the journal at the path, read as found: a pipe put there since is not waited on.
-bool diarioNomeiaOutro(const QByteArray& nome)
-{
-    const int fd = open(nome.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
-    struct stat st { };
-    char fim[16];
-    const bool nomeia = fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 16
-        && pread(fd, fim, 16, st.st_size - 16) == 16 && nomeiaOutro(QByteArrayView(fim, 16));
-    if (fd >= 0)
-        close(fd);
-    return nomeia;
-}
-
-QString aoLado(const QString& vizinho)
-{
-    return QStringLiteral("Ao lado do arquivo, ") + Trecho(QFileInfo(vizinho).fileName());
 }
 
 } // namespace
@@ -103,19 +75,11 @@ QString VizinhoNaoComum(const QString& caminho)
         if (S_ISLNK(st.st_mode) && stat(nome.constData(), &alvo) == 0 && !S_ISREG(alvo.st_mode))
             st = alvo;
         if (!S_ISREG(st.st_mode))
-            return MotivosArquivo::NaoComum(st.st_mode, aoLado(vizinho));
+            return MotivosArquivo::NaoComum(st.st_mode, MotivosArquivo::AoLado(vizinho));
         if (access(nome.constData(), R_OK) != 0 && errno == EACCES)
-            return MotivosArquivo::SemLeitura(aoLado(vizinho));
-        if (sufixo == Vizinhos[0] && diarioNomeiaOutro(nome))
-            return MotivosArquivo::NomeiaOutroArquivo(aoLado(vizinho));
+            return MotivosArquivo::SemLeitura(MotivosArquivo::AoLado(vizinho));
     }
     return {};
-}
-
-QString DiarioNomeiaOutro(const QString& caminho, const QByteArray& diario)
-{
-    return nomeiaOutro(diario) ? MotivosArquivo::NomeiaOutroArquivo(aoLado(caminho + QLatin1String(Vizinhos[0])))
-                               : QString();
 }
 
 bool Herda(const QString& novo, const QString& caminho)

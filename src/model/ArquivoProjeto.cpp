@@ -3,6 +3,7 @@
 #include "controls/NumberBox.h"
 #include "model/AlteracaoPendente.h"
 #include "model/ArquivoDestino.h"
+#include "model/CamadaArquivos.h"
 #include "model/ConexaoLimitada.h"
 #include "model/CopiaSegura.h"
 #include "model/MotivosArquivo.h"
@@ -36,7 +37,7 @@ QString confere(const QString& copia, Projeto& p, ConexaoLimitada::Orcamento* or
     const ConexaoLimitada::Conexao c("LeProjeto", copia, QStringLiteral("QSQLITE_OPEN_READONLY"));
     const QSqlDatabase banco = c.Banco();
     if (!banco.isOpen())
-        return MotivosArquivo::Motivo(banco.lastError());
+        return MotivosArquivo::Motivo(c.Erro());
     if (!ConexaoLimitada::Limita(banco, orcamento))
         return MotivosArquivo::NaoLido();
     {
@@ -103,6 +104,40 @@ bool guardaArranjos(QSqlQuery& q, const QString& codigo, const std::vector<Arran
     return true;
 }
 
+// Writes the project into the copy at the path, made beside the file it will replace: the one concept, the geometry
+// mode and the arrangements, which the field writers never store, with the digest. What the engine was refused beside
+// the copy is named.
+ResultadoArquivo gravaCopia(const QSqlDatabase& banco, const QString& codigo, bool defineGeometria,
+    const std::vector<Arranjo>& arranjos, const QString& copia, const QString& destino)
+{
+    const CamadaArquivos::Recusas recusas;
+    ResultadoArquivo r {0, QString(), destino};
+    {
+        QSqlQuery q(banco);
+        if (!q.prepare(QStringLiteral("VACUUM INTO ?")) || (q.addBindValue(copia), !q.exec()))
+            r = TS_Files::ErroSql(q.lastError(), destino);
+    }
+    if (r.Numero == 0) {
+        const ConexaoLimitada::Conexao c("SalvaProjeto", copia, QString());
+        QSqlDatabase b = c.Banco();
+        QSqlQuery q(b);
+        const bool ok = b.isOpen() && Executa(q, "PRAGMA foreign_keys = ON", {}) && b.transaction()
+            && Executa(
+                q, "UPDATE tsEST SET tsESTGeoDataDef = ? WHERE tsESTCOD = ?", {defineGeometria ? -1 : 0, codigo});
+        if (!b.isOpen())
+            r = TS_Files::ErroSql(c.Erro(), destino);
+        else if (ok && q.numRowsAffected() != 1)
+            r = {ConteudoInvalido, QStringLiteral("Não há dados da concepção \"%1\" a salvar.").arg(codigo), destino};
+        else if (!ok || !Executa(q, "DELETE FROM tsEST WHERE tsESTCOD <> ?", {codigo})
+            || !guardaArranjos(q, codigo, arranjos) || !SomaProjeto::Guarda(q, b) || !b.commit())
+            r = TS_Files::ErroSql(q.lastError().isValid() ? q.lastError() : b.lastError(), destino);
+        if (r.Numero != 0 && b.isOpen())
+            b.rollback();
+    }
+    r.Descricao = recusas.Explica(copia, r.Descricao);
+    return r;
+}
+
 } // namespace
 
 Leitura LeProjeto(const QString& caminho)
@@ -145,33 +180,9 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
                 .arg(TrechoDoCaminho(pasta), copia.errorString()),
             destino};
     copia.close();
-    {
-        QSqlQuery q(banco);
-        if (!q.prepare(QStringLiteral("VACUUM INTO ?")) || (q.addBindValue(copia.fileName()), !q.exec()))
-            return TS_Files::ErroSql(q.lastError(), destino);
-    }
-    {
-        // The copy keeps the one concept and the geometry mode, which the field writers never store.
-        const ConexaoLimitada::Conexao c("SalvaProjeto", copia.fileName(), QString());
-        QSqlDatabase b = c.Banco();
-        ResultadoArquivo r {0, QString(), destino};
-        {
-            QSqlQuery q(b);
-            bool ok = b.isOpen() && Executa(q, "PRAGMA foreign_keys = ON", {}) && b.transaction()
-                && Executa(
-                    q, "UPDATE tsEST SET tsESTGeoDataDef = ? WHERE tsESTCOD = ?", {defineGeometria ? -1 : 0, codigo});
-            if (ok && q.numRowsAffected() != 1)
-                r = {ConteudoInvalido, QStringLiteral("Não há dados da concepção \"%1\" a salvar.").arg(codigo),
-                    destino};
-            else if (!ok || !Executa(q, "DELETE FROM tsEST WHERE tsESTCOD <> ?", {codigo})
-                || !guardaArranjos(q, codigo, arranjos) || !SomaProjeto::Guarda(q, b) || !b.commit())
-                r = TS_Files::ErroSql(q.lastError().isValid() ? q.lastError() : b.lastError(), destino);
-            if (r.Numero != 0 && b.isOpen())
-                b.rollback();
-        }
-        if (r.Numero != 0)
-            return r;
-    }
+    if (const ResultadoArquivo r = gravaCopia(banco, codigo, defineGeometria, arranjos, copia.fileName(), destino);
+        r.Numero != 0)
+        return r;
     // What could not be opened again is not put in the place of the engineer's file.
     if (const Leitura l = le(copia.fileName()); l.resultado.Numero != 0)
         return {l.resultado.Numero, QStringLiteral("O projeto não abriria de novo: ") + l.resultado.Descricao, destino};

@@ -1,5 +1,7 @@
 #include "model/ConexaoLimitada.h"
 
+#include "model/CamadaArquivos.h"
+
 #include <QSqlDriver>
 #include <QSqlQuery>
 
@@ -23,13 +25,24 @@ int gastou(void* orcamento)
 
 } // namespace
 
+QSqlError Abre(QSqlDatabase& banco)
+{
+    if (!banco.open())
+        return banco.lastError();
+    if (CamadaArquivos::NaCamada(motor(banco)))
+        return {};
+    banco.close();
+    return QSqlError(QStringLiteral("a conexão não passa pela camada de arquivos do programa"), QString(),
+        QSqlError::ConnectionError, QString::number(SQLITE_MISUSE));
+}
+
 Conexao::Conexao(const char* nome, const QString& arquivo, const QString& opcoes)
     : nome(QString::fromLatin1(nome))
 {
     QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), this->nome);
     b.setConnectOptions(opcoes);
     b.setDatabaseName(arquivo);
-    b.open();
+    erro = Abre(b);
 }
 
 Conexao::~Conexao()

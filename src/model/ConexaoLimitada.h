@@ -1,6 +1,7 @@
 #pragma once
 #include <QDeadlineTimer>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QVariantList>
 
@@ -16,6 +17,10 @@ constexpr qint16 ConteudoInvalido = 1;
 // How long another program's change of the file is waited for.
 constexpr int EsperaMaxima = 2000; // ms
 
+// Opens the connection set up in the database, its files reached through the program's own layer: no error when it is
+// open; else the driver's, or, the connection closed again, the refusal of one that would reach them otherwise.
+QSqlError Abre(QSqlDatabase& banco);
+
 // A connection of its own to a file, closed and removed when it goes; every query on it must go first.
 class Conexao {
 public:
@@ -24,9 +29,12 @@ public:
     Conexao(const Conexao&) = delete;
     Conexao& operator=(const Conexao&) = delete;
     QSqlDatabase Banco() const;
+    // Why the connection is not open.
+    QSqlError Erro() const { return erro; }
 
 private:
     QString nome;
+    QSqlError erro;
 };
 
 // What the reading of a file from outside may spend, over all the connections it opens: the engine's steps,

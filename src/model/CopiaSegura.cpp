@@ -1,6 +1,7 @@
 #include "model/CopiaSegura.h"
 
 #include "model/ArquivoDestino.h"
+#include "model/CamadaArquivos.h"
 #include "model/ConexaoLimitada.h"
 #include "model/MotivosArquivo.h"
 
@@ -100,33 +101,55 @@ QString cabecalho(const QByteArray& b, bool comLog)
     return {};
 }
 
-// A change another program left unfinished, with its journal beside the file, is undone in the copy as the
-// engine would undo it at its next opening.
-QString desfaz(const QString& copia, ConexaoLimitada::Orcamento* orcamento)
+// A change another program left unfinished, with its journal beside the file at the path, is undone in the copy as the
+// engine would undo it at its next opening; a journal whose record names another file, which the engine is refused, is
+// named as it lies beside the file at the path.
+QString desfaz(const QString& caminho, const QString& copia, ConexaoLimitada::Orcamento* orcamento)
 {
+    const CamadaArquivos::Recusas recusas;
     const ConexaoLimitada::Conexao c("DesfazProjeto", copia, QString());
     const QSqlDatabase banco = c.Banco();
+    QString f;
     if (!banco.isOpen())
-        return MotivosArquivo::Motivo(banco.lastError());
-    if (!ConexaoLimitada::Limita(banco, orcamento))
-        return MotivosArquivo::NaoLido();
-    QSqlQuery q(banco);
-    return q.exec(QStringLiteral("PRAGMA schema_version")) && q.next() ? QString()
-                                                                       : MotivosArquivo::Motivo(q.lastError());
+        f = MotivosArquivo::Motivo(c.Erro());
+    else if (!ConexaoLimitada::Limita(banco, orcamento))
+        f = MotivosArquivo::NaoLido();
+    else if (QSqlQuery q(banco); !q.exec(QStringLiteral("PRAGMA schema_version")) || !q.next())
+        f = MotivosArquivo::Motivo(q.lastError());
+    return recusas.Explica(caminho, f);
 }
 
-// Every change of the file from now on, as the system sees it happen: a write, a truncation, its links or
-// permissions changed, the file moved or removed. Unlike its times, which may keep one value over several
-// writes, no change goes unseen.
+// Whether a program uses the file in the engine's log mode now: the engine of each one holds a lock on the log's index
+// while it does, which goes with the program, even one that crashed. Asked of the system, not of the engine, which
+// would rebuild an index no program holds.
+bool indiceMantido(const QString& caminho)
+{
+    const int fd = ::open(QFile::encodeName(caminho + QStringLiteral("-shm")).constData(),
+        O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat st { };
+    // The byte of the index every program that uses it holds shared, past the engine's eight locks.
+    struct flock trava { };
+    trava.l_type = F_WRLCK;
+    trava.l_whence = SEEK_SET;
+    trava.l_start = 128;
+    trava.l_len = 1;
+    const bool mantido
+        = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && fcntl(fd, F_GETLK, &trava) == 0 && trava.l_type != F_UNLCK;
+    ::close(fd);
+    return mantido;
+}
+
+// Every change of the file from now on, and of those beside it it is told to watch too, as the system sees it happen: a
+// write, a truncation, their links or permissions changed, a file moved or removed. Unlike their times, which may keep
+// one value over several writes, no change goes unseen.
 class Vigia {
 public:
     explicit Vigia(const QString& caminho)
         : fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
     {
-        if (fd >= 0
-            && inotify_add_watch(
-                   fd, QFile::encodeName(caminho).constData(), IN_MODIFY | IN_ATTRIB | IN_MOVE_SELF | IN_DELETE_SELF)
-                < 0) {
+        if (fd >= 0 && inotify_add_watch(fd, QFile::encodeName(caminho).constData(), Mudancas) < 0) {
             erro = errno;
             ::close(fd);
             fd = -1;
@@ -141,7 +164,19 @@ public:
     Vigia(const Vigia&) = delete;
     Vigia& operator=(const Vigia&) = delete;
 
-    // Nothing changed the file since the watch began; false too when the system could not watch it.
+    // Watches the file at the path too, not through a link; false when there is none to watch.
+    bool Tambem(const QString& outro)
+    {
+        if (fd < 0)
+            return false;
+        if (inotify_add_watch(fd, QFile::encodeName(outro).constData(), Mudancas | IN_DONT_FOLLOW) >= 0)
+            return true;
+        if (errno != ENOENT)
+            erro = errno;
+        return false;
+    }
+
+    // Nothing changed the files since the watch began; false too when the system could not watch them.
     bool Quieto() const
     {
         alignas(inotify_event) char eventos[sizeof(inotify_event) + NAME_MAX + 1];
@@ -151,19 +186,22 @@ public:
     int erro = 0; // why the system refused the watch
 
 private:
+    static constexpr uint32_t Mudancas = IN_MODIFY | IN_ATTRIB | IN_MOVE_SELF | IN_DELETE_SELF;
     int fd;
 };
 
 // The engine's read transaction on the engineer's file while it lives: another program's commit waits until
 // the copy is taken, or in the engine's log mode goes to the log without touching what the transaction
-// reads, so the copy is one committed state. Without it, the file is watched while its bytes are read.
+// reads, so the copy is one committed state. Without it, the file (and in log mode its log) is watched while its bytes
+// are read.
 class TravaDeLeitura {
 public:
     // A connection that only reads: what lies beside the file is another program's and is read as it is found. A
     // journal left by a program that stopped halfway keeps the lock from being taken (the engine may not undo it
     // here), as does any other failure of the engine, and the copy of the bytes tells. In log mode the engine reads
     // through a log and its index, and makes them where they do not both lie beside the file already; made by this
-    // connection, they would stay there: the copy of the bytes tells then too. The watch begins before anything is
+    // connection, they would stay there. Where they lie with no program using them, left by one that ended, the engine
+    // would rebuild the index: the bytes are copied then too, the log with them. The watch begins before anything is
     // looked at.
     TravaDeLeitura(const QString& caminho, ConexaoLimitada::Orcamento* orcamento)
         : caminho(caminho)
@@ -180,17 +218,19 @@ public:
             if (fd >= 0)
                 ::close(fd);
         }
-        // The log looked at once: another program's may come and go meanwhile.
+        // The log looked at once, once watched: another program's may come and go meanwhile.
+        const QString caminhoLog = caminho + QStringLiteral("-wal");
+        logVigiado = vigia.Tambem(caminhoLog);
         struct stat log { };
-        const bool comLog = stat(QFile::encodeName(caminho + QStringLiteral("-wal")).constData(), &log) == 0;
+        const bool comLog = stat(QFile::encodeName(caminhoLog).constData(), &log) == 0;
         modoLog = (cabeca.size() >= 20 && cabeca[18] == 2) || comLog;
         semIndice = !comIndice();
         semLog = !comLog;
-        if (cabeca.size() < 20 || (modoLog && (!comLog || semIndice))
+        if (cabeca.size() < 20 || (modoLog && (!comLog || !indiceMantido(caminho)))
             || (comLog && !(S_ISREG(log.st_mode) && log.st_size <= TamanhoMaximo)))
             return;
         if (sqlite3_open_v2(QFile::encodeName(caminho).constData(), &m, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
-            && ConexaoLimitada::Limita(m, orcamento)) {
+            && CamadaArquivos::NaCamada(m) && ConexaoLimitada::Limita(m, orcamento)) {
             sqlite3_busy_timeout(m, ConexaoLimitada::EsperaMaxima);
             const int r = sqlite3_exec(m, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
             ocupado = (r & 0xff) == SQLITE_BUSY || (r & 0xff) == SQLITE_LOCKED;
@@ -223,12 +263,9 @@ public:
 
     // Whether the bytes read while the lock lives are one committed state. Without the transaction they are one
     // while nothing wrote into the file, and in log mode while no program came to it meanwhile: one that uses the
-    // file keeps its log and its index beside it, so one that came either wrote or left there the one of them
-    // that was missing when the file was looked at. An index alone, with no log, is no program's.
-    bool UmEstado() const
-    {
-        return travada || (vigia.Quieto() && (!modoLog || (semIndice ? !comIndice() : semLog && !vizinho("-wal"))));
-    }
+    // file keeps its log and its index beside it, so one that came either wrote into the log watched, or left there
+    // the one of them that was missing when the file was looked at. An index alone, with no log, is no program's.
+    bool UmEstado() const { return travada || (vigia.Quieto() && (!modoLog || ninguemVeio())); }
 
     // Why the system refused the watch; 0 while it watches.
     int SemVigia() const { return vigia.erro; }
@@ -240,11 +277,18 @@ public:
 private:
     bool vizinho(const char* sufixo) const { return QFileInfo::exists(caminho + QLatin1String(sufixo)); }
     bool comIndice() const { return vizinho("-shm"); }
+    bool ninguemVeio() const
+    {
+        if (semIndice)
+            return !comIndice();
+        return semLog ? !vizinho("-wal") : logVigiado;
+    }
 
     QString caminho;
     Vigia vigia;
     bool semIndice = false; // no index lay beside the file when it was looked at
     bool semLog = false; // nor a log
+    bool logVigiado = false; // the log there was watched from before it was looked at
     sqlite3* m = nullptr;
 };
 
@@ -267,7 +311,11 @@ ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, Conex
     const QString caminhoLog = caminho + QStringLiteral("-wal");
     const QString caminhoDiario = caminho + QStringLiteral("-journal");
     {
+        const CamadaArquivos::Recusas recusas;
         const TravaDeLeitura trava(caminho, orcamento);
+        // What the engine was refused beside the file is named, not taken for another program's work.
+        if (const QString recusado = recusas.Motivo(caminho); !recusado.isEmpty())
+            return {qint16(QFileDevice::OpenError), recusado, copia};
         if (trava.ocupado)
             return {qint16(QFileDevice::ReadError), MotivosArquivo::EmUso(), copia};
         bytes = trava.Retrato();
@@ -280,8 +328,6 @@ ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, Conex
                 f = leBytes(caminhoLog, log);
             if (f.isEmpty() && !trava.travada && QFileInfo(caminhoDiario).isFile())
                 f = leBytes(caminhoDiario, diario);
-            if (f.isEmpty())
-                f = ArquivoDestino::DiarioNomeiaOutro(caminho, diario);
         }
         // Unwatched, a file no program wrote into cannot be told from one another program did.
         if (f.isEmpty() && !trava.UmEstado())
@@ -299,7 +345,7 @@ ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, Conex
         return {qint16(QFileDevice::WriteError),
             QStringLiteral("Não foi possível copiar o arquivo para a pasta temporária."), copia};
     if (!diario.isEmpty())
-        if (f = desfaz(copia, orcamento); !f.isEmpty())
+        if (f = desfaz(caminho, copia, orcamento); !f.isEmpty())
             return {ConteudoInvalido, f, copia};
     return {0, QString(), copia};
 }

@@ -13,12 +13,12 @@ class QTemporaryDir;
 namespace CopiaSegura {
 
 // Copies the regular file at the path into the folder, with the change another program left unfinished
-// undone as the engine would undo it; anything beside the file that the engine may not open, and a journal that
-// names another file, is refused before the engine looks. A file copied without the engine's read transaction (one
-// in log mode without another program's log and index beside it, one the engine cannot open) that another program
-// changed meanwhile, or may have, is refused as in use. The result names the copy; its number and text say why there is
-// none. Given, the step runs once the bytes of a file copied so are read, before those of its log and journal: there a
-// test acts as another program would meanwhile.
+// undone as the engine would undo it; anything beside the file that the engine may not open is refused before the
+// engine looks, and a journal whose record names another file when the engine, in the copy, is refused that file. A
+// file copied without the engine's read transaction (one in log mode that no program uses now, one the engine cannot
+// open) that another program changed meanwhile, or may have, is refused as in use. The result names the copy; its
+// number and text say why there is none. Given, the step runs once the bytes of a file copied so are read, before those
+// of its log and journal: there a test acts as another program would meanwhile.
 ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, ConexaoLimitada::Orcamento* orcamento,
     const std::function<void()>& depoisDoArquivo = {});
 

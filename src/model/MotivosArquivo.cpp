@@ -1,5 +1,8 @@
 #include "model/MotivosArquivo.h"
 
+#include "platform/Mensagens.h"
+
+#include <QFileInfo>
 #include <QSqlError>
 
 #include <cerrno>
@@ -69,8 +72,15 @@ QString SemLeitura(const QString& oQue)
 QString NomeiaOutroArquivo(const QString& oQue)
 {
     return oQue
-        + QStringLiteral(" é o diário de uma alteração em vários bancos de dados e nomeia outro arquivo, que o "
-                         "Tessarindo não abre nem apaga.");
+        + QStringLiteral(
+            " é o diário de uma alteração em vários bancos de dados e nomeia outro arquivo, que o "
+            "Tessarindo não abre nem apaga. Termine essa alteração abrindo o projeto no programa que a fez, "
+            "ou apague o diário se nenhum programa a fez; depois tente de novo.");
+}
+
+QString AoLado(const QString& vizinho)
+{
+    return QStringLiteral("Ao lado do arquivo, ") + Trecho(QFileInfo(vizinho).fileName());
 }
 
 QString Motivo(const QSqlError& e, bool gravacao)
@@ -97,6 +107,8 @@ QString Motivo(const QSqlError& e, bool gravacao)
         return QStringLiteral("Não foi possível abrir o arquivo: a pasta não existe ou não há permissão de acesso.");
     case SQLITE_IOERR:
         return QString::fromUtf8(ErroNoDisco);
+    case SQLITE_MISUSE:
+        return QStringLiteral("O Tessarindo não abriu o banco de dados como deveria.");
     case SQLITE_CONSTRAINT:
     case SQLITE_MISMATCH:
         return QStringLiteral("O banco de dados recusou o valor.");

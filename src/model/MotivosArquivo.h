@@ -18,8 +18,11 @@ QString GrandeOuLento();
 QString NaoComum(unsigned modo, const QString& oQue = QStringLiteral("O caminho"));
 // The file named may not be read by this user.
 QString SemLeitura(const QString& oQue = QStringLiteral("O arquivo"));
-// The journal named holds a change over several databases, and with it the name of another file.
+// The journal named holds a change over several databases, and with it the name of another file; and what the engineer
+// can do.
 QString NomeiaOutroArquivo(const QString& oQue);
+// The file beside another, the one a message speaks of, named.
+QString AoLado(const QString& vizinho);
 
 // What an engine failure says of the file, read or written: the one wording of each failure. A write refused for
 // a reason outside the table is said as the engine's refusal, with its code, not as a damaged file.

@@ -2,6 +2,7 @@
 
 #include "controls/Util.h"
 #include "model/CamposLegenda.h"
+#include "model/ConexaoLimitada.h"
 #include "model/MotivosArquivo.h"
 #include "model/TextoGuardado.h"
 #include "platform/Mensagens.h"
@@ -213,8 +214,8 @@ ResultadoArquivo CriaBancoProjeto(const QString& caminho)
     {
         QSqlDatabase banco = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(ConexaoCriacao));
         banco.setDatabaseName(caminho);
-        if (!banco.open()) {
-            r = ErroSql(banco.lastError(), caminho);
+        if (const QSqlError e = ConexaoLimitada::Abre(banco); e.isValid()) {
+            r = ErroSql(e, caminho);
         } else {
             QSqlQuery q(banco);
             banco.transaction();
@@ -243,8 +244,8 @@ ResultadoArquivo AbreBancoProjeto(const QString& caminho)
     QSqlDatabase banco = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(ConexaoProjeto));
     banco.setDatabaseName(caminho);
     ResultadoArquivo r {0, QString(), caminho};
-    if (!banco.open())
-        r = ErroSql(banco.lastError(), caminho);
+    if (const QSqlError e = ConexaoLimitada::Abre(banco); e.isValid())
+        r = ErroSql(e, caminho);
     else if (QSqlQuery q(banco); !q.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
         r = ErroSql(q.lastError(), caminho);
     if (r.Numero != 0) {

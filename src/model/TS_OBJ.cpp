@@ -1,5 +1,6 @@
 #include "model/TS_OBJ.h"
 
+#include "model/CamadaArquivos.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "platform/Mensagens.h"
@@ -146,7 +147,10 @@ QString chaveDoCampo(const QString& tabela, const QString& campo, const QString&
 ResultadoArquivo GravaCampo(const QSqlDatabase& banco, const QString& tabela, const QString& campo,
     const QVariant& valor, const QString& lance, const QVariant& subRegistro)
 {
-    const ResultadoArquivo r = gravaCampo(banco, tabela, campo, valor, lance, subRegistro);
+    const CamadaArquivos::Recusas recusas;
+    ResultadoArquivo r = gravaCampo(banco, tabela, campo, valor, lance, subRegistro);
+    // What the engine was refused beside the database (a journal's record naming another file) is named.
+    r.Descricao = recusas.Explica(r.Arquivo, r.Descricao);
     if (banco.isOpen() && banco.connectionName() == TS_Files::BancoProjeto.connectionName()) {
         const QString chave = chaveDoCampo(tabela, campo, ModeloEscada.CodigoConcepcao, lance, subRegistro);
         if (r.Numero == 0)

@@ -37,3 +37,10 @@ inline QByteArray RegistroDeVariosBancos(const QString& nomeado)
     qToBigEndian<quint32>(soma, r.data() + 8 + nome.size());
     return r;
 }
+
+// A journal left in the middle of a change over several databases: a header the engine takes for a change to undo, and
+// the record naming another file.
+inline QByteArray DiarioDeVariosBancos(const QString& nomeado)
+{
+    return QByteArray::fromHex("d9d505f920a163d7").leftJustified(512, 0) + RegistroDeVariosBancos(nomeado);
+}

@@ -1,4 +1,5 @@
 #include "comum/Ambiente.h"
+#include "model/CamadaArquivos.h"
 #include "platform/ui/Traducoes.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    CamadaArquivos::Instala();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

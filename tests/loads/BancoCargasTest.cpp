@@ -1,6 +1,7 @@
 #include "loads/BancoCargas.h"
 
 #include "comum/Ambiente.h"
+#include "comum/Arquivos.h"
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
 #include "comum/Tmpfs.h"
@@ -9,6 +10,7 @@
 #include "loads/ui/ESTCARGAS.h"
 #include "loads/ui/frmDataGrid.h"
 #include "model/ModuleVAR.h"
+#include "model/MotivosArquivo.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/ESTCONCEP.h"
@@ -94,6 +96,22 @@ TEST(BancoCargas, AbreSoOQueExisteELeTudo)
     BancoCargas vazia;
     ASSERT_EQ(vazia.Abre(caminhoCargas(), QStringLiteral("Ações Variáveis")).numero, 0);
     EXPECT_EQ(vazia.RecordCount(), 0);
+}
+
+// A journal beside the loads database whose record names another file: the table is not read, the journal is named,
+// and the file it names stays.
+TEST(BancoCargas, DiarioQueNomeiaOutroArquivoENomeado)
+{
+    criaCargas({{QStringLiteral("PISO"), 80}});
+    const QString notas = QDir(DiretorioPrograma()).filePath(QStringLiteral("notas.txt"));
+    GravaBytes(notas, "Vigas a conferir.\n");
+    GravaBytes(caminhoCargas() + QStringLiteral("-journal"), DiarioDeVariosBancos(notas));
+    BancoCargas dados;
+    const BancoCargas::Erro e = dados.Abre(caminhoCargas(), QStringLiteral("Revestimento"));
+    EXPECT_NE(e.numero, 0);
+    EXPECT_EQ(e.texto.toStdString(),
+        MotivosArquivo::NomeiaOutroArquivo(QStringLiteral("Ao lado do arquivo, Cargas.mdb-journal")).toStdString());
+    EXPECT_EQ(LeBytes(notas).toStdString(), "Vigas a conferir.\n");
 }
 
 TEST(BancoCargas, DescricoesIguaisEmQualquerCaixaEComApostrofo)

@@ -305,9 +305,9 @@ TEST(CopiaSegura, DuasInstanciasLendoAoMesmoTempoNaoDeixamNadaAoLado)
 }
 
 // Another program acts between the reading of a file's bytes and of those beside it, the file copied without the
-// engine's read transaction: its write into the file, or its index beside a file in log mode, is told as the file in
-// use, never read as a state; a journal a crash left that comes to name another file is refused, naming it, and the
-// file it names stays.
+// engine's read transaction: its write into the file or into a log a crash left, its index beside a file in log mode,
+// or its log beside an index that was left alone, is told as the file in use, never read as a state; a journal a crash
+// left that comes to name another file is refused, naming it, and the file it names stays.
 TEST(CopiaSegura, OutroProgramaEntreAsLeiturasDosBytes)
 {
     const QTemporaryDir pasta;
@@ -318,6 +318,7 @@ TEST(CopiaSegura, OutroProgramaEntreAsLeiturasDosBytes)
         const char* queda; // another program's change cut by a crash before the copy
         const char* durante; // what another program does between the readings, staying there
         QString motivo;
+        bool indiceSozinho = false; // an index no program keeps lies beside the file before the copy
     };
     const Caso casos[] = {
         // In exclusive mode the other program keeps its index in memory: only its write into the file tells.
@@ -326,9 +327,12 @@ TEST(CopiaSegura, OutroProgramaEntreAsLeiturasDosBytes)
             "PRAGMA wal_checkpoint(TRUNCATE); UPDATE z SET v = 3",
             MotivosArquivo::EmUso()},
         {"WAL", nullptr, "PRAGMA wal_autocheckpoint = 0; UPDATE a SET v = 2", MotivosArquivo::EmUso()},
+        {"WAL", nullptr, "PRAGMA wal_autocheckpoint = 0; UPDATE a SET v = 2", MotivosArquivo::EmUso(), true},
+        // A log and an index a crash left, no program using them: only the other program's write into the log tells.
+        {"WAL", "PRAGMA wal_autocheckpoint = 0; UPDATE a SET v = 2",
+            "PRAGMA wal_autocheckpoint = 0; UPDATE a SET v = 3", MotivosArquivo::EmUso()},
         {"DELETE", "PRAGMA cache_size = 1; BEGIN; UPDATE meio SET x = randomblob(500); UPDATE a SET v = 2", nullptr,
-            QStringLiteral("Ao lado do arquivo, obra.dts-journal é o diário de uma alteração em vários bancos de "
-                           "dados e nomeia outro arquivo, que o Tessarindo não abre nem apaga.")},
+            MotivosArquivo::NomeiaOutroArquivo(QStringLiteral("Ao lado do arquivo, obra.dts-journal"))},
     };
     int n = 0;
     for (const Caso& c : casos) {
@@ -341,6 +345,8 @@ TEST(CopiaSegura, OutroProgramaEntreAsLeiturasDosBytes)
             ASSERT_GT(outro, 0);
             Para(outro);
         }
+        if (c.indiceSozinho)
+            GravaBytes(arquivo + QStringLiteral("-shm"), QByteArray());
         const QString diario = arquivo + QStringLiteral("-journal");
         pid_t outro = 0;
         EXPECT_EQ(Valores(arquivo,

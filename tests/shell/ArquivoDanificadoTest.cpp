@@ -9,6 +9,7 @@
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ArquivoProjeto.h"
+#include "model/CamadaArquivos.h"
 #include "model/MotivosArquivo.h"
 #include "model/SomaProjeto.h"
 #include "model/ui/ESTLEGENDA.h"
@@ -79,6 +80,15 @@ QString SalvaCalculado(const QString& caminho, const DadosConcepcao& dados = {})
     Digita(Caixa(QStringLiteral("tsRESREAMOMID11")), QStringLiteral("VA"));
     Digita(Caixa(QStringLiteral("tsRESARMN11")), QStringLiteral("31"));
     return Projetos::SalvaEm(caminho) ? caminho : QString();
+}
+
+// The main window with a calculated L stair saved, as SalvaCalculado leaves it, and the engineer's notes, which a
+// journal may name.
+QString SalvaComNotas(const QString& caminho, const QString& notas)
+{
+    Principal();
+    GravaBytes(notas, "Vigas a conferir.\n");
+    return SalvaCalculado(caminho);
 }
 
 // A copy of the file changed by the statements; without the digest, as another program would make it.
@@ -499,17 +509,25 @@ TEST_F(ArquivosDanificados, VizinhoQueNaoEArquivoComumENomeadoEDeixado)
     }
 }
 
+// What Open and Save say of a journal whose record names another file, and what the engineer can do.
+QString NomeiaOutro(const QString& diario)
+{
+    return QStringLiteral("Ao lado do arquivo, ") + diario
+        + QStringLiteral(" é o diário de uma alteração em vários bancos de dados e nomeia outro arquivo, que o "
+                         "Tessarindo não abre nem apaga. Termine essa alteração abrindo o projeto no programa que a "
+                         "fez, ou apague o diário se nenhum programa a fez; depois tente de novo.");
+}
+
 // A journal another program left in the middle of a change over several databases names another file at its end, which
-// the engine undoing the journal would open and remove: Open and Save refuse it at once, naming the journal, and the
-// file it names, an ordinary file of the engineer's or a pipe, stays as it was, as does everything beside the project.
+// the engine undoing the journal would open and remove: Open and Save refuse it before the engine undoes anything,
+// naming the journal and what to do, and the file it names, an ordinary file of the engineer's or a pipe, stays as it
+// was, as does everything beside the project.
 TEST_F(ArquivosDanificados, DiarioQueNomeiaOutroArquivoERecusado)
 {
     ComLocale l(LocaleVirgula());
-    Principal();
-    const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
-    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
     const QString notas = Arquivo(QStringLiteral("notas.txt"));
-    GravaBytes(notas, "Vigas a conferir.\n");
+    const QString bom = SalvaComNotas(Arquivo(QStringLiteral("bom.dts")), notas);
+    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
     const QString pipe = Arquivo(QStringLiteral("pipe"));
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
     int n = 0;
@@ -523,19 +541,229 @@ TEST_F(ArquivosDanificados, DiarioQueNomeiaOutroArquivoERecusado)
         GravaBytes(diario, Bytes(diario) + RegistroDeVariosBancos(nomeado));
         const QStringList aoLado = QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
         const QByteArray bytes = Bytes(obra), bytesDiario = Bytes(diario), bytesNotas = Bytes(notas);
-        EXPECT_TRUE(NoPrazo(
-            [&] {
-                return AbreESalvaRecusados(obra,
-                    QStringLiteral("Ao lado do arquivo, obra.dts-journal é o diário de uma alteração em vários bancos "
-                                   "de dados e nomeia outro arquivo, que o Tessarindo não abre nem apaga."));
-            },
-            20));
+        EXPECT_TRUE(
+            NoPrazo([&] { return AbreESalvaRecusados(obra, NomeiaOutro(QStringLiteral("obra.dts-journal"))); }, 20));
         EXPECT_EQ(QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System).join(u' ').toStdString(),
             aoLado.join(u' ').toStdString());
         EXPECT_TRUE(Bytes(obra) == bytes && Bytes(diario) == bytesDiario);
         EXPECT_TRUE(Bytes(notas) == bytesNotas);
         struct stat st { };
         EXPECT_TRUE(stat(QFile::encodeName(pipe).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+    }
+}
+
+QStringList AoLado(const QString& arquivo)
+{
+    QStringList r;
+    for (const char* s : {"-journal", "-wal", "-shm"})
+        if (QFileInfo::exists(arquivo + QLatin1String(s)))
+            r << QString::fromLatin1(s);
+    return r;
+}
+
+// The layer's step for one test: another program acts the moment the engine opens a database.
+class AoAbrir {
+public:
+    explicit AoAbrir(std::function<void(const QString&)> passo) { CamadaArquivos::AoAbrir(std::move(passo)); }
+    ~AoAbrir() { CamadaArquivos::AoAbrir({}); }
+    AoAbrir(const AoAbrir&) = delete;
+    AoAbrir& operator=(const AoAbrir&) = delete;
+};
+
+// Another user who may write in the project's folder acts the moment the engine opens a file, past every check made
+// before: beside the project Open reads or Save replaces, or beside the copy Save writes there and reads back, the user
+// puts a journal naming the engineer's notes, or a pipe; or puts a pipe in the place of the copy. Nothing waits on the
+// pipe; each road refuses, naming what lies there, reports nothing as saved, and the notes and the project stay as they
+// were.
+TEST_F(ArquivosDanificados, OutroUsuarioAgeQuandoOMotorAbreOArquivo)
+{
+    ComLocale l(LocaleVirgula());
+    const QString notas = Arquivo(QStringLiteral("notas.txt"));
+    const QString bom = SalvaComNotas(Arquivo(QStringLiteral("bom.dts")), notas);
+    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
+    enum Acao { Diario, PipeNoDiario, PipeNoLugar };
+    struct Caso {
+        const char* nome;
+        bool salvar; // else Open
+        bool copia; // at the copy Save writes, else at the project
+        Acao acao;
+    };
+    const Caso casos[] = {
+        {"abrir", false, false, Diario},
+        {"abrir, um pipe ao lado do projeto", false, false, PipeNoDiario},
+        {"salvar sobre o projeto", true, false, Diario},
+        {"salvar, ao lado da cópia", true, true, Diario},
+        {"salvar, um pipe ao lado da cópia", true, true, PipeNoDiario},
+        {"salvar, um pipe no lugar da cópia", true, true, PipeNoLugar},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString pasta = Arquivo(QStringLiteral("caso%1").arg(++n));
+        ASSERT_TRUE(QDir().mkpath(pasta));
+        const QString obra = pasta + QStringLiteral("/obra.dts");
+        ASSERT_TRUE(QFile::copy(bom, obra));
+        const QByteArray bytes = Bytes(obra);
+        QString aberto;
+        const AoAbrir outroUsuario([&](const QString& arquivo) {
+            if (c.copia ? !arquivo.startsWith(obra + u'.') : arquivo != obra)
+                return;
+            aberto = arquivo;
+            const QString alvo = c.acao == PipeNoLugar ? arquivo : arquivo + QStringLiteral("-journal");
+            if (c.acao == Diario) {
+                GravaBytes(alvo, DiarioDeVariosBancos(notas));
+            } else if (!QFileInfo(alvo).exists() || QFileInfo(alvo).isFile()) {
+                QFile::remove(alvo);
+                ASSERT_EQ(mkfifo(QFile::encodeName(alvo).constData(), 0644), 0);
+            }
+        });
+        EXPECT_TRUE(NoPrazo(
+            [&] {
+                Roteiro().caixas.clear();
+                bool feito = false;
+                if (c.salvar)
+                    feito = Projetos::SalvaEm(obra);
+                else
+                    Abre(obra);
+                const QString nome = QFileInfo(aberto).fileName();
+                const QString esperada = (c.salvar ? QStringLiteral("Não foi possível salvar o projeto em ")
+                                                   : QStringLiteral("Não foi possível abrir o projeto "))
+                    + obra + QStringLiteral(".") + QChar(13)
+                    + (c.acao == Diario              ? NomeiaOutro(nome + QStringLiteral("-journal"))
+                            : c.acao == PipeNoDiario ? QStringLiteral("Ao lado do arquivo, ") + nome
+                                + QStringLiteral("-journal é um pipe, não um arquivo comum.")
+                                                     : QStringLiteral("O arquivo ") + nome
+                                + QStringLiteral(" é um pipe, não um arquivo comum."));
+                EXPECT_EQ(Criticas().join(u'\n').toStdString(), esperada.toStdString());
+                EXPECT_EQ(Projetos::Arquivo(), bom);
+                return !feito && Criticas() == QStringList {esperada} && Projetos::Arquivo() == bom;
+            },
+            20));
+        EXPECT_EQ(Bytes(notas).toStdString(), "Vigas a conferir.\n");
+        EXPECT_TRUE(Bytes(obra) == bytes);
+    }
+}
+
+// A journal beside the program's working database whose record names the engineer's notes: the title block written
+// there is refused, the journal named with what to do, the notes stay; Save then writes nothing, saying why.
+TEST_F(ArquivosDanificados, DiarioAoLadoDoBancoDeTrabalhoERecusado)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    ASSERT_NE(CalculaConcepcao(QStringLiteral("020")), nullptr) << Criticas().join(u'\n').toStdString();
+    const QString notas = Arquivo(QStringLiteral("notas.txt"));
+    GravaBytes(notas, "Vigas a conferir.\n");
+    const QString trabalho = QDir(DiretorioPrograma()).filePath(QStringLiteral("new.dts"));
+    const QByteArray diario = DiarioDeVariosBancos(notas);
+    GravaBytes(trabalho + QStringLiteral("-journal"), diario);
+    Roteiro().caixas.clear();
+    ESTLEGENDA* legenda = Janela<ESTLEGENDA>();
+    legenda->tsESTPROJ->setText(QStringLiteral("Edifício Aurora"));
+    legenda->Command1_Click();
+    EXPECT_EQ(Criticas().join(u'\n').toStdString(),
+        (QStringLiteral("O banco de dados do projeto ") + trabalho + QStringLiteral(" não guardou o valor digitado.")
+            + QChar(13) + NomeiaOutro(QStringLiteral("new.dts-journal")))
+            .toStdString());
+    EXPECT_EQ(Bytes(notas).toStdString(), "Vigas a conferir.\n");
+    EXPECT_TRUE(Bytes(trabalho + QStringLiteral("-journal")) == diario);
+    Roteiro().caixas.clear();
+    const QString obra = Arquivo(QStringLiteral("obra.dts"));
+    EXPECT_FALSE(Projetos::SalvaEm(obra));
+    EXPECT_EQ(Criticas(),
+        QStringList {QStringLiteral("O projeto não foi salvo: o banco de dados do projeto não guardou todos os valores "
+                                    "digitados.")});
+    EXPECT_FALSE(QFileInfo::exists(obra));
+}
+
+// A journal the engine passes over does not keep a project from opening, nor from being saved over: one whose header
+// is zero (a change that ended, its pages left in a journal kept for the next), or one whose record names a list of
+// journals that no longer exists (a change over several databases that was committed). The file it names stays.
+TEST_F(ArquivosDanificados, DiarioQueOMotorDispensaNaoImpedeAbrirNemSalvar)
+{
+    ComLocale l(LocaleVirgula());
+    const QString notas = Arquivo(QStringLiteral("notas.txt"));
+    const QString bom = SalvaComNotas(Arquivo(QStringLiteral("bom.dts")), notas);
+    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
+    const QString salvo = Guardado(bom);
+    // The pages a change kept, its header zeroed once it ended, and the record of the list it belonged to.
+    const QString meio = Arquivo(QStringLiteral("meio.dts"));
+    ASSERT_TRUE(CopiaPelaMetade(bom, meio));
+    QByteArray terminado = Bytes(meio + QStringLiteral("-journal"));
+    terminado.replace(0, 28, QByteArray(28, 0));
+    const QByteArray diarios[] = {
+        terminado + RegistroDeVariosBancos(notas),
+        DiarioDeVariosBancos(Arquivo(QStringLiteral("lista-que-nao-existe"))),
+    };
+    int n = 0;
+    for (const QByteArray& diario : diarios) {
+        SCOPED_TRACE(n);
+        const QString obra = Arquivo(QStringLiteral("obra%1.dts").arg(++n));
+        ASSERT_TRUE(QFile::copy(bom, obra));
+        GravaBytes(obra + QStringLiteral("-journal"), diario);
+        Roteiro().caixas.clear();
+        Abre(obra);
+        EXPECT_EQ(Criticas(), QStringList());
+        EXPECT_EQ(Projetos::Arquivo(), obra);
+        EXPECT_EQ(Janela<ESTLEGENDA>()->tsESTPROJ->text(), QStringLiteral("Edifício Aurora"));
+        EXPECT_TRUE(Projetos::SalvaEm(obra)) << Criticas().join(u'\n').toStdString();
+        EXPECT_EQ(Guardado(obra).toStdString(), salvo.toStdString());
+        EXPECT_EQ(Bytes(notas).toStdString(), "Vigas a conferir.\n");
+    }
+}
+
+// A project in the engine's log mode whose log and index a program left when it crashed, no program using them now:
+// Open reads the file with its log, never says another program is changing it, and leaves the log and the index as they
+// were. As saved once what was committed there is read, it opens; changed, it is refused as changed outside the
+// program.
+TEST_F(ArquivosDanificados, LogEIndiceDeixadosPorProgramaQueParouNaoEstaoEmUso)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
+    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
+    struct Caso {
+        const char* alteracao;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"UPDATE tsEST SET tsESTPROJ = 'pela metade'; UPDATE tsEST SET tsESTPROJ = 'Edifício Aurora'", nullptr},
+        {"UPDATE tsEST SET tsESTPROJ = 'pela metade'",
+            "O arquivo do projeto foi alterado fora do Tessarindo ou está danificado."},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.alteracao);
+        const QString obra = Arquivo(QStringLiteral("log%1.dts").arg(++n));
+        ASSERT_TRUE(QFile::copy(bom, obra));
+        const pid_t outro = fork();
+        if (outro == 0) {
+            sqlite3* b = nullptr;
+            sqlite3_open(QFile::encodeName(obra).constData(), &b);
+            const bool ok
+                = sqlite3_exec(b,
+                      (std::string("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; ") + c.alteracao).c_str(),
+                      nullptr, nullptr, nullptr)
+                == SQLITE_OK;
+            _exit(ok ? 0 : 1);
+        }
+        int estado = 0;
+        ASSERT_EQ(waitpid(outro, &estado, 0), outro);
+        ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+        const QString log = obra + QStringLiteral("-wal"), indice = obra + QStringLiteral("-shm");
+        ASSERT_TRUE(QFileInfo(log).size() > 0 && QFileInfo::exists(indice));
+        const QByteArray bytesLog = Bytes(log), bytesIndice = Bytes(indice);
+        const QStringList aoLado = AoLado(obra);
+        const QString anterior = Projetos::Arquivo();
+        Roteiro().caixas.clear();
+        Abre(obra);
+        EXPECT_EQ(Criticas().join(u'\n').toStdString(),
+            c.motivo ? (QStringLiteral("Não foi possível abrir o projeto ") + obra + QStringLiteral(".") + QChar(13)
+                + QString::fromUtf8(c.motivo))
+                           .toStdString()
+                     : std::string());
+        EXPECT_EQ(Projetos::Arquivo(), c.motivo ? anterior : obra);
+        EXPECT_TRUE(Bytes(log) == bytesLog && Bytes(indice) == bytesIndice);
+        EXPECT_EQ(AoLado(obra).join(u' ').toStdString(), aoLado.join(u' ').toStdString());
     }
 }
 
@@ -822,15 +1050,6 @@ bool Executa(const QString& arquivo, const std::string& sql)
         && sqlite3_exec(b, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(b);
     return ok;
-}
-
-QStringList AoLado(const QString& arquivo)
-{
-    QStringList r;
-    for (const char* s : {"-journal", "-wal", "-shm"})
-        if (QFileInfo::exists(arquivo + QLatin1String(s)))
-            r << QString::fromLatin1(s);
-    return r;
 }
 
 // Another program, in a process of its own, commits the two transactions in turn for ever, counting each one
