@@ -54,7 +54,7 @@ QString Conclui(const QString& caminho)
         return {};
     return QStringLiteral("Outro programa deixou ao lado do arquivo uma alteração inacabada (%1), que não pôde ser "
                           "concluída. ")
-               .arg(Trecho(QFileInfo(aoLado).fileName()))
+               .arg(TrechoDoCaminho(QFileInfo(aoLado).fileName()))
         + MotivosArquivo::Motivo(e);
 }
 

@@ -231,7 +231,7 @@ QString Recusas::Motivo(const QString& banco) const
         return {};
     const Recusa& r = ultima;
     const QString oQue = *r.sufixo ? MotivosArquivo::AoLado(banco + QLatin1String(r.sufixo))
-                                   : QStringLiteral("O arquivo ") + Trecho(QFileInfo(banco).fileName());
+                                   : QStringLiteral("O arquivo ") + TrechoDoCaminho(QFileInfo(banco).fileName());
     switch (r.tipo) {
     case Tipo::NomeiaOutro:
         return MotivosArquivo::NomeiaOutroArquivo(oQue);

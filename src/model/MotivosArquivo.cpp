@@ -80,7 +80,7 @@ QString NomeiaOutroArquivo(const QString& oQue)
 
 QString AoLado(const QString& vizinho)
 {
-    return QStringLiteral("Ao lado do arquivo, ") + Trecho(QFileInfo(vizinho).fileName());
+    return QStringLiteral("Ao lado do arquivo, ") + TrechoDoCaminho(QFileInfo(vizinho).fileName());
 }
 
 QString Motivo(const QSqlError& e, bool gravacao)

@@ -101,4 +101,14 @@ TEST(CamadaArquivos, ConexaoForaDaCamadaERecusada)
     EXPECT_EQ(MotivosArquivo::Motivo(erro).toStdString(), "O Tessarindo não abriu o banco de dados como deveria.");
 }
 
+// What lies beside a project of a long name is named with both ends of its name: the start that tells the project
+// and the end that tells the journal, log or index.
+TEST(CamadaArquivos, VizinhoDeNomeLongoGuardaOsDoisFins)
+{
+    const QString projeto = QString(150, u'a') + QString(100, u'b') + QStringLiteral(".dts");
+    const QString motivo = MotivosArquivo::AoLado(QStringLiteral("/obras/") + projeto + QStringLiteral("-journal"));
+    EXPECT_TRUE(motivo.startsWith(QStringLiteral("Ao lado do arquivo, ") + QString(50, u'a'))) << motivo.toStdString();
+    EXPECT_TRUE(motivo.endsWith(QString(50, u'b') + QStringLiteral(".dts-journal"))) << motivo.toStdString();
+}
+
 } // namespace
