@@ -125,6 +125,28 @@ JanelaResultados* CalculaConcepcao(const QString& codigo, const DadosConcepcao& 
     return FormResultadosCarregada(codigo);
 }
 
+JanelaResultados* CalculaLance(
+    const char* codigo, const char* desnivel, const char* largura, const char* lance, const char* cargas, int resposta)
+{
+    const auto decimal = [](const char* t) { return QString::fromUtf8(t).replace(u',', QLocale().decimalPoint()); };
+    ESTGEOMET* g = AplicaConcepcao(QString::fromLatin1(codigo));
+    Digita(g->tsGEOLVT, decimal(desnivel));
+    Digita(g->tsGEOLX, decimal(largura));
+    emit g->ButtonObrigToCompl->Click();
+    g->tsGEODEFGEOLY[1]->setText(decimal(lance));
+    emit g->ButtonComplToGeo->Click();
+    emit g->ButtonGeoToCargas->Click();
+    ESTCARGAS* w = Janela<ESTCARGAS>();
+    if (!cargas)
+        Digita(w->tsCGAK, QStringLiteral("300"));
+    else
+        for (QLineEdit* carga : {w->tsCGAJ, w->tsCGAK, w->tsCGAL})
+            Digita(carga, QString::fromLatin1(cargas));
+    Roteiro().respostas = {resposta};
+    emit w->ButtonCargasToResult->Click();
+    return FormResultadosCarregada(QString::fromLatin1(codigo));
+}
+
 void Abre(const QString& caminho)
 {
     DialogoDoTeste().respostas.push_back(caminho);

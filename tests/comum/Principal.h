@@ -37,6 +37,12 @@ struct DadosConcepcao {
 // separation 0.3, live load 300): its results window, or none.
 JanelaResultados* CalculaConcepcao(const QString& codigo, const DadosConcepcao& dados = {});
 
+// A single-flight concept calculated through the windows: rise, width and first flight written with a comma and
+// typed in the decimal style in force; the floor finish, live load and variable actions all of `cargas`, or, without
+// it, a live load of 300; the thickness question answered as given (6 Sim, 7 Não).
+JanelaResultados* CalculaLance(const char* codigo, const char* desnivel, const char* largura, const char* lance,
+    const char* cargas = nullptr, int resposta = 7);
+
 // Open through the menu, the dialog answering the path.
 void Abre(const QString& caminho);
 

@@ -105,30 +105,6 @@ QComboBox* Lista(const JanelaResultados* r, const char* prefixo, int k, int p)
     return r->findChild<QComboBox*>(NomeDoCampo(prefixo, k, p));
 }
 
-// A single-flight concept calculated through the windows: rise, width and flight typed in the style in force, the
-// three loads of the same value (none typed for "0" but the live load of 300), the thickness question answered.
-JanelaResultados* CalculaComCargas(
-    const char* codigo, const char* desnivel, const char* largura, const char* lance, const char* cargas, int resposta)
-{
-    const auto decimal = [](const char* t) { return QString::fromUtf8(t).replace(u',', QLocale().decimalPoint()); };
-    ESTGEOMET* g = AplicaConcepcao(QString::fromLatin1(codigo));
-    Digita(g->tsGEOLVT, decimal(desnivel));
-    Digita(g->tsGEOLX, decimal(largura));
-    emit g->ButtonObrigToCompl->Click();
-    g->tsGEODEFGEOLY[1]->setText(decimal(lance));
-    emit g->ButtonComplToGeo->Click();
-    emit g->ButtonGeoToCargas->Click();
-    ESTCARGAS* w = Janela<ESTCARGAS>();
-    if (qstrcmp(cargas, "0") == 0)
-        Digita(w->tsCGAK, QStringLiteral("300"));
-    else
-        for (QLineEdit* carga : {w->tsCGAJ, w->tsCGAK, w->tsCGAL})
-            Digita(carga, QString::fromLatin1(cargas));
-    Roteiro().respostas = {resposta};
-    emit w->ButtonCargasToResult->Click();
-    return FormResultadosCarregada(QString::fromLatin1(codigo));
-}
-
 // Every way to an output: the menu's items, the toolbar's buttons and the results window's own.
 void DisparaTodas(MDIMAIN* m, JanelaResultados* r)
 {
@@ -232,7 +208,7 @@ TEST(SaidasDosResultados, PosicaoSemBarrasNaoEntrega)
     };
     const Caso casos[] = {
         {"seção insuficiente, Não",
-            [] { return CalculaComCargas("000", "2,4", "1,2", "6", "999", Mensagens::Nao); },
+            [] { return CalculaLance("000", "2,4", "1,2", "6", "999"); },
             "não resiste ao momento"},
         {"nenhuma bitola nos limites",
             [] {
@@ -241,7 +217,7 @@ TEST(SaidasDosResultados, PosicaoSemBarrasNaoEntrega)
             },
             "nenhuma bitola"},
         {"lance transversal, Não",
-            [] { return CalculaComCargas("001", "2,4", "4", "6", "999", Mensagens::Nao); }, "não resiste ao momento"},
+            [] { return CalculaLance("001", "2,4", "4", "6", "999"); }, "não resiste ao momento"},
     };
     ComLocale l(LocaleVirgula());
     AbreAutoCAD();
@@ -320,7 +296,7 @@ TEST(SaidasDosResultados, ValorDoProprioCalculoForaDosLimitesAparece)
             SCOPED_TRACE(testing::Message() << c.codigo << " " << c.largura << " " << locale.name().toStdString());
             ComLocale l(locale);
             MDIMAIN* m = Principal();
-            JanelaResultados* r = CalculaComCargas(c.codigo, c.desnivel, c.largura, c.lance, "0", Mensagens::Nao);
+            JanelaResultados* r = CalculaLance(c.codigo, c.desnivel, c.largura, c.lance);
             ASSERT_NE(r, nullptr) << Criticas().join(u'\n').toStdString();
             const int k = c.posicao[0] - '0', p = c.posicao[1] - '0';
             QComboBox* nb = Lista(r, "tsRESARMNB", k, p);
@@ -331,9 +307,10 @@ TEST(SaidasDosResultados, ValorDoProprioCalculoForaDosLimitesAparece)
             EXPECT_FALSE(r->Motivos->isHidden());
             EXPECT_TRUE(r->Motivos->text().contains(QString::fromUtf8(c.motivo))) << r->Motivos->text().toStdString();
             EXPECT_TRUE(r->Motivos->text().contains(QStringLiteral("escolha outra bitola")));
-            if (!c.entrega)
+            if (!c.entrega) {
                 EXPECT_TRUE(r->Motivos->text().contains(QStringLiteral("N1 (1º Lance), N3 (1º Lance) sem barras")))
                     << r->Motivos->text().toStdString();
+            }
 
             Digita(nb, QStringLiteral("99"));
             EXPECT_FALSE(CaixaMarcada(nb));
@@ -386,8 +363,9 @@ TEST(SaidasDosResultados, NomeDoApoioCabeNoRelatorio)
             char campo[XBASE_FLDNAME_LEN_READ + 1] = {};
             int largura = 0;
             DBFGetFieldInfo(h, i, campo, &largura, nullptr);
-            if (QRegularExpression(QStringLiteral("^ID[0-9]+$")).match(QString::fromLatin1(campo)).hasMatch())
+            if (QRegularExpression(QStringLiteral("^ID[0-9]+$")).match(QString::fromLatin1(campo)).hasMatch()) {
                 EXPECT_EQ(largura, TabelaRelatorio::TamanhoNomeApoio) << nome.toStdString() << " " << campo;
+            }
         }
         DBFClose(h);
     }

@@ -31,29 +31,9 @@ struct Estilo {
 };
 const Estilo Estilos[] = {{"vírgula", LocaleVirgula()}, {"ponto", LocalePonto()}};
 
-QString Decimal(const char* texto)
-{
-    return QString::fromUtf8(texto).replace(u',', QLocale().decimalPoint());
-}
-
 QComboBox* Lista(const JanelaResultados* r, const char* prefixo, const char* posicao = "11")
 {
     return r->findChild<QComboBox*>(QString::fromLatin1(prefixo) + QString::fromLatin1(posicao));
-}
-
-// A concept calculated through the windows with its rise, width and first flight, live load 300.
-JanelaResultados* Calcula(const char* codigo, const char* desnivel, const char* largura, const char* lance)
-{
-    ESTGEOMET* g = AplicaConcepcao(QString::fromLatin1(codigo));
-    Digita(g->tsGEOLVT, Decimal(desnivel));
-    Digita(g->tsGEOLX, Decimal(largura));
-    emit g->ButtonObrigToCompl->Click();
-    g->tsGEODEFGEOLY[1]->setText(Decimal(lance));
-    emit g->ButtonComplToGeo->Click();
-    emit g->ButtonGeoToCargas->Click();
-    Digita(Janela<ESTCARGAS>()->tsCGAK, QStringLiteral("300"));
-    emit Janela<ESTCARGAS>()->ButtonCargasToResult->Click();
-    return FormResultadosCarregada(QString::fromLatin1(codigo));
 }
 
 // An image button armed by the mouse, then clicked.
@@ -110,7 +90,7 @@ TEST_F(ArquivosDeProjeto, RegistroAceitaSoAsBarrasMostradasJuntas)
                 return Recalcula();
             },
             "9 ø 10 c 40", "tsRESARMESP"},
-        {"outra bitola", [] { return Calcula("001", "4", "1,2", "10"); }, "55 ø 8 c 20",
+        {"outra bitola", [] { return CalculaLance("001", "4", "1,2", "10"); }, "55 ø 8 c 20",
             [](JanelaResultados* r) {
                 EscolheBitola(Lista(r, "tsRESARMFI"), Lista(r, "tsRESARMFI")->findText(QStringLiteral("5")));
                 return r;
