@@ -15,7 +15,9 @@ struct Linha {
     QByteArrayView Texto(QByteArrayView texto) const { return texto.sliced(inicio, fim - inicio); }
     QByteArrayView Fim(QByteArrayView texto) const { return texto.sliced(fim, proxima - fim); }
 };
-// The line that begins at `inicio`. A line end at the very end of the text starts no further line.
-Linha Em(QByteArrayView texto, qsizetype inicio);
+// The line that begins at `inicio`. A line end at the very end of the text starts no further line. With
+// `crsAntesDoLF`, CRs right before an LF are one line end with it, as a file whose CR LF ends were converted again
+// has them (CR CR LF).
+Linha Em(QByteArrayView texto, qsizetype inicio, bool crsAntesDoLF = false);
 
 } // namespace LinhasDeTexto

@@ -40,7 +40,8 @@ LinhasCfg LeLinhasCfg()
     const QByteArrayView texto(bytes);
     r.marca = LinhasDeTexto::Inicio(texto) > 0;
     for (qsizetype i = LinhasDeTexto::Inicio(texto); i < texto.size();) {
-        const LinhasDeTexto::Linha l = LinhasDeTexto::Em(texto, i);
+        // Nothing of a pair is lost to a file whose CR LF ends were converted again: no empty line between them.
+        const LinhasDeTexto::Linha l = LinhasDeTexto::Em(texto, i, true);
         r.linhas << QString::fromLatin1(l.Texto(texto));
         r.fins << QString::fromLatin1(l.Fim(texto));
         i = l.proxima;
@@ -64,6 +65,32 @@ const QStringList& Chaves()
 }
 
 namespace {
+
+// A line as its readers take it: UTF-8 when it is UTF-8, else 8-bit text. A line whose bytes are UTF-8 up to a
+// character its end cuts is `cortada`: the text is what comes before that character.
+struct Lida {
+    QString texto;
+    bool cortada = false;
+};
+
+Lida lida(const QString& linha)
+{
+    if (std::all_of(linha.cbegin(), linha.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return {linha};
+    const QByteArray bytes = linha.toLatin1();
+    // A mark at the start of the line is a character of it, not one to skip.
+    QStringDecoder inteira(
+        QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+    const QString texto = inteira(bytes);
+    if (!inteira.hasError())
+        return {texto};
+    // A decoder that waits for the rest of a character finds no fault in a line its end cuts inside one.
+    QStringDecoder aEspera(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString antes = aEspera(bytes);
+    return aEspera.hasError() ? Lida {QString::fromLatin1(bytes)} : Lida {antes, true};
+}
+
+const QString Cortado = QStringLiteral("um caractere cortado no fim");
 
 // A line that breaks the rule of stored texts, a line break among them, read as the text it stands for: a path's
 // letters outside ASCII are UTF-8 bytes, not control characters.
@@ -107,10 +134,11 @@ template <typename Criterio> QString sem(const QString& texto, Criterio fora)
 struct Chave {
     QString nome; // the key the line is or stands for; empty for none
     bool limpa; // the line is that key with blanks around it
+    bool so; // what shows of the line is that key alone, in any letter case: no value is a key
 };
 
 // The key a line is, with blanks around it, or stands for: what shows of the line holds that key, in any letter
-// case, and no other.
+// case, and no other. A character the line's end cuts is no letter of it: the line stands for the key before it.
 Chave chaveDaLinha(const QString& linha)
 {
     // The keys by their small letters, and one search for them all: a file may hold many lines of no key.
@@ -126,21 +154,23 @@ Chave chaveDaLinha(const QString& linha)
             alternativas << QRegularExpression::escape(chave);
         return QRegularExpression(alternativas.join(u'|'), QRegularExpression::CaseInsensitiveOption);
     }();
-    const QString lida = CaminhoDoValor(linha);
-    const QString semBrancos = SemBrancos(lida);
-    if (Chaves().contains(semBrancos))
-        return {semBrancos, true};
+    const Lida l = lida(linha);
+    const QString semBrancos = SemBrancos(l.texto);
+    if (!l.cortada && Chaves().contains(semBrancos))
+        return {semBrancos, true, true};
+    const QString visivel = sem(l.texto, naoSeVe);
     QString nome;
-    for (auto achadas = busca.globalMatch(sem(lida, naoSeVe)); achadas.hasNext();) {
+    for (auto achadas = busca.globalMatch(visivel); achadas.hasNext();) {
         const QString chave = chaves.value(achadas.next().captured().toLower());
         if (!nome.isEmpty() && nome != chave)
-            return {QString(), false};
+            return {QString(), false, false};
         nome = chave;
     }
-    return {nome, false};
+    return {nome, false, !nome.isEmpty() && visivel.compare(nome, Qt::CaseInsensitive) == 0};
 }
 
-// A key and its value as the file has them: the key's line, and the value's after it unless that line is a key's.
+// A key and its value as the file has them: the key's line, and the value's after it unless that line is a key, in
+// any letter case.
 struct Par {
     QString chave;
     qsizetype linha;
@@ -163,7 +193,7 @@ Analise analisa(const QStringList& linhas)
             a.avulsas << i++;
             continue;
         }
-        const bool comValor = i + 1 < linhas.size() && !chaveDaLinha(linhas[i + 1]).limpa;
+        const bool comValor = i + 1 < linhas.size() && !chaveDaLinha(linhas[i + 1]).so;
         a.pares.append({c.nome, i, comValor ? i + 1 : -1, c.limpa, !vistas.contains(c.nome)});
         vistas.insert(c.nome);
         i += comValor ? 2 : 1;
@@ -183,17 +213,20 @@ QString invisiveis(const QString& lida)
 
 const QString NaoSeVeem = QStringLiteral("caracteres que não se veem (");
 
-// What is wrong with a line, in the notice's words: a control character, the characters that show as nothing, and
-// for the key it stands for, the key written otherwise.
-QString achados(const QString& lida, const QString& chave)
+// What is wrong with a line, in the notice's words: a control character, the characters that show as nothing, a
+// character its end cuts, and for the key it stands for, the key written otherwise.
+QString achados(const QString& linha, const QString& chave)
 {
+    const Lida l = lida(linha);
     QStringList a;
-    if (TextoGuardado::ComControle(lida))
+    if (TextoGuardado::ComControle(l.texto))
         a << QStringLiteral("um caractere de controle");
-    if (const QString codigos = invisiveis(lida); !codigos.isEmpty())
+    if (const QString codigos = invisiveis(l.texto); !codigos.isEmpty())
         a << NaoSeVeem + codigos + u')';
+    if (l.cortada)
+        a << Cortado;
     auto invisivel = [](char32_t c) { return naoSeVe(c) && !branco(c); };
-    if (!chave.isEmpty() && SemBrancos(sem(lida, invisivel)) != chave)
+    if (!chave.isEmpty() && SemBrancos(sem(l.texto, invisivel)) != chave)
         a << QStringLiteral("a chave escrita de outro modo");
     return a.join(QStringLiteral(" e "));
 }
@@ -205,15 +238,31 @@ QString naLinha(qsizetype i)
     return Inicio + QStringLiteral("linha %1: ").arg(i + 1);
 }
 
+QString citado(const QString& texto, bool caminho)
+{
+    return QStringLiteral("[ ") + (caminho ? TrechoDoCaminho(texto) : Trecho(texto)) + QStringLiteral(" ]");
+}
+
 QString citada(const QStringList& linhas, qsizetype i)
 {
-    return QStringLiteral("[ ") + Trecho(CaminhoDoValor(linhas[i])) + QStringLiteral(" ]");
+    return citado(CaminhoDoValor(linhas[i]), false);
 }
 
 QString noLugarDaChave(const QStringList& linhas, const Par& p)
 {
-    return citada(linhas, p.linha) + QStringLiteral(" no lugar da chave, com ")
-        + achados(CaminhoDoValor(linhas[p.linha]), p.chave);
+    return citada(linhas, p.linha) + QStringLiteral(" no lugar da chave, com ") + achados(linhas[p.linha], p.chave);
+}
+
+// A value that names a file, quoted with the file's name whole.
+bool deCaminho(const QString& chave)
+{
+    return chave == u"PathCAD"
+        || std::find(std::begin(ChavesRecentes), std::end(ChavesRecentes), chave) != std::end(ChavesRecentes);
+}
+
+bool deCAD(const QString& chave)
+{
+    return std::find(std::begin(ChavesCAD), std::end(ChavesCAD), chave) != std::end(ChavesCAD);
 }
 
 } // namespace
@@ -246,13 +295,15 @@ QString Recusa(const ValorCfg& valor, const QString& texto, bool caminho)
         return QStringLiteral("tem ") + valor.chaveRecusada;
     if (TextoGuardado::ComControle(texto))
         return ValorRecusado(texto, QStringLiteral("contém um caractere de controle"), caminho);
+    if (Cortada(valor.texto))
+        return ValorRecusado(texto, QStringLiteral("tem ") + Cortado, caminho);
     return {};
 }
 
 QString ValorRecusado(const QString& texto, const QString& motivo, bool caminho)
 {
     const QString codigos = invisiveis(texto);
-    return QStringLiteral("[ ") + (caminho ? TrechoDoCaminho(texto) : Trecho(texto)) + QStringLiteral(" ] ") + motivo
+    return citado(texto, caminho) + u' ' + motivo
         + (codigos.isEmpty() ? QString() : QStringLiteral(", com ") + NaoSeVeem + codigos + u')');
 }
 
@@ -266,35 +317,51 @@ QStringList OutrasLinhas()
 {
     const LinhasCfg l = LeLinhasCfg();
     const Analise a = analisa(l.linhas);
-    // The lines to name, in their order, each with the pair it stands for (none for a line of no key).
+    // The lines to name, in their order, each with the pair it belongs to (none for a line of no key).
     std::vector<std::pair<qsizetype, const Par*>> nomeadas;
     // An empty line, or one of blanks, holds nothing to lose.
     for (const qsizetype i : a.avulsas)
         if (!SemBrancos(l.linhas[i]).isEmpty())
             nomeadas.emplace_back(i, nullptr);
-    for (const Par& p : a.pares)
-        if (!p.limpa
-            && (!p.primeira || std::find(std::begin(ChavesCAD), std::end(ChavesCAD), p.chave) != std::end(ChavesCAD)))
+    QHash<QString, qsizetype> primeiras; // each key's line that is read
+    for (const Par& p : a.pares) {
+        if (p.primeira)
+            primeiras.insert(p.chave, p.linha);
+        // The CAD platform's keys are read only when a command is sent: their lines are named here.
+        if (!p.primeira || (!p.limpa && deCAD(p.chave)))
             nomeadas.emplace_back(p.linha, &p);
+        else if (deCAD(p.chave) && p.valor >= 0 && Cortada(l.linhas[p.valor]))
+            nomeadas.emplace_back(p.valor, &p);
+    }
     // A file of many such lines is not quoted whole.
     constexpr qsizetype citadas = 10;
     const auto ate = nomeadas.begin() + std::min<qsizetype>(citadas, nomeadas.size());
     std::partial_sort(nomeadas.begin(), ate, nomeadas.end());
     const QString naoLe = QStringLiteral("; o programa não a lê: corrija-a ou apague-a.");
+    const QString escolha
+        = QStringLiteral("; escolha a plataforma CAD de novo em \"Configurações\", \"Localizar Plataforma CAD\".");
     QStringList r;
     for (auto n = nomeadas.begin(); n != ate; ++n) {
         const auto [i, p] = *n;
-        const QString com = achados(CaminhoDoValor(l.linhas[i]), p ? p->chave : QString());
+        const QString com = achados(l.linhas[i], p ? p->chave : QString());
+        const QString comAchados = com.isEmpty() ? QString() : QStringLiteral(", com ") + com;
         if (!p)
             r << naLinha(i) + citada(l.linhas, i) + QStringLiteral(" não é uma chave nem o valor de uma chave")
-                    + (com.isEmpty() ? QString() : QStringLiteral(", com ") + com) + naoLe;
+                    + comAchados + naoLe;
+        else if (i == p->valor)
+            r << naLinha(i) + QStringLiteral("o valor de ") + p->chave + u' '
+                    + ValorRecusado(CaminhoDoValor(l.linhas[i]), QStringLiteral("tem ") + Cortado, deCaminho(p->chave))
+                    + escolha;
         else if (!p->primeira)
-            r << naLinha(i) + citada(l.linhas, i) + QStringLiteral(" repete a chave ") + p->chave
-                    + QStringLiteral(", com ") + com + naoLe;
+            r << naLinha(i) + citada(l.linhas, i) + QStringLiteral(" repete a chave ") + p->chave + comAchados
+                    + QStringLiteral("; o programa lê a da linha %1, e esta cópia sai do arquivo")
+                          .arg(primeiras.value(p->chave) + 1)
+                    + (p->valor < 0 ? QString()
+                                    : QStringLiteral(" com o seu valor, ")
+                                + citado(CaminhoDoValor(l.linhas[p->valor]), deCaminho(p->chave)) + u',')
+                    + QStringLiteral(" quando a chave for gravada de novo.");
         else
-            r << naLinha(i) + p->chave + QStringLiteral(" tem ") + noLugarDaChave(l.linhas, *p)
-                    + QStringLiteral("; escolha a plataforma CAD de novo em \"Configurações\", \"Localizar "
-                                     "Plataforma CAD\".");
+            r << naLinha(i) + p->chave + QStringLiteral(" tem ") + noLugarDaChave(l.linhas, *p) + escolha;
     }
     if (qsizetype(nomeadas.size()) > citadas)
         r << Inicio + QStringLiteral("outras %1 linhas também não são lidas.").arg(nomeadas.size() - citadas);
@@ -304,7 +371,7 @@ QStringList OutrasLinhas()
 QString LeCfg(const QString& chave)
 {
     const ValorCfg v = LeCfgs({chave}).value(chave);
-    return v.chaveRecusada.isEmpty() ? v.texto : QString();
+    return v.chaveRecusada.isEmpty() && !Cortada(v.texto) ? v.texto : QString();
 }
 
 ResultadoArquivo GravaCfg(const QString& chave, const QString& valor)
@@ -405,13 +472,13 @@ ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares)
 
 QString CaminhoDoValor(const QString& valor)
 {
-    if (std::all_of(valor.cbegin(), valor.cend(), [](QChar c) { return c.unicode() < 0x80; }))
-        return valor;
-    const QByteArray bytes = valor.toLatin1();
-    // A mark at the start of the line is a character of it, not one to skip.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    const QString caminho = utf8(bytes);
-    return utf8.hasError() ? QString::fromLatin1(bytes) : caminho;
+    const Lida l = lida(valor);
+    return l.cortada ? l.texto + QChar(QChar::ReplacementCharacter) : l.texto;
+}
+
+bool Cortada(const QString& linha)
+{
+    return lida(linha).cortada;
 }
 
 QString ValorDoCaminho(const QString& caminho)

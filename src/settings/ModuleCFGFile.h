@@ -19,8 +19,9 @@ inline constexpr const char* ChavesRecentes[] = {"LASTPRJ1", "LASTPRJ2", "LASTPR
 // Every key of the file.
 const QStringList& Chaves();
 
-// The file's lines; a line ends at CR LF, LF or CR. The UTF-8 mark at the very start of the file is its encoding's
-// mark, no part of the first line; the same mark anywhere else is a character of its line.
+// The file's lines; a line ends at CR LF, LF or CR, and CRs right before an LF are one end with it. The UTF-8 mark at
+// the very start of the file is its encoding's mark, no part of the first line; the same mark anywhere else is a
+// character of its line.
 struct LinhasCfg {
     QStringList linhas;
     QStringList fins; // each line's own end, kept when the file is rewritten; empty for a last line without one
@@ -46,12 +47,13 @@ struct ValorCfg {
 };
 // The values of several keys from one reading of the file, each from the first line that is or stands for the
 // key; a key absent is left out. A line is read as a path is (UTF-8 when it is UTF-8) to find the key it names.
-// A key's line is followed by its value's, unless that line is a key's.
+// A key's line is followed by its value's, unless that line is a key, in any letter case or with characters that
+// show as nothing: no value is a key.
 QMap<QString, ValorCfg> LeCfgs(const QStringList& chaves);
-// Why a key's value is refused for its key's line or a control character, in the words of the notices
-// ("[ 2<U+0085>50 ] contém um caractere de controle"), given the value as its reader takes it (decoded as a path
-// is; quoted as a path with `caminho`); empty when it is not. The rule of stored texts runs on the text as read,
-// before any trimming.
+// Why a key's value is refused for its key's line, a control character or a character its line's end cuts, in the
+// words of the notices ("[ 2<U+0085>50 ] contém um caractere de controle"), given the value as its reader takes it
+// (decoded as a path is; quoted as a path with `caminho`); empty when it is not. The rule of stored texts runs on the
+// text as read, before any trimming.
 QString Recusa(const ValorCfg& valor, const QString& texto, bool caminho = false);
 // A value refused for the reason, in the notice's words, its characters that show as nothing by their codes:
 // "[ 250  ] não é um número, com caracteres que não se veem (U+00A0)".
@@ -60,8 +62,8 @@ QString ValorRecusado(const QString& texto, const QString& motivo, bool caminho 
 // has no value after it): "No arquivo de configuração, linha 2: ".
 QString NaLinha(const ValorCfg& valor);
 // The notice's sentences for the lines that no reader at start-up names: each line that is neither a key's nor
-// a value's, each further copy of a key that is more than the key and blanks, and the line in place of a CAD
-// platform's key. Empty for none.
+// a value's, each further copy of a key (with the copy read and its own value, which the next store of the key
+// drops), and a CAD platform's key line in place of the key or value line its end cuts. Empty for none.
 QStringList OutrasLinhas();
 // Stores each value under its key in one rewrite of the file: at the key's first copy (the first line that is or
 // stands for it, as read), whose later copies are dropped, so the value stored is the one read back, and whose
@@ -71,8 +73,8 @@ QStringList OutrasLinhas();
 // names); nothing is written then.
 ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares);
 
-// The value stored under the key, untrimmed; empty when the file or the key is absent, or the key's line is more
-// than the key and blanks.
+// The value stored under the key, untrimmed; empty when the file or the key is absent, the key's line is more
+// than the key and blanks, or the value's line ends inside a character.
 QString LeCfg(const QString& chave);
 // Stores the value under the key, appending the pair when the key is absent. The file is
 // replaced whole in one step: a failed write, or a file that cannot be read, leaves it as it was.
@@ -82,8 +84,11 @@ ResultadoArquivo GravaCfg(const QString& chave, const QString& valor);
 // that every path fits; one written in 8-bit text before (not valid UTF-8) is read as such.
 QString LeCfgCaminho(const QString& chave);
 ResultadoArquivo GravaCfgCaminho(const QString& chave, const QString& caminho);
-// A path as the file holds it, and back.
+// A path as the file holds it, and back. A line its end cuts inside a character reads with U+FFFD in that
+// character's place, so that it never names another file.
 QString CaminhoDoValor(const QString& valor);
 QString ValorDoCaminho(const QString& caminho);
+// The line's bytes are UTF-8 up to a character that its end cuts ("300\xC3").
+bool Cortada(const QString& linha);
 
 } // namespace ModuleCFGFile

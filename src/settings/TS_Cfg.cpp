@@ -125,6 +125,14 @@ struct Leitura {
     QList<std::pair<QString, QString>> padroes;
 };
 
+// The notice's sentence on a setting of the file that takes its factory value, for the reason given.
+QString deFabrica(const Configuracao& c, const ModuleCFGFile::ValorCfg& valor, const QString& recusa)
+{
+    return ModuleCFGFile::NaLinha(valor) + QString::fromUtf8(c.legenda).trimmed() + QStringLiteral(" (")
+        + QString::fromLatin1(c.chave) + QStringLiteral(") ") + recusa + QStringLiteral("; vale o valor de fábrica, ")
+        + textoMostrado(c, c.padrao) + QStringLiteral(".");
+}
+
 QString textoDoValor(const Configuracao& c, double valor)
 {
     return c.Lista() ? QString::number(int(valor)) : NumberBox::TextoDoNumero(valor);
@@ -148,9 +156,7 @@ Leitura le(const QMap<QString, ModuleCFGFile::ValorCfg>& lidos)
         valor(c.chave) = v;
         if (recusa.isEmpty())
             continue;
-        l.avisos << ModuleCFGFile::NaLinha(lidos.value(chave)) + QString::fromUtf8(c.legenda).trimmed()
-                + QStringLiteral(" (") + chave + QStringLiteral(") ") + recusa
-                + QStringLiteral("; vale o valor de fábrica, ") + textoMostrado(c, c.padrao) + QStringLiteral(".");
+        l.avisos << deFabrica(c, lidos.value(chave), recusa);
         volta(c);
     }
     for (const auto& [menor, maior] : Pares)
@@ -348,19 +354,28 @@ Carga LeCfgFormulario(FormularioCfg& f)
     // One reading of the file serves every setting.
     const QMap<QString, ModuleCFGFile::ValorCfg> valores = ModuleCFGFile::LeCfgs(chaves());
     Carga c;
-    QStringList aviso;
+    const Leitura l = le(valores);
+    QStringList aviso = l.avisos;
     if (!existe(valores)) {
         c.erro = GravaCfgPadrao(f);
+        // Every setting takes its factory value: the reading named those the file holds blank; a list's value is
+        // named here.
+        for (const Configuracao& k : Catalogo()) {
+            const QString chave = QString::fromLatin1(k.chave);
+            const double v = l.valores.value(chave);
+            if (valores.contains(chave) && v != k.padrao)
+                aviso << deFabrica(k, valores.value(chave),
+                    QStringLiteral("[ ") + textoMostrado(k, v)
+                        + QStringLiteral(" ] não vale num arquivo sem nenhuma outra configuração"));
+        }
     } else {
-        const Leitura l = le(valores);
         mostra(f, l.valores);
-        aviso = l.avisos;
-        // Said once: from now on the file holds the factory values in place of those refused.
         if (!l.padroes.isEmpty())
             c.erro = ModuleCFGFile::GravaCfgs(l.padroes);
-        if (!l.padroes.isEmpty() && c.erro.Numero == 0)
-            aviso << QStringLiteral("O arquivo de configuração passa a guardar esses valores de fábrica.");
     }
+    // Said once: from now on the file holds the factory values in place of those named.
+    if (!aviso.isEmpty() && c.erro.Numero == 0)
+        aviso << QStringLiteral("O arquivo de configuração passa a guardar esses valores de fábrica.");
     // The lines no setting stands for, named where the file now has them.
     c.aviso = (aviso + ModuleCFGFile::OutrasLinhas()).join(QChar(13));
     return c;

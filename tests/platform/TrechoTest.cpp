@@ -62,6 +62,10 @@ TEST(Trecho, CaminhoLongoPerdeOMeio)
     const QString corte(QChar(0x2026));
     const QString fundo = QStringLiteral("/obras/") + QString(300, u'x') + QStringLiteral("/escada principal.dts");
     const QString nomeLongo = QString(150, u'a') + QString(100, u'b') + QStringLiteral(".dts");
+    const QString pastaLonga = QStringLiteral("/obras/") + QString(300, u'x') + u'/';
+    const QString inicioDaPasta = QStringLiteral("/obras/") + QString(42, u'x') + corte + u'/';
+    auto nome
+        = [](qsizetype as, qsizetype bs) { return QString(as, u'a') + QString(bs, u'b') + QStringLiteral(".dts"); };
     const Caso casos[] = {
         {"curto fica inteiro", QStringLiteral("/obras/a\u0001.dts"), 200, QStringLiteral("/obras/a<U+0001>.dts")},
         {"no limite", QStringLiteral("/a/b.dts"), 8, QStringLiteral("/a/b.dts")},
@@ -84,6 +88,18 @@ TEST(Trecho, CaminhoLongoPerdeOMeio)
         {"nome de metade do espaço fica inteiro",
             QStringLiteral("/") + QString(150, u'x') + u'/' + QString(96, u'a') + QStringLiteral(".dts"), 200,
             QStringLiteral("/") + QString(99, u'x') + corte + QString(96, u'a') + QStringLiteral(".dts")},
+        // A name of 101 to 200 shown characters in a long folder: whole after the folder's start while it fits,
+        // else its own start and end.
+        {"nome de 101 numa pasta longa", pastaLonga + nome(50, 47), 200, inicioDaPasta + nome(50, 47)},
+        {"nome de 149 numa pasta longa, no limite", pastaLonga + nome(75, 70), 200, inicioDaPasta + nome(75, 70)},
+        {"nome de 150 numa pasta longa", pastaLonga + nome(75, 71), 200,
+            inicioDaPasta + QString(74, u'a') + corte + QString(71, u'b') + QStringLiteral(".dts")},
+        {"nome de 200 numa pasta longa", pastaLonga + nome(100, 96), 200,
+            inicioDaPasta + QString(74, u'a') + corte + QString(71, u'b') + QStringLiteral(".dts")},
+        {"nome de 190 mostrados, com códigos, numa pasta longa",
+            pastaLonga + QString(40, u'a') + QString(15, QChar(0x85)) + QString(26, u'b') + QStringLiteral(".dts"), 200,
+            inicioDaPasta + QString(40, u'a') + QStringLiteral("<U+0085>").repeated(4) + corte
+                + QStringLiteral("<U+0085>").repeated(5) + QString(26, u'b') + QStringLiteral(".dts")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

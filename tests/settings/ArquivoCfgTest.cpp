@@ -77,6 +77,12 @@ TEST(ArquivoCfg, LeituraEGravacao)
         // No value is a key: the key after a key is a key, and the value goes between them.
         {"chave seguida de outra chave, sem valor", Linhas {"NameCAD", "PathCAD", "/opt/cad"}, "NameCAD", "", "X",
             {"NameCAD", "X", "PathCAD", "/opt/cad"}, "X"},
+        // Nor is a key written otherwise: it is that key's line.
+        {"chave seguida de outra chave em outras letras, sem valor", Linhas {"NameCAD", "pathcad", "/opt/cad"},
+            "NameCAD", "", "X", {"NameCAD", "X", "pathcad", "/opt/cad"}, "X"},
+        // The byte that begins a character, C3, and no more: the line ends inside it.
+        {"valor cortado no meio de um caractere não é lido", Linhas {"PathCAD", "/opt/a\u00C3"}, "PathCAD", "", "5",
+            {"PathCAD", "5"}, "5"},
         {"chave com caractere de controle: a sua linha, sem valor lido, refeita ao gravar",
             Linhas {"NameCAD", "1", "\u0085PathCAD ", "2", "PathCAD", "3"}, "PathCAD", "", "5",
             {"NameCAD", "1", "PathCAD", "5"}, "5"},
@@ -174,12 +180,17 @@ TEST(ArquivoCfg, LinhaNoLugarDaChaveENomeadaECorrigidaAoGravar)
 }
 
 // Every other line that is neither a key's nor a value's is named, with what does not show, and kept: it may be
-// another program's. An empty line, or one of blanks, is not named. A second copy of a key that is not the key alone is
-// named too, and leaves with the store of its key. A file of many such lines names the first ten.
+// another program's. An empty line, or one of blanks, is not named. A second copy of a key is named too, with the copy
+// read and the value that leaves with it at the store of its key; so is a CAD platform's value cut inside a character.
+// A file of many such lines names the first ten.
 TEST(ArquivoCfg, OutrasLinhasNomeadas)
 {
     const QString inicio = QStringLiteral("No arquivo de configuração, ");
     const QString naoLe = QStringLiteral("; o programa não a lê: corrija-a ou apague-a.");
+    const QString leAPrimeira = QStringLiteral("; o programa lê a da linha 1, e esta cópia sai do arquivo");
+    const QString deNovo = QStringLiteral(" quando a chave for gravada de novo.");
+    const QString escolha
+        = QStringLiteral("; escolha a plataforma CAD de novo em \"Configurações\", \"Localizar Plataforma CAD\".");
     struct Caso {
         const char* nome;
         QByteArray arquivo;
@@ -200,8 +211,16 @@ TEST(ArquivoCfg, OutrasLinhasNomeadas)
             "NameCAD\r\nA\r\n\xC2\xA0\xE2\xA0\x80\r\n"},
         {"segunda cópia de uma chave", "NameCAD\r\nX\r\nNameCAD\xC2\xA0\r\nY\r\n",
             {inicio + "linha 3: [ NameCAD\u00A0 ] repete a chave NameCAD, com caracteres que não se veem (U+00A0)"
-                + naoLe},
+                + leAPrimeira + " com o seu valor, [ Y ]," + deNovo},
             "NameCAD\r\nA\r\n"},
+        {"segunda cópia limpa, sem valor", "NameCAD\r\nX\r\nPathCAD\r\n/a\r\nNameCAD\r\n",
+            {inicio + "linha 5: [ NameCAD ] repete a chave NameCAD" + leAPrimeira + deNovo},
+            "NameCAD\r\nA\r\nPathCAD\r\n/a\r\n"},
+        {"valores da plataforma CAD cortados no meio de um caractere",
+            "NameCAD\r\nAutoCAD\xC3\r\nPathCAD\r\n/opt/a\xE2\x82\r\n",
+            {inicio + "linha 2: o valor de NameCAD [ AutoCAD\uFFFD ] tem um caractere cortado no fim" + escolha,
+                inicio + "linha 4: o valor de PathCAD [ /opt/a\uFFFD ] tem um caractere cortado no fim" + escolha},
+            "NameCAD\r\nA\r\nPathCAD\r\n/opt/a\xE2\x82\r\n"},
         {"linha vazia e linha de brancos não são citadas", "\r\nNameCAD\r\nX\r\n \t\r\n", {},
             "\r\nNameCAD\r\nA\r\n \t\r\n"},
         {"linha de duas chaves", "NameCADPathCAD\r\n",

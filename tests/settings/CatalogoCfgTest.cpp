@@ -1,15 +1,19 @@
 #include "comum/Ambiente.h"
+#include "comum/Arquivos.h"
 #include "comum/FormularioCfg.h"
 #include "controls/NumberBox.h"
 #include "model/ModuleVAR.h"
+#include "model/ProjetosRecentes.h"
 #include "settings/ModuleCFGFile.h"
 #include "settings/Module_FUNCOES.h"
 #include "settings/TS_Cfg.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -214,6 +218,94 @@ TEST(CatalogoCfg, ArquivoComLixoEChavesRepetidas)
     EXPECT_EQ(arquivo.count(QStringLiteral("tsCFGCOBMIN")), 1);
     EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("NameCAD")), QStringLiteral("AutoCAD"));
     EXPECT_EQ(arquivo.size(), linhas.size() - 2 + 2 * 17);
+}
+
+// Lines that are not what they seem are named at the start, and a setting that falls back is named with the value now
+// in force: a line its end cuts inside a character (a value, a key's line, a recent project that would open another
+// file), a second copy of a key, a key's line followed by another key written otherwise, settings the file holds
+// blank. A file whose CR LF ends were converted again (CR CR LF) keeps every value.
+TEST(CatalogoCfg, LinhasQueNaoSaoOQueParecemSaoNomeadas)
+{
+    ComLocale l(LocaleVirgula());
+    const QString b = QFileInfo(ModuleCFGFile::CaminhoCfg()).absolutePath() + QStringLiteral("/b.dts");
+    const QByteArray bytesDeB = QFile::encodeName(b);
+    const QString em = QStringLiteral("No arquivo de configuração, linha ");
+    const QString guarda = QStringLiteral("O arquivo de configuração passa a guardar esses valores de fábrica.");
+    const QString fck150 = QStringLiteral("; vale o valor de fábrica, 150.");
+    struct Caso {
+        const char* nome;
+        QByteArray arquivo;
+        const char* fck; // shown
+        QStringList aviso; // of the settings
+        QStringList recentes;
+        QString avisoDosRecentes;
+        std::optional<QByteArray> depois; // the file after both readings
+    };
+    const Caso casos[] = {
+        {"valor cortado", "tsCFGCONCFCK\r\n300\xC3\r\n", "150",
+            {em + "2: fck (tsCFGCONCFCK) [ 300\uFFFD ] tem um caractere cortado no fim" + fck150, guarda}, {}, "",
+            "tsCFGCONCFCK\r\n150\r\n"},
+        {"linha da chave cortada", "tsCFGCONCFCK\xC3\r\n300\r\n", "150",
+            {em + "1: fck (tsCFGCONCFCK) tem [ tsCFGCONCFCK\uFFFD ] no lugar da chave, com um caractere cortado no fim"
+                    + fck150,
+                guarda},
+            {}, "", "tsCFGCONCFCK\r\n150\r\n"},
+        {"projeto recente cortado não abre outro arquivo",
+            "tsCFGCONCFCK\r\n300\r\nLASTPRJ1\r\n" + bytesDeB + "\xC3\r\n", "300", {}, {},
+            em + "4: o projeto recente LASTPRJ1 [ " + b
+                + "\uFFFD ] tem um caractere cortado no fim; sai da lista de projetos recentes.",
+            "tsCFGCONCFCK\r\n300\r\nLASTPRJ1\r\n\r\nLASTPRJ2\r\n\r\nLASTPRJ3\r\n\r\nLASTPRJ4\r\n\r\n"},
+        {"fins CR CR LF", "tsCFGCONCFCK\r\r\n300\r\r\nNameCAD\r\r\nAutoCAD\r\r\nLASTPRJ1\r\r\n" + bytesDeB + "\r\r\n",
+            "300", {}, {b}, "",
+            "tsCFGCONCFCK\r\r\n300\r\r\nNameCAD\r\r\nAutoCAD\r\r\nLASTPRJ1\r\r\n" + bytesDeB + "\r\r\n"},
+        {"segundas cópias",
+            "tsCFGCONCFCK\r\n200\r\nLASTPRJ1\r\n" + bytesDeB + "\r\ntsCFGCONCFCK\r\n300\r\nLASTPRJ1\r\n/c.dts\r\n",
+            "200",
+            {em
+                    + "5: [ tsCFGCONCFCK ] repete a chave tsCFGCONCFCK; o programa lê a da linha 1, e esta cópia sai "
+                      "do "
+                      "arquivo com o seu valor, [ 300 ], quando a chave for gravada de novo.",
+                em
+                    + "7: [ LASTPRJ1 ] repete a chave LASTPRJ1; o programa lê a da linha 3, e esta cópia sai do "
+                      "arquivo "
+                      "com o seu valor, [ /c.dts ], quando a chave for gravada de novo."},
+            {b}, "", std::nullopt},
+        {"chave seguida de outra escrita de outro modo", "tsCFGCOBMIN\r\ntscfgconcfck\r\n300\r\n", "150",
+            {em + "2: fck (tsCFGCONCFCK) tem [ tscfgconcfck ] no lugar da chave, com a chave escrita de outro modo"
+                    + fck150,
+                em + "1: Cobertura Mínima (tsCFGCOBMIN) está sem valor; vale o valor de fábrica, 1,5.", guarda},
+            {}, "", "tsCFGCOBMIN\r\n1,5\r\ntsCFGCONCFCK\r\n150\r\n"},
+        {"linhas em branco entre as chaves e os valores", "tsCFGCONCFCK\n\n300\n", "150",
+            {em + "2: fck (tsCFGCONCFCK) está sem valor" + fck150, guarda,
+                em
+                    + "3: [ 300 ] não é uma chave nem o valor de uma chave; o programa não a lê: corrija-a ou "
+                      "apague-a."},
+            {}, "", std::nullopt},
+        {"só a lista do Asmin", "tsCFGASMINHHM\r\n0\r\n", "150",
+            {em
+                    + "2: Asmin com h ou hm (tsCFGASMINHHM) [ h ] não vale num arquivo sem nenhuma outra configuração; "
+                      "vale "
+                      "o valor de fábrica, hm.",
+                guarda},
+            {}, "", std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        GravaBytes(b, "x");
+        GravaBytes(ModuleCFGFile::CaminhoCfg(), c.arquivo);
+        Formulario f;
+        const TS_Cfg::Carga carga = TS_Cfg::LeCfgFormulario(f);
+        EXPECT_EQ(carga.erro.Numero, 0);
+        EXPECT_EQ(f.textos.value("tsCFGCONCFCK"), QString::fromLatin1(c.fck));
+        EXPECT_EQ(carga.aviso.split(QChar(13), Qt::SkipEmptyParts).join(u'\n').toStdString(),
+            c.aviso.join(u'\n').toStdString());
+        const ProjetosRecentes::Lista recentes = ProjetosRecentes::Le();
+        EXPECT_EQ(recentes.caminhos, c.recentes);
+        EXPECT_EQ(recentes.aviso.toStdString(), c.avisoDosRecentes.toStdString());
+        if (c.depois) {
+            EXPECT_EQ(LeBytes(ModuleCFGFile::CaminhoCfg()).toStdString(), c.depois->toStdString());
+        }
+    }
 }
 
 TEST(CatalogoCfg, SoAListaAsminNaoContaComoArquivoComConfiguracao)
