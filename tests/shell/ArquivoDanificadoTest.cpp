@@ -348,7 +348,7 @@ TEST_F(ArquivosDanificados, SalvarEAbrirSoArquivosComuns)
         {ciclo, QStringLiteral("O caminho forma um ciclo de links. ("),
             QStringLiteral("O caminho forma um ciclo de links. (")},
         {semPasta, QStringLiteral("A pasta ") + Arquivo(QStringLiteral("nenhuma")) + QStringLiteral(" não existe."),
-            QStringLiteral("O arquivo não existe.")},
+            QStringLiteral("A pasta ") + Arquivo(QStringLiteral("nenhuma")) + QStringLiteral(" não existe.")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caminho.toStdString());
