@@ -197,6 +197,12 @@ QString Destino::Caminho() const
     return juntos(caminhoPasta, nome);
 }
 
+bool Destino::Mesmo(const QString& outro) const
+{
+    struct stat st { };
+    return existe && stat(QFile::encodeName(outro).constData(), &st) == 0 && mesmo(st, estado);
+}
+
 Substituto::Substituto(const Destino& destino)
     : destino(destino)
 {

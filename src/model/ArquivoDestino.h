@@ -26,14 +26,13 @@ public:
     // a missing folder, what is no regular file. Empty when it leads to a regular file or to a name with none.
     const QString& Recusa() const { return recusa; }
     bool Existe() const { return existe; }
-    // The file as found: owner, group, permissions and identity; meaningful only when it exists.
-    const struct stat& Estado() const { return estado; }
+    // The file found exists and is the one the other path leads to.
+    bool Mesmo(const QString& outro) const;
     // The file exists and is kept read-only: no write permission for anyone, or none for this user.
     bool SomenteLeitura() const { return somenteLeitura; }
     // Why this user may not make a file in the folder, naming it; empty when the user may.
     QString SemGravacao() const;
-    // The folder's path and the file's, with no link on the way: what opens files by their path is given these.
-    QString Pasta() const { return caminhoPasta; }
+    // The file's path with no link on the way: what opens files by their path is given this.
     QString Caminho() const;
 
 private:

@@ -18,8 +18,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
-#include <sys/stat.h>
-
 namespace ArquivoProjeto {
 namespace {
 
@@ -148,8 +146,8 @@ Leitura LeProjeto(const QString& caminho)
 ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, bool defineGeometria,
     const std::vector<Arranjo>& arranjos, const QString& caminho)
 {
-    // Renamed over a pipe or a device, the file would take the place of the node.
     const ArquivoDestino::Destino alvo(caminho);
+    // Renamed over a pipe or a device, the file would take the place of the node.
     if (!alvo.Recusa().isEmpty())
         return {qint16(QFileDevice::OpenError), alvo.Recusa(), caminho};
     if (alvo.SomenteLeitura())
@@ -160,9 +158,7 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
     if (!banco.isOpen())
         return {91, QStringLiteral("O banco de dados do projeto não está aberto."), destino};
     // Renamed over, the working database would go on receiving the fields in a file no longer there.
-    struct stat trabalho { };
-    if (alvo.Existe() && stat(QFile::encodeName(banco.databaseName()).constData(), &trabalho) == 0
-        && trabalho.st_dev == alvo.Estado().st_dev && trabalho.st_ino == alvo.Estado().st_ino)
+    if (alvo.Mesmo(banco.databaseName()))
         return {qint16(QFileDevice::CopyError),
             QStringLiteral("O banco de dados de trabalho do programa não pode guardar um projeto."), destino};
     const ArquivoDestino::Substituto copia(alvo);

@@ -786,9 +786,8 @@ TEST_F(ArquivosDeProjeto, ValorRecusadoNaoVaiParaOArquivo)
     ASSERT_TRUE(Projetos::SalvaEm(arquivo(QStringLiteral("recusado.dts"))));
     // The engineer is told which bars the file keeps in place of those on screen.
     ASSERT_EQ(Criticas().size(), 1);
-    EXPECT_TRUE(Criticas().first().endsWith(
-        QString::fromStdString("N2 (1º Lance): guarda 9 ø 10 c " + espacamento
-            + "; a janela mostra 100 ø 10 c 31, com o número de barras 100 e o espaçamento 31 recusados.")))
+    EXPECT_TRUE(Criticas().first().endsWith(QString::fromStdString("N2 (1º Lance): guarda 9 ø 10 c " + espacamento
+        + "; a janela mostra 100 ø 10 c 31, com o número de barras 100 e o espaçamento 31 recusados.")))
         << Criticas().first().toStdString();
     Roteiro().caixas.clear();
     Abre(arquivo(QStringLiteral("recusado.dts")));
@@ -1135,6 +1134,17 @@ TEST_F(ArquivosDeProjeto, BancoDeTrabalhoVoltaSemArquivo)
     EXPECT_EQ(DialogoDoTeste().aberturas.back().titulo, QStringLiteral("Salvar Projeto Como"));
     EXPECT_EQ(Projetos::Arquivo(), arquivo(QStringLiteral("recuperado.dts")));
     EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+    // Saved over, by its name or through a link, the working database would lose the fields it goes on receiving.
+    const QString atalho = arquivo(QStringLiteral("atalho.dts"));
+    ASSERT_TRUE(QFile::link(arquivo(QStringLiteral("new.dts")), atalho));
+    for (const QString& caminho : {arquivo(QStringLiteral("new.dts")), atalho}) {
+        SCOPED_TRACE(caminho.toStdString());
+        Roteiro().caixas.clear();
+        EXPECT_FALSE(Projetos::SalvaEm(caminho));
+        EXPECT_EQ(Criticas(),
+            QStringList {QStringLiteral("Não foi possível salvar o projeto em ") + caminho + QStringLiteral(".")
+                + QChar(13) + QStringLiteral("O banco de dados de trabalho do programa não pode guardar um projeto.")});
+    }
 }
 
 // A save that cannot be written says so and leaves the earlier file whole, with nothing beside it.
