@@ -1115,8 +1115,19 @@ TEST_F(ArquivosDeProjeto, BitolaQueOCalculoNaoOfereceEAvisada)
     }
 }
 
+// Save to the path refused with the reason given, and with nothing else.
+void SalvarRecusa(const QString& caminho, const QString& motivo)
+{
+    Roteiro().caixas.clear();
+    EXPECT_FALSE(Projetos::SalvaEm(caminho));
+    EXPECT_EQ(Criticas(),
+        QStringList {QStringLiteral("Não foi possível salvar o projeto em ") + caminho + QStringLiteral(".") + QChar(13)
+            + motivo});
+}
+
 // The program's working database opened, as after a crash, brings the project back without a file of
-// its own: Save asks for a name, and the list does not offer the working file.
+// its own: Save asks for a name, and the list does not offer the working file; saved over, by its name or through a
+// link, it would lose the fields it goes on receiving.
 TEST_F(ArquivosDeProjeto, BancoDeTrabalhoVoltaSemArquivo)
 {
     ComLocale l(LocaleVirgula());
@@ -1134,16 +1145,11 @@ TEST_F(ArquivosDeProjeto, BancoDeTrabalhoVoltaSemArquivo)
     EXPECT_EQ(DialogoDoTeste().aberturas.back().titulo, QStringLiteral("Salvar Projeto Como"));
     EXPECT_EQ(Projetos::Arquivo(), arquivo(QStringLiteral("recuperado.dts")));
     EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
-    // Saved over, by its name or through a link, the working database would lose the fields it goes on receiving.
     const QString atalho = arquivo(QStringLiteral("atalho.dts"));
     ASSERT_TRUE(QFile::link(arquivo(QStringLiteral("new.dts")), atalho));
     for (const QString& caminho : {arquivo(QStringLiteral("new.dts")), atalho}) {
         SCOPED_TRACE(caminho.toStdString());
-        Roteiro().caixas.clear();
-        EXPECT_FALSE(Projetos::SalvaEm(caminho));
-        EXPECT_EQ(Criticas(),
-            QStringList {QStringLiteral("Não foi possível salvar o projeto em ") + caminho + QStringLiteral(".")
-                + QChar(13) + QStringLiteral("O banco de dados de trabalho do programa não pode guardar um projeto.")});
+        SalvarRecusa(caminho, QStringLiteral("O banco de dados de trabalho do programa não pode guardar um projeto."));
     }
 }
 
@@ -1225,11 +1231,7 @@ TEST_F(ArquivosDeProjeto, SalvarSegueOLinkERespeitaSomenteLeitura)
     Digita(r->findChild<QLineEdit*>(QStringLiteral("tsRESREAMOMID11")), QStringLiteral("V1B"));
     for (const QString& caminho : {obra, link}) {
         SCOPED_TRACE(caminho.toStdString());
-        Roteiro().caixas.clear();
-        EXPECT_FALSE(Projetos::SalvaEm(caminho));
-        EXPECT_EQ(Criticas(),
-            QStringList {QStringLiteral("Não foi possível salvar o projeto em ") + caminho + QStringLiteral(".")
-                + QChar(13) + QStringLiteral("O arquivo é somente leitura.")});
+        SalvarRecusa(caminho, QStringLiteral("O arquivo é somente leitura."));
         EXPECT_EQ(ApoioGuardado(obra), QStringLiteral("V1A"));
         EXPECT_EQ(QFile::permissions(obra) & 0x7077, somenteLeitura & 0x7077);
         EXPECT_TRUE(QFileInfo(link).isSymLink());
