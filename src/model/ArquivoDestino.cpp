@@ -95,6 +95,13 @@ int abrePasta(const QByteArray& caminho, QString& real, int& erro)
     return achou ? fd : -1;
 }
 
+// The folder no longer where its path leads.
+QString movida(const QString& pasta)
+{
+    return QStringLiteral("A pasta %1 foi movida ou trocada enquanto o Tessarindo a usava; tente de novo.")
+        .arg(TrechoDoCaminho(pasta));
+}
+
 // What a link holds: the path it leads to.
 QByteArray leLigacao(int fd)
 {
@@ -134,11 +141,10 @@ Destino::Destino(const QString& caminho)
                     "O arquivo %1 é uma ligação para %2, que não existe; o Tessarindo não cria um arquivo através de "
                     "uma ligação.")
                              .arg(ligacao, alvo);
-            else if (pasta < 0)
-                recusa = falta ? QStringLiteral("A pasta %1 não existe.").arg(TrechoDoCaminho(QFile::decodeName(cheio)))
-                    : erro != 0 ? MotivosArquivo::Motivo(erro)
-                                : QStringLiteral("A pasta %1 mudou de lugar no meio da leitura; tente de novo.")
-                                      .arg(TrechoDoCaminho(QFile::decodeName(cheio)));
+            else if (pasta < 0 && falta)
+                recusa = QStringLiteral("A pasta %1 não existe.").arg(TrechoDoCaminho(QFile::decodeName(cheio)));
+            else if (pasta < 0 && erro == 0)
+                recusa = movida(QFile::decodeName(cheio));
             else if (!falta)
                 recusa = MotivosArquivo::Motivo(erro);
             return;
@@ -168,7 +174,7 @@ Destino::Destino(const QString& caminho)
         if (estado.st_uid != geteuid() && estado.st_uid != daPasta.st_uid) {
             recusa = QStringLiteral("O arquivo %1 é uma ligação do usuário %2 para %3. O Tessarindo só segue uma "
                                     "ligação que seja sua ou do dono da pasta em que ela está.")
-                         .arg(ligacao, usuario(estado.st_uid), alvo);
+                         .arg(ligacao, Trecho(usuario(estado.st_uid)), alvo);
             return;
         }
         if (ligacoes == MaximoDeLigacoes || resto.isEmpty()) {
@@ -229,8 +235,7 @@ Substituto::Substituto(const Destino& destino)
                    .arg(TrechoDoCaminho(destino.caminhoPasta))
             + motivo;
     } else if (!onde())
-        erro = QStringLiteral("A pasta %1 mudou de lugar no meio da gravação; tente de novo.")
-                   .arg(TrechoDoCaminho(destino.caminhoPasta));
+        erro = movida(destino.caminhoPasta);
 }
 
 Substituto::~Substituto()
