@@ -165,6 +165,7 @@ Destino::Destino(const QString& caminho)
             return;
         }
         resto = leLigacao(fd);
+        const int semAlvo = resto.isEmpty() ? errno : 0;
         ::close(fd);
         ligacao = TrechoDoCaminho(Caminho());
         alvo = TrechoDoCaminho(
@@ -178,7 +179,7 @@ Destino::Destino(const QString& caminho)
             return;
         }
         if (ligacoes == MaximoDeLigacoes || resto.isEmpty()) {
-            recusa = MotivosArquivo::Motivo(resto.isEmpty() ? errno : ELOOP);
+            recusa = MotivosArquivo::Motivo(resto.isEmpty() ? semAlvo : ELOOP);
             return;
         }
     }
