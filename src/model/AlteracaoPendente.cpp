@@ -15,13 +15,14 @@
 
 namespace AlteracaoPendente {
 
-QString Conclui(const QString& caminho)
+QString Conclui(const ArquivoDestino::Destino& destino)
 {
+    const QString caminho = destino.Caminho();
     // Before the engine looks, so that nothing is made beside what it may not open.
     if (const QString f = ArquivoDestino::VizinhoNaoComum(caminho); !f.isEmpty())
         return f;
     const QString diario = caminho + QStringLiteral("-journal"), log = caminho + QStringLiteral("-wal");
-    if (!QFileInfo::exists(caminho)) {
+    if (!destino.Existe()) {
         for (const QString& f : {diario, log})
             if (QFileInfo::exists(f) && !QFile::remove(f))
                 return QStringLiteral("Não foi possível apagar %1, que não pertence a nenhum arquivo.")

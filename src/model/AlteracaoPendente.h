@@ -1,16 +1,20 @@
 #pragma once
 #include <QString>
 
+namespace ArquivoDestino {
+class Destino;
+}
+
 // A change another program left pending beside a database file: its journal, or its log not yet written
 // into the file.
 namespace AlteracaoPendente {
 
-// Ends the change pending beside the file at the path as the engine's next opening of the file would (the
-// journal undone, the log written into the file), so that nothing beside the file changes what a file put
-// in its place reads as; beside a name with no file, a journal or a log belongs to nothing and goes. The
-// reason it cannot be done, else an empty text: anything beside the file that is no regular file, or a journal whose
-// record names another file (which the engine is refused), named; the file in use while another program holds its lock,
-// with or without anything beside the file; with nothing beside it, nothing else stops the file being replaced.
-QString Conclui(const QString& caminho);
+// Ends the change pending beside the file at the destination, as found, as the engine's next opening of the file would
+// (the journal undone, the log written into the file), so that nothing beside the file changes what a file put in its
+// place reads as; beside a name with no file, a journal or a log belongs to nothing and goes. The reason it cannot be
+// done, else an empty text: anything beside the file that is no regular file, or a journal whose record names another
+// file (which the engine is refused), named; the file in use while another program holds its lock, with or without
+// anything beside the file; with nothing beside it, nothing else stops the file being replaced.
+QString Conclui(const ArquivoDestino::Destino& destino);
 
 } // namespace AlteracaoPendente

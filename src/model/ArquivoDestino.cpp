@@ -1,17 +1,41 @@
 #include "model/ArquivoDestino.h"
 
 #include "model/MotivosArquivo.h"
+#include "platform/Mensagens.h"
 
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <pwd.h>
 #include <unistd.h>
+#include <vector>
 
 namespace ArquivoDestino {
 namespace {
+
+std::function<int(int)> sincroniza;
+
+// As many links as the system follows on one path before it calls them a loop.
+constexpr int MaximoDeLigacoes = 40;
+
+// What a copy left by a Save that never ended says of itself after the name of the file it was made for.
+constexpr char MarcaDoSubstituto[] = ".salvando-Tessarindo-";
+constexpr int Aleatorios = 6;
+
+// The engine's longest suffix to a database's name: a copy's name leaves room for it.
+constexpr qsizetype MaiorVizinho = [] {
+    qsizetype maior = 0;
+    for (const char* v : Vizinhos)
+        maior = std::max(maior, qsizetype(std::char_traits<char>::length(v)));
+    return maior;
+}();
 
 // The file-creation mask as the system reports it: setting it to read it would give a file another thread
 // creates meanwhile no mask at all. Where it is not reported, the mask that keeps a file to its owner.
@@ -29,36 +53,270 @@ unsigned mascara()
     return 077;
 }
 
+bool mesmo(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The user's name as the system knows it, else the number.
+QString usuario(uid_t uid)
+{
+    const long sugerido = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> area(sugerido > 0 ? size_t(sugerido) : size_t(16384));
+    struct passwd pw { };
+    struct passwd* achado = nullptr;
+    if (getpwuid_r(uid, &pw, area.data(), area.size(), &achado) == 0 && achado)
+        return QFile::decodeName(pw.pw_name);
+    return QString::number(uid);
+}
+
+QString juntos(const QString& pasta, const QByteArray& nome)
+{
+    return (pasta.endsWith(u'/') ? pasta : pasta + u'/') + QFile::decodeName(nome);
+}
+
+// The folder at the path, opened as a place to work in, and its path with no link on the way, checked to lead to the
+// folder opened; else -1, with the system's error number, or 0 when the folder moved meanwhile.
+int abrePasta(const QByteArray& caminho, QString& real, int& erro)
+{
+    const int fd = ::open(caminho.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    erro = fd < 0 ? errno : 0;
+    if (fd < 0)
+        return -1;
+    char* resolvido = realpath(caminho.constData(), nullptr);
+    struct stat aberta { };
+    struct stat achada { };
+    const bool achou = resolvido && fstat(fd, &aberta) == 0 && stat(resolvido, &achada) == 0 && mesmo(aberta, achada);
+    if (achou)
+        real = QFile::decodeName(resolvido);
+    else
+        ::close(fd);
+    std::free(resolvido);
+    return achou ? fd : -1;
+}
+
+// The folder no longer where its path leads.
+QString movida(const QString& pasta)
+{
+    return QStringLiteral("A pasta %1 foi movida ou trocada enquanto o Tessarindo a usava; tente de novo.")
+        .arg(TrechoDoCaminho(pasta));
+}
+
+// What a link holds: the path it leads to.
+QByteArray leLigacao(int fd)
+{
+    QByteArray alvo(PATH_MAX, 0);
+    const ssize_t n = readlinkat(fd, "", alvo.data(), size_t(alvo.size()));
+    alvo.truncate(n < 0 ? 0 : qsizetype(n));
+    return alvo;
+}
+
 } // namespace
 
-QString Alvo(const QString& caminho)
+Destino::Destino(const QString& caminho)
 {
-    QFileInfo i(caminho);
-    // A loop of links ends here and fails at the write.
-    for (int n = 0; n < 40 && i.isSymLink(); ++n)
-        i = QFileInfo(i.symLinkTarget());
-    return i.absoluteFilePath();
-}
-
-bool SomenteLeitura(const QString& caminho)
-{
-    const QByteArray nome = QFile::encodeName(caminho);
-    struct stat st { };
-    if (stat(nome.constData(), &st) != 0)
-        return false;
-    // Root may write anything: the permission bits still say what the engineer meant.
-    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(nome.constData(), W_OK) != 0;
-}
-
-QString NaoEArquivo(const QString& caminho, bool faltaConta)
-{
-    struct stat st { };
-    if (stat(QFile::encodeName(caminho).constData(), &st) != 0) {
-        if (errno != ENOENT)
-            return MotivosArquivo::Motivo(errno);
-        return faltaConta ? QStringLiteral("O arquivo não existe.") : QString();
+    QByteArray resto = QFile::encodeName(caminho);
+    QString ligacao, alvo; // the last link followed and where it leads, as the messages name them
+    for (int ligacoes = 0;; ++ligacoes) {
+        const qsizetype barra = resto.lastIndexOf('/');
+        QByteArray cheio = barra < 0 ? QByteArray(".") : barra == 0 ? QByteArray("/") : resto.left(barra);
+        // A link's own path to where it leads starts at the folder that holds it.
+        if (ligacoes > 0 && !cheio.startsWith('/'))
+            cheio = QFile::encodeName(caminhoPasta) + '/' + cheio;
+        nome = resto.mid(barra + 1);
+        if (nome.isEmpty())
+            nome = ".";
+        if (pasta >= 0)
+            ::close(pasta);
+        int erro = 0;
+        pasta = abrePasta(cheio, caminhoPasta, erro);
+        const int fd = pasta < 0 ? -1 : openat(pasta, nome.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            if (pasta >= 0)
+                erro = errno;
+            const bool falta = erro == ENOENT || erro == ENOTDIR;
+            // Following a link, nothing at its end: nothing is made there.
+            if (falta && ligacoes > 0)
+                recusa = QStringLiteral(
+                    "O arquivo %1 é uma ligação para %2, que não existe; o Tessarindo não cria um arquivo através de "
+                    "uma ligação.")
+                             .arg(ligacao, alvo);
+            else if (pasta < 0 && falta)
+                recusa = QStringLiteral("A pasta %1 não existe.").arg(TrechoDoCaminho(QFile::decodeName(cheio)));
+            else if (pasta < 0 && erro == 0)
+                recusa = movida(QFile::decodeName(cheio));
+            else if (!falta)
+                recusa = MotivosArquivo::Motivo(erro);
+            return;
+        }
+        struct stat daPasta { };
+        const bool lido = fstat(fd, &estado) == 0 && fstat(pasta, &daPasta) == 0;
+        if (!lido || !S_ISLNK(estado.st_mode)) {
+            existe = lido && S_ISREG(estado.st_mode);
+            if (!lido)
+                recusa = MotivosArquivo::Motivo(errno);
+            else if (!existe)
+                recusa = MotivosArquivo::NaoComum(estado.st_mode);
+            // Root may write anything: the permission bits still say what the engineer meant.
+            somenteLeitura = existe
+                && ((estado.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0
+                    || faccessat(fd, "", W_OK, AT_EMPTY_PATH | AT_EACCESS) != 0);
+            ::close(fd);
+            return;
+        }
+        resto = leLigacao(fd);
+        const int semAlvo = resto.isEmpty() ? errno : 0;
+        ::close(fd);
+        ligacao = TrechoDoCaminho(Caminho());
+        alvo = TrechoDoCaminho(
+            resto.startsWith('/') ? QFile::decodeName(resto) : QDir::cleanPath(juntos(caminhoPasta, resto)));
+        // The rule the system keeps for shared folders, where another user's link could lead the engineer's
+        // program to the engineer's own files.
+        if (estado.st_uid != geteuid() && estado.st_uid != daPasta.st_uid) {
+            recusa = QStringLiteral("O arquivo %1 é uma ligação do usuário %2 para %3. O Tessarindo só segue uma "
+                                    "ligação que seja sua ou do dono da pasta em que ela está.")
+                         .arg(ligacao, Trecho(usuario(estado.st_uid)), alvo);
+            return;
+        }
+        if (ligacoes == MaximoDeLigacoes || resto.isEmpty()) {
+            recusa = MotivosArquivo::Motivo(resto.isEmpty() ? semAlvo : ELOOP);
+            return;
+        }
     }
-    return S_ISREG(st.st_mode) ? QString() : MotivosArquivo::NaoComum(st.st_mode);
+}
+
+Destino::~Destino()
+{
+    if (pasta >= 0)
+        ::close(pasta);
+}
+
+QString Destino::SemGravacao() const
+{
+    if (faccessat(pasta, "", W_OK, AT_EMPTY_PATH | AT_EACCESS) == 0)
+        return {};
+    return errno == EROFS ? MotivosArquivo::Motivo(errno)
+                          : QStringLiteral("Sem permissão para gravar na pasta %1.").arg(TrechoDoCaminho(caminhoPasta));
+}
+
+QString Destino::Caminho() const
+{
+    return juntos(caminhoPasta, nome);
+}
+
+bool Destino::Mesmo(const QString& outro) const
+{
+    struct stat st { };
+    return existe && stat(QFile::encodeName(outro).constData(), &st) == 0 && mesmo(st, estado);
+}
+
+Substituto::Substituto(const Destino& destino)
+    : destino(destino)
+{
+    // Cut on a character's first byte, so that the name stays text.
+    const long limite = fpathconf(destino.pasta, _PC_NAME_MAX);
+    qsizetype corte
+        = (limite > 0 ? limite : NAME_MAX) - MaiorVizinho - qsizetype(sizeof MarcaDoSubstituto - 1) - Aleatorios;
+    const QByteArray& inteiro = destino.nome;
+    while (corte > 0 && corte < inteiro.size() && (uchar(inteiro[corte]) & 0xc0) == 0x80)
+        --corte;
+    const QByteArray base = inteiro.left(std::max<qsizetype>(corte, 0)) + MarcaDoSubstituto;
+    static const char letras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int tentativa = 0; fd < 0 && tentativa < 100; ++tentativa) {
+        nome = base;
+        for (int i = 0; i < Aleatorios; ++i)
+            nome += letras[QRandomGenerator::global()->bounded(int(sizeof letras - 1))];
+        fd = openat(destino.pasta, nome.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        const QString motivo = MotivosArquivo::Motivo(errno);
+        erro = QStringLiteral("Não foi possível criar um arquivo na pasta %1. ")
+                   .arg(TrechoDoCaminho(destino.caminhoPasta))
+            + motivo;
+    } else if (!onde())
+        erro = movida(destino.caminhoPasta);
+}
+
+Substituto::~Substituto()
+{
+    struct stat st { };
+    struct stat feito { };
+    // Only the file made goes: another one at its name is left.
+    if (fd >= 0 && fstat(fd, &feito) == 0 && fstatat(destino.pasta, nome.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+        && mesmo(st, feito))
+        unlinkat(destino.pasta, nome.constData(), 0);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+QString Substituto::Caminho() const
+{
+    return juntos(destino.caminhoPasta, nome);
+}
+
+QString Substituto::Vizinho() const
+{
+    for (const char* sufixo : Vizinhos) {
+        const QByteArray vizinho = nome + sufixo;
+        struct stat st { };
+        if (fstatat(destino.pasta, vizinho.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+            return QFile::decodeName(vizinho);
+    }
+    return {};
+}
+
+bool Substituto::Herda() const
+{
+    return ArquivoDestino::Herda(fd, destino.existe ? &destino.estado : nullptr);
+}
+
+bool Substituto::onde() const
+{
+    struct stat feito { };
+    struct stat noNome { };
+    struct stat noCaminho { };
+    return fstat(fd, &feito) == 0 && fstatat(destino.pasta, nome.constData(), &noNome, AT_SYMLINK_NOFOLLOW) == 0
+        && lstat(QFile::encodeName(Caminho()).constData(), &noCaminho) == 0 && mesmo(feito, noNome)
+        && mesmo(feito, noCaminho);
+}
+
+QString Substituto::ColocaNoLugar() const
+{
+    if (!onde())
+        return QStringLiteral("A cópia %1, que o Tessarindo gravava para pôr no lugar do arquivo, foi trocada ou "
+                              "removida por outro programa; o arquivo não foi substituído.")
+            .arg(TrechoDoCaminho(QFile::decodeName(nome)));
+    return Substitui(destino, nome);
+}
+
+QString Substitui(const Destino& destino, const QByteArray& novo)
+{
+    if (renameat(destino.pasta, novo.constData(), destino.pasta, destino.nome.constData()) != 0) {
+        const QString motivo = MotivosArquivo::Motivo(errno);
+        return QStringLiteral("Não foi possível substituir o arquivo %1. ").arg(TrechoDoCaminho(destino.Caminho()))
+            + motivo;
+    }
+    // A rename lives in the folder, which reaches the disk only when the folder itself is synced.
+    const int fd = openat(destino.pasta, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int r = fd < 0 ? -1 : sincroniza ? sincroniza(fd) : fsync(fd);
+    const int erro = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (r == 0)
+        return {};
+    return QStringLiteral(
+               "O arquivo novo já está no lugar do anterior, mas o sistema não confirmou a gravação da pasta "
+               "%1 no disco: se o computador desligar antes disso, o arquivo anterior pode voltar. Tente de "
+               "novo; se o erro continuar, verifique o disco. ")
+               .arg(TrechoDoCaminho(destino.caminhoPasta))
+        + MotivosArquivo::Motivo(erro);
+}
+
+void AoSincronizar(std::function<int(int)> passo)
+{
+    sincroniza = std::move(passo);
 }
 
 QString VizinhoNaoComum(const QString& caminho)
@@ -82,20 +340,13 @@ QString VizinhoNaoComum(const QString& caminho)
     return {};
 }
 
-bool Herda(const QString& novo, const QString& caminho)
+bool Herda(int novo, const struct stat* anterior)
 {
-    const int fd = open(QFile::encodeName(novo).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    struct stat st { };
-    const bool existe = stat(QFile::encodeName(caminho).constData(), &st) == 0;
     // The owner before the mode, since a change of owner may drop the set-user and set-group bits. Only root
     // gives another owner; a user who is not one gives the group where the user belongs to it.
-    if (existe && fchown(fd, st.st_uid, st.st_gid) != 0)
-        (void)!fchown(fd, uid_t(-1), st.st_gid);
-    const bool ok = fchmod(fd, existe ? st.st_mode & 07777 : 0666 & ~mascara()) == 0;
-    close(fd);
-    return ok;
+    if (anterior && fchown(novo, anterior->st_uid, anterior->st_gid) != 0)
+        (void)!fchown(novo, uid_t(-1), anterior->st_gid);
+    return fchmod(novo, anterior ? anterior->st_mode & 07777 : 0666 & ~mascara()) == 0;
 }
 
 } // namespace ArquivoDestino

@@ -1,22 +1,93 @@
 #pragma once
 #include <QString>
 
+#include <functional>
+#include <sys/stat.h>
+
 // The file a writer replaces, as the engineer keeps it.
 namespace ArquivoDestino {
 
 // What the engine keeps beside a database file and opens with it: its journal, its log and the log's index.
 inline constexpr const char* Vizinhos[] = {"-journal", "-wal", "-shm"};
 
-// A link is followed to the file it names, so that the link stays a link and the file it names is written.
-// The engine looks beside that file for what it keeps there.
-QString Alvo(const QString& caminho);
+// The file at a path, found once: the folder that holds it, kept open, and its name there, with what the name was
+// then. A link at a name is followed only where the system's rule for shared folders would follow it, in every folder:
+// the link is the engineer's own or the folder owner's; and never to a file that is not there. Each later step works
+// in that folder by that name without following a link, so no change at a name between two steps makes one of them
+// act on another file.
+class Destino {
+public:
+    explicit Destino(const QString& caminho);
+    ~Destino();
+    Destino(const Destino&) = delete;
+    Destino& operator=(const Destino&) = delete;
 
-// The file exists and is kept read-only: no write permission for anyone, or none for this user.
-bool SomenteLeitura(const QString& caminho);
+    // Why the path leads to no place for a project, naming what it leads to: a link not followed, a loop of links,
+    // a missing folder, what is no regular file. Empty when it leads to a regular file or to a name with none.
+    const QString& Recusa() const { return recusa; }
+    bool Existe() const { return existe; }
+    // The file found exists and is the one the other path leads to.
+    bool Mesmo(const QString& outro) const;
+    // The file exists and is kept read-only: no write permission for anyone, or none for this user.
+    bool SomenteLeitura() const { return somenteLeitura; }
+    // Why this user may not make a file in the folder, naming it; empty when the user may.
+    QString SemGravacao() const;
+    // The file's path with no link on the way: what opens files by their path is given this.
+    QString Caminho() const;
 
-// Why the path, links followed, leads to no regular file: a folder, a pipe, a device, a loop of links, a
-// missing file; empty when it names a regular file. A missing file counts only when told.
-QString NaoEArquivo(const QString& caminho, bool faltaConta = true);
+private:
+    friend class Substituto;
+    friend QString Substitui(const Destino& destino, const QByteArray& novo);
+
+    int pasta = -1;
+    QString caminhoPasta;
+    QByteArray nome;
+    QString recusa;
+    bool existe = false;
+    bool somenteLeitura = false;
+    struct stat estado { };
+};
+
+// A file made beside the one at the destination, to take its place. Left behind by a program that stopped, its name
+// says what it is: the file's name, cut where it must so that the engine's longest suffix still fits the folder,
+// then ".salvando-Tessarindo-" and six letters or digits. Removed with the object unless put in place.
+class Substituto {
+public:
+    explicit Substituto(const Destino& destino);
+    ~Substituto();
+    Substituto(const Substituto&) = delete;
+    Substituto& operator=(const Substituto&) = delete;
+
+    // Why it could not be made; empty when it was.
+    const QString& Erro() const { return erro; }
+    // Its path with no link on the way, which leads to it while Erro is empty.
+    QString Caminho() const;
+    // What the engine keeps beside it, there now though this program made none: its name, else empty.
+    QString Vizinho() const;
+    // Gives it what the destination has (Herda).
+    bool Herda() const;
+    // Puts it in the place of the destination (Substitui), when its name and path still lead to the file made; why
+    // not, else empty.
+    QString ColocaNoLugar() const;
+
+private:
+    // Its name in the folder and its path both lead to the file made.
+    bool onde() const;
+
+    const Destino& destino;
+    QByteArray nome;
+    int fd = -1;
+    QString erro;
+};
+
+// Renames the file of that name in the destination's folder over the destination, then syncs the folder so that
+// the change survives a power cut. Why it could not, else empty; a failed sync is said as such, the file in place.
+QString Substitui(const Destino& destino, const QByteArray& novo);
+
+// Given, runs in place of the system's sync of a folder a file was just put in, with the folder open for it, and
+// answers as the system would (-1 and errno on failure): there a test sees the sync happen, or makes it fail. Empty,
+// the system syncs.
+void AoSincronizar(std::function<int(int)> passo);
 
 // Why something the engine would open beside the file at the path may not be opened, naming it, before the engine or
 // the copy of a file's bytes looks, so that nothing is made beside it either: no regular file (a log made beside an
@@ -24,9 +95,10 @@ QString NaoEArquivo(const QString& caminho, bool faltaConta = true);
 // each one there is a regular file of its own. Nothing is opened that could make the program wait.
 QString VizinhoNaoComum(const QString& caminho);
 
-// Gives the file written to take the place of the one at the path what that one has: its owner and group,
-// wherever the system allows it, and its permission bits; with no file there, the permission bits the
-// engineer's file-creation mask leaves of read and write for everyone. False when the bits could not be given.
-bool Herda(const QString& novo, const QString& caminho);
+// Gives the file open at the descriptor, written to take the place of another, what that one has (null: there is
+// none): its owner and group, wherever the system allows it, and its permission bits; with no file there, the
+// permission bits the engineer's file-creation mask leaves of read and write for everyone. False when the bits could
+// not be given.
+bool Herda(int novo, const struct stat* anterior);
 
 } // namespace ArquivoDestino

@@ -13,17 +13,10 @@
 #include "platform/Mensagens.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
-
-#include <cerrno>
-#include <filesystem>
-#include <system_error>
-#include <unistd.h>
 
 namespace ArquivoProjeto {
 namespace {
@@ -56,12 +49,14 @@ QString confere(const QString& copia, Projeto& p, ConexaoLimitada::Orcamento* or
 Leitura le(const QString& caminho)
 {
     Leitura l {{0, QString(), caminho}, {}};
-    if (const QString f = ArquivoDestino::NaoEArquivo(caminho); !f.isEmpty()) {
-        l.resultado = {qint16(QFileDevice::OpenError), f, caminho};
+    const ArquivoDestino::Destino destino(caminho);
+    if (!destino.Recusa().isEmpty() || !destino.Existe()) {
+        l.resultado = {qint16(QFileDevice::OpenError),
+            destino.Recusa().isEmpty() ? QStringLiteral("O arquivo não existe.") : destino.Recusa(), caminho};
         return l;
     }
-    // Through a link, what the engine keeps beside the file lies beside the file the link names.
-    const QString alvo = ArquivoDestino::Alvo(caminho);
+    // The engine is given the file's path with no link on it; what it keeps beside the file lies beside that one.
+    const QString alvo = destino.Caminho();
     ConexaoLimitada::Orcamento orcamento;
     const QTemporaryDir privado;
     const QByteArray marca = CopiaSegura::Marca(alvo);
@@ -151,53 +146,43 @@ Leitura LeProjeto(const QString& caminho)
 ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, bool defineGeometria,
     const std::vector<Arranjo>& arranjos, const QString& caminho)
 {
-    const QString destino = ArquivoDestino::Alvo(caminho);
-    const QFileInfo info(destino);
+    const ArquivoDestino::Destino alvo(caminho);
     // Renamed over a pipe or a device, the file would take the place of the node.
-    if (const QString f = ArquivoDestino::NaoEArquivo(destino, false); !f.isEmpty())
-        return {qint16(QFileDevice::OpenError), f, caminho};
-    if (ArquivoDestino::SomenteLeitura(destino))
+    if (!alvo.Recusa().isEmpty())
+        return {qint16(QFileDevice::OpenError), alvo.Recusa(), caminho};
+    if (alvo.SomenteLeitura())
         return {qint16(QFileDevice::PermissionsError), QStringLiteral("O arquivo é somente leitura."), caminho};
-    const QString pasta = info.absolutePath();
-    if (!QFileInfo(pasta).isDir())
-        return {qint16(QFileDevice::OpenError), QStringLiteral("A pasta %1 não existe.").arg(TrechoDoCaminho(pasta)),
-            caminho};
-    if (access(QFile::encodeName(pasta).constData(), W_OK) != 0)
-        return {qint16(QFileDevice::PermissionsError),
-            errno == EROFS ? MotivosArquivo::Motivo(errno)
-                           : QStringLiteral("Sem permissão para gravar na pasta %1.").arg(TrechoDoCaminho(pasta)),
-            caminho};
+    if (const QString f = alvo.SemGravacao(); !f.isEmpty())
+        return {qint16(QFileDevice::PermissionsError), f, caminho};
+    const QString destino = alvo.Caminho();
     if (!banco.isOpen())
         return {91, QStringLiteral("O banco de dados do projeto não está aberto."), destino};
     // Renamed over, the working database would go on receiving the fields in a file no longer there.
-    if (info.exists() && info.canonicalFilePath() == QFileInfo(banco.databaseName()).canonicalFilePath())
+    if (alvo.Mesmo(banco.databaseName()))
         return {qint16(QFileDevice::CopyError),
             QStringLiteral("O banco de dados de trabalho do programa não pode guardar um projeto."), destino};
-    QTemporaryFile copia(info.absolutePath() + QStringLiteral("/") + info.fileName() + QStringLiteral(".XXXXXX"));
-    if (!copia.open())
-        return {qint16(copia.error()),
-            QStringLiteral("Não foi possível criar um arquivo na pasta %1. (%2)")
-                .arg(TrechoDoCaminho(pasta), copia.errorString()),
-            destino};
-    copia.close();
-    if (const ResultadoArquivo r = gravaCopia(banco, codigo, defineGeometria, arranjos, copia.fileName(), destino);
+    const ArquivoDestino::Substituto copia(alvo);
+    if (!copia.Erro().isEmpty())
+        return {qint16(QFileDevice::OpenError), copia.Erro(), destino};
+    if (const ResultadoArquivo r = gravaCopia(banco, codigo, defineGeometria, arranjos, copia.Caminho(), destino);
         r.Numero != 0)
         return r;
+    const Leitura l = le(copia.Caminho());
+    // Written and closed, the copy has nothing of this program's beside it: what lies there now is another program's,
+    // and the reason the copy would not read back, if it does not.
+    if (const QString vizinho = copia.Vizinho(); !vizinho.isEmpty())
+        return {qint16(QFileDevice::CopyError), MotivosArquivo::PostoAoLadoDaCopia(vizinho), destino};
     // What could not be opened again is not put in the place of the engineer's file.
-    if (const Leitura l = le(copia.fileName()); l.resultado.Numero != 0)
+    if (l.resultado.Numero != 0)
         return {l.resultado.Numero, QStringLiteral("O projeto não abriria de novo: ") + l.resultado.Descricao, destino};
-    if (!ArquivoDestino::Herda(copia.fileName(), destino))
+    if (!copia.Herda())
         return {qint16(QFileDevice::PermissionsError),
             QStringLiteral("Não foi possível dar as permissões ao arquivo novo."), destino};
     // Nothing another program left beside the file may change what the new file reads as.
-    if (const QString f = AlteracaoPendente::Conclui(destino); !f.isEmpty())
+    if (const QString f = AlteracaoPendente::Conclui(alvo); !f.isEmpty())
         return {qint16(QFileDevice::CopyError), f, destino};
-    std::error_code ec;
-    std::filesystem::rename(
-        QFile::encodeName(copia.fileName()).toStdString(), QFile::encodeName(destino).toStdString(), ec);
-    if (ec)
-        return {qint16(ec.value()), MotivosArquivo::Motivo(ec.value()), destino};
-    copia.setAutoRemove(false);
+    if (const QString f = copia.ColocaNoLugar(); !f.isEmpty())
+        return {qint16(QFileDevice::RenameError), f, destino};
     return {0, QString(), destino};
 }
 

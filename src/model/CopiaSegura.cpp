@@ -28,14 +28,18 @@ using ConexaoLimitada::ConteudoInvalido;
 // A project is a few hundred kilobytes; a file far beyond that is not read at all.
 constexpr qint64 TamanhoMaximo = qint64(64) << 20;
 
-// The regular file at the path opened for reading, without waiting on a pipe or a device put in its place;
-// checked as opened, since the path may name another file by then. The descriptor, else -1 and the reason.
+// The regular file at the path opened for reading, without waiting on a pipe or a device put in its place, nor
+// following a link put there; checked as opened, since the path may name another file by then. The descriptor, else
+// -1 and the reason.
 int abre(const QString& caminho, QString& motivo, struct stat& st)
 {
-    const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    const int fd
+        = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
     // Looked at before, a file gone by now was taken away by the program changing it.
     if (fd < 0 && errno == ENOENT)
         motivo = MotivosArquivo::EmUso();
+    else if (fd < 0 && errno == ELOOP)
+        motivo = MotivosArquivo::NaoComum(S_IFLNK);
     else if (fd < 0)
         motivo = errno == EACCES || errno == EPERM ? MotivosArquivo::SemLeitura() : MotivosArquivo::NaoLido();
     else if (fstat(fd, &st) != 0)

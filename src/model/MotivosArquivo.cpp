@@ -83,6 +83,14 @@ QString AoLado(const QString& vizinho)
     return QStringLiteral("Ao lado do arquivo, ") + TrechoDoCaminho(QFileInfo(vizinho).fileName());
 }
 
+QString PostoAoLadoDaCopia(const QString& vizinho)
+{
+    return QStringLiteral("Enquanto o projeto era salvo, outro programa pôs %1 ao lado da cópia que o Tessarindo grava "
+                          "antes de substituir o arquivo; o arquivo não foi substituído. Esse arquivo não pertence a "
+                          "nenhum projeto e pode ser apagado; depois tente de novo.")
+        .arg(TrechoDoCaminho(vizinho));
+}
+
 QString Motivo(const QSqlError& e, bool gravacao)
 {
     switch (e.nativeErrorCode().toInt() & 0xff) {

@@ -23,6 +23,8 @@ QString SemLeitura(const QString& oQue = QStringLiteral("O arquivo"));
 QString NomeiaOutroArquivo(const QString& oQue);
 // The file beside another, the one a message speaks of, named.
 QString AoLado(const QString& vizinho);
+// What another program put, named, beside the copy Save wrote to take the place of the file, while it wrote it.
+QString PostoAoLadoDaCopia(const QString& vizinho);
 
 // What an engine failure says of the file, read or written: the one wording of each failure. A write refused for
 // a reason outside the table is said as the engine's refusal, with its code, not as a damaged file.

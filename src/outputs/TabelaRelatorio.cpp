@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <filesystem>
 #include <shapefil.h>
 
 namespace TabelaRelatorio {
@@ -256,9 +255,12 @@ Linha MontaLinha(const QString& codigo, const Dados& d, const FolhaResultados& f
 
 ResultadoArquivo Grava(const QString& tabela, const Linha& linha)
 {
-    const QString caminho = ArquivoDestino::Alvo(tabela);
-    if (ArquivoDestino::SomenteLeitura(caminho))
+    const ArquivoDestino::Destino destino(tabela);
+    if (!destino.Recusa().isEmpty())
+        return falha(3051, destino.Recusa());
+    if (destino.SomenteLeitura())
         return falha(3051, QStringLiteral("O arquivo '%1' é somente leitura.").arg(tabela));
+    const QString caminho = destino.Caminho();
     DBFHandle antiga = DBFOpen(nativo(caminho).constData(), "rb");
     if (!antiga)
         return semArquivo(caminho);
@@ -275,14 +277,13 @@ ResultadoArquivo Grava(const QString& tabela, const Linha& linha)
     DBFClose(h);
     if (r.Numero == 0 && !confere(novo, linha))
         r = falha(3051, QStringLiteral("Não foi possível gravar o arquivo '%1'.").arg(novo));
-    std::error_code erro;
     // The filled table keeps the permissions of the one it replaces.
     if (r.Numero == 0)
         QFile::setPermissions(novo, QFileInfo(caminho).permissions());
     if (r.Numero == 0)
-        std::filesystem::rename(nativo(novo).toStdString(), nativo(caminho).toStdString(), erro);
-    if (erro)
-        r = falha(3051, QStringLiteral("Não foi possível substituir o arquivo '%1'.").arg(TrechoDoCaminho(caminho)));
+        if (const QString f = ArquivoDestino::Substitui(destino, QFile::encodeName(QFileInfo(novo).fileName()));
+            !f.isEmpty())
+            r = falha(3051, f);
     removeNovo(novo);
     return r;
 }

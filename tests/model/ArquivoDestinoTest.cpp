@@ -22,11 +22,12 @@ TEST(ArquivoDestino, LerAMascaraNaoAMuda)
     const QTemporaryDir pasta;
     const mode_t anterior = umask(027);
     const QString novo = pasta.filePath(QStringLiteral("novo"));
-    ASSERT_TRUE(QFile(novo).open(QIODevice::WriteOnly));
+    QFile arquivoNovo(novo);
+    ASSERT_TRUE(arquivoNovo.open(QIODevice::WriteOnly));
     std::atomic<bool> fim {false}, herdou {true};
     std::thread leitor([&] {
         while (!fim)
-            herdou = herdou && ArquivoDestino::Herda(novo, pasta.filePath(QStringLiteral("novo.dts")));
+            herdou = herdou && ArquivoDestino::Herda(arquivoNovo.handle(), nullptr);
     });
     const QByteArray outro = QFile::encodeName(pasta.filePath(QStringLiteral("outro")));
     int abertos = 0, outros = 0;
@@ -83,9 +84,10 @@ TEST(ArquivoDestino, NovoTemODonoEOGrupoDoAnteriorOndeOSistemaPermite)
         close(fd);
         const pid_t filho = fork();
         if (filho == 0) {
-            const bool ok = setgroups(c.grupos.size(), c.grupos.data()) == 0 && setgid(c.grupos[0]) == 0
-                && setuid(c.usuario) == 0 && close(open(novo.constData(), O_CREAT | O_WRONLY, 0600)) == 0
-                && ArquivoDestino::Herda(QFile::decodeName(novo), QFile::decodeName(anterior));
+            struct stat st { };
+            const bool ok = stat(anterior.constData(), &st) == 0 && setgroups(c.grupos.size(), c.grupos.data()) == 0
+                && setgid(c.grupos[0]) == 0 && setuid(c.usuario) == 0
+                && ArquivoDestino::Herda(open(novo.constData(), O_CREAT | O_WRONLY, 0600), &st);
             _exit(ok ? 0 : 1);
         }
         int estado = 0;

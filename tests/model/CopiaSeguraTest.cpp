@@ -365,6 +365,18 @@ TEST(CopiaSegura, OutroProgramaEntreAsLeiturasDosBytes)
     }
 }
 
+// A link put in the place of the file, which the path was found to lead to without one, is not followed to the file it
+// names: another user's link could lead the reading to a file of the engineer's.
+TEST(CopiaSegura, LigacaoNoLugarDoArquivoNaoESeguida)
+{
+    const QTemporaryDir pasta;
+    const QString banco = pasta.filePath(QStringLiteral("banco.dts")),
+                  ligacao = pasta.filePath(QStringLiteral("l.dts"));
+    ASSERT_TRUE(CriaBanco(banco, "DELETE") && QFile::link(banco, ligacao));
+    EXPECT_EQ(Valores(banco).toStdString(), "1/1");
+    EXPECT_EQ(Valores(ligacao).toStdString(), "O caminho é um link, que o banco de dados não segue.");
+}
+
 // The path is checked as it is opened: a pipe put in the place of the file never holds the copy up waiting for
 // another program to write into it, and is named as what it is.
 TEST(CopiaSegura, PipeNoLugarDoArquivoNaoPrendeACopia)

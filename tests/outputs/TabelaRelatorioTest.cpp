@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -321,7 +322,7 @@ TEST(TabelaRelatorio, FalhaDeixaATabelaAnterior)
 }
 
 // The fill keeps the table as the engineer keeps it: its permissions, a link to it, and a read-only table
-// refused with a message and left whole.
+// refused with a message and left whole. Another user's link there is not followed: the table it leads to stays whole.
 TEST(TabelaRelatorio, TabelaGuardaModoELink)
 {
     struct Caso {
@@ -329,6 +330,7 @@ TEST(TabelaRelatorio, TabelaGuardaModoELink)
         QFileDevice::Permissions modo;
         bool link;
         int numero;
+        uid_t donoDoLink = 0;
     };
     using P = QFileDevice;
     const Caso casos[] = {
@@ -336,6 +338,7 @@ TEST(TabelaRelatorio, TabelaGuardaModoELink)
         {"link segue para a tabela", P::ReadOwner | P::WriteOwner | P::ReadGroup | P::ReadOther, true, 0},
         {"somente leitura recusada", P::ReadOwner | P::ReadGroup | P::ReadOther, false, 3051},
         {"link para tabela somente leitura recusado", P::ReadOwner, true, 3051},
+        {"link de outro usuário recusado", P::ReadOwner | P::WriteOwner, true, 3051, 65534},
     };
     const Linha linha = TabelaRelatorio::MontaLinha(QStringLiteral("020"), DadosDeExemplo(), FolhaDe("020"));
     for (const Caso& c : casos) {
@@ -347,6 +350,8 @@ TEST(TabelaRelatorio, TabelaGuardaModoELink)
         const QString tabela = pasta.filePath(QStringLiteral("RPT020.dbf"));
         if (c.link) {
             ASSERT_TRUE(QFile::link(alvo, tabela));
+            ASSERT_EQ(lchown(QFile::encodeName(tabela).constData(), c.donoDoLink, c.donoDoLink), 0)
+                << "os donos de teste pedem root";
         } else {
             ASSERT_TRUE(QFile::rename(alvo, tabela));
         }
@@ -355,7 +360,13 @@ TEST(TabelaRelatorio, TabelaGuardaModoELink)
 
         const ResultadoArquivo r = TabelaRelatorio::Grava(tabela, linha);
         EXPECT_EQ(r.Numero, c.numero);
-        if (c.numero != 0) {
+        if (c.donoDoLink != 0) {
+            EXPECT_EQ(r.Descricao,
+                QStringLiteral(
+                    "O arquivo %1 é uma ligação do usuário nobody para %2. O Tessarindo só segue uma ligação "
+                    "que seja sua ou do dono da pasta em que ela está.")
+                    .arg(tabela, alvo));
+        } else if (c.numero != 0) {
             EXPECT_EQ(r.Descricao, QStringLiteral("O arquivo '%1' é somente leitura.").arg(tabela));
         }
         EXPECT_EQ(LeComShapelib(real).linhas.size(), c.numero == 0 ? 1 : 2);

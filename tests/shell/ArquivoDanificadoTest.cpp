@@ -8,6 +8,7 @@
 #include "controls/ui/BotaoImagem.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
+#include "model/ArquivoDestino.h"
 #include "model/ArquivoProjeto.h"
 #include "model/CamadaArquivos.h"
 #include "model/MotivosArquivo.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -348,7 +350,7 @@ TEST_F(ArquivosDanificados, SalvarEAbrirSoArquivosComuns)
         {ciclo, QStringLiteral("O caminho forma um ciclo de links. ("),
             QStringLiteral("O caminho forma um ciclo de links. (")},
         {semPasta, QStringLiteral("A pasta ") + Arquivo(QStringLiteral("nenhuma")) + QStringLiteral(" não existe."),
-            QStringLiteral("O arquivo não existe.")},
+            QStringLiteral("A pasta ") + Arquivo(QStringLiteral("nenhuma")) + QStringLiteral(" não existe.")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caminho.toStdString());
@@ -641,6 +643,236 @@ TEST_F(ArquivosDanificados, OutroUsuarioAgeQuandoOMotorAbreOArquivo)
             20));
         EXPECT_EQ(Bytes(notas).toStdString(), "Vigas a conferir.\n");
         EXPECT_TRUE(Bytes(obra) == bytes);
+    }
+}
+
+// What lies in a folder, each entry.
+QString Conteudo(const QString& pasta)
+{
+    return QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).join(u' ');
+}
+
+// Another user who may write in a shared folder puts a link at the project's name, to the engineer's notes in a folder
+// only the engineer may read (in place of the project saved there, or before Save As in a folder where only a file's
+// owner removes it), to nothing, or to a link of that user's: Open and Save refuse it, saying whose link it is and
+// where it leads; the notes keep their bytes and their owner, nothing is made where a link leads, nothing is said
+// saved. A link of the engineer's own, or of the folder's owner, is followed to a project; none to a file that is not
+// there.
+TEST_F(ArquivosDanificados, LigacaoNoNomeSoDoEngenheiroOuDoDonoDaPasta)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "os donos de teste pedem root";
+    ComLocale l(LocaleVirgula());
+    const QString bom = SalvaComNotas(Arquivo(QStringLiteral("bom.dts")), Arquivo(QStringLiteral("notas.txt")));
+    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
+    const QString salvo = Guardado(bom);
+    constexpr uid_t Outro = 65534;
+    enum Alvo { Notas, Nada, Projeto, LigacaoDoOutro };
+    struct Caso {
+        const char* nome;
+        mode_t modo; // of the shared folder
+        uid_t donoDaPasta;
+        uid_t donoDaLigacao; // of the link at the project's name, or of the one the engineer's own there leads to
+        Alvo alvo;
+        bool salvoAntes = false; // the project saved at the name before the link took its place
+    };
+    const Caso casos[] = {
+        {"pasta 0777, ligação de outro usuário no lugar do projeto", 0777, 0, Outro, Notas, true},
+        {"pasta 1777, ligação de outro usuário antes de Salvar Como", 01777, 0, Outro, Notas},
+        {"ligação de outro usuário para nada", 0777, 0, Outro, Nada},
+        {"ligação do engenheiro para nada", 01777, 0, 0, Nada},
+        {"ligação do engenheiro para uma de outro usuário", 0777, 0, Outro, LigacaoDoOutro},
+        {"ligação do engenheiro para um projeto", 01777, 0, 0, Projeto, true},
+        {"ligação do dono da pasta para um projeto", 0777, Outro, Outro, Projeto},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString caso = Arquivo(QStringLiteral("caso%1").arg(++n));
+        const QString publica = caso + QStringLiteral("/publica"), privada = caso + QStringLiteral("/privada");
+        ASSERT_TRUE(QDir().mkpath(publica) && QDir().mkpath(privada));
+        ASSERT_TRUE(chmod(QFile::encodeName(privada).constData(), 0700) == 0
+            && chown(QFile::encodeName(publica).constData(), c.donoDaPasta, c.donoDaPasta) == 0
+            && chmod(QFile::encodeName(publica).constData(), c.modo) == 0);
+        const QString obra = publica + QStringLiteral("/obra.dts"), notas = privada + QStringLiteral("/notas.txt");
+        GravaBytes(notas, "Vigas a conferir.\n");
+        const QString alvo = c.alvo == Nada ? privada + QStringLiteral("/novo.dts")
+            : c.alvo == Projeto             ? privada + QStringLiteral("/obra.dts")
+                                            : notas;
+        if (c.alvo == Projeto)
+            Altera(bom, alvo, QStringLiteral("UPDATE tsEST SET tsESTPROJ = 'Outra obra'"), false);
+        if (c.salvoAntes) {
+            ASSERT_TRUE(Projetos::SalvaEm(obra)) << Criticas().join(u'\n').toStdString();
+        }
+        QFile::remove(obra);
+        // The link whose owner the case gives: at the project's name, or the next one, behind the engineer's own there.
+        const QString outra = c.alvo == LigacaoDoOutro ? publica + QStringLiteral("/meio.dts") : obra;
+        ASSERT_TRUE(QFile::link(alvo, outra) && (outra == obra || QFile::link(outra, obra)));
+        ASSERT_EQ(lchown(QFile::encodeName(outra).constData(), c.donoDaLigacao, c.donoDaLigacao), 0);
+        const QString antesPublica = Conteudo(publica), antesPrivada = Conteudo(privada);
+        if (c.alvo == Projeto) {
+            Roteiro().caixas.clear();
+            EXPECT_TRUE(Projetos::SalvaEm(obra)) << Criticas().join(u'\n').toStdString();
+            EXPECT_EQ(Guardado(alvo).toStdString(), salvo.toStdString());
+            Abre(obra);
+            EXPECT_EQ(Criticas(), QStringList());
+            EXPECT_EQ(Projetos::Arquivo(), obra);
+        } else {
+            const QString motivo = c.alvo == Nada && c.donoDaLigacao == 0
+                ? QStringLiteral("O arquivo ") + obra + QStringLiteral(" é uma ligação para ") + alvo
+                    + QStringLiteral(", que não existe; o Tessarindo não cria um arquivo através de uma ligação.")
+                : QStringLiteral("O arquivo ") + outra + QStringLiteral(" é uma ligação do usuário nobody para ") + alvo
+                    + QStringLiteral(". O Tessarindo só segue uma ligação que seja sua ou do dono da pasta em que ela "
+                                     "está.");
+            EXPECT_TRUE(AbreESalvaRecusados(obra, motivo));
+        }
+        EXPECT_EQ(Conteudo(publica).toStdString(), antesPublica.toStdString());
+        EXPECT_EQ(Conteudo(privada).toStdString(), antesPrivada.toStdString());
+        EXPECT_TRUE(Bytes(notas) == "Vigas a conferir.\n");
+        struct stat st { };
+        EXPECT_TRUE(stat(QFile::encodeName(notas).constData(), &st) == 0 && st.st_uid == 0 && st.st_gid == 0);
+        EXPECT_TRUE(lstat(QFile::encodeName(outra).constData(), &st) == 0 && S_ISLNK(st.st_mode)
+            && st.st_uid == c.donoDaLigacao);
+    }
+}
+
+// Every name the folder takes saves and opens again, up to the longest: the copy Save writes beside the file is named
+// after it as the program's copy while saving, cut where a character begins so that its journal fits the folder too.
+TEST_F(ArquivosDanificados, NomeDeAte255BytesSalvaEAbre)
+{
+    ComLocale l(LocaleVirgula());
+    const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
+    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
+    const QString salvo = Guardado(bom);
+    const QString nomes[] = {
+        QStringLiteral("obra.dts"),
+        QString(241, u'a') + QStringLiteral(".dts"),
+        QString(251, u'b') + QStringLiteral(".dts"),
+        u'c' + QString(125, u'ç') + QStringLiteral(".dts"),
+    };
+    const QString marca = QStringLiteral(".salvando-Tessarindo-");
+    int n = 0;
+    for (const QString& nome : nomes) {
+        SCOPED_TRACE(QFile::encodeName(nome).size());
+        const QString pasta = Arquivo(QStringLiteral("caso%1").arg(++n));
+        ASSERT_TRUE(QDir().mkpath(pasta));
+        const QString obra = pasta + u'/' + nome;
+        QStringList copias;
+        {
+            const AoAbrir motor([&](const QString& aberto) {
+                if (aberto.startsWith(pasta + u'/') && aberto != obra)
+                    copias << QFileInfo(aberto).fileName();
+            });
+            Roteiro().caixas.clear();
+            EXPECT_TRUE(Projetos::SalvaEm(obra)) << Criticas().join(u'\n').toStdString();
+        }
+        ASSERT_FALSE(copias.isEmpty());
+        for (const QString& copia : copias) {
+            SCOPED_TRACE(copia.toStdString());
+            const qsizetype fim = copia.lastIndexOf(marca);
+            EXPECT_TRUE(fim > 0 && nome.startsWith(copia.left(fim)) && copia.size() == fim + marca.size() + 6);
+            EXPECT_LE(QFile::encodeName(copia + QStringLiteral("-journal")).size(), 255);
+        }
+        EXPECT_EQ(Conteudo(pasta), nome);
+        Abre(obra);
+        EXPECT_EQ(Criticas(), QStringList());
+        EXPECT_EQ(Projetos::Arquivo(), obra);
+        EXPECT_EQ(Guardado(obra).toStdString(), salvo.toStdString());
+    }
+}
+
+// Once the copy is renamed over the file, Save syncs the folder, where the rename lives, so that a power cut does not
+// bring the old file back; a sync the system refuses is said, and the project is not said saved.
+TEST_F(ArquivosDanificados, SalvarSincronizaAPastaDepoisDeRenomear)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    ASSERT_NE(CalculaConcepcao(QStringLiteral("020")), nullptr);
+    const QString pasta = Arquivo(QStringLiteral("obras"));
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    const QString obra = pasta + QStringLiteral("/obra.dts");
+    ASSERT_TRUE(Projetos::SalvaEm(obra)) << Criticas().join(u'\n').toStdString();
+    struct stat daPasta { };
+    ASSERT_EQ(stat(QFile::encodeName(pasta).constData(), &daPasta), 0);
+    const auto volta = qScopeGuard([] { ArquivoDestino::AoSincronizar({}); });
+    for (const int erro : {0, EIO}) {
+        SCOPED_TRACE(erro);
+        struct stat anterior { };
+        ASSERT_EQ(stat(QFile::encodeName(obra).constData(), &anterior), 0);
+        // At each sync: whether it is the folder's, what lies in it, and whether the file there is the new one.
+        QStringList vistas;
+        ArquivoDestino::AoSincronizar([&](int fd) {
+            struct stat st { };
+            struct stat arquivo { };
+            const bool daquela = fstat(fd, &st) == 0 && st.st_dev == daPasta.st_dev && st.st_ino == daPasta.st_ino;
+            const bool novo
+                = stat(QFile::encodeName(obra).constData(), &arquivo) == 0 && arquivo.st_ino != anterior.st_ino;
+            vistas << (daquela ? QStringLiteral("a pasta: ") : QStringLiteral("outra: ")) + Conteudo(pasta)
+                    + (novo ? QStringLiteral(", novo") : QStringLiteral(", anterior"));
+            errno = erro;
+            return erro != 0 ? -1 : fsync(fd);
+        });
+        Roteiro().caixas.clear();
+        const bool salvou = Projetos::SalvaEm(obra);
+        EXPECT_EQ(vistas, QStringList {QStringLiteral("a pasta: obra.dts, novo")});
+        EXPECT_EQ(salvou, erro == 0);
+        const QString dito = erro == 0
+            ? QString()
+            : QStringLiteral("Não foi possível salvar o projeto em ") + obra + QStringLiteral(".") + QChar(13)
+                + QStringLiteral("O arquivo novo já está no lugar do anterior, mas o sistema não confirmou a gravação "
+                                 "da pasta ")
+                + pasta
+                + QStringLiteral(" no disco: se o computador desligar antes disso, o arquivo anterior pode voltar. "
+                                 "Tente de novo; se o erro continuar, verifique o disco. Erro de leitura ou gravação "
+                                 "no disco. (");
+        EXPECT_TRUE(erro == 0 ? Criticas().isEmpty() : Criticas().size() == 1 && Criticas()[0].startsWith(dito))
+            << Criticas().join(u'\n').toStdString();
+    }
+}
+
+// Another program acts on the copy Save wrote, the moment Save reads it back: it puts a journal beside it, or another
+// project in its place. Save refuses, naming what was done as another program's doing, not as a fault of the project;
+// the file stays as it was, and the other program's file is left where it put it.
+TEST_F(ArquivosDanificados, CopiaMexidaPorOutroProgramaNaoSubstituiOArquivo)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    const QString obra = SalvaCalculado(Arquivo(QStringLiteral("obra.dts")));
+    ASSERT_FALSE(obra.isEmpty()) << Criticas().join(u'\n').toStdString();
+    const QString meio = Arquivo(QStringLiteral("meio.dts")), outro = Arquivo(QStringLiteral("outro.dts"));
+    ASSERT_TRUE(CopiaPelaMetade(obra, meio) && QFile::copy(obra, outro));
+    const QByteArray diario = Bytes(meio + QStringLiteral("-journal")), bytes = Bytes(obra);
+    for (const bool aoLado : {true, false}) {
+        SCOPED_TRACE(aoLado ? "um diário ao lado da cópia" : "outro projeto no lugar da cópia");
+        int aberturas = 0;
+        QString copia;
+        {
+            // Save writes the copy, opens it to finish it, then reads it back: the third time the engine opens it.
+            const AoAbrir outroPrograma([&](const QString& aberto) {
+                if (!aberto.startsWith(obra + u'.') || ++aberturas != 3)
+                    return;
+                copia = aberto;
+                if (aoLado)
+                    GravaBytes(aberto + QStringLiteral("-journal"), diario);
+                else
+                    ASSERT_TRUE(QFile::copy(outro, meio + QStringLiteral(".novo"))
+                        && rename(QFile::encodeName(meio + QStringLiteral(".novo")).constData(),
+                               QFile::encodeName(aberto).constData())
+                            == 0);
+            });
+            Roteiro().caixas.clear();
+            EXPECT_FALSE(Projetos::SalvaEm(obra));
+        }
+        const QString nome = QFileInfo(copia).fileName();
+        const QString motivo = aoLado ? MotivosArquivo::PostoAoLadoDaCopia(nome + QStringLiteral("-journal"))
+                                      : QStringLiteral("A cópia ") + nome
+                + QStringLiteral(", que o Tessarindo gravava para pôr no lugar do arquivo, foi trocada ou removida por "
+                                 "outro programa; o arquivo não foi substituído.");
+        EXPECT_EQ(Criticas().join(u'\n').toStdString(),
+            (QStringLiteral("Não foi possível salvar o projeto em ") + obra + QStringLiteral(".") + QChar(13) + motivo)
+                .toStdString());
+        EXPECT_TRUE(Bytes(obra) == bytes);
+        EXPECT_TRUE(aoLado || Bytes(copia) == Bytes(outro));
     }
 }
 

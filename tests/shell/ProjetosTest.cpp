@@ -786,9 +786,8 @@ TEST_F(ArquivosDeProjeto, ValorRecusadoNaoVaiParaOArquivo)
     ASSERT_TRUE(Projetos::SalvaEm(arquivo(QStringLiteral("recusado.dts"))));
     // The engineer is told which bars the file keeps in place of those on screen.
     ASSERT_EQ(Criticas().size(), 1);
-    EXPECT_TRUE(Criticas().first().endsWith(
-        QString::fromStdString("N2 (1º Lance): guarda 9 ø 10 c " + espacamento
-            + "; a janela mostra 100 ø 10 c 31, com o número de barras 100 e o espaçamento 31 recusados.")))
+    EXPECT_TRUE(Criticas().first().endsWith(QString::fromStdString("N2 (1º Lance): guarda 9 ø 10 c " + espacamento
+        + "; a janela mostra 100 ø 10 c 31, com o número de barras 100 e o espaçamento 31 recusados.")))
         << Criticas().first().toStdString();
     Roteiro().caixas.clear();
     Abre(arquivo(QStringLiteral("recusado.dts")));
@@ -1116,8 +1115,19 @@ TEST_F(ArquivosDeProjeto, BitolaQueOCalculoNaoOfereceEAvisada)
     }
 }
 
+// Save to the path refused with the reason given, and with nothing else.
+void SalvarRecusa(const QString& caminho, const QString& motivo)
+{
+    Roteiro().caixas.clear();
+    EXPECT_FALSE(Projetos::SalvaEm(caminho));
+    EXPECT_EQ(Criticas(),
+        QStringList {QStringLiteral("Não foi possível salvar o projeto em ") + caminho + QStringLiteral(".") + QChar(13)
+            + motivo});
+}
+
 // The program's working database opened, as after a crash, brings the project back without a file of
-// its own: Save asks for a name, and the list does not offer the working file.
+// its own: Save asks for a name, and the list does not offer the working file; saved over, by its name or through a
+// link, it would lose the fields it goes on receiving.
 TEST_F(ArquivosDeProjeto, BancoDeTrabalhoVoltaSemArquivo)
 {
     ComLocale l(LocaleVirgula());
@@ -1135,6 +1145,12 @@ TEST_F(ArquivosDeProjeto, BancoDeTrabalhoVoltaSemArquivo)
     EXPECT_EQ(DialogoDoTeste().aberturas.back().titulo, QStringLiteral("Salvar Projeto Como"));
     EXPECT_EQ(Projetos::Arquivo(), arquivo(QStringLiteral("recuperado.dts")));
     EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+    const QString atalho = arquivo(QStringLiteral("atalho.dts"));
+    ASSERT_TRUE(QFile::link(arquivo(QStringLiteral("new.dts")), atalho));
+    for (const QString& caminho : {arquivo(QStringLiteral("new.dts")), atalho}) {
+        SCOPED_TRACE(caminho.toStdString());
+        SalvarRecusa(caminho, QStringLiteral("O banco de dados de trabalho do programa não pode guardar um projeto."));
+    }
 }
 
 // A save that cannot be written says so and leaves the earlier file whole, with nothing beside it.
@@ -1215,11 +1231,7 @@ TEST_F(ArquivosDeProjeto, SalvarSegueOLinkERespeitaSomenteLeitura)
     Digita(r->findChild<QLineEdit*>(QStringLiteral("tsRESREAMOMID11")), QStringLiteral("V1B"));
     for (const QString& caminho : {obra, link}) {
         SCOPED_TRACE(caminho.toStdString());
-        Roteiro().caixas.clear();
-        EXPECT_FALSE(Projetos::SalvaEm(caminho));
-        EXPECT_EQ(Criticas(),
-            QStringList {QStringLiteral("Não foi possível salvar o projeto em ") + caminho + QStringLiteral(".")
-                + QChar(13) + QStringLiteral("O arquivo é somente leitura.")});
+        SalvarRecusa(caminho, QStringLiteral("O arquivo é somente leitura."));
         EXPECT_EQ(ApoioGuardado(obra), QStringLiteral("V1A"));
         EXPECT_EQ(QFile::permissions(obra) & 0x7077, somenteLeitura & 0x7077);
         EXPECT_TRUE(QFileInfo(link).isSymLink());
