@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <pwd.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <utility>
@@ -18,6 +19,17 @@ namespace {
 const char* const DiscoCheio = "O disco está cheio.";
 const char* const SemPermissao = "Sem permissão de acesso.";
 const char* const ErroNoDisco = "Erro de leitura ou gravação no disco.";
+
+// A user by the name the system knows it by, else by its number.
+QString usuario(uid_t uid)
+{
+    char memoria[1024];
+    struct passwd conta { };
+    struct passwd* achada = nullptr;
+    if (getpwuid_r(uid, &conta, memoria, sizeof memoria, &achada) == 0 && achada)
+        return QString::fromLocal8Bit(achada->pw_name);
+    return QString::number(uid);
+}
 
 } // namespace
 
@@ -60,7 +72,7 @@ QString NaoComum(unsigned modo, const QString& oQue)
     if (S_ISCHR(modo) || S_ISBLK(modo))
         return oQue + QStringLiteral(" é um dispositivo, não um arquivo comum.");
     if (S_ISLNK(modo))
-        return oQue + QStringLiteral(" é um link, que o banco de dados não segue.");
+        return oQue + QStringLiteral(" é uma ligação, que o banco de dados não segue.");
     return oQue + QStringLiteral(" não é um arquivo comum.");
 }
 
@@ -76,6 +88,28 @@ QString NomeiaOutroArquivo(const QString& oQue)
             " é o diário de uma alteração em vários bancos de dados e nomeia outro arquivo, que o "
             "Tessarindo não abre nem apaga. Termine essa alteração abrindo o projeto no programa que a fez, "
             "ou apague o diário se nenhum programa a fez; depois tente de novo.");
+}
+
+QString OutroNome(const QString& oQue, quint64 nomes)
+{
+    return oQue
+        + QStringLiteral(" é mais um nome (uma ligação física) de um arquivo que tem %1 nomes, e o banco de dados não "
+                         "grava num arquivo que outros nomes alcançam. Apague esse nome, que o arquivo continua com os "
+                         "outros, e tente de novo.")
+              .arg(nomes);
+}
+
+QString OutroDono(const QString& oQue, uid_t dono, uid_t donoDoBanco)
+{
+    return oQue
+        + QStringLiteral(" pertence ao usuário %1, e não ao dono do arquivo, o usuário %2: o banco de dados só usa ao "
+                         "lado de um arquivo o que é do dono dele. Se nenhum programa o usa, apague-o e tente de novo.")
+              .arg(usuario(dono), usuario(donoDoBanco));
+}
+
+QString NaoAberto(const QString& oQue, int erro)
+{
+    return oQue + QStringLiteral(" não pôde ser aberto. ") + Motivo(erro);
 }
 
 QString AoLado(const QString& vizinho)
