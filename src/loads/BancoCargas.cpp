@@ -2,7 +2,6 @@
 
 #include "model/CamadaArquivos.h"
 #include "model/ConexaoLimitada.h"
-#include "model/MotivosArquivo.h"
 #include "platform/Mensagens.h"
 
 #include <QFile>
@@ -66,12 +65,10 @@ BancoCargas::Erro BancoCargas::executa(QSqlQuery& q, const QString& sql, const Q
 
 BancoCargas::Erro BancoCargas::Abre(const QString& caminho, const QString& nomeTabela)
 {
-    // A link is the engine's to refuse, naming it; anything else that is no file is named here.
+    // Whatever lies there, a link or anything that is no file, is the engine's to refuse, naming it.
     struct stat st { };
     if (lstat(QFile::encodeName(caminho).constData(), &st) != 0)
         return {53, QStringLiteral("Arquivo não encontrado: ") + TrechoDoCaminho(caminho)};
-    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
-        return {75, MotivosArquivo::NaoComum(st.st_mode, QStringLiteral("O caminho ") + TrechoDoCaminho(caminho))};
     if (!Tabelas().contains(nomeTabela))
         return {3078, QStringLiteral("Tabela inexistente: ") + nomeTabela};
     banco = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexao);

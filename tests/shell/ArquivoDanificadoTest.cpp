@@ -951,11 +951,11 @@ TEST_F(ArquivosDanificados, CadaRecusaDizASuaCausa)
         {"a pasta do programa num disco somente leitura, com o banco de trabalho", [] {}, Novo,
             MotivosArquivo::Motivo(EROFS), {}, Arquivo(QStringLiteral("ro2"))},
         {"Cargas.mdb é um pipe", [&] { umPipe(cargas); }, Cargas,
-            QStringLiteral("O caminho ") + cargas + QStringLiteral(" é um pipe, não um arquivo comum.")},
+            QStringLiteral("O arquivo Cargas.mdb é um pipe, não um arquivo comum.")},
         {"Cargas.mdb é uma pasta", [&] { umaPasta(cargas); }, Cargas,
-            QStringLiteral("O caminho ") + cargas + QStringLiteral(" é uma pasta, não um arquivo.")},
+            QStringLiteral("O arquivo Cargas.mdb é uma pasta, não um arquivo.")},
         {"Cargas.mdb é um dispositivo", [&] { dispositivo(cargas); }, Cargas,
-            QStringLiteral("O caminho ") + cargas + QStringLiteral(" é um dispositivo, não um arquivo comum.")},
+            QStringLiteral("O arquivo Cargas.mdb é um dispositivo, não um arquivo comum.")},
         {"Cargas.mdb-wal é uma pasta",
             [&] {
                 ASSERT_TRUE(QFile::copy(banco, cargas));
