@@ -4,11 +4,13 @@
 #include "model/ConexaoLimitada.h"
 #include "platform/Mensagens.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+
+#include <sys/stat.h>
 
 namespace {
 // Names from the fixed lists, in brackets: unlike a quoted name, a missing column in brackets is an
@@ -40,16 +42,17 @@ BancoCargas::~BancoCargas()
     }
 }
 
-BancoCargas::Erro BancoCargas::erroSql(const QSqlError& e, const QString& recusado) const
+BancoCargas::Erro BancoCargas::erroSql(const QSqlError& e, const CamadaArquivos::Recusas* recusas) const
 {
     bool ok = false;
     const int n = e.nativeErrorCode().toInt(&ok);
-    return {ok && n != 0 ? n : int(QSqlError::UnknownError), recusado.isEmpty() ? e.text() : recusado};
+    return {ok && n != 0 ? n : int(QSqlError::UnknownError),
+        recusas ? recusas->Explica(banco.databaseName(), e.text()) : e.text()};
 }
 
 BancoCargas::Erro BancoCargas::executa(QSqlQuery& q, const QString& sql, const QVariantList& valores) const
 {
-    // What the engine was refused beside the file (a journal's record naming another file) is named.
+    // What the engine was refused (a journal's record naming another file, a journal of another owner) is named.
     const CamadaArquivos::Recusas recusas;
     if (q.prepare(sql)) {
         for (const QVariant& v : valores)
@@ -57,19 +60,22 @@ BancoCargas::Erro BancoCargas::executa(QSqlQuery& q, const QString& sql, const Q
         if (q.exec())
             return {};
     }
-    return erroSql(q.lastError(), recusas.Motivo(banco.databaseName()));
+    return erroSql(q.lastError(), &recusas);
 }
 
 BancoCargas::Erro BancoCargas::Abre(const QString& caminho, const QString& nomeTabela)
 {
-    if (!QFileInfo(caminho).isFile())
+    // Whatever lies there, a link or anything that is no file, is the engine's to refuse, naming it.
+    struct stat st { };
+    if (lstat(QFile::encodeName(caminho).constData(), &st) != 0)
         return {53, QStringLiteral("Arquivo não encontrado: ") + TrechoDoCaminho(caminho)};
     if (!Tabelas().contains(nomeTabela))
         return {3078, QStringLiteral("Tabela inexistente: ") + nomeTabela};
     banco = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexao);
     banco.setDatabaseName(caminho);
+    const CamadaArquivos::Recusas recusas;
     if (const QSqlError e = ConexaoLimitada::Abre(banco); e.isValid())
-        return erroSql(e);
+        return erroSql(e, &recusas);
     QSqlQuery q(banco);
     const Erro e = executa(
         q, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"), {nomeTabela});

@@ -5,6 +5,10 @@
 
 #include <vector>
 
+namespace CamadaArquivos {
+class Recusas;
+}
+
 // One table of the loads database "Cargas.mdb": descriptions and values in kgf/m², read whole,
 // addressed by their position in the order the file keeps them.
 class BancoCargas {
@@ -51,8 +55,9 @@ private:
     QString tabela;
     std::vector<Registro> registros;
     int tamanhoDescricao = 0;
-    // The engine's error; in the words of the layer's refusal when it was refused something.
-    Erro erroSql(const class QSqlError& e, const QString& recusado = {}) const;
+    // The engine's error; its text in the words of what the layer refused, or the system would not open, since the
+    // refusals given began to be kept.
+    Erro erroSql(const class QSqlError& e, const CamadaArquivos::Recusas* recusas = nullptr) const;
     // Prepares, binds and runs one statement; the engine's own error when any step fails.
     Erro executa(class QSqlQuery& q, const QString& sql, const QVariantList& valores = {}) const;
 };

@@ -13,9 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <pwd.h>
 #include <unistd.h>
-#include <vector>
 
 namespace ArquivoDestino {
 namespace {
@@ -56,18 +54,6 @@ unsigned mascara()
 bool mesmo(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// The user's name as the system knows it, else the number.
-QString usuario(uid_t uid)
-{
-    const long sugerido = sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> area(sugerido > 0 ? size_t(sugerido) : size_t(16384));
-    struct passwd pw { };
-    struct passwd* achado = nullptr;
-    if (getpwuid_r(uid, &pw, area.data(), area.size(), &achado) == 0 && achado)
-        return QFile::decodeName(pw.pw_name);
-    return QString::number(uid);
 }
 
 QString juntos(const QString& pasta, const QByteArray& nome)
@@ -175,7 +161,7 @@ Destino::Destino(const QString& caminho)
         if (estado.st_uid != geteuid() && estado.st_uid != daPasta.st_uid) {
             recusa = QStringLiteral("O arquivo %1 é uma ligação do usuário %2 para %3. O Tessarindo só segue uma "
                                     "ligação que seja sua ou do dono da pasta em que ela está.")
-                         .arg(ligacao, Trecho(usuario(estado.st_uid)), alvo);
+                         .arg(ligacao, MotivosArquivo::Usuario(estado.st_uid), alvo);
             return;
         }
         if (ligacoes == MaximoDeLigacoes || resto.isEmpty()) {

@@ -4,14 +4,17 @@
 #include "model/MotivosArquivo.h"
 #include "platform/Mensagens.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <sqlite3.h>
 #include <string>
@@ -31,48 +34,64 @@ std::function<void(const QString&)> aoAbrir;
 std::mutex guarda;
 std::multiset<std::string> bancos;
 
-enum class Tipo { NomeiaOutro, NaoComum, SemLeitura };
+enum class Tipo { NomeiaOutro, NaoComum, SemLeitura, OutroNome, OutroDono };
 struct Recusa {
     Tipo tipo = Tipo::NaoComum;
-    unsigned modo = 0;
-    const char* sufixo = ""; // of the file refused, after its database's name; "" for the database itself or none
+    std::string caminho; // of the file refused, whole, as the engine names it
+    unsigned modo = 0; // what lies there instead of a regular file
+    quint64 nomes = 0; // how many names the file has
+    uid_t dono = 0, donoDoBanco = 0;
 };
 thread_local quint64 recusadas = 0;
 thread_local Recusa ultima;
 
-void recusa(Tipo tipo, unsigned modo, const char* sufixo)
+void recusa(Recusa r)
 {
-    ultima = {tipo, modo, sufixo};
+    ultima = std::move(r);
     ++recusadas;
 }
 
-// What the file at the path is to the databases open through the layer: one of them (""), its journal, log or index
-// (the suffix), or none of theirs (null).
-const char* deQuem(const char* caminho)
+// The system's refusal to open a file: why, and which file.
+struct Falha {
+    std::string caminho;
+    int erro = 0;
+};
+// Of the files the engine could not do without (a database, or one it was making), the last one the system refused.
+thread_local quint64 falhas = 0;
+thread_local Falha ultimaFalha;
+// The system's first refusal while the engine opens a file: the one that says why, before the engine tries again to
+// open it only for reading.
+thread_local Falha primeiraFalha;
+
+// The journal the engine opened last on this thread: the one whose record names the file the engine asks about next.
+thread_local std::string diario;
+
+// What the file at the path is to the databases open through the layer.
+struct DeQuem {
+    std::string banco;
+    const char* sufixo
+        = nullptr; // "" for the database itself, its journal's, log's or index's; null for none of theirs
+};
+
+DeQuem deQuem(const char* caminho)
 {
     const std::lock_guard<std::mutex> g(guarda);
     for (const std::string& b : bancos)
         if (std::strncmp(caminho, b.c_str(), b.size()) == 0) {
             const char* resto = caminho + b.size();
             if (*resto == 0)
-                return "";
+                return {b, ""};
             for (const char* s : ArquivoDestino::Vizinhos)
                 if (std::strcmp(resto, s) == 0)
-                    return s;
+                    return {b, s};
         }
-    return nullptr;
+    return {};
 }
 
-// The same, for naming what the layer refused.
-const char* sufixo(const char* caminho)
+bool vizinho(const DeQuem& d)
 {
-    const char* s = deQuem(caminho);
-    return s ? s : "";
+    return d.sufixo && *d.sufixo;
 }
-
-// The record a journal keeps of a change over several databases names the list of that change's journals: the
-// engine asks whether it exists, and, when it does, opens it and may delete it.
-const char* const DiarioQueNomeia = ArquivoDestino::Vizinhos[0];
 
 struct Arquivo {
     sqlite3_file base; // first, as the engine sees it
@@ -115,6 +134,47 @@ constexpr sqlite3_io_methods metodos(int versao)
 // As many methods as the system's file has, so that the engine never calls one it lacks.
 constexpr sqlite3_io_methods Metodos[] = {metodos(1), metodos(2), metodos(3)};
 
+// The first link on the way to the file at the path, whole from the root; empty when there is none.
+std::string primeiraLigacao(const char* nome)
+{
+    std::string caminho = nome;
+    if (caminho.empty() || caminho[0] != '/') {
+        char* atual = getcwd(nullptr, 0);
+        caminho = std::string(atual ? atual : "") + '/' + caminho;
+        std::free(atual);
+    }
+    for (std::size_t fim = 1; fim <= caminho.size(); ++fim)
+        if (fim == caminho.size() || caminho[fim] == '/') {
+            const std::string parte = caminho.substr(0, fim);
+            struct stat st { };
+            if (lstat(parte.c_str(), &st) != 0)
+                break;
+            if (S_ISLNK(st.st_mode))
+                return parte;
+        }
+    return {};
+}
+
+// The engine makes a database's name a full path following every link on the way, and opens the file the links lead
+// to: a name with a link anywhere is refused, the link named.
+int nomeCompleto(sqlite3_vfs*, const char* nome, int tamanho, char* saida)
+{
+    if (aoAbrir)
+        aoAbrir(QFile::decodeName(nome));
+    std::string ligacao = primeiraLigacao(nome);
+    if (ligacao.empty()) {
+        const int r = sistema->xFullPathname(sistema, nome, tamanho, saida);
+        if (r != SQLITE_OK_SYMLINK)
+            return r;
+        // One put there since the look.
+        ligacao = nome;
+    }
+    if (tamanho > 0)
+        saida[0] = 0;
+    recusa({Tipo::NaoComum, ligacao, S_IFLNK});
+    return SQLITE_CANTOPEN_SYMLINK;
+}
+
 int abre(sqlite3_vfs*, const char* nome, sqlite3_file* f, int flags, int* saida)
 {
     Arquivo* a = reinterpret_cast<Arquivo*>(f);
@@ -122,29 +182,41 @@ int abre(sqlite3_vfs*, const char* nome, sqlite3_file* f, int flags, int* saida)
     a->real = reinterpret_cast<sqlite3_file*>(a + 1);
     a->banco = nullptr;
     if (flags & SQLITE_OPEN_SUPER_JOURNAL) {
-        recusa(Tipo::NomeiaOutro, 0, DiarioQueNomeia);
+        recusa({Tipo::NomeiaOutro, diario});
         return SQLITE_CANTOPEN;
     }
-    const bool banco = (flags & SQLITE_OPEN_MAIN_DB) && nome;
-    if (banco && aoAbrir)
-        aoAbrir(QFile::decodeName(nome));
+    if ((flags & SQLITE_OPEN_MAIN_JOURNAL) && nome)
+        diario = nome;
+    const quint64 antes = recusadas;
+    primeiraFalha = {};
     const int r = sistema->xOpen(sistema, nome, a->real, flags, saida);
     // Opened or not, a file the system gave methods to is closed through them.
     if (a->real->pMethods)
         a->base.pMethods = &Metodos[std::clamp(a->real->pMethods->iVersion, 1, 3) - 1];
+    const bool banco = (flags & SQLITE_OPEN_MAIN_DB) && nome;
     if (r == SQLITE_OK && banco) {
         a->banco = nome;
         const std::lock_guard<std::mutex> g(guarda);
         bancos.insert(nome);
+    } else if (r != SQLITE_OK && recusadas == antes && primeiraFalha.erro != 0
+        && (banco || (flags & SQLITE_OPEN_CREATE))) {
+        ultimaFalha = primeiraFalha;
+        ++falhas;
     }
     return r;
 }
 
 int apaga(sqlite3_vfs*, const char* nome, int sincroniza)
 {
-    const char* s = deQuem(nome);
-    if (!s || !*s) {
-        recusa(Tipo::NomeiaOutro, 0, DiarioQueNomeia);
+    const DeQuem d = deQuem(nome);
+    if (!vizinho(d)) {
+        recusa({Tipo::NomeiaOutro, diario});
+        return SQLITE_IOERR_DELETE;
+    }
+    // A folder in the place of a log is no log the engine could remove, and a link there no file of the database's.
+    struct stat st { };
+    if (lstat(nome, &st) == 0 && !S_ISREG(st.st_mode)) {
+        recusa({Tipo::NaoComum, nome, st.st_mode});
         return SQLITE_IOERR_DELETE;
     }
     return sistema->xDelete(sistema, nome, sincroniza);
@@ -156,37 +228,122 @@ int apaga(sqlite3_vfs*, const char* nome, int sincroniza)
 int acessa(sqlite3_vfs*, const char* nome, int flags, int* existe)
 {
     const int r = sistema->xAccess(sistema, nome, flags, existe);
-    if (const char* s = deQuem(nome); r != SQLITE_OK || !*existe || (s && *s))
+    if (r != SQLITE_OK || !*existe || vizinho(deQuem(nome)))
         return r;
-    recusa(Tipo::NomeiaOutro, 0, DiarioQueNomeia);
+    recusa({Tipo::NomeiaOutro, diario});
     return SQLITE_IOERR_ACCESS;
 }
 
-// The engine opens its files (database, journal, log, index) never through a link, and only those so; each must be a
-// regular file, opened without waiting on a pipe or a device put there. Why one is not is kept for the engineer.
+// Opens the file at the whole path as the system would, except that no link is followed on the way: each folder is
+// opened inside the one before it, so that a link put in the place of one is met, not followed. Where it fails, `ate`
+// is the path up to the name the system refused.
+int abreSemLigacoes(const char* caminho, int flags, int modo, std::string& ate)
+{
+    ate = caminho;
+    if (caminho[0] != '/')
+        return abreNoSistema(caminho, flags, modo);
+    int pasta = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const char* nome = caminho + 1;
+    for (const char* barra; pasta >= 0 && (barra = std::strchr(nome, '/')) != nullptr; nome = barra + 1) {
+        if (barra == nome)
+            continue;
+        const int dentro
+            = openat(pasta, std::string(nome, barra).c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int erro = errno;
+        close(pasta);
+        if (dentro < 0) {
+            ate.assign(caminho, barra);
+            errno = erro;
+            return -1;
+        }
+        pasta = dentro;
+    }
+    if (pasta < 0)
+        return -1;
+    const int fd = openat(pasta, nome, flags, modo);
+    const int erro = errno;
+    close(pasta);
+    errno = erro;
+    return fd;
+}
+
+// Why the file just opened may not be one of the engine's: it is no regular file; or, as a database's journal, log or
+// index found there, it has another name or belongs to another owner than the database, while the engine writes into
+// it and, run by root, gives it the database's owner.
+std::optional<Recusa> alheio(const char* caminho, const struct stat& st, const DeQuem& d, bool feito)
+{
+    if (!S_ISREG(st.st_mode))
+        return Recusa {Tipo::NaoComum, caminho, st.st_mode};
+    if (!vizinho(d) || feito)
+        return std::nullopt;
+    if (st.st_nlink > 1)
+        return Recusa {Tipo::OutroNome, caminho, 0, quint64(st.st_nlink)};
+    struct stat banco { };
+    if (lstat(d.banco.c_str(), &banco) == 0 && banco.st_uid != st.st_uid)
+        return Recusa {Tipo::OutroDono, caminho, 0, 0, st.st_uid, banco.st_uid};
+    return std::nullopt;
+}
+
+// The engine opens its files (database, journal, log, index) with no link on the way, and only those so; each must be
+// a regular file, opened without waiting on a pipe or a device put there, and a journal, log or index one the layer
+// made or one of the database's own. Why one is refused is kept for the engineer, and why the system refused one.
 int abreArquivo(const char* caminho, int flags, int modo)
 {
     if (!(flags & O_NOFOLLOW))
         return abreNoSistema(caminho, flags, modo);
-    const int fd = abreNoSistema(caminho, flags | O_NONBLOCK | O_NOCTTY, modo);
+    const DeQuem d = deQuem(caminho);
+    flags |= O_NONBLOCK | O_NOCTTY;
+    std::string ate;
+    bool feito = false;
+    int fd = -1;
+    // A journal, log or index is opened as it is, or made new here: one found there is looked at before it is taken.
+    if (vizinho(d) && (flags & O_CREAT) && !(flags & O_EXCL)) {
+        fd = abreSemLigacoes(caminho, flags & ~O_CREAT, modo, ate);
+        if (fd < 0 && errno == ENOENT) {
+            fd = abreSemLigacoes(caminho, flags | O_EXCL, modo, ate);
+            feito = fd >= 0;
+        }
+    } else
+        fd = abreSemLigacoes(caminho, flags, modo, ate);
     const int erro = errno;
     struct stat st { };
-    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-        return fd;
-    }
     if (fd >= 0) {
+        const std::optional<Recusa> r
+            = fstat(fd, &st) == 0 ? alheio(caminho, st, d, feito) : Recusa {Tipo::NaoComum, caminho};
+        if (!r) {
+            fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+            return fd;
+        }
         close(fd);
-        recusa(Tipo::NaoComum, st.st_mode, sufixo(caminho));
+        recusa(*r);
         errno = ENXIO;
         return -1;
     }
-    if (erro == ELOOP && lstat(caminho, &st) == 0 && S_ISLNK(st.st_mode))
-        recusa(Tipo::NaoComum, st.st_mode, sufixo(caminho));
-    else if (erro == EACCES && lstat(caminho, &st) == 0 && access(caminho, R_OK) != 0)
-        recusa(Tipo::SemLeitura, 0, sufixo(caminho));
+    if (lstat(ate.c_str(), &st) == 0 && (S_ISLNK(st.st_mode) || (ate == caminho && !S_ISREG(st.st_mode))))
+        recusa({Tipo::NaoComum, ate, st.st_mode});
+    else if (erro == EACCES && ate == caminho && lstat(caminho, &st) == 0 && access(caminho, R_OK) != 0)
+        recusa({Tipo::SemLeitura, caminho});
+    else if (primeiraFalha.erro == 0)
+        primeiraFalha = {caminho, erro};
     errno = erro;
-    return fd;
+    return -1;
+}
+
+// The file refused as the engineer knows it, by where it stands to the database at the path, or to the file that
+// database copies: the database itself, what lies beside it, a link on the way to it, or another file, whole.
+QString nomeado(const std::string& recusado, const QString& banco, const QString& copiado)
+{
+    const QString arquivo = QFile::decodeName(QByteArray::fromStdString(recusado));
+    const QString caminho = QDir::cleanPath(QFileInfo(banco).absoluteFilePath());
+    const QString mostrado = copiado.isEmpty() ? banco : copiado;
+    if (arquivo == caminho)
+        return QStringLiteral("O arquivo ") + TrechoDoCaminho(QFileInfo(mostrado).fileName());
+    for (const char* s : ArquivoDestino::Vizinhos)
+        if (arquivo == caminho + QLatin1String(s))
+            return MotivosArquivo::AoLado(mostrado + QLatin1String(s));
+    if (caminho.startsWith(arquivo + u'/'))
+        return QStringLiteral("No caminho do arquivo, ") + TrechoDoCaminho(arquivo);
+    return QStringLiteral("O arquivo ") + TrechoDoCaminho(arquivo);
 }
 
 } // namespace
@@ -209,6 +366,7 @@ bool Instala()
         camada.xOpen = abre;
         camada.xDelete = apaga;
         camada.xAccess = acessa;
+        camada.xFullPathname = nomeCompleto;
         return sqlite3_vfs_register(&camada, 1) == SQLITE_OK;
     }();
     return instalada;
@@ -222,31 +380,40 @@ bool NaCamada(sqlite3* motor)
 
 Recusas::Recusas()
     : inicio(recusadas)
+    , inicioFalhas(falhas)
 {
 }
 
-QString Recusas::Motivo(const QString& banco) const
+QString Recusas::Motivo(const QString& banco, const QString& copiado) const
 {
     if (recusadas == inicio)
         return {};
     const Recusa& r = ultima;
-    const QString oQue = *r.sufixo ? MotivosArquivo::AoLado(banco + QLatin1String(r.sufixo))
-                                   : QStringLiteral("O arquivo ") + TrechoDoCaminho(QFileInfo(banco).fileName());
+    const QString oQue = nomeado(r.caminho, banco, copiado);
     switch (r.tipo) {
     case Tipo::NomeiaOutro:
         return MotivosArquivo::NomeiaOutroArquivo(oQue);
     case Tipo::SemLeitura:
         return MotivosArquivo::SemLeitura(oQue);
+    case Tipo::OutroNome:
+        return MotivosArquivo::OutroNome(oQue, r.nomes);
+    case Tipo::OutroDono:
+        return MotivosArquivo::OutroDono(oQue, r.dono, r.donoDoBanco);
     case Tipo::NaoComum:
         break;
     }
     return MotivosArquivo::NaoComum(r.modo, oQue);
 }
 
-QString Recusas::Explica(const QString& banco, const QString& motivo) const
+QString Recusas::Explica(const QString& banco, const QString& motivo, const QString& copiado) const
 {
-    const QString recusado = motivo.isEmpty() ? QString() : Motivo(banco);
-    return recusado.isEmpty() ? motivo : recusado;
+    if (motivo.isEmpty())
+        return {};
+    if (const QString recusado = Motivo(banco, copiado); !recusado.isEmpty())
+        return recusado;
+    if (falhas == inicioFalhas)
+        return motivo;
+    return MotivosArquivo::NaoAberto(nomeado(ultimaFalha.caminho, banco, copiado), ultimaFalha.erro);
 }
 
 void AoAbrir(std::function<void(const QString&)> passo)

@@ -8,8 +8,10 @@ struct sqlite3;
 
 // The engine's way to the files (its operating-system interface), ours: it forwards to the system's own, except that
 // the engine never opens a file as the list of a change's journals, nor learns that a file a journal names exists,
-// never deletes any file but a database's own journal, log and index, and never opens in the place of one of its files
-// anything but a regular file, without waiting on it. What it refuses becomes the engine's error.
+// never deletes any file but a database's own journal, log and index, never reaches a file through a link anywhere in
+// its name, never opens in the place of one of its files anything but a regular file, without waiting on it, and never
+// opens as a database's journal, log or index a file that has another name or another owner than the database. What it
+// refuses becomes the engine's error.
 namespace CamadaArquivos {
 
 // Makes the layer the engine's default, once, before the first connection; false when the engine has no system
@@ -19,24 +21,29 @@ bool Instala();
 // Whether the connection reaches its files through the layer.
 bool NaCamada(sqlite3* motor);
 
-// What the layer refused the engine on this thread while the object lives.
+// What the layer refused the engine on this thread while the object lives, and why the system would not open a file
+// the engine could not do without.
 class Recusas {
 public:
     Recusas();
-    // Why the engine could not go on, what it was refused named as beside the database at the path: the journal whose
-    // record names another file, or what lies in the place of the database, its journal, log or index; empty when
-    // nothing was refused.
-    QString Motivo(const QString& banco) const;
-    // Why the engine failed, the failure's own reason given: said as Motivo says it when the layer refused something.
-    // No reason, no failure: empty stays empty.
-    QString Explica(const QString& banco, const QString& motivo) const;
+    // Why the engine could not go on, the file refused named as it stands to the database at the path: the database,
+    // what lies beside it (its journal, log or index), a link on the way to it, or another file by its whole path;
+    // empty when nothing was refused. What lies beside a private copy is named as beside the file it copies, when
+    // given.
+    QString Motivo(const QString& banco, const QString& copiado = QString()) const;
+    // Why the engine failed, the failure's own reason given: said as Motivo says it when the layer refused something,
+    // else with the system's reason when it would not open a file the engine needed. No reason, no failure: empty
+    // stays empty.
+    QString Explica(const QString& banco, const QString& motivo, const QString& copiado = QString()) const;
 
 private:
     quint64 inicio;
+    quint64 inicioFalhas;
 };
 
-// Given, runs each time the engine is about to open a database through the layer, with its path: there a test acts as
-// another program would at that moment. Empty, nothing runs.
+// Given, runs each time the engine is about to open a database through the layer, with its name as the engine was
+// given it, before the engine makes it a full path: there a test acts as another program would at that moment. Empty,
+// nothing runs.
 void AoAbrir(std::function<void(const QString&)> passo);
 
 } // namespace CamadaArquivos

@@ -120,7 +120,7 @@ QString desfaz(const QString& caminho, const QString& copia, ConexaoLimitada::Or
         f = MotivosArquivo::NaoLido();
     else if (QSqlQuery q(banco); !q.exec(QStringLiteral("PRAGMA schema_version")) || !q.next())
         f = MotivosArquivo::Motivo(q.lastError());
-    return recusas.Explica(caminho, f);
+    return recusas.Explica(copia, f, caminho);
 }
 
 // Whether a program uses the file in the engine's log mode now: the engine of each one holds a lock on the log's index
@@ -206,8 +206,9 @@ public:
     // through a log and its index, and makes them where they do not both lie beside the file already; made by this
     // connection, they would stay there. Where they lie with no program using them, left by one that ended, the engine
     // would rebuild the index: the bytes are copied then too, the log with them. The watch begins before anything is
-    // looked at.
-    TravaDeLeitura(const QString& caminho, ConexaoLimitada::Orcamento* orcamento)
+    // looked at; given, the step runs once the log is watched.
+    TravaDeLeitura(
+        const QString& caminho, ConexaoLimitada::Orcamento* orcamento, const std::function<void(Momento)>& passo)
         : caminho(caminho)
         , vigia(caminho)
     {
@@ -225,6 +226,8 @@ public:
         // The log looked at once, once watched: another program's may come and go meanwhile.
         const QString caminhoLog = caminho + QStringLiteral("-wal");
         logVigiado = vigia.Tambem(caminhoLog);
+        if (passo)
+            passo(Momento::LogVigiado);
         struct stat log { };
         const bool comLog = stat(QFile::encodeName(caminhoLog).constData(), &log) == 0;
         modoLog = (cabeca.size() >= 20 && cabeca[18] == 2) || comLog;
@@ -305,7 +308,7 @@ bool grava(const QString& nome, const QByteArray& conteudo)
 } // namespace
 
 ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, ConexaoLimitada::Orcamento* orcamento,
-    const std::function<void()>& depoisDoArquivo)
+    const std::function<void(Momento)>& passo)
 {
     const QString copia = pasta.filePath(QStringLiteral("projeto.dts"));
     QString f = ArquivoDestino::VizinhoNaoComum(caminho);
@@ -316,7 +319,7 @@ ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, Conex
     const QString caminhoDiario = caminho + QStringLiteral("-journal");
     {
         const CamadaArquivos::Recusas recusas;
-        const TravaDeLeitura trava(caminho, orcamento);
+        const TravaDeLeitura trava(caminho, orcamento, passo);
         // What the engine was refused beside the file is named, not taken for another program's work.
         if (const QString recusado = recusas.Motivo(caminho); !recusado.isEmpty())
             return {qint16(QFileDevice::OpenError), recusado, copia};
@@ -326,8 +329,8 @@ ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, Conex
         if (bytes.isEmpty()) {
             // Its descriptor closed, the lock goes with it: the bytes are all read by then.
             f = leBytes(caminho, bytes);
-            if (depoisDoArquivo)
-                depoisDoArquivo();
+            if (passo)
+                passo(Momento::ArquivoLido);
             if (f.isEmpty() && QFileInfo(caminhoLog).isFile())
                 f = leBytes(caminhoLog, log);
             if (f.isEmpty() && !trava.travada && QFileInfo(caminhoDiario).isFile())

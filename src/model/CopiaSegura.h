@@ -12,15 +12,19 @@ class QTemporaryDir;
 // meanwhile cannot reach the reading.
 namespace CopiaSegura {
 
+// The moments of a copy at which a test acts as another program would meanwhile: the log is watched (before it is
+// looked at), or the bytes of a file copied without the engine's read transaction are read (before those of its log
+// and journal).
+enum class Momento { LogVigiado, ArquivoLido };
+
 // Copies the regular file at the path into the folder, with the change another program left unfinished
 // undone as the engine would undo it; anything beside the file that the engine may not open is refused before the
 // engine looks, and a journal whose record names another file when the engine, in the copy, is refused that file. A
 // file copied without the engine's read transaction (one in log mode that no program uses now, one the engine cannot
 // open) that another program changed meanwhile, or may have, is refused as in use. The result names the copy; its
-// number and text say why there is none. Given, the step runs once the bytes of a file copied so are read, before those
-// of its log and journal: there a test acts as another program would meanwhile.
+// number and text say why there is none. Given, the step runs at each moment.
 ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, ConexaoLimitada::Orcamento* orcamento,
-    const std::function<void()>& depoisDoArquivo = {});
+    const std::function<void(Momento)>& passo = {});
 
 // The file, its log and its journal as the system describes them now: another program's write into any of them
 // changes the mark, though not always one in the same tick of the system's clock.

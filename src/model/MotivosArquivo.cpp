@@ -2,14 +2,18 @@
 
 #include "platform/Mensagens.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 
 #include <cerrno>
 #include <cstring>
+#include <pwd.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace MotivosArquivo {
 namespace {
@@ -20,6 +24,17 @@ const char* const SemPermissao = "Sem permissão de acesso.";
 const char* const ErroNoDisco = "Erro de leitura ou gravação no disco.";
 
 } // namespace
+
+QString Usuario(uid_t uid)
+{
+    const long sugerido = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> area(sugerido > 0 ? size_t(sugerido) : size_t(16384));
+    struct passwd conta { };
+    struct passwd* achada = nullptr;
+    if (getpwuid_r(uid, &conta, area.data(), area.size(), &achada) == 0 && achada)
+        return Trecho(QFile::decodeName(achada->pw_name));
+    return QString::number(uid);
+}
 
 QString NaoEProjeto()
 {
@@ -60,7 +75,7 @@ QString NaoComum(unsigned modo, const QString& oQue)
     if (S_ISCHR(modo) || S_ISBLK(modo))
         return oQue + QStringLiteral(" é um dispositivo, não um arquivo comum.");
     if (S_ISLNK(modo))
-        return oQue + QStringLiteral(" é um link, que o banco de dados não segue.");
+        return oQue + QStringLiteral(" é uma ligação, que o banco de dados não segue.");
     return oQue + QStringLiteral(" não é um arquivo comum.");
 }
 
@@ -76,6 +91,28 @@ QString NomeiaOutroArquivo(const QString& oQue)
             " é o diário de uma alteração em vários bancos de dados e nomeia outro arquivo, que o "
             "Tessarindo não abre nem apaga. Termine essa alteração abrindo o projeto no programa que a fez, "
             "ou apague o diário se nenhum programa a fez; depois tente de novo.");
+}
+
+QString OutroNome(const QString& oQue, quint64 nomes)
+{
+    return oQue
+        + QStringLiteral(" é mais um nome (uma ligação física) de um arquivo que tem %1 nomes, e o banco de dados não "
+                         "grava num arquivo que outros nomes alcançam. Apague esse nome, que o arquivo continua com os "
+                         "outros, e tente de novo.")
+              .arg(nomes);
+}
+
+QString OutroDono(const QString& oQue, uid_t dono, uid_t donoDoBanco)
+{
+    return oQue
+        + QStringLiteral(" pertence ao usuário %1, e não ao dono do arquivo, o usuário %2: o banco de dados só usa ao "
+                         "lado de um arquivo o que é do dono dele. Se nenhum programa o usa, apague-o e tente de novo.")
+              .arg(Usuario(dono), Usuario(donoDoBanco));
+}
+
+QString NaoAberto(const QString& oQue, int erro)
+{
+    return oQue + QStringLiteral(" não pôde ser aberto. ") + Motivo(erro);
 }
 
 QString AoLado(const QString& vizinho)

@@ -1,11 +1,15 @@
 #pragma once
 #include <QString>
 
+#include <sys/types.h>
+
 class QSqlError;
 
 // Why a file could not be read or written, said as the engineer would understand it.
 namespace MotivosArquivo {
 
+// A user by the name the system knows it by, quoted as any text from outside, else by its number.
+QString Usuario(uid_t uid);
 QString NaoEProjeto();
 QString NaoEBanco();
 QString Danificado();
@@ -21,6 +25,13 @@ QString SemLeitura(const QString& oQue = QStringLiteral("O arquivo"));
 // The journal named holds a change over several databases, and with it the name of another file; and what the engineer
 // can do.
 QString NomeiaOutroArquivo(const QString& oQue);
+// The file named is one of the names of a file that has more (a hard link): what the engine writes there reaches the
+// file by its other names too.
+QString OutroNome(const QString& oQue, quint64 nomes);
+// The file named, beside a database, belongs to another user than the database's owner.
+QString OutroDono(const QString& oQue, uid_t dono, uid_t donoDoBanco);
+// The system would not open the file named, for the reason its error number gives.
+QString NaoAberto(const QString& oQue, int erro);
 // The file beside another, the one a message speaks of, named.
 QString AoLado(const QString& vizinho);
 // What another program put, named, beside the copy Save wrote to take the place of the file, while it wrote it.

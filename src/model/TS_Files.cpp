@@ -1,6 +1,8 @@
 #include "model/TS_Files.h"
 
 #include "controls/Util.h"
+#include "model/ArquivoDestino.h"
+#include "model/CamadaArquivos.h"
 #include "model/CamposLegenda.h"
 #include "model/ConexaoLimitada.h"
 #include "model/MotivosArquivo.h"
@@ -13,6 +15,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <cerrno>
+#include <unistd.h>
 #include <utility>
 
 namespace TS_Files {
@@ -202,15 +206,17 @@ QString ListaDeCampos(const Tabela& tabela, const QStringList& extras)
 
 ResultadoArquivo CriaBancoProjeto(const QString& caminho)
 {
-    ResultadoArquivo r {0, QString(), caminho};
+    // A folder, a pipe or a device in the place of the file is named, and stays.
+    if (const ArquivoDestino::Destino d(caminho); !d.Recusa().isEmpty())
+        return {qint16(QFileDevice::OpenError), d.Recusa(), caminho};
     const QFileInfo info(caminho);
-    if (info.isFile() && info.fileName() == Util::NomeArquivo(caminho)) {
-        QFile antigo(caminho);
-        if (!antigo.remove())
-            return {qint16(antigo.error()), antigo.errorString(), caminho};
-    }
+    if (info.isFile() && info.fileName() == Util::NomeArquivo(caminho)
+        && unlink(QFile::encodeName(caminho).constData()) != 0)
+        return {qint16(QFileDevice::RemoveError), MotivosArquivo::Motivo(errno), caminho};
     if (QFileInfo::exists(caminho))
         return {qint16(QFileDevice::OpenError), QStringLiteral("O arquivo já existe."), caminho};
+    const CamadaArquivos::Recusas recusas;
+    ResultadoArquivo r {0, QString(), caminho};
     {
         QSqlDatabase banco = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(ConexaoCriacao));
         banco.setDatabaseName(caminho);
@@ -224,8 +230,9 @@ ResultadoArquivo CriaBancoProjeto(const QString& caminho)
                     r = ErroSql(q.lastError(), caminho);
                     break;
                 }
-            if (r.Numero == 0 && !banco.commit())
-                r = ErroSql(banco.lastError(), caminho);
+            // The driver's commit keeps the engine's text, not its number: a full disk would not be told as one.
+            if (r.Numero == 0 && !q.exec(QStringLiteral("COMMIT")))
+                r = ErroSql(q.lastError(), caminho);
             banco.close();
         }
     }
@@ -233,6 +240,7 @@ ResultadoArquivo CriaBancoProjeto(const QString& caminho)
     // Nothing half built stays behind.
     if (r.Numero != 0)
         QFile::remove(caminho);
+    r.Descricao = recusas.Explica(caminho, r.Descricao);
     return r;
 }
 
@@ -241,6 +249,7 @@ ResultadoArquivo AbreBancoProjeto(const QString& caminho)
     FechaBancoProjeto();
     CamposRecusados.clear();
     RecusaAvisada = false;
+    const CamadaArquivos::Recusas recusas;
     QSqlDatabase banco = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(ConexaoProjeto));
     banco.setDatabaseName(caminho);
     ResultadoArquivo r {0, QString(), caminho};
@@ -251,6 +260,7 @@ ResultadoArquivo AbreBancoProjeto(const QString& caminho)
     if (r.Numero != 0) {
         banco = QSqlDatabase();
         QSqlDatabase::removeDatabase(QLatin1String(ConexaoProjeto));
+        r.Descricao = recusas.Explica(caminho, r.Descricao);
         return r;
     }
     BancoProjeto = banco;

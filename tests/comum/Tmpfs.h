@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -39,14 +40,16 @@ public:
     bool Montado() const { return montado; }
     QString Erro() const { return erro; }
 
-    // Writes a filler file until not one more byte fits.
-    void Enche() const
+    // Writes a filler file until not one more byte fits, then gives back the bytes asked to be left free.
+    void Enche(off_t livres = 0) const
     {
         const int fd = open(QFile::encodeName(QDir(pasta).filePath(QStringLiteral(".enchimento"))).constData(),
             O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const QByteArray bloco(4096, 'x');
         while (write(fd, bloco.constData(), bloco.size()) > 0) { }
         while (write(fd, "x", 1) > 0) { }
+        if (livres > 0)
+            (void)!ftruncate(fd, std::max<off_t>(0, lseek(fd, 0, SEEK_END) - livres));
         close(fd);
     }
 

@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -41,6 +42,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
@@ -112,6 +114,22 @@ TEST(BancoCargas, DiarioQueNomeiaOutroArquivoENomeado)
     EXPECT_EQ(e.texto.toStdString(),
         MotivosArquivo::NomeiaOutroArquivo(QStringLiteral("Ao lado do arquivo, Cargas.mdb-journal")).toStdString());
     EXPECT_EQ(LeBytes(notas).toStdString(), "Vigas a conferir.\n");
+}
+
+// A loads database of another owner (the administrator who installed the program) takes a record: the journal the
+// engine makes beside it is its own, not one another user left there, and goes at the commit.
+TEST(BancoCargas, BancoDeOutroDonoRecebeORegistro)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "o outro dono é dado por root";
+    criaCargas({{QStringLiteral("PISO"), 80}});
+    ASSERT_EQ(chown(QFile::encodeName(caminhoCargas()).constData(), 65534, 65534), 0);
+    BancoCargas dados;
+    ASSERT_EQ(dados.Abre(caminhoCargas(), QStringLiteral("Revestimento")).numero, 0);
+    EXPECT_EQ(dados.Adiciona(QStringLiteral("CERÂMICA"), 50).texto.toStdString(), "");
+    ASSERT_EQ(dados.Requery().numero, 0);
+    EXPECT_EQ(dados.RecordCount(), 2);
+    EXPECT_FALSE(QFileInfo::exists(caminhoCargas() + QStringLiteral("-journal")));
 }
 
 TEST(BancoCargas, DescricoesIguaisEmQualquerCaixaEComApostrofo)

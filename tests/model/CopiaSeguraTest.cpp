@@ -54,11 +54,11 @@ bool CriaBanco(const QString& arquivo, const char* modo)
 
 // The two values a state sets, as the private copy holds them; the reason when there is no copy. The step runs as
 // the copy gives it.
-QString Valores(const QString& arquivo, const std::function<void()>& depoisDoArquivo = {})
+QString Valores(const QString& arquivo, const std::function<void(CopiaSegura::Momento)>& passo = {})
 {
     const QTemporaryDir pasta;
     ConexaoLimitada::Orcamento orcamento;
-    const ResultadoArquivo r = CopiaSegura::Copia(arquivo, pasta, &orcamento, depoisDoArquivo);
+    const ResultadoArquivo r = CopiaSegura::Copia(arquivo, pasta, &orcamento, passo);
     if (r.Numero != 0)
         return r.Descricao;
     QString v;
@@ -307,7 +307,8 @@ TEST(CopiaSegura, DuasInstanciasLendoAoMesmoTempoNaoDeixamNadaAoLado)
 // Another program acts between the reading of a file's bytes and of those beside it, the file copied without the
 // engine's read transaction: its write into the file or into a log a crash left, its index beside a file in log mode,
 // or its log beside an index that was left alone, is told as the file in use, never read as a state; a journal a crash
-// left that comes to name another file is refused, naming it, and the file it names stays.
+// left that comes to name another file is refused, naming it, and the file it names stays. So is a log and its index
+// that a program left, crashing, between the watch on the log and the look at it: the log was never watched.
 TEST(CopiaSegura, OutroProgramaEntreAsLeiturasDosBytes)
 {
     const QTemporaryDir pasta;
@@ -319,6 +320,8 @@ TEST(CopiaSegura, OutroProgramaEntreAsLeiturasDosBytes)
         const char* durante; // what another program does between the readings, staying there
         QString motivo;
         bool indiceSozinho = false; // an index no program keeps lies beside the file before the copy
+        CopiaSegura::Momento quando = CopiaSegura::Momento::ArquivoLido;
+        bool cai = false; // the other program crashes as soon as it has done it
     };
     const Caso casos[] = {
         // In exclusive mode the other program keeps its index in memory: only its write into the file tells.
@@ -333,6 +336,8 @@ TEST(CopiaSegura, OutroProgramaEntreAsLeiturasDosBytes)
             "PRAGMA wal_autocheckpoint = 0; UPDATE a SET v = 3", MotivosArquivo::EmUso()},
         {"DELETE", "PRAGMA cache_size = 1; BEGIN; UPDATE meio SET x = randomblob(500); UPDATE a SET v = 2", nullptr,
             MotivosArquivo::NomeiaOutroArquivo(QStringLiteral("Ao lado do arquivo, obra.dts-journal"))},
+        {"WAL", nullptr, "PRAGMA wal_autocheckpoint = 0; UPDATE a SET v = 2", MotivosArquivo::EmUso(), false,
+            CopiaSegura::Momento::LogVigiado, true},
     };
     int n = 0;
     for (const Caso& c : casos) {
@@ -350,11 +355,17 @@ TEST(CopiaSegura, OutroProgramaEntreAsLeiturasDosBytes)
         const QString diario = arquivo + QStringLiteral("-journal");
         pid_t outro = 0;
         EXPECT_EQ(Valores(arquivo,
-                      [&] {
+                      [&](CopiaSegura::Momento m) {
+                          if (m != c.quando)
+                              return;
                           if (c.durante)
                               outro = OutroPrograma(arquivo, c.durante);
                           else
                               GravaBytes(diario, LeBytes(diario) + RegistroDeVariosBancos(notas));
+                          if (c.cai && outro > 0) {
+                              Para(outro);
+                              outro = 0;
+                          }
                       })
                       .toStdString(),
             c.motivo.toStdString());
@@ -374,7 +385,7 @@ TEST(CopiaSegura, LigacaoNoLugarDoArquivoNaoESeguida)
                   ligacao = pasta.filePath(QStringLiteral("l.dts"));
     ASSERT_TRUE(CriaBanco(banco, "DELETE") && QFile::link(banco, ligacao));
     EXPECT_EQ(Valores(banco).toStdString(), "1/1");
-    EXPECT_EQ(Valores(ligacao).toStdString(), "O caminho é um link, que o banco de dados não segue.");
+    EXPECT_EQ(Valores(ligacao).toStdString(), "O caminho é uma ligação, que o banco de dados não segue.");
 }
 
 // The path is checked as it is opened: a pipe put in the place of the file never holds the copy up waiting for

@@ -7,6 +7,7 @@
 #include "comum/Tmpfs.h"
 #include "controls/ui/BotaoImagem.h"
 #include "geometry/ui/ESTGEOMET.h"
+#include "loads/BancoCargas.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ArquivoDestino.h"
 #include "model/ArquivoProjeto.h"
@@ -46,6 +47,7 @@
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -117,6 +119,16 @@ QByteArray Bytes(const QString& caminho)
 {
     QFile f(caminho);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Runs the statements on the file through a connection of its own.
+bool Executa(const QString& arquivo, const std::string& sql)
+{
+    sqlite3* b = nullptr;
+    const bool ok = sqlite3_open(QFile::encodeName(arquivo).constData(), &b) == SQLITE_OK
+        && sqlite3_exec(b, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(b);
+    return ok;
 }
 
 struct Contagem {
@@ -458,8 +470,8 @@ TEST_F(ArquivosDanificados, VizinhoQueNaoEArquivoComumENomeadoEDeixado)
         {"-wal", Pasta, "é uma pasta, não um arquivo."},
         {"-journal", LinkParaPipe, "é um pipe, não um arquivo comum."},
         {"-shm", Pipe, "é um pipe, não um arquivo comum.", true},
-        {"-journal", LinkParaArquivo, "é um link, que o banco de dados não segue."},
-        {"-wal", LinkParaArquivo, "é um link, que o banco de dados não segue."},
+        {"-journal", LinkParaArquivo, "é uma ligação, que o banco de dados não segue."},
+        {"-wal", LinkParaArquivo, "é uma ligação, que o banco de dados não segue."},
         {"-journal", Ilegivel, "não pode ser lido: sem permissão de leitura."},
         {"-wal", Ilegivel, "não pode ser lido: sem permissão de leitura."},
     };
@@ -572,78 +584,142 @@ public:
     AoAbrir& operator=(const AoAbrir&) = delete;
 };
 
+// The project at the path saved, else opened, through the windows, the messages shown before cleared: whether it saved.
+bool AbreOuSalva(const QString& obra, bool salvar)
+{
+    Roteiro().caixas.clear();
+    if (salvar)
+        return Projetos::SalvaEm(obra);
+    Abre(obra);
+    return false;
+}
+
+// How Save, else Open, of the path begins its message, before the reason.
+QString NaoFoiPossivel(const QString& obra, bool salvar)
+{
+    return (salvar ? QStringLiteral("Não foi possível salvar o projeto em ")
+                   : QStringLiteral("Não foi possível abrir o projeto "))
+        + obra + QStringLiteral(".") + QChar(13);
+}
+
+// A copy of the project as obra.dts in a folder of its own that every user may write; empty when it cannot be made.
+QString CopiaEmPastaComum(const QString& projeto, const QString& pasta)
+{
+    const QString obra = pasta + QStringLiteral("/obra.dts");
+    const bool feita
+        = QDir().mkpath(pasta) && chmod(QFile::encodeName(pasta).constData(), 0777) == 0 && QFile::copy(projeto, obra);
+    return feita ? obra : QString();
+}
+
 // Another user who may write in the project's folder acts the moment the engine opens a file, past every check made
 // before: beside the project Open reads or Save replaces, or beside the copy Save writes there and reads back, the user
-// puts a journal naming the engineer's notes, or a pipe; or puts a pipe in the place of the copy. Nothing waits on the
-// pipe; each road refuses, naming what lies there, reports nothing as saved, and the notes and the project stay as they
-// were.
+// puts a journal naming the engineer's notes, a pipe, or a link to the notes; or puts in the place of the copy a pipe,
+// or a link to an empty file of the engineer's. Nothing waits on the pipe, nothing is reached through a link; each road
+// refuses, naming what lies there, reports nothing as saved, and the engineer's files and the project stay as they
+// were. A link of the engineer's own to the project is still followed.
 TEST_F(ArquivosDanificados, OutroUsuarioAgeQuandoOMotorAbreOArquivo)
 {
     ComLocale l(LocaleVirgula());
     const QString notas = Arquivo(QStringLiteral("notas.txt"));
     const QString bom = SalvaComNotas(Arquivo(QStringLiteral("bom.dts")), notas);
     ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
-    enum Acao { Diario, PipeNoDiario, PipeNoLugar };
+    const QString vazio = Arquivo(QStringLiteral("privada/vazio.txt"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(vazio).path()));
+    ASSERT_EQ(chmod(QFile::encodeName(QFileInfo(vazio).path()).constData(), 0700), 0);
+    GravaBytes(vazio, QByteArray());
+    enum Acao { Diario, Pipe, Ligacao };
     struct Caso {
         const char* nome;
         bool salvar; // else Open
         bool copia; // at the copy Save writes, else at the project
+        bool noLugar; // in the place of the file opened, else of its journal
         Acao acao;
+        const char* motivo; // for what lies there
     };
+    const char* const pipe = " é um pipe, não um arquivo comum.";
+    const char* const ligacao = " é uma ligação, que o banco de dados não segue.";
     const Caso casos[] = {
-        {"abrir", false, false, Diario},
-        {"abrir, um pipe ao lado do projeto", false, false, PipeNoDiario},
-        {"salvar sobre o projeto", true, false, Diario},
-        {"salvar, ao lado da cópia", true, true, Diario},
-        {"salvar, um pipe ao lado da cópia", true, true, PipeNoDiario},
-        {"salvar, um pipe no lugar da cópia", true, true, PipeNoLugar},
+        {"abrir", false, false, false, Diario, nullptr},
+        {"abrir, um pipe ao lado do projeto", false, false, false, Pipe, pipe},
+        {"abrir, uma ligação ao lado do projeto", false, false, false, Ligacao, ligacao},
+        {"salvar sobre o projeto", true, false, false, Diario, nullptr},
+        {"salvar, ao lado da cópia", true, true, false, Diario, nullptr},
+        {"salvar, um pipe ao lado da cópia", true, true, false, Pipe, pipe},
+        {"salvar, uma ligação ao lado da cópia", true, true, false, Ligacao, ligacao},
+        {"salvar, um pipe no lugar da cópia", true, true, true, Pipe, pipe},
+        {"salvar, uma ligação no lugar da cópia", true, true, true, Ligacao, ligacao},
     };
     int n = 0;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        const QString pasta = Arquivo(QStringLiteral("caso%1").arg(++n));
-        ASSERT_TRUE(QDir().mkpath(pasta));
-        const QString obra = pasta + QStringLiteral("/obra.dts");
-        ASSERT_TRUE(QFile::copy(bom, obra));
+        const QString obra = CopiaEmPastaComum(bom, Arquivo(QStringLiteral("caso%1").arg(++n)));
+        ASSERT_FALSE(obra.isEmpty());
         const QByteArray bytes = Bytes(obra);
         QString aberto;
         const AoAbrir outroUsuario([&](const QString& arquivo) {
             if (c.copia ? !arquivo.startsWith(obra + u'.') : arquivo != obra)
                 return;
             aberto = arquivo;
-            const QString alvo = c.acao == PipeNoLugar ? arquivo : arquivo + QStringLiteral("-journal");
+            const QString alvo = c.noLugar ? arquivo : arquivo + QStringLiteral("-journal");
+            const QByteArray nome = QFile::encodeName(alvo);
             if (c.acao == Diario) {
                 GravaBytes(alvo, DiarioDeVariosBancos(notas));
-            } else if (!QFileInfo(alvo).exists() || QFileInfo(alvo).isFile()) {
+            } else if (c.acao == Pipe && (!QFileInfo(alvo).exists() || QFileInfo(alvo).isFile())) {
                 QFile::remove(alvo);
-                ASSERT_EQ(mkfifo(QFile::encodeName(alvo).constData(), 0644), 0);
+                ASSERT_EQ(mkfifo(nome.constData(), 0644), 0);
+            } else if (c.acao == Ligacao && !QFileInfo(alvo).isSymLink()) {
+                QFile::remove(alvo);
+                ASSERT_TRUE(QFile::link(c.noLugar ? vazio : notas, alvo));
+                ASSERT_EQ(lchown(nome.constData(), 65534, 65534), 0);
             }
         });
         EXPECT_TRUE(NoPrazo(
             [&] {
-                Roteiro().caixas.clear();
-                bool feito = false;
-                if (c.salvar)
-                    feito = Projetos::SalvaEm(obra);
-                else
-                    Abre(obra);
+                const bool feito = AbreOuSalva(obra, c.salvar);
                 const QString nome = QFileInfo(aberto).fileName();
-                const QString esperada = (c.salvar ? QStringLiteral("Não foi possível salvar o projeto em ")
-                                                   : QStringLiteral("Não foi possível abrir o projeto "))
-                    + obra + QStringLiteral(".") + QChar(13)
-                    + (c.acao == Diario              ? NomeiaOutro(nome + QStringLiteral("-journal"))
-                            : c.acao == PipeNoDiario ? QStringLiteral("Ao lado do arquivo, ") + nome
-                                + QStringLiteral("-journal é um pipe, não um arquivo comum.")
-                                                     : QStringLiteral("O arquivo ") + nome
-                                + QStringLiteral(" é um pipe, não um arquivo comum."));
+                const QString esperada = NaoFoiPossivel(obra, c.salvar)
+                    + (c.acao == Diario ? NomeiaOutro(nome + QStringLiteral("-journal"))
+                            : c.noLugar ? QStringLiteral("O arquivo ") + nome + QString::fromUtf8(c.motivo)
+                                        : QStringLiteral("Ao lado do arquivo, ") + nome + QStringLiteral("-journal")
+                                + QString::fromUtf8(c.motivo));
                 EXPECT_EQ(Criticas().join(u'\n').toStdString(), esperada.toStdString());
                 EXPECT_EQ(Projetos::Arquivo(), bom);
                 return !feito && Criticas() == QStringList {esperada} && Projetos::Arquivo() == bom;
             },
             20));
         EXPECT_EQ(Bytes(notas).toStdString(), "Vigas a conferir.\n");
+        EXPECT_EQ(Bytes(vazio).toStdString(), "");
+        struct stat st { };
+        EXPECT_TRUE(stat(QFile::encodeName(vazio).constData(), &st) == 0 && st.st_uid == geteuid());
         EXPECT_TRUE(Bytes(obra) == bytes);
     }
+
+    // A link the engineer made to the project from another folder is followed, by Open and by Save.
+    const QString atalho = Arquivo(QStringLiteral("atalhos/obra.dts"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(atalho).path()) && QFile::link(bom, atalho));
+    Roteiro().caixas.clear();
+    Abre(atalho);
+    EXPECT_TRUE(Projetos::SalvaEm(atalho));
+    EXPECT_EQ(Criticas(), QStringList());
+    EXPECT_EQ(Projetos::Arquivo(), atalho);
+    EXPECT_TRUE(QFileInfo(atalho).isSymLink());
+}
+
+// The project's title typed in the title block and confirmed, the working database receiving it: the messages shown.
+QString DigitaTitulo()
+{
+    Roteiro().caixas.clear();
+    ESTLEGENDA* legenda = Janela<ESTLEGENDA>();
+    legenda->tsESTPROJ->setText(QStringLiteral("Edifício Aurora"));
+    legenda->Command1_Click();
+    return Criticas().join(u'\n');
+}
+
+// How the working database at the path begins its message on a value it did not store, before the reason.
+QString NaoGuardou(const QString& trabalho)
+{
+    return QStringLiteral("O banco de dados do projeto ") + trabalho + QStringLiteral(" não guardou o valor digitado.")
+        + QChar(13);
 }
 
 // What lies in a folder, each entry.
@@ -888,14 +964,8 @@ TEST_F(ArquivosDanificados, DiarioAoLadoDoBancoDeTrabalhoERecusado)
     const QString trabalho = QDir(DiretorioPrograma()).filePath(QStringLiteral("new.dts"));
     const QByteArray diario = DiarioDeVariosBancos(notas);
     GravaBytes(trabalho + QStringLiteral("-journal"), diario);
-    Roteiro().caixas.clear();
-    ESTLEGENDA* legenda = Janela<ESTLEGENDA>();
-    legenda->tsESTPROJ->setText(QStringLiteral("Edifício Aurora"));
-    legenda->Command1_Click();
-    EXPECT_EQ(Criticas().join(u'\n').toStdString(),
-        (QStringLiteral("O banco de dados do projeto ") + trabalho + QStringLiteral(" não guardou o valor digitado.")
-            + QChar(13) + NomeiaOutro(QStringLiteral("new.dts-journal")))
-            .toStdString());
+    EXPECT_EQ(DigitaTitulo().toStdString(),
+        (NaoGuardou(trabalho) + NomeiaOutro(QStringLiteral("new.dts-journal"))).toStdString());
     EXPECT_EQ(Bytes(notas).toStdString(), "Vigas a conferir.\n");
     EXPECT_TRUE(Bytes(trabalho + QStringLiteral("-journal")) == diario);
     Roteiro().caixas.clear();
@@ -905,6 +975,315 @@ TEST_F(ArquivosDanificados, DiarioAoLadoDoBancoDeTrabalhoERecusado)
         QStringList {QStringLiteral("O projeto não foi salvo: o banco de dados do projeto não guardou todos os valores "
                                     "digitados.")});
     EXPECT_FALSE(QFileInfo::exists(obra));
+}
+
+// The owner of the file at the path itself, not of what a link there leads to.
+uid_t Dono(const QString& caminho)
+{
+    struct stat st { };
+    return lstat(QFile::encodeName(caminho).constData(), &st) == 0 ? st.st_uid : uid_t(-1);
+}
+
+// What the engineer keeps in a file that another user may write, and how Open and Save say that a journal or a log is
+// another name of it, or belongs to another user than the project.
+const QByteArray Segredo = "Senha do cofre: 4815-1623-42";
+QString SegundoNome(int nomes = 2)
+{
+    return QStringLiteral(
+        " é mais um nome (uma ligação física) de um arquivo que tem %1 nomes, e o banco de dados não "
+        "grava num arquivo que outros nomes alcançam. Apague esse nome, que o arquivo continua com os "
+        "outros, e tente de novo.")
+        .arg(nomes);
+}
+QString DeOutroDono(const char* dono, const char* donoDoProjeto)
+{
+    return QStringLiteral(
+        " pertence ao usuário %1, e não ao dono do arquivo, o usuário %2: o banco de dados só usa ao "
+        "lado de um arquivo o que é do dono dele. Se nenhum programa o usa, apague-o e tente de novo.")
+        .arg(QString::fromLatin1(dono), QString::fromLatin1(donoDoProjeto));
+}
+
+// Another user (nobody) who may write in the project's folder puts beside the project, as its journal or its log, a
+// second name of a file of the engineer's (root's) that the user may write, or a file of the user's own; or, the
+// project being the user's, puts the engineer's file there. The engine, run by root, would write into that file,
+// truncate it, remove it or give it the project's owner: Open and Save refuse before it does, naming what lies there,
+// report nothing as saved, and the file keeps its bytes and its owner.
+TEST_F(ArquivosDanificados, SegundoNomeOuOutroDonoAoLadoDoProjetoERecusado)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "o outro usuário é feito por root";
+    ComLocale l(LocaleVirgula());
+    Principal();
+    const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
+    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
+    ASSERT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0755), 0);
+    enum Vizinho { SegundoNomeDoEngenheiro, DoOutroUsuario, DoEngenheiroAoLadoDoOutro };
+    struct Caso {
+        const char* nome;
+        bool salvar; // else Open
+        const char* sufixo;
+        Vizinho vizinho;
+        QString motivo;
+    };
+    const Caso casos[] = {
+        {"abrir, segundo nome no diário", false, "-journal", SegundoNomeDoEngenheiro, SegundoNome()},
+        {"salvar, segundo nome no diário", true, "-journal", SegundoNomeDoEngenheiro, SegundoNome()},
+        {"salvar, segundo nome no log", true, "-wal", SegundoNomeDoEngenheiro, SegundoNome()},
+        {"abrir, diário do outro usuário", false, "-journal", DoOutroUsuario, DeOutroDono("nobody", "root")},
+        {"salvar, diário do outro usuário", true, "-journal", DoOutroUsuario, DeOutroDono("nobody", "root")},
+        {"salvar, log do outro usuário", true, "-wal", DoOutroUsuario, DeOutroDono("nobody", "root")},
+        {"salvar o projeto do outro usuário, o arquivo do engenheiro no diário", true, "-journal",
+            DoEngenheiroAoLadoDoOutro, DeOutroDono("root", "nobody")},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString caso = Arquivo(QStringLiteral("caso%1").arg(++n));
+        const QString obra = CopiaEmPastaComum(bom, caso);
+        ASSERT_FALSE(obra.isEmpty());
+        const QString vizinho = obra + QLatin1String(c.sufixo);
+        // The file the engine must not touch: the engineer's, reached by its second name, or the one lying there.
+        QString arquivo = vizinho;
+        if (c.vizinho == SegundoNomeDoEngenheiro) {
+            arquivo = caso + QStringLiteral(".txt");
+            GravaBytes(arquivo, Segredo);
+            ASSERT_EQ(chmod(QFile::encodeName(arquivo).constData(), 0666), 0);
+            ASSERT_TRUE(ComoUsuarioComum([&] {
+                return link(QFile::encodeName(arquivo).constData(), QFile::encodeName(vizinho).constData()) == 0;
+            }));
+        } else if (c.vizinho == DoOutroUsuario) {
+            ASSERT_TRUE(ComoUsuarioComum([&] {
+                QFile f(vizinho);
+                return f.open(QIODevice::WriteOnly) && f.write(Segredo) == Segredo.size();
+            }));
+        } else {
+            GravaBytes(vizinho, Segredo);
+            ASSERT_EQ(chown(QFile::encodeName(obra).constData(), 65534, 65534), 0);
+        }
+        const uid_t dono = Dono(arquivo), donoDaObra = Dono(obra);
+        const QByteArray bytes = Bytes(obra);
+        EXPECT_FALSE(AbreOuSalva(obra, c.salvar));
+        EXPECT_EQ(Criticas().join(u'\n').toStdString(),
+            (NaoFoiPossivel(obra, c.salvar) + QStringLiteral("Ao lado do arquivo, obra.dts") + QLatin1String(c.sufixo)
+                + c.motivo)
+                .toStdString());
+        EXPECT_EQ(Projetos::Arquivo(), bom);
+        EXPECT_EQ(Bytes(arquivo).toStdString(), Segredo.toStdString());
+        EXPECT_EQ(Dono(arquivo), dono);
+        EXPECT_TRUE(Bytes(obra) == bytes);
+        EXPECT_EQ(Dono(obra), donoDaObra);
+    }
+}
+
+// The same beside the program's own databases: the engineer's file, given a second name at the journal of the working
+// database and a third at the loads database's, is refused at the first write or reading that would reach it, named;
+// the file keeps its bytes and its owner, and Save, with a value not stored, writes nothing.
+TEST_F(ArquivosDanificados, SegundoNomeAoLadoDosBancosDoProgramaERecusado)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "o outro usuário é feito por root";
+    ComLocale l(LocaleVirgula());
+    Principal();
+    ASSERT_NE(CalculaConcepcao(QStringLiteral("020")), nullptr) << Criticas().join(u'\n').toStdString();
+    ASSERT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0777), 0);
+    const QString trabalho = Arquivo(QStringLiteral("new.dts")), cargas = Arquivo(QStringLiteral("Cargas.mdb"));
+    ASSERT_TRUE(Executa(cargas, "CREATE TABLE Revestimento ([Descrição] TEXT(55), [Valor] REAL)"));
+    const QString segredo = Arquivo(QStringLiteral("segredo.txt"));
+    GravaBytes(segredo, Segredo);
+    ASSERT_EQ(chmod(QFile::encodeName(segredo).constData(), 0666), 0);
+    for (const QString& banco : {trabalho, cargas})
+        ASSERT_TRUE(ComoUsuarioComum([&] {
+            return link(QFile::encodeName(segredo).constData(),
+                       QFile::encodeName(banco + QStringLiteral("-journal")).constData())
+                == 0;
+        }));
+
+    EXPECT_EQ(DigitaTitulo().toStdString(),
+        (NaoGuardou(trabalho) + QStringLiteral("Ao lado do arquivo, new.dts-journal") + SegundoNome(3)).toStdString());
+    Roteiro().caixas.clear();
+    const QString obra = Arquivo(QStringLiteral("obra.dts"));
+    EXPECT_FALSE(Projetos::SalvaEm(obra));
+    EXPECT_FALSE(QFileInfo::exists(obra));
+
+    BancoCargas dados;
+    BancoCargas::Erro e = dados.Abre(cargas, QStringLiteral("Revestimento"));
+    if (e.numero == 0)
+        e = dados.Adiciona(QStringLiteral("PISO"), 80);
+    EXPECT_EQ(e.texto.toStdString(),
+        (QStringLiteral("Ao lado do arquivo, Cargas.mdb-journal") + SegundoNome(3)).toStdString());
+    EXPECT_EQ(Bytes(segredo).toStdString(), Segredo.toStdString());
+    EXPECT_EQ(Dono(segredo), geteuid());
+}
+
+// Whatever lies at the path goes: a file, a link, a pipe, a device or a folder.
+void Remove(const QString& caminho)
+{
+    if (!QFile::remove(caminho))
+        QDir(caminho).removeRecursively();
+}
+
+// Each refusal says its own cause, not another's: something that is no file in the place of the working database or of
+// the loads database, or of their log; the loads database a link, to a loads database of the engineer's or to a file
+// that is no database (which keeps its bytes); the program's folder on a disk mounted read-only; and a journal beside
+// the working database that names another file, met by Save, named by its whole path.
+TEST_F(ArquivosDanificados, CadaRecusaDizASuaCausa)
+{
+    ComLocale l(LocaleVirgula());
+    MDIMAIN* m = Principal();
+    ASSERT_NE(CalculaConcepcao(QStringLiteral("020")), nullptr) << Criticas().join(u'\n').toStdString();
+    // Two disks mounted read-only, the working database of an earlier run left on the second.
+    Tmpfs somenteLeitura(Arquivo(QStringLiteral("ro")), "1m"), comBanco(Arquivo(QStringLiteral("ro2")), "1m");
+    if (!somenteLeitura.Montado() || !comBanco.Montado())
+        GTEST_SKIP() << "sem disco de teste: " << somenteLeitura.Erro().toStdString();
+    GravaBytes(Arquivo(QStringLiteral("ro2/new.dts")), QByteArray());
+    ASSERT_TRUE(somenteLeitura.SomenteLeitura() && comBanco.SomenteLeitura());
+    const QString trabalho = Arquivo(QStringLiteral("new.dts")), cargas = Arquivo(QStringLiteral("Cargas.mdb"));
+    const QString notas = Arquivo(QStringLiteral("notas.txt")), banco = Arquivo(QStringLiteral("cargas.db"));
+    GravaBytes(notas, "Vigas a conferir.\n");
+    ASSERT_TRUE(Executa(banco, "CREATE TABLE Revestimento ([Descrição] TEXT(55), [Valor] REAL)"));
+    // Each in the place of what lies at the path.
+    const auto umPipe = [](const QString& caminho) {
+        Remove(caminho);
+        ASSERT_EQ(mkfifo(QFile::encodeName(caminho).constData(), 0644), 0);
+    };
+    const auto umaPasta = [](const QString& caminho) {
+        Remove(caminho);
+        ASSERT_TRUE(QDir().mkpath(caminho));
+    };
+    const auto dispositivo = [](const QString& caminho) {
+        Remove(caminho);
+        ASSERT_EQ(mknod(QFile::encodeName(caminho).constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    };
+    const auto ligacao = [](const QString& alvo, const QString& caminho) { ASSERT_TRUE(QFile::link(alvo, caminho)); };
+    enum Estrada { Novo, Cargas, Salvar };
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        Estrada estrada;
+        QString motivo;
+        QString guardado = {}; // a file of the engineer's that keeps its bytes
+        QString programa = {}; // the program's folder, else the test's
+    };
+    const Caso casos[] = {
+        {"diário ao lado do banco de trabalho, depois salvar",
+            [&] { GravaBytes(trabalho + QStringLiteral("-journal"), DiarioDeVariosBancos(notas)); }, Salvar,
+            MotivosArquivo::NomeiaOutroArquivo(QStringLiteral("O arquivo ") + trabalho + QStringLiteral("-journal")),
+            notas},
+        {"new.dts é um pipe", [&] { umPipe(trabalho); }, Novo,
+            QStringLiteral("O caminho é um pipe, não um arquivo comum.")},
+        {"new.dts é uma pasta", [&] { umaPasta(trabalho); }, Novo,
+            QStringLiteral("O caminho é uma pasta, não um arquivo.")},
+        {"new.dts é um dispositivo", [&] { dispositivo(trabalho); }, Novo,
+            QStringLiteral("O caminho é um dispositivo, não um arquivo comum.")},
+        {"new.dts-wal é uma pasta", [&] { umaPasta(trabalho + QStringLiteral("-wal")); }, Novo,
+            QStringLiteral("Ao lado do arquivo, new.dts-wal é uma pasta, não um arquivo.")},
+        {"a pasta do programa num disco somente leitura", [] {}, Novo,
+            QStringLiteral("O arquivo new.dts não pôde ser aberto. ") + MotivosArquivo::Motivo(EROFS), {},
+            Arquivo(QStringLiteral("ro"))},
+        {"a pasta do programa num disco somente leitura, com o banco de trabalho", [] {}, Novo,
+            MotivosArquivo::Motivo(EROFS), {}, Arquivo(QStringLiteral("ro2"))},
+        {"Cargas.mdb é um pipe", [&] { umPipe(cargas); }, Cargas,
+            QStringLiteral("O arquivo Cargas.mdb é um pipe, não um arquivo comum.")},
+        {"Cargas.mdb é uma pasta", [&] { umaPasta(cargas); }, Cargas,
+            QStringLiteral("O arquivo Cargas.mdb é uma pasta, não um arquivo.")},
+        {"Cargas.mdb é um dispositivo", [&] { dispositivo(cargas); }, Cargas,
+            QStringLiteral("O arquivo Cargas.mdb é um dispositivo, não um arquivo comum.")},
+        {"Cargas.mdb-wal é uma pasta",
+            [&] {
+                ASSERT_TRUE(QFile::copy(banco, cargas));
+                umaPasta(cargas + QStringLiteral("-wal"));
+            },
+            Cargas, QStringLiteral("Ao lado do arquivo, Cargas.mdb-wal é uma pasta, não um arquivo.")},
+        {"Cargas.mdb é uma ligação para um arquivo que não é um banco", [&] { ligacao(notas, cargas); }, Cargas,
+            QStringLiteral("O arquivo Cargas.mdb é uma ligação, que o banco de dados não segue."), notas},
+        {"Cargas.mdb é uma ligação para um banco de cargas", [&] { ligacao(banco, cargas); }, Cargas,
+            QStringLiteral("O arquivo Cargas.mdb é uma ligação, que o banco de dados não segue."), banco},
+    };
+    const QString obra = Arquivo(QStringLiteral("obra.dts"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QByteArray guardado = c.guardado.isEmpty() ? QByteArray() : Bytes(c.guardado);
+        c.prepara();
+        if (!c.programa.isEmpty())
+            DefineDiretorioPrograma(c.programa);
+        Roteiro().caixas.clear();
+        QString dito, mensagem; // what was said, and what the message says before the reason
+        if (c.estrada == Novo) {
+            m->buttontoolnewClick();
+            dito = Criticas().join(u'\n');
+            mensagem = QStringLiteral("Não foi possível criar o banco de dados do projeto ")
+                + QDir(DiretorioPrograma()).filePath(QStringLiteral("new.dts")) + QStringLiteral(".") + QChar(13);
+        } else if (c.estrada == Salvar) {
+            EXPECT_FALSE(Projetos::SalvaEm(obra));
+            dito = Criticas().join(u'\n');
+            mensagem = QStringLiteral("Não foi possível salvar o projeto em ") + obra + QStringLiteral(".") + QChar(13);
+        } else {
+            BancoCargas dados;
+            BancoCargas::Erro e = dados.Abre(cargas, QStringLiteral("Revestimento"));
+            if (e.numero == 0)
+                e = dados.Adiciona(QStringLiteral("PISO"), 80);
+            dito = e.texto;
+        }
+        EXPECT_EQ(dito.toStdString(), (mensagem + c.motivo).toStdString());
+        EXPECT_FALSE(QFileInfo::exists(obra));
+        EXPECT_TRUE(c.guardado.isEmpty() || Bytes(c.guardado) == guardado);
+        DefineDiretorioPrograma(pasta.path());
+        // Back as it was: the working database, when it is a file; no loads database.
+        struct stat st { };
+        if (lstat(QFile::encodeName(trabalho).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+            Remove(trabalho);
+        for (const QString& f : {trabalho + QStringLiteral("-journal"), trabalho + QStringLiteral("-wal"), cargas,
+                 cargas + QStringLiteral("-wal")})
+            Remove(f);
+    }
+}
+
+// A disk with little room left: whatever room is left, a Save, or a New making the working database, that fails for it
+// says that the disk is full, as when no room is left at all, also when the room runs out at the commit. Of the rooms
+// tried, page by page, some take the file and some do not.
+TEST_F(ArquivosDanificados, DiscoQuaseCheioDizQueEstaCheio)
+{
+    ComLocale l(LocaleVirgula());
+    MDIMAIN* m = Principal();
+    ASSERT_NE(CalculaConcepcao(QStringLiteral("020")), nullptr) << Criticas().join(u'\n').toStdString();
+    struct Caso {
+        const char* nome;
+        bool salvar; // else New
+        int ate; // the most room left, in kB
+    };
+    const Caso casos[] = {{"salvar", true, 128}, {"novo", false, 64}};
+    const QString cheio = QChar(13) + QStringLiteral("O disco está cheio. (database or disk is full)");
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        int feitos = 0, cheios = 0;
+        QStringList outros;
+        for (int livres = 0; livres <= c.ate; livres += 4) {
+            const QString pastaDoDisco = Arquivo(QStringLiteral("disco%1").arg(++n));
+            const Tmpfs disco(pastaDoDisco, "1m");
+            if (!disco.Montado())
+                GTEST_SKIP() << "sem disco de teste: " << disco.Erro().toStdString();
+            disco.Enche(livres << 10);
+            Roteiro().caixas.clear();
+            if (c.salvar)
+                Projetos::SalvaEm(pastaDoDisco + QStringLiteral("/obra.dts"));
+            else {
+                DefineDiretorioPrograma(pastaDoDisco);
+                m->buttontoolnewClick();
+                DefineDiretorioPrograma(pasta.path());
+            }
+            const QString dito = Criticas().join(u'\n');
+            if (dito.isEmpty())
+                ++feitos;
+            else if (dito.endsWith(cheio))
+                ++cheios;
+            else
+                outros << QStringLiteral("%1 kB: ").arg(livres) + dito;
+        }
+        EXPECT_EQ(outros.join(u'\n').toStdString(), "");
+        EXPECT_GT(feitos, 0);
+        EXPECT_GT(cheios, 0);
+    }
 }
 
 // A journal the engine passes over does not keep a project from opening, nor from being saved over: one whose header
@@ -1273,15 +1652,6 @@ std::string Transacao(const QString& arquivo, const QString& estado, bool comSom
     QSqlDatabase::removeDatabase(QStringLiteral("Soma"));
     QFile::remove(copia);
     return sql + "; UPDATE tsSOMA SET tsSOMAVALOR = '" + soma.toStdString() + "'; COMMIT";
-}
-
-bool Executa(const QString& arquivo, const std::string& sql)
-{
-    sqlite3* b = nullptr;
-    const bool ok = sqlite3_open(QFile::encodeName(arquivo).constData(), &b) == SQLITE_OK
-        && sqlite3_exec(b, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(b);
-    return ok;
 }
 
 // Another program, in a process of its own, commits the two transactions in turn for ever, counting each one
