@@ -19,11 +19,9 @@
 #include "outputs/ui/FigurasResultados.h"
 #include "outputs/ui/Relatorio.h"
 #include "outputs/ui/TOOLBAR.h"
-#include "platform/DiretorioPrograma.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QDir>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -46,7 +44,7 @@ void BotaoImprimirClick(BotaoImagem* botao)
 void BotaoDetalhamentoClick(BotaoImagem* botao)
 {
     if (botao->EstadoBotaoImagem.toUpper() == QLatin1String("NEXT"))
-        GeraDadosCAD(QDir(DiretorioPrograma()).filePath(QStringLiteral("ts_det.ent")));
+        GeraDadosCAD(CaminhoDadosCAD());
 }
 
 constexpr int AlturaLinha = 20;
