@@ -33,6 +33,11 @@ BancoCargas::BancoCargas()
 
 BancoCargas::~BancoCargas()
 {
+    Fecha();
+}
+
+void BancoCargas::Fecha()
+{
     if (banco.isValid()) {
         banco.close();
         banco = QSqlDatabase();
