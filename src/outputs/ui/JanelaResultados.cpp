@@ -482,12 +482,16 @@ void JanelaResultados::mudaPerfil(int aba)
     mostraPerfil();
 }
 
+void JanelaResultados::mostraFiguras()
+{
+    mostraPlanta();
+    mostraPerfil();
+}
+
 void JanelaResultados::redesenha()
 {
-    if (ImgPlanta && !ImgPlanta->pixmap().isNull()) {
-        mostraPlanta();
-        mostraPerfil();
-    }
+    if (ImgPlanta && !ImgPlanta->pixmap().isNull())
+        mostraFiguras();
 }
 
 void JanelaResultados::ajustaFigura(QLabel* imagem)
@@ -510,8 +514,7 @@ void JanelaResultados::Form_Load()
     SSTabRes->setCurrentIndex(0);
     SSTab1->setCurrentIndex(0);
     linhaDoPerfil = 1;
-    mostraPlanta();
-    mostraPerfil();
+    mostraFiguras();
     if (FormResultadosCarregada(codigo) != this)
         return;
     setWindowTitle(Janela<ESTCONCEP>()->TS_TIPO_TEXTO);

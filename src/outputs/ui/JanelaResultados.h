@@ -104,6 +104,7 @@ private:
     // Each picture drawn to fit its box.
     void mostraPlanta();
     void mostraPerfil();
+    void mostraFiguras();
     // The profile follows the results tab in view; other tabs keep the last one.
     void mudaPerfil(int aba);
     // Both pictures again, after a position's number changed.
