@@ -8,13 +8,14 @@
 
 namespace Util {
 
-void AbreDocumento(const QString& caminho)
+bool AbreDocumento(const QString& caminho)
 {
     if (Sistema::Atual().AbreDocumento(caminho))
-        return;
+        return true;
     Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
         QStringLiteral("O arquivo ") + TrechoDoCaminho(caminho) + QStringLiteral(" não pode ser aberto.") + QChar(13)
             + QStringLiteral("Verifique se existe algum aplicativo associado à extensão: ") + Trecho(caminho.right(4)));
+    return false;
 }
 
 QString SubstituiMid(QString texto, const QString& procurado, const QString& substituto, int modo)

@@ -7,7 +7,8 @@ namespace Util {
 constexpr int PrimeiraOcorrencia = 0;
 constexpr int TodasOcorrencias = -1;
 
-void AbreDocumento(const QString& caminho);
+// False, after the message, when the document could not be opened.
+bool AbreDocumento(const QString& caminho);
 QString SubstituiMid(QString texto, const QString& procurado, const QString& substituto, int modo);
 QString NomeArquivo(const QString& caminho);
 void Espera(int segundos);

@@ -35,6 +35,11 @@ BancoCargas::BancoCargas()
 
 BancoCargas::~BancoCargas()
 {
+    Fecha();
+}
+
+void BancoCargas::Fecha()
+{
     if (banco.isValid()) {
         banco.close();
         banco = QSqlDatabase();

@@ -33,6 +33,8 @@ public:
 
     // Opens the table; a missing file or table is an error, the file is never created.
     Erro Abre(const QString& caminho, const QString& tabela);
+    // Lets the file go: its connection is closed and removed (the records read stay).
+    void Fecha();
     Erro Requery();
     int RecordCount() const { return int(registros.size()); }
     // The size the table declares for its descriptions ("TEXT(55)"); 0 when it declares none. The file's engine

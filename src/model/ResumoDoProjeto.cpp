@@ -22,6 +22,9 @@ ResumoDoProjeto& ResumoDoProjeto::Linhas(const TS_Files::Tabela& t, const QStrin
     QStringList chaves;
     for (const char* c : t.chave)
         chaves << QString::fromLatin1(c);
+    // Before any project there is nothing to read, and nothing to ask a database that is not open.
+    if (!TS_Files::BancoProjeto.isOpen())
+        return *this << QStringLiteral("\1");
     QSqlQuery q(TS_Files::BancoProjeto);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT * FROM %1 WHERE tsESTCOD = ? ORDER BY %2")

@@ -4,9 +4,14 @@
 #include "platform/Mensagens.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
-ResultadoArquivo GravaLinhas(const QString& caminho, const QStringList& linhas, const QStringList& campos)
+namespace {
+
+// The file's bytes, one value a line; a value with a character the code page lacks leaves `recusa` set.
+QByteArray texto(const QStringList& linhas, const QStringList& campos, ResultadoArquivo& recusa)
 {
     QByteArray texto;
     for (qsizetype i = 0; i < linhas.size(); ++i) {
@@ -16,12 +21,24 @@ ResultadoArquivo GravaLinhas(const QString& caminho, const QStringList& linhas, 
         const PaginaCodigo::Codificado c = PaginaCodigo::Codifica(linha);
         if (!c.fora.isEmpty()) {
             const QString campo = campos.value(i);
-            return {PaginaCodigo::ErroCaractere,
+            recusa = {PaginaCodigo::ErroCaractere,
                 PaginaCodigo::Recusa(campo.isEmpty() ? QStringLiteral("da linha %1").arg(i + 1) : campo, linha, c.fora),
                 QString()};
+            return {};
         }
         texto += c.bytes + "\r\n";
     }
+    return texto;
+}
+
+} // namespace
+
+ResultadoArquivo GravaLinhas(const QString& caminho, const QStringList& linhas, const QStringList& campos)
+{
+    ResultadoArquivo recusa;
+    const QByteArray texto = ::texto(linhas, campos, recusa);
+    if (recusa.Numero != 0)
+        return recusa;
     // A full disk shows at the flush of the buffered bytes; commit() alone would take the empty file.
     QSaveFile arquivo(caminho);
     if (arquivo.open(QIODevice::WriteOnly) && arquivo.write(texto) == texto.size() && arquivo.flush()
@@ -34,4 +51,14 @@ ResultadoArquivo GravaLinhas(const QString& caminho, const QStringList& linhas, 
         QStringLiteral("Não foi possível gravar o arquivo ") + TrechoDoCaminho(QDir::toNativeSeparators(caminho))
             + QStringLiteral(".\n") + arquivo.errorString(),
         QString()};
+}
+
+bool TemAsLinhas(const QString& caminho, const QStringList& linhas)
+{
+    ResultadoArquivo recusa;
+    const QByteArray esperado = texto(linhas, {}, recusa);
+    // Only a regular file is read: opening anything else could wait for a writer.
+    QFile arquivo(caminho);
+    return recusa.Numero == 0 && QFileInfo(caminho).isFile() && arquivo.size() == esperado.size()
+        && arquivo.open(QIODevice::ReadOnly) && arquivo.readAll() == esperado;
 }

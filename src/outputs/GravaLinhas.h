@@ -9,3 +9,5 @@
 // parallel to the lines; the line number where none is given), and the file is left untouched. The file
 // is replaced in one step: a failed write leaves the previous file, or none, in place.
 ResultadoArquivo GravaLinhas(const QString& caminho, const QStringList& linhas, const QStringList& campos = {});
+// Whether the file holds exactly what GravaLinhas writes for these lines.
+bool TemAsLinhas(const QString& caminho, const QStringList& linhas);

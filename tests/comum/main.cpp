@@ -1,4 +1,5 @@
 #include "comum/Ambiente.h"
+#include "comum/Avisos.h"
 #include "model/CamadaArquivos.h"
 #include "platform/ui/Traducoes.h"
 
@@ -15,5 +16,6 @@ int main(int argc, char** argv)
     Traducoes::Instala();
     testing::InitGoogleTest(&argc, argv);
     InstalaAmbienteDeTestes();
+    Avisos::Instala();
     return RUN_ALL_TESTS();
 }

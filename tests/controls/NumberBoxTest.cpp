@@ -145,14 +145,15 @@ TEST(NumberBox, TeclasNumaCaixaReal_VirgulaEPonto)
     }
 }
 
-// A box written as "1[2,3]4": the brackets hold the selection.
+// A box written as "1[2,3]4": the brackets hold the selection, when it has one.
 void selecionado(QLineEdit& caixa, QString s, QChar sep)
 {
     const qsizetype inicio = s.indexOf(u'[');
     const qsizetype fim = s.indexOf(u']') - 1;
     s.remove(u'[').remove(u']').replace(u',', sep);
     caixa.setText(s);
-    caixa.setSelection(int(inicio), int(fim - inicio));
+    if (inicio >= 0)
+        caixa.setSelection(int(inicio), int(fim - inicio));
 }
 
 TEST(NumberBox, TeclaSobreSelecaoSubstituiASelecaoAntesDaMascara)

@@ -660,13 +660,16 @@ TEST(EditorCargas, ReleituraQueFalhaDepoisDeGravarDeixaALista)
         (e->*c.comando)->trigger();
         e->Text1->setText(QString::fromUtf8(c.descricao));
         e->Text2->setText(QStringLiteral("70"));
-        QSqlDatabase banco;
-        for (const QString& nome : QSqlDatabase::connectionNames())
-            if (nome.startsWith(QStringLiteral("Cargas-")))
-                banco = QSqlDatabase::database(nome, false);
-        const QVariant motor = banco.driver()->handle();
-        ASSERT_STREQ(motor.typeName(), "sqlite3*");
-        sqlite3_set_authorizer(*static_cast<sqlite3* const*>(motor.constData()), semLeitura, nullptr);
+        {
+            // The editor's connection, held no longer than this: the editor lets it go as it closes.
+            QSqlDatabase banco;
+            for (const QString& nome : QSqlDatabase::connectionNames())
+                if (nome.startsWith(QStringLiteral("Cargas-")))
+                    banco = QSqlDatabase::database(nome, false);
+            const QVariant motor = banco.driver()->handle();
+            ASSERT_STREQ(motor.typeName(), "sqlite3*");
+            sqlite3_set_authorizer(*static_cast<sqlite3* const*>(motor.constData()), semLeitura, nullptr);
+        }
         const size_t antes = Roteiro().caixas.size();
         e->mSave->trigger();
         ASSERT_EQ(Roteiro().caixas.size(), antes + 1);

@@ -11,6 +11,8 @@
 #include "outputs/ui/JanelaResultados.h"
 #include "shell/ui/MDIMAIN.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -168,6 +170,78 @@ TEST(CaminhoConcepcoes, FigurasMostramOsNumerosDasCaixas)
         EXPECT_EQ(r->ImgPlanta->pixmap().toImage(), FigurasResultados::FiguraPlanta(codigo, digitados).toImage());
         EXPECT_EQ(
             r->ImgPerfil->pixmap().toImage(), FigurasResultados::FiguraPerfil(codigo, linhas, digitados).toImage());
+        Fecha();
+    }
+}
+
+// What a picture of the results window shows of the positions it names: the picture lies whole in its box, is the
+// one drawn at its size, and names each position once, inside it, apart from the others.
+void ConfereNomes(const QLabel* imagem, const QPixmap& desenhada, const FigurasResultados::Colocacao& c, int posicoes)
+{
+    EXPECT_TRUE(imagem->parentWidget()->rect().contains(imagem->geometry()))
+        << "figura " << imagem->width() << "x" << imagem->height() << " em " << imagem->parentWidget()->width() << "x"
+        << imagem->parentWidget()->height();
+    EXPECT_EQ(imagem->pixmap().toImage(), desenhada.toImage());
+    ASSERT_EQ(int(c.barras.size()), posicoes);
+    const QRectF figura(QPointF(), desenhada.size());
+    for (std::size_t i = 0; i < c.barras.size(); ++i) {
+        EXPECT_TRUE(figura.contains(c.barras[i].rotulo)) << c.barras[i].nome.toStdString();
+        for (std::size_t j = i + 1; j < c.barras.size(); ++j)
+            EXPECT_FALSE(c.barras[i].rotulo.intersects(c.barras[j].rotulo))
+                << c.barras[i].nome.toStdString() << " sobre " << c.barras[j].nome.toStdString();
+    }
+}
+
+// While the reasons show (one refused spacing, as in the engineer's first try, then every spacing refused), the plan
+// and every row's profile keep every position named in full, the refused one among them: the pictures fit what room
+// the reasons leave them, and the reasons scroll past a few lines.
+TEST(CaminhoConcepcoes, FigurasMostramCadaPosicaoComOsMotivos)
+{
+    // Every layout, stairs and ramps, in both decimal styles.
+    const char* const codigos[] = {"000", "101", "002", "103", "010", "111", "012", "113", "020", "121", "030", "131",
+        "032", "140", "041", "150", "051", "152"};
+    bool virgula = false;
+    for (const char* c : codigos) {
+        SCOPED_TRACE(c);
+        virgula = !virgula;
+        ComLocale l(virgula ? LocaleVirgula() : LocalePonto());
+        const QString codigo = QString::fromLatin1(c);
+        JanelaResultados* r = CalculaConcepcao(codigo);
+        ASSERT_NE(r, nullptr);
+        const int linhas = TS_OBJ::NumeroLances(codigo);
+        const FigurasResultados::Numeros numeros = [r](int k, int p) { return r->Texto(Nome("tsRESARMN", k, p)); };
+        // The L stair's plan is the same for the stair and the ramp.
+        const QString planta = codigo.endsWith(QLatin1String("20")) ? QStringLiteral("020") : codigo;
+        for (const bool todos : {false, true}) {
+            SCOPED_TRACE(todos ? "todos os espaçamentos recusados" : "N1 com 40");
+            for (int k = 1; k <= (todos ? linhas : 1); ++k)
+                for (int p = 1; p <= TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)); ++p)
+                    Digita(r->findChild<QComboBox*>(Nome("tsRESARMESP", k, p)), QStringLiteral("40"));
+            // Laid out as the screen shows it.
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(r->Motivos->isVisible());
+            ASSERT_TRUE(r->Motivos->text().contains(QStringLiteral("N1 ("))) << r->Motivos->text().toStdString();
+            r->SSTab1->setCurrentIndex(0);
+            int todas = 0;
+            for (int k = 1; k <= linhas; ++k)
+                todas += TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k));
+            FigurasResultados::Colocacao c;
+            const QPixmap p = FigurasResultados::FiguraPlanta(planta, numeros, &c, r->ImgPlanta->pixmap().size());
+            {
+                SCOPED_TRACE("planta");
+                ConfereNomes(r->ImgPlanta, p, c, todas);
+            }
+            r->SSTab1->setCurrentIndex(1);
+            for (int k = 1; k <= linhas; ++k) {
+                SCOPED_TRACE("perfil " + std::to_string(k));
+                r->SSTabRes->setCurrentIndex(k - 1);
+                FigurasResultados::Colocacao c;
+                const QPixmap p
+                    = FigurasResultados::FiguraPerfil(codigo, k, numeros, &c, r->ImgPerfil->pixmap().size());
+                ConfereNomes(r->ImgPerfil, p, c, TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)));
+            }
+            r->SSTabRes->setCurrentIndex(0);
+        }
         Fecha();
     }
 }

@@ -21,11 +21,14 @@
 #include "outputs/ui/TOOLBAR.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/Mensagens.h"
+#include "settings/TS_Cfg.h"
 #include "shell/ui/MDIMAIN.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEnterEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +39,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -207,8 +211,7 @@ TEST(SaidasDosResultados, PosicaoSemBarrasNaoEntrega)
         const char* motivo;
     };
     const Caso casos[] = {
-        {"seção insuficiente, Não",
-            [] { return CalculaLance("000", "2,4", "1,2", "6", "999"); },
+        {"seção insuficiente, Não", [] { return CalculaLance("000", "2,4", "1,2", "6", "999"); },
             "não resiste ao momento"},
         {"nenhuma bitola nos limites",
             [] {
@@ -216,8 +219,8 @@ TEST(SaidasDosResultados, PosicaoSemBarrasNaoEntrega)
                 return CalculaConcepcao(QStringLiteral("020"));
             },
             "nenhuma bitola"},
-        {"lance transversal, Não",
-            [] { return CalculaLance("001", "2,4", "4", "6", "999"); }, "não resiste ao momento"},
+        {"lance transversal, Não", [] { return CalculaLance("001", "2,4", "4", "6", "999"); },
+            "não resiste ao momento"},
     };
     ComLocale l(LocaleVirgula());
     AbreAutoCAD();
@@ -349,6 +352,133 @@ TEST(SaidasDosResultados, CaixaDeFerramentasSegueAsSaidas)
         EXPECT_EQ(DigitadosNoAutoCAD().size(), recusado ? 0 : 6) << DigitadosNoAutoCAD().join(u' ').toStdString();
     }
     FechaPrograma();
+}
+
+// The toolbox's drawing commands, each typing a word into the CAD platform.
+std::vector<QToolButton*> Desenhos(const TOOLBAR* t)
+{
+    return {t->Command2, t->Command3, t->Command4, t->Command7, t->Command12, t->Command6};
+}
+
+// What the exchange file holds of the results window and of the settings in force: each position's number and bars,
+// and the beams' width for the drawing.
+bool ArquivoMostraAJanela(const JanelaResultados* r, const QString& codigo)
+{
+    QFile f(CaminhoDadosCAD());
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QStringList arquivo = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    bool igual = arquivo.value(38) == QString::number(TS_Cfg::Vigente("tsCFGBASVIGDES"));
+    for (int k = 1; k <= TS_OBJ::NumeroLances(codigo); ++k)
+        for (int p = 1; p <= TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)); ++p) {
+            QStringList janela;
+            for (const char* campo : {"tsRESARMN", "tsRESARMNB", "tsRESARMFI", "tsRESARMESP", "tsRESARMCOMP"})
+                janela << r->Texto(NomeDoCampo(campo, k, p)).replace(u',', u'.');
+            igual = igual && LinhasDaPosicao(arquivo, codigo, k, p) == janela;
+        }
+    return igual;
+}
+
+// The drawings of the floating toolbox come from the exchange file the detailing wrote. After any accepted change of
+// what that file holds (bars, a position's number, the beams' width for drawing), no drawing is typed, however it is
+// asked for, and each says why, until the detailing writes the file again; a change the file does not hold (a support
+// name), or a value back to the one the file holds, leaves them on. A new calculation or concept closes the toolbox
+// with the results.
+TEST(SaidasDosResultados, CaixaDeFerramentasNaoDesenhaArquivoAnteriorAUmaMudanca)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(JanelaResultados*)> muda;
+        bool desenha; // the file still holds what the windows show
+        bool fecha = false; // the results close, and the toolbox with them
+        bool ponto = false; // typed with a decimal point
+    };
+    // Text typed into a box or list of the results window.
+    const auto digita = [](const char* campo, int k, int p, const char* texto) {
+        return [=](JanelaResultados* r) {
+            Digita(r->findChild<QWidget*>(NomeDoCampo(campo, k, p)), QString::fromLatin1(texto));
+        };
+    };
+    const Caso casos[] = {
+        {"espaçamento aceito", digita("tsRESARMESP", 1, 1, "15"), false},
+        {"espaçamento aceito com vírgula", digita("tsRESARMESP", 1, 1, "12,5"), false},
+        {"espaçamento aceito com ponto", digita("tsRESARMESP", 1, 1, "12.5"), false, false, true},
+        {"nº de barras aceito", digita("tsRESARMNB", 2, 3, "9"), false},
+        {"outra bitola",
+            [](JanelaResultados* r) {
+                QComboBox* fi = Lista(r, "tsRESARMFI", 1, 2);
+                ASSERT_GT(fi->count(), 1);
+                EscolheBitola(fi, (fi->currentIndex() + 1) % fi->count());
+            },
+            false},
+        {"número da posição", digita("tsRESARMN", 1, 1, "7"), false},
+        {"base das vigas para desenho",
+            [](JanelaResultados*) {
+                ConfirmaAjustes({{"tsCFGBASVIGDES", QStringLiteral("20")}});
+            },
+            false},
+        {"nome da viga de apoio", digita("tsRESREAMOMID", 1, 1, "V1"), true},
+        {"espaçamento de volta ao do arquivo",
+            [](JanelaResultados* r) {
+                QComboBox* esp = Lista(r, "tsRESARMESP", 1, 1);
+                const QString doArquivo = esp->currentText();
+                Digita(esp, QStringLiteral("15"));
+                Digita(esp, doArquivo);
+            },
+            true},
+        {"novo cálculo", [](JanelaResultados*) { emit Janela<ESTCARGAS>()->ButtonCargasToResult->Click(); }, false,
+            true},
+        {"outra concepção", [](JanelaResultados*) { AplicaConcepcao(QStringLiteral("030")); }, false, true},
+    };
+    const QString codigo = QStringLiteral("020");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ComLocale l(c.ponto ? LocalePonto() : LocaleVirgula());
+        AbreAutoCAD();
+        MDIMAIN* m = Principal();
+        JanelaResultados* r = CalculaConcepcao(codigo);
+        ASSERT_NE(r, nullptr);
+        m->DETAIL->trigger();
+        ASSERT_TRUE(Carregada<TOOLBAR>());
+        TOOLBAR* t = Janela<TOOLBAR>();
+        ASSERT_TRUE(ArquivoMostraAJanela(r, codigo));
+        m->MostraFilha(r);
+        c.muda(r);
+        if (c.fecha) {
+            EXPECT_FALSE(Carregada<TOOLBAR>());
+            FechaPrograma();
+            continue;
+        }
+        // Accepted: the outputs stay on.
+        EXPECT_TRUE(m->DETAIL->isEnabled());
+        EXPECT_EQ(ArquivoMostraAJanela(r, codigo), c.desenha);
+        // Each drawing asked for, without the mouse passing over the toolbox first.
+        PlataformaDoTeste().digitados.clear();
+        for (QToolButton* b : Desenhos(t))
+            b->click();
+        EXPECT_EQ(DigitadosNoAutoCAD().size(), c.desenha ? 6 : 0) << DigitadosNoAutoCAD().join(u' ').toStdString();
+        // The mouse over the toolbox: each drawing on, or off saying why.
+        QEnterEvent entra(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(t, &entra);
+        for (const QToolButton* b : Desenhos(t)) {
+            EXPECT_EQ(b->isEnabled(), c.desenha) << b->objectName().toStdString();
+            EXPECT_EQ(b->toolTip().contains(QStringLiteral("Use \"Detalhamento\" de novo")), !c.desenha)
+                << b->toolTip().toStdString();
+        }
+        EXPECT_TRUE(t->Command5->isEnabled());
+        // The detailing again: the file holds the window, and every drawing is typed.
+        m->MostraFilha(r);
+        m->DETAIL->trigger();
+        EXPECT_TRUE(ArquivoMostraAJanela(r, codigo));
+        PlataformaDoTeste().digitados.clear();
+        for (QToolButton* b : Desenhos(t)) {
+            EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+            EXPECT_FALSE(b->toolTip().contains(QLatin1Char('\n'))) << b->toolTip().toStdString();
+            b->click();
+        }
+        EXPECT_EQ(DigitadosNoAutoCAD().size(), 6) << DigitadosNoAutoCAD().join(u' ').toStdString();
+        FechaPrograma();
+    }
 }
 
 // A support name is held to what the report's field takes as it is typed, and the box says so: printing never

@@ -1,11 +1,13 @@
 #include "outputs/ui/TOOLBAR.h"
 
 #include "PlataformaAberta.h"
+#include "comum/Ambiente.h"
 #include "comum/Principal.h"
 #include "outputs/ui/FormEdAs.h"
 #include "outputs/ui/ImagemRecolhe.h"
 #include "shell/ui/MDIMAIN.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -41,7 +43,12 @@ Estado EstadoDe(TOOLBAR* t)
 TEST(TOOLBAR, CadaBotaoDigitaSeuComandoNaOrdemDaBarra)
 {
     AbreAutoCAD();
-    TOOLBAR* t = Ferramentas();
+    // Shown by the detailing of a calculated stair, as always: the drawings read the file it has just written.
+    ComLocale l(LocaleVirgula());
+    ASSERT_NE(CalculaConcepcao(QStringLiteral("020")), nullptr);
+    Principal()->DETAIL->trigger();
+    ASSERT_TRUE(Carregada<TOOLBAR>());
+    TOOLBAR* t = Janela<TOOLBAR>();
     const struct {
         QToolButton* botao;
         const char* dica;

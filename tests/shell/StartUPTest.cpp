@@ -2,6 +2,7 @@
 
 #include "comum/Ambiente.h"
 #include "comum/MensagensRoteiro.h"
+#include "comum/Principal.h"
 #include "controls/NumberBox.h"
 #include "controls/ui/BotaoImagem.h"
 #include "geometry/ui/FormPicture.h"
@@ -87,15 +88,36 @@ TEST(StartUP, ContinuarAbreAJanelaPrincipalNormalEmRepouso)
     EXPECT_TRUE(Roteiro().caixas.empty());
 }
 
-TEST(StartUP, LerOHelpAbreAAjudaEMinimiza)
+// The main window starts minimised to leave the help in front; when the help cannot be opened (no program for it,
+// no file), the engineer is told and the program comes up as after "Continuar...".
+TEST(StartUP, LerOHelpMinimizaSoComAAjudaNaFrente)
 {
-    QFile(ajuda()).open(QIODevice::WriteOnly);
-    responde([](frmSplash* a) { QTest::mouseClick(a->Command2, Qt::LeftButton); });
-    StartUP::SubMain();
-    EXPECT_EQ(SistemaDoTeste().abertos, QStringList {ajuda()});
-    EXPECT_FALSE(frmSplash::MDIStartupPos);
-    EXPECT_TRUE(Janela<MDIMAIN>()->windowState() & Qt::WindowMinimized);
-    EXPECT_TRUE(Roteiro().caixas.empty());
+    struct Caso {
+        const char* nome;
+        bool ajuda; // the help file is there, and the shell opens it
+        bool minimizada;
+    };
+    const Caso casos[] = {{"ajuda aberta", true, true}, {"ajuda que não abre", false, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(ajuda());
+        if (c.ajuda)
+            QFile(ajuda()).open(QIODevice::WriteOnly);
+        Roteiro().caixas.clear();
+        SistemaDoTeste().abertos.clear();
+        responde([](frmSplash* a) { QTest::mouseClick(a->Command2, Qt::LeftButton); });
+        StartUP::SubMain();
+        EXPECT_EQ(SistemaDoTeste().abertos, QStringList {ajuda()});
+        EXPECT_FALSE(Carregada<frmSplash>());
+        MDIMAIN* m = Janela<MDIMAIN>();
+        EXPECT_TRUE(m->isVisible());
+        EXPECT_EQ(bool(m->windowState() & Qt::WindowMinimized), c.minimizada);
+        EXPECT_EQ(Criticas().size(), c.ajuda ? 0 : 1) << Criticas().join(u'\n').toStdString();
+        if (!c.ajuda) {
+            EXPECT_TRUE(Criticas().value(0).contains(QStringLiteral("não pode ser aberto")));
+        }
+        FechaPrograma();
+    }
 }
 
 TEST(StartUP, AvisoFechadoPeloTecladoMinimizaSemAjuda)

@@ -548,3 +548,8 @@ void frmDataGrid::reject()
 {
     close();
 }
+
+void frmDataGrid::Form_Unload()
+{
+    dados.Fecha();
+}

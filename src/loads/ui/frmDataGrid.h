@@ -57,6 +57,9 @@ public:
     static int EstadoBotaoDG(const QLabel* pic);
     bool Pressionado(const QLabel* pic) const;
 
+    // The loads database let go at once: the shut-down closes every connection before the window is destroyed.
+    void Form_Unload() override;
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;

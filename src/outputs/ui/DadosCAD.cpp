@@ -10,10 +10,12 @@
 #include "outputs/ui/EnviaComandoCAD.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "outputs/ui/TOOLBAR.h"
+#include "platform/DiretorioPrograma.h"
 #include "platform/Mensagens.h"
 #include "settings/TS_Cfg.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDevice>
 #include <QHash>
 #include <QLineEdit>
@@ -21,7 +23,8 @@
 
 namespace {
 
-ResultadoArquivo escreve(const QString& caminho)
+// The exchange file's lines as the windows hold them now, in `l`; or why there are none.
+ResultadoArquivo monta(ArquivoDetalhamento::Linhas& l)
 {
     const QString codigo = ModeloEscada.CodigoConcepcao;
     // Only the results of the last calculation on screen are drawn, and only while they may be handed in.
@@ -55,14 +58,33 @@ ResultadoArquivo escreve(const QString& caminho)
         return std::nullopt;
     };
     const int degraus = geometria->tsGEONDP[0]->isChecked() ? 0 : geometria->tsGEONDP[1]->isChecked() ? 1 : 2;
-    const ArquivoDetalhamento::Linhas l = ArquivoDetalhamento::Monta(codigo, degraus, campo);
+    l = ArquivoDetalhamento::Monta(codigo, degraus, campo);
     if (!l.campoAusente.isEmpty())
         return {qint16(QFileDevice::ReadError),
             QStringLiteral("Campo não encontrado: ") + l.campoAusente + QLatin1Char('.'), QString()};
+    return {};
+}
+
+ResultadoArquivo escreve(const QString& caminho)
+{
+    ArquivoDetalhamento::Linhas l;
+    if (const ResultadoArquivo r = monta(l); r.Numero != 0)
+        return r;
     return GravaLinhas(caminho, l.linhas, l.campos);
 }
 
 } // namespace
+
+QString CaminhoDadosCAD()
+{
+    return QDir(DiretorioPrograma()).filePath(QStringLiteral("ts_det.ent"));
+}
+
+bool DadosCADEmDia()
+{
+    ArquivoDetalhamento::Linhas l;
+    return monta(l).Numero == 0 && TemAsLinhas(CaminhoDadosCAD(), l.linhas);
+}
 
 ResultadoArquivo GeraDadosCAD(const QString& caminho)
 {

@@ -111,9 +111,9 @@ QWidget* ESTx20::consumo()
     return pagina;
 }
 
-QPixmap ESTx20::FiguraPlanta() const
+QPixmap ESTx20::FiguraPlanta(QSize tamanho) const
 {
-    return FigurasResultados::FiguraPlanta(QStringLiteral("020"), Numeros());
+    return FigurasResultados::FiguraPlanta(QStringLiteral("020"), Numeros(), nullptr, tamanho);
 }
 
 void ESTx20::resizeEvent(QResizeEvent* e)

@@ -29,7 +29,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* evento) override;
     // The same plan for the stair and the ramp.
-    QPixmap FiguraPlanta() const override;
+    QPixmap FiguraPlanta(QSize tamanho) const override;
 
 private:
     QWidget* lance(int k);

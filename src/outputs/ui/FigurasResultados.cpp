@@ -42,11 +42,24 @@ struct NomeNaFigura {
     QString texto;
 };
 
+QFont FonteDoNome()
+{
+    return Fonte(11, Estilo::Negrito);
+}
+
+// A position's name centred at `centro`, pixels, noted in `colocada` where its patch lies.
+NomeNaFigura NomeEm(QPointF centro, Colocacao::Barra& colocada)
+{
+    const QSizeF t = TamanhoTexto(colocada.nome, FonteDoNome());
+    colocada.rotulo = QRectF(centro - QPointF(t.width() / 2, t.height() / 2), t);
+    return {centro, colocada.nome};
+}
+
 // The positions' names over light patches, after every bar, so that no bar crosses one.
 void Nomes(QPainter& p, const std::vector<NomeNaFigura>& nomes)
 {
     for (const NomeNaFigura& n : nomes)
-        Rotulo(p, n.centro, n.texto, Fonte(11, Estilo::Negrito), CorBarra, 0, QColor(255, 255, 255, 225));
+        Rotulo(p, n.centro, n.texto, FonteDoNome(), CorBarra, 0, QColor(255, 255, 255, 225));
 }
 
 QString Nome(const QString& codigo, const Numeros& numeros, int k, int p)
@@ -252,8 +265,8 @@ int FormaDoCodigo(const QString& codigo)
     return codigo.mid(codigo.size() - 2, 1).toInt();
 }
 
-void DesenhaPlanta(QPainter& p, const QString& codigo, const EsquemasResultados::Esquema& e, const Numeros& numeros,
-    Colocacao* colocacao)
+void DesenhaPlanta(QPainter& p, const QRectF& area, const QString& codigo, const EsquemasResultados::Esquema& e,
+    const Numeros& numeros, Colocacao* colocacao)
 {
     const Forma g = Geometria(FormaDoCodigo(codigo));
     QRectF mundo;
@@ -262,7 +275,7 @@ void DesenhaPlanta(QPainter& p, const QString& codigo, const EsquemasResultados:
     for (const QRectF& r : g.patamares)
         mundo = mundo.united(r);
     const double borda = LarguraVigaPlanta + 0.05;
-    const Mapa m = Ajusta(mundo.adjusted(-borda, -borda, borda, borda), QRectF(QPointF(0, 0), Tamanho));
+    const Mapa m = Ajusta(mundo.adjusted(-borda, -borda, borda, borda), area);
 
     for (const QRectF& r : g.patamares)
         DesenhaPatamar(p, m, r);
@@ -282,7 +295,7 @@ void DesenhaPlanta(QPainter& p, const QString& codigo, const EsquemasResultados:
             colocada.nome = Nome(codigo, numeros, k, q);
             colocada.ondeNome = b.nome;
             DesenhaBarra(p, m, b.pontos, EsquemasResultados::Superior(barra), colocada);
-            nomes.push_back({m(b.nome), colocada.nome});
+            nomes.push_back(NomeEm(m(b.nome), colocada));
             if (colocacao)
                 colocacao->barras.push_back(colocada);
         }
@@ -326,7 +339,8 @@ struct Perfil {
     std::vector<VigaDaLinha> vigas;
 };
 
-void DesenhaPerfil(QPainter& p, const Perfil& f, const std::vector<BarraNomeada>& barras, Colocacao* colocacao)
+void DesenhaPerfil(
+    QPainter& p, const QRectF& area, const Perfil& f, const std::vector<BarraNomeada>& barras, Colocacao* colocacao)
 {
     const double mInc = f.subida / (f.espelhos ? f.corrida * f.espelhos / (f.espelhos - 1) : f.corrida);
     const double secante = std::sqrt(1 + mInc * mInc);
@@ -335,7 +349,7 @@ void DesenhaPerfil(QPainter& p, const Perfil& f, const std::vector<BarraNomeada>
     const double cabeca = f.faixa.patamarNaCabeca ? Patamar : 2 * LarguraViga;
     const double xIni = -pe, xFim = f.corrida + cabeca;
     const QRectF mundo = Ret(xIni, -AlturaViga, xFim, f.subida);
-    const Mapa m = Ajusta(mundo, QRectF(QPointF(0, 0), Tamanho).adjusted(12, 24, -12, -24));
+    const Mapa m = Ajusta(mundo, area.adjusted(12, 24, -12, -24));
     if (colocacao) {
         colocacao->inicio = xIni;
         colocacao->corrida = f.corrida;
@@ -424,9 +438,9 @@ void DesenhaPerfil(QPainter& p, const Perfil& f, const std::vector<BarraNomeada>
     std::vector<NomeNaFigura> nomes;
     const auto nome = [&](const Face& face, double x, QPointF desvio, const QString& texto) {
         const QPointF ponto(x, face.Y(x));
-        nomes.push_back({m(ponto) + desvio, texto});
         colocada.nome = texto;
         colocada.ondeNome = ponto;
+        nomes.push_back(NomeEm(m(ponto) + desvio, colocada));
     };
     for (const BarraNomeada& n : barras) {
         colocada = {n.linha, n.posicao};
@@ -475,12 +489,12 @@ void DesenhaPerfil(QPainter& p, const Perfil& f, const std::vector<BarraNomeada>
 
 // The landing of the adjacent flights cut across the flights: a flat slab on the beams its row names, the bars
 // across the flights drawn along the cut, the bars along them cut into dots.
-void DesenhaPerfilDoPatamar(
-    QPainter& p, const std::vector<VigaDaLinha>& vigas, const std::vector<BarraNomeada>& barras, Colocacao* colocacao)
+void DesenhaPerfilDoPatamar(QPainter& p, const QRectF& area, const std::vector<VigaDaLinha>& vigas,
+    const std::vector<BarraNomeada>& barras, Colocacao* colocacao)
 {
     constexpr double vao = 2.2;
     const QRectF mundo = Ret(-LarguraViga, -AlturaViga, vao + LarguraViga, 0.25);
-    const Mapa m = Ajusta(mundo, QRectF(QPointF(0, 0), Tamanho).adjusted(12, 24, -12, -24));
+    const Mapa m = Ajusta(mundo, area.adjusted(12, 24, -12, -24));
     if (colocacao) {
         colocacao->inicio = -LarguraViga;
         colocacao->corrida = vao;
@@ -529,7 +543,7 @@ void DesenhaPerfilDoPatamar(
             colocada.cortada = true;
             colocada.ondeNome = QPointF(vao * 0.7, y);
         }
-        nomes.push_back({m(colocada.ondeNome) + QPointF(0, 18), b.nome});
+        nomes.push_back(NomeEm(m(colocada.ondeNome) + QPointF(0, 18), colocada));
         if (colocacao)
             colocacao->barras.push_back(colocada);
     }
@@ -538,19 +552,21 @@ void DesenhaPerfilDoPatamar(
 
 } // namespace
 
-QPixmap FiguraPlanta(const QString& codigo, const Numeros& numeros, Colocacao* colocacao)
+QPixmap FiguraPlanta(const QString& codigo, const Numeros& numeros, Colocacao* colocacao, QSize tamanho)
 {
     const EsquemasResultados::Esquema* e = EsquemasResultados::Procura(codigo);
-    if (!e)
+    if (!e || tamanho.isEmpty())
         return QPixmap();
-    return Pinta(Tamanho, [&](QPainter& p) { DesenhaPlanta(p, codigo, *e, numeros, colocacao); });
+    return Pinta(
+        tamanho, [&](QPainter& p) { DesenhaPlanta(p, QRectF(QPointF(), tamanho), codigo, *e, numeros, colocacao); });
 }
 
-QPixmap FiguraPerfil(const QString& codigo, int k, const Numeros& numeros, Colocacao* colocacao)
+QPixmap FiguraPerfil(const QString& codigo, int k, const Numeros& numeros, Colocacao* colocacao, QSize tamanho)
 {
     const EsquemasResultados::Esquema* e = EsquemasResultados::Procura(codigo);
-    if (!e || k < 1 || k > TS_OBJ::NumeroLances(codigo))
+    if (!e || k < 1 || k > TS_OBJ::NumeroLances(codigo) || tamanho.isEmpty())
         return QPixmap();
+    const QRectF area(QPointF(), tamanho);
     const EsquemasResultados::Linha& linha = e->linhas[k - 1];
     std::vector<BarraNomeada> barras;
     for (int q = 1; q <= TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)); ++q)
@@ -559,11 +575,11 @@ QPixmap FiguraPerfil(const QString& codigo, int k, const Numeros& numeros, Coloc
     const Faixa faixa = FaixaDaLinha(g, linha);
     const std::vector<VigaDaLinha> vigas = VigasDaLinha(g, linha, faixa);
     if (linha.lance == 0)
-        return Pinta(Tamanho, [&](QPainter& p) { DesenhaPerfilDoPatamar(p, vigas, barras, colocacao); });
+        return Pinta(tamanho, [&](QPainter& p) { DesenhaPerfilDoPatamar(p, area, vigas, barras, colocacao); });
     // The row's flight: a stair or a ramp.
     const bool rampa = codigo.startsWith(QLatin1Char('1'));
     const Perfil f = rampa ? Perfil {0, 1.50, 0.66, faixa, vigas} : Perfil {6, 1.40, 1.05, faixa, vigas};
-    return Pinta(Tamanho, [&](QPainter& p) { DesenhaPerfil(p, f, barras, colocacao); });
+    return Pinta(tamanho, [&](QPainter& p) { DesenhaPerfil(p, area, f, barras, colocacao); });
 }
 
 } // namespace FigurasResultados

@@ -12,6 +12,7 @@
 // followed by its number.
 namespace FigurasResultados {
 
+// The size the pictures are drawn at when their box has room for it.
 inline constexpr QSize Tamanho {236, 236};
 
 // The number of row k's position p as its box holds it.
@@ -28,6 +29,7 @@ struct Colocacao {
         QPolygonF pontos = {}; // its line, or the centres of its dots
         QString nome = {};
         QPointF ondeNome = {}; // where its name is pinned
+        QRectF rotulo = {}; // pixels: the patch its name is drawn on
     };
     struct Viga {
         QString letras; // the support lines of the plan drawn there
@@ -43,9 +45,12 @@ struct Colocacao {
 };
 
 // The pictures of a concept code whose scheme is in the table, the positions numbered as at load when no
-// numbers are given; null pixmaps for any other code. What they placed goes to `colocacao` when given.
-QPixmap FiguraPlanta(const QString& codigo, const Numeros& numeros = {}, Colocacao* colocacao = nullptr);
+// numbers are given, drawn to fill `tamanho` with the names at their size; null pixmaps for any other code. What
+// they placed goes to `colocacao` when given.
+QPixmap FiguraPlanta(
+    const QString& codigo, const Numeros& numeros = {}, Colocacao* colocacao = nullptr, QSize tamanho = Tamanho);
 // The profile of row k: its flight's strip, or the landing of the adjacent flights cut across them.
-QPixmap FiguraPerfil(const QString& codigo, int k = 1, const Numeros& numeros = {}, Colocacao* colocacao = nullptr);
+QPixmap FiguraPerfil(const QString& codigo, int k = 1, const Numeros& numeros = {}, Colocacao* colocacao = nullptr,
+    QSize tamanho = Tamanho);
 
 } // namespace FigurasResultados

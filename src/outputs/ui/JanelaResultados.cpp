@@ -19,11 +19,9 @@
 #include "outputs/ui/FigurasResultados.h"
 #include "outputs/ui/Relatorio.h"
 #include "outputs/ui/TOOLBAR.h"
-#include "platform/DiretorioPrograma.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QDir>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -46,12 +44,13 @@ void BotaoImprimirClick(BotaoImagem* botao)
 void BotaoDetalhamentoClick(BotaoImagem* botao)
 {
     if (botao->EstadoBotaoImagem.toUpper() == QLatin1String("NEXT"))
-        GeraDadosCAD(QDir(DiretorioPrograma()).filePath(QStringLiteral("ts_det.ent")));
+        GeraDadosCAD(CaminhoDadosCAD());
 }
 
 constexpr int AlturaLinha = 20;
-// The height of the reasons under the pictures, pixels.
-constexpr int AlturaDosMotivos = 130;
+// The reasons under the pictures show this many lines and scroll beyond: the pictures keep room for every position's
+// name, apart from the others.
+constexpr int LinhasDosMotivos = 6;
 // The least width of the title column.
 constexpr int Titulo = 150;
 
@@ -136,6 +135,23 @@ void centra(QLabel* imagem)
     imagem->move((caixa->width() - imagem->width()) / 2, (caixa->height() - imagem->height()) / 2);
 }
 
+// The size a picture is drawn at in its box: the whole box up to its full size, so that no position's name is ever cut
+// off; the full size while the box is not laid out.
+QSize tamanhoNaCaixa(const QLabel* imagem)
+{
+    const QWidget* caixa = imagem->parentWidget();
+    if (!caixa->isVisible())
+        return FigurasResultados::Tamanho;
+    return caixa->size().boundedTo(FigurasResultados::Tamanho).expandedTo(QSize(1, 1));
+}
+
+void mostra(QLabel* imagem, const QPixmap& figura)
+{
+    imagem->setPixmap(figura);
+    imagem->resize(figura.size());
+    centra(imagem);
+}
+
 QString codigoDoEsquema(const QString& esquema)
 {
     return QStringLiteral("0") + esquema;
@@ -183,7 +199,6 @@ JanelaResultados::JanelaResultados(const QString& esquema, const QString& quadro
     quadroDosMotivos->setWidgetResizable(true);
     quadroDosMotivos->setFrameShape(QFrame::NoFrame);
     quadroDosMotivos->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    quadroDosMotivos->setFixedHeight(AlturaDosMotivos);
     quadroDosMotivos->viewport()->installEventFilter(this);
     quadroDosMotivos->hide();
     auto* direita = new QVBoxLayout;
@@ -213,7 +228,7 @@ JanelaResultados::JanelaResultados(const QString& esquema, const QString& quadro
     connect(ButtonResPrint, &BotaoImagem::Click, this, [this] { BotaoImprimirClick(ButtonResPrint); });
     connect(ButtonResPlot, &BotaoImagem::Click, this, [this] { BotaoDetalhamentoClick(ButtonResPlot); });
     connect(ButtonResToCargas, &BotaoImagem::Click, this, &JanelaResultados::ButtonResToCargasClick);
-    connect(SSTabRes, &QTabWidget::currentChanged, this, &JanelaResultados::mostraPerfil);
+    connect(SSTabRes, &QTabWidget::currentChanged, this, &JanelaResultados::mudaPerfil);
 }
 
 void JanelaResultados::ButtonResToCargasClick()
@@ -362,8 +377,14 @@ void JanelaResultados::DefineMotivos(const QString& texto)
 
 void JanelaResultados::ajustaMotivos()
 {
+    // Hidden, the label has no text to measure.
+    if (Motivos->text().isEmpty())
+        return;
     // The scroll area knows a wrapped text's height only when told: as tall as its lines at the width it has.
-    Motivos->setMinimumHeight(Motivos->heightForWidth(quadroDosMotivos->viewport()->width()));
+    const int altura = Motivos->heightForWidth(quadroDosMotivos->viewport()->width());
+    Motivos->setMinimumHeight(altura);
+    // No taller than its lines: the pictures keep the rest of the column.
+    quadroDosMotivos->setFixedHeight(qMin(altura, Motivos->fontMetrics().lineSpacing() * LinhasDosMotivos));
 }
 
 QMap<QString, QString> JanelaResultados::NomesDigitados() const
@@ -420,15 +441,6 @@ QWidget* JanelaResultados::figuras()
     return SSTab1;
 }
 
-void JanelaResultados::MostraFiguras(const QPixmap& planta, const QPixmap& perfil)
-{
-    ImgPlanta->setPixmap(planta);
-    ImgPerfil->setPixmap(perfil);
-    ImgPlanta->resize(ImgPlanta->pixmap().size());
-    ImgPerfil->resize(ImgPerfil->pixmap().size());
-    centraImagens();
-}
-
 QString JanelaResultados::CodigoDasFiguras() const
 {
     // The ramp's profile for codes beginning with 1; the same plan for both.
@@ -441,37 +453,58 @@ FigurasResultados::Numeros JanelaResultados::Numeros() const
     return [this](int k, int p) { return Texto(campo("tsRESARMN", k, p)); };
 }
 
-QPixmap JanelaResultados::FiguraPlanta() const
+QPixmap JanelaResultados::FiguraPlanta(QSize tamanho) const
 {
-    return FigurasResultados::FiguraPlanta(CodigoDasFiguras(), Numeros());
+    return FigurasResultados::FiguraPlanta(CodigoDasFiguras(), Numeros(), nullptr, tamanho);
 }
 
-QPixmap JanelaResultados::FiguraPerfil(int k) const
+QPixmap JanelaResultados::FiguraPerfil(int k, QSize tamanho) const
 {
-    return FigurasResultados::FiguraPerfil(CodigoDasFiguras(), k, Numeros());
+    return FigurasResultados::FiguraPerfil(CodigoDasFiguras(), k, Numeros(), nullptr, tamanho);
 }
 
-void JanelaResultados::mostraPerfil(int aba)
+void JanelaResultados::mostraPlanta()
+{
+    mostra(ImgPlanta, FiguraPlanta(tamanhoNaCaixa(ImgPlanta)));
+}
+
+void JanelaResultados::mostraPerfil()
+{
+    mostra(ImgPerfil, FiguraPerfil(linhaDoPerfil, tamanhoNaCaixa(ImgPerfil)));
+}
+
+void JanelaResultados::mudaPerfil(int aba)
 {
     // Tabs are added before the window is loaded, and the quantities tab has no row.
     if (!ImgPerfil || aba < 0 || aba >= TS_OBJ::NumeroLances(CodigoDasFiguras()))
         return;
     linhaDoPerfil = aba + 1;
-    ImgPerfil->setPixmap(FiguraPerfil(linhaDoPerfil));
-    ImgPerfil->resize(ImgPerfil->pixmap().size());
-    centra(ImgPerfil);
+    mostraPerfil();
+}
+
+void JanelaResultados::mostraFiguras()
+{
+    mostraPlanta();
+    mostraPerfil();
 }
 
 void JanelaResultados::redesenha()
 {
     if (ImgPlanta && !ImgPlanta->pixmap().isNull())
-        MostraFiguras(FiguraPlanta(), FiguraPerfil(linhaDoPerfil));
+        mostraFiguras();
 }
 
-void JanelaResultados::centraImagens()
+void JanelaResultados::ajustaFigura(QLabel* imagem)
 {
-    centra(ImgPerfil);
-    centra(ImgPlanta);
+    // Before the first calculation's load there is no picture to fit.
+    if (imagem->pixmap().isNull())
+        return;
+    if (imagem->size() == tamanhoNaCaixa(imagem))
+        centra(imagem);
+    else if (imagem == ImgPlanta)
+        mostraPlanta();
+    else
+        mostraPerfil();
 }
 
 void JanelaResultados::Form_Load()
@@ -481,7 +514,7 @@ void JanelaResultados::Form_Load()
     SSTabRes->setCurrentIndex(0);
     SSTab1->setCurrentIndex(0);
     linhaDoPerfil = 1;
-    MostraFiguras(FiguraPlanta(), FiguraPerfil(1));
+    mostraFiguras();
     if (FormResultadosCarregada(codigo) != this)
         return;
     setWindowTitle(Janela<ESTCONCEP>()->TS_TIPO_TEXTO);
@@ -505,8 +538,9 @@ void JanelaResultados::Form_Activate()
 
 bool JanelaResultados::eventFilter(QObject* objeto, QEvent* e)
 {
-    if (e->type() == QEvent::Resize && (objeto == PicPlanta || objeto == PicPerfil))
-        centraImagens();
+    // A box laid out anew (shown, or shorter while the reasons show) takes its picture drawn to fit it.
+    if ((e->type() == QEvent::Resize || e->type() == QEvent::Show) && (objeto == PicPlanta || objeto == PicPerfil))
+        ajustaFigura(objeto == PicPlanta ? ImgPlanta : ImgPerfil);
     if (e->type() == QEvent::Resize && objeto == quadroDosMotivos->viewport())
         ajustaMotivos();
     if (e->type() == QEvent::MouseMove)

@@ -77,11 +77,10 @@ protected:
     // each with its label and unit; the titles beside a box take `titulo` pixels.
     QWidget* Pagina(
         int k, const EsquemasResultados::Elemento& elemento, int valores, int ids, int posicoes, int titulo);
-    void MostraFiguras(const QPixmap& planta, const QPixmap& perfil);
-    // The pictures of the concept in force, the positions named as their number boxes hold them: the plan, and
-    // the profile of row k.
-    virtual QPixmap FiguraPlanta() const;
-    QPixmap FiguraPerfil(int k) const;
+    // The pictures of the concept in force at the size given, the positions named as their number boxes hold them:
+    // the plan, and the profile of row k.
+    virtual QPixmap FiguraPlanta(QSize tamanho) const;
+    QPixmap FiguraPerfil(int k, QSize tamanho) const;
     // The texts of the position-number boxes.
     FigurasResultados::Numeros Numeros() const;
     // The concept in force as the pictures take it: this window's scheme, stair or ramp.
@@ -101,12 +100,17 @@ private:
     // The focused box's text into its field of the project database, as much as the field takes, keyed by the
     // box's name.
     void gravaCampoAtivo(const TextoGuardado::Campo& campo);
-    void centraImagens();
     void ajustaMotivos();
+    // Each picture drawn to fit its box.
+    void mostraPlanta();
+    void mostraPerfil();
+    void mostraFiguras();
     // The profile follows the results tab in view; other tabs keep the last one.
-    void mostraPerfil(int aba);
+    void mudaPerfil(int aba);
     // Both pictures again, after a position's number changed.
     void redesenha();
+    // The picture drawn again when its box no longer fits it, else centred in it.
+    void ajustaFigura(QLabel* imagem);
 };
 
 // One class per scheme, so that each scheme has its own window.

@@ -1,9 +1,11 @@
 #include "outputs/ui/TOOLBAR.h"
 
+#include "outputs/ui/DadosCAD.h"
 #include "outputs/ui/EnviaComandoCAD.h"
 #include "outputs/ui/FigurasCAD.h"
 #include "outputs/ui/FormEdAs.h"
 #include "outputs/ui/ImagemRecolhe.h"
+#include "platform/Mensagens.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -16,6 +18,10 @@ namespace {
 // Left edge of each button, pixels: the five drawing commands side by side, then the editor and the
 // steel list, each after a gap.
 constexpr int Esquerda[] = {30, 63, 96, 129, 162, 207, 252};
+
+// Why a drawing is off, after its own tip.
+const QString Indisponivel = QStringLiteral(
+    "Indisponível: o arquivo do detalhamento não tem mais os resultados da tela. Use \"Detalhamento\" de novo.");
 } // namespace
 
 TOOLBAR::TOOLBAR()
@@ -54,7 +60,7 @@ TOOLBAR::TOOLBAR()
         if (comando < 0)
             connect(b.botao, &QToolButton::clicked, this, &TOOLBAR::Command5_Click);
         else
-            connect(b.botao, &QToolButton::clicked, this, [comando] { EnviaComandoCAD(comando); });
+            connect(b.botao, &QToolButton::clicked, this, [this, comando] { desenha(comando); });
     }
     connect(Image2, &ImagemRecolhe::Click, this, &TOOLBAR::Image2_Click);
     // Activation among the application's own windows; a return from another program leaves it where it is.
@@ -67,6 +73,8 @@ TOOLBAR::TOOLBAR()
 
 void TOOLBAR::Mostra()
 {
+    // Shown by the detailing, right after it wrote the file.
+    HabilitaDesenhos(true);
     Form_Activate();
     show();
     raise();
@@ -75,8 +83,28 @@ void TOOLBAR::Mostra()
 
 void TOOLBAR::HabilitaDesenhos(bool habilitados)
 {
-    for (QToolButton* b : {Command2, Command3, Command4, Command7, Command12, Command6})
-        b->setEnabled(habilitados);
+    const bool emDia = habilitados && DadosCADEmDia();
+    for (QToolButton* b : {Command2, Command3, Command4, Command7, Command12, Command6}) {
+        b->setEnabled(emDia);
+        const QString dica = b->toolTip().section(QLatin1Char('\n'), 0, 0);
+        b->setToolTip(emDia ? dica : dica + QLatin1Char('\n') + Indisponivel);
+    }
+}
+
+void TOOLBAR::desenha(int comando)
+{
+    if (DadosCADEmDia()) {
+        EnviaComandoCAD(comando);
+        return;
+    }
+    Mensagens::Atual().Beep();
+    HabilitaDesenhos(false);
+}
+
+void TOOLBAR::enterEvent(QEnterEvent* e)
+{
+    HabilitaDesenhos(true);
+    QWidget::enterEvent(e);
 }
 
 void TOOLBAR::Form_Load()

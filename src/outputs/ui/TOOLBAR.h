@@ -33,8 +33,9 @@ public:
 
     // Shows it modeless, in front and active.
     void Mostra();
-    // The commands that draw from the exchange file, on only while the results it was written from may be handed
-    // in; the editor draws what the engineer types and stays on.
+    // The commands that draw from the exchange file, on only while the outputs are and the file holds what the
+    // windows show (a change since the detailing wrote it turns them off until the next detailing); the editor draws
+    // what the engineer types and stays on.
     void HabilitaDesenhos(bool habilitados);
 
     void Form_Load() override;
@@ -46,8 +47,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    // What the windows show may have changed while the engineer was away: the drawings are judged again.
+    void enterEvent(QEnterEvent* evento) override;
 
 private:
     // The application's active window before the last change: none while another program was active.
     QPointer<QWindow> anterior;
+    // The drawing command of a button: typed only while the exchange file holds what the windows show.
+    void desenha(int comando);
 };

@@ -378,7 +378,7 @@ void MDIMAIN::buttontoolcargClick()
 
 void MDIMAIN::buttontoolcadexeclick()
 {
-    GeraDadosCAD(QDir(DiretorioPrograma()).filePath(QStringLiteral("ts_det.ent")));
+    GeraDadosCAD(CaminhoDadosCAD());
 }
 
 void MDIMAIN::CalcConsumo(const QString& codigo)

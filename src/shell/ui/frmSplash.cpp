@@ -87,7 +87,8 @@ void frmSplash::Command1_Click()
 
 void frmSplash::Command2_Click()
 {
-    Util::AbreDocumento(QDir(DiretorioPrograma()).filePath(QStringLiteral("Tessarindo.htm")));
+    const bool aberta = Util::AbreDocumento(QDir(DiretorioPrograma()).filePath(QStringLiteral("Tessarindo.htm")));
     Janelas::Descarrega(this);
-    MDIStartupPos = false;
+    // Minimised only to leave the help in front: with no help shown, the program comes up as after "Continuar...".
+    MDIStartupPos = !aberta;
 }

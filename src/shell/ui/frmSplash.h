@@ -11,7 +11,8 @@ class frmSplash : public QDialog, public Carregavel {
     Q_OBJECT
 public:
     frmSplash();
-    // How the engineer left the notice: true after "Continuar...", false otherwise.
+    // How the engineer left the notice: true after "Continuar..." or a help that could not be opened, false
+    // otherwise.
     static inline bool MDIStartupPos = false;
 
     QPlainTextEdit* Text1;
