@@ -24,13 +24,6 @@
 
 namespace {
 
-// Both decimal styles: the texts typed are written with a comma and typed with the style's separator.
-struct Estilo {
-    const char* nome;
-    QLocale locale;
-};
-const Estilo Estilos[] = {{"vírgula", LocaleVirgula()}, {"ponto", LocalePonto()}};
-
 QComboBox* Lista(const JanelaResultados* r, const char* prefixo, const char* posicao = "11")
 {
     return r->findChild<QComboBox*>(QString::fromLatin1(prefixo) + QString::fromLatin1(posicao));
