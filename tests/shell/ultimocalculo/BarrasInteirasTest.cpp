@@ -207,6 +207,35 @@ TEST_F(ArquivosDeProjeto, ValorRecusadoSozinhoNaoPerguntaSeSalva)
     }
 }
 
+// A count accepted beside a spacing refused leaves the position's bars refused whole: New asks nothing, though the
+// project database took the count. Once the spacing is accepted too, the bars are new work and New asks.
+TEST_F(ArquivosDeProjeto, NumeroAceitoAoLadoDeEspacamentoRecusadoNaoPergunta)
+{
+    const QString nome = arquivo(QStringLiteral("salvo.dts"));
+    for (const Estilo& e : Estilos)
+        for (const bool corrige : {false, true}) {
+            SCOPED_TRACE(testing::Message() << e.nome << (corrige ? ", espaçamento corrigido" : ""));
+            ComLocale l(e.locale);
+            MDIMAIN* m = Principal();
+            JanelaResultados* r = CalculaConcepcao(QStringLiteral("020"));
+            ASSERT_NE(r, nullptr);
+            ASSERT_TRUE(Projetos::SalvaEm(nome));
+            const auto decimal
+                = [](const char* t) { return QString::fromLatin1(t).replace(u',', QLocale().decimalPoint()); };
+            Digita(Lista(r, "tsRESARMESP"), decimal("32,5"));
+            Digita(Lista(r, "tsRESARMNB"), QStringLiteral("9"));
+            ASSERT_TRUE(CaixaMarcada(Lista(r, "tsRESARMESP")));
+            ASSERT_FALSE(CaixaMarcada(Lista(r, "tsRESARMNB")));
+            if (corrige)
+                Digita(Lista(r, "tsRESARMESP"), decimal("12,5"));
+            Roteiro().caixas.clear();
+            Roteiro().respostas = {Mensagens::Nao};
+            m->NEWPRJ->trigger();
+            EXPECT_EQ(PerguntasDeSalvar(), corrige ? 1 : 0);
+            FechaPrograma();
+        }
+}
+
 // The bars the engineer accepted come back with an unchanged calculation, under a value refused since: the file
 // keeps them, not the calculation's own.
 TEST_F(ArquivosDeProjeto, BarrasAceitasVoltamComORecalculo)
