@@ -80,7 +80,7 @@ std::vector<Arranjo> Arranjos(const QByteArray& entradas)
     return Vale(entradas) ? registro.arranjos : std::vector<Arranjo>();
 }
 
-Situacao Permite(const QByteArray& entradas)
+Situacao SituacaoDosResultados(const QByteArray& entradas)
 {
     if (!Vale(entradas))
         return Situacao::SemResultados;

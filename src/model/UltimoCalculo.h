@@ -35,8 +35,8 @@ void Julga(const Arranjo& mostrado);
 bool Vale(const QByteArray& entradas = Entradas());
 // The bars of the last calculation while they are those of a project that reads these inputs; none otherwise.
 std::vector<Arranjo> Arranjos(const QByteArray& entradas = Entradas());
-// What they allow.
-Situacao Permite(const QByteArray& entradas = Entradas());
+// What the results of the last calculation allow a project that reads these inputs.
+Situacao SituacaoDosResultados(const QByteArray& entradas = Entradas());
 
 // A new project, or a concept applied: nothing calculated.
 void Esquece();

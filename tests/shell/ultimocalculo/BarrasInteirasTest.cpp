@@ -148,9 +148,12 @@ TEST_F(ArquivosDeProjeto, SalvarComValorRecusadoGuardaAsAceitasEAvisa)
         const char* texto;
         const char* aviso;
     };
+    // An emptied value is named as the window's reasons name it.
     const Recusa recusas[] = {
         {"tsRESARMESP", "40", "a janela mostra 7 ø 8 c 40, com o espaçamento 40 recusado."},
         {"tsRESARMNB", "100", "a janela mostra 100 ø 8 c 20, com o número de barras 100 recusado."},
+        {"tsRESARMESP", "", "a janela mostra 7 ø 8, com o espaçamento vazio recusado."},
+        {"tsRESARMNB", "", "a janela mostra ø 8 c 20, com o número de barras vazio recusado."},
     };
     for (const Estilo& e : Estilos)
         for (const Caminho& c : caminhos)
@@ -178,6 +181,9 @@ TEST_F(ArquivosDeProjeto, SalvarComValorRecusadoGuardaAsAceitasEAvisa)
                 EXPECT_TRUE(avisos[0].startsWith(QStringLiteral("O projeto foi salvo sem os valores recusados")));
                 EXPECT_TRUE(avisos[0].endsWith(
                     QStringLiteral("N1 (1º Lance): guarda 7 ø 8 c 20; ") + QString::fromUtf8(v.aviso)))
+                    << avisos[0].toStdString();
+                // Read where its line breaks are not shown, the text keeps its words apart.
+                EXPECT_TRUE(QString(avisos[0]).remove(QChar(13)).contains(QStringLiteral("aceitas: N1 (1º Lance)")))
                     << avisos[0].toStdString();
                 FechaPrograma();
             }

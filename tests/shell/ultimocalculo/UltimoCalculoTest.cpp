@@ -3,6 +3,7 @@
 #include "comum/Principal.h"
 #include "comum/ProjetoNasJanelas.h"
 #include "controls/ui/BotaoImagem.h"
+#include "controls/ui/CorDoTexto.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ArquivoProjeto.h"
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -304,6 +306,53 @@ TEST_F(ArquivosDeProjeto, BarrasSeguemOUltimoCalculo)
         ASSERT_TRUE(Projetos::SalvaEm(nome));
         EXPECT_EQ(BarrasNoArquivo(nome),
             NoArquivo(c.guarda == Guarda::DoCalculo ? Proprias(r) : Barras(r, QStringLiteral("11"))));
+        FechaPrograma();
+    }
+}
+
+// A text written with a comma, in the decimal style in force.
+QString NoEstilo(const char* texto)
+{
+    return QString::fromUtf8(texto).replace(u',', QLocale().decimalPoint());
+}
+
+// A file whose bars the settings of today refuse (the calculation's gauge with 9 bars at 12,5 cm saved, the minimum
+// spacing now 15) opens with them red; a Save keeps of that position the calculation's own bars, and says so.
+TEST_F(ArquivosDeProjeto, SalvarUmArquivoDeBarrasHojeRecusadasGuardaAsDoCalculoEAvisa)
+{
+    const QString nome = arquivo(QStringLiteral("antes.dts"));
+    for (const Estilo& e : Estilos) {
+        SCOPED_TRACE(e.nome);
+        ComLocale l(e.locale);
+        QFile::remove(nome);
+        MDIMAIN* m = Principal();
+        JanelaResultados* r = CalculaConcepcao(Codigo);
+        ASSERT_NE(r, nullptr) << Criticas().join(u'\n').toStdString();
+        const QString bitola = r->findChild<QComboBox*>(QStringLiteral("tsRESARMFI11"))->currentText();
+        Digita(r->findChild<QComboBox*>(QStringLiteral("tsRESARMNB11")), QStringLiteral("9"));
+        Digita(r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP11")), NoEstilo("12,5"));
+        ASSERT_TRUE(Projetos::SalvaEm(nome));
+        ConfirmaAjustes({{"tsCFGESPMINAS", QStringLiteral("15")}});
+        m->buttontoolnewClick();
+        Roteiro().caixas.clear();
+        Abre(nome);
+        EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+        r = FormResultadosCarregada(Codigo);
+        ASSERT_NE(r, nullptr);
+        auto* esp = r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP11"));
+        EXPECT_EQ(esp->currentText(), NoEstilo("12,5"));
+        EXPECT_TRUE(CaixaMarcada(esp));
+        ASSERT_TRUE(Projetos::SalvaEm(nome));
+        ASSERT_EQ(Criticas().size(), 1);
+        const QString aviso = Criticas()[0];
+        const QRegularExpressionMatch guarda = QRegularExpression(
+            QStringLiteral(
+                "N1 \\(1º Lance\\): guarda (.+); a janela mostra 9 ø %1 c %2, com o espaçamento %2 recusado\\.$")
+                .arg(QRegularExpression::escape(bitola), QRegularExpression::escape(NoEstilo("12,5"))))
+                                                   .match(aviso);
+        ASSERT_TRUE(guarda.hasMatch()) << aviso.toStdString();
+        EXPECT_EQ(NoArquivo(guarda.captured(1)), BarrasNoArquivo(nome));
+        EXPECT_GE(BarrasNoArquivo(nome).section(QStringLiteral(" c "), 1).toDouble(), 15);
         FechaPrograma();
     }
 }
