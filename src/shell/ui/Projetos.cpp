@@ -202,11 +202,13 @@ QString posicao(const QMap<QString, QString>& numeros, const ArquivoProjeto::Arr
 
 // A Save's message on the bars it could not keep: what happened, then one line per position (each line ends in a
 // space, so that the text reads whole wherever its line breaks are not shown).
-void avisa(const QString& texto, const QStringList& linhas)
+void avisa(const QString& texto, const QStringList& linhas, const QString& fim = QString())
 {
     if (linhas.isEmpty())
         return;
-    const QStringList partes = QStringList {texto} + linhas;
+    QStringList partes = QStringList {texto} + linhas;
+    if (!fim.isEmpty())
+        partes << fim;
     Mensagens::Atual().Mostra(
         Mensagens::Icone::Exclamacao, QStringLiteral("ATENÇÃO!"), partes.join(QStringLiteral(" ") + QChar(13)));
 }
@@ -224,6 +226,20 @@ void avisaRecusadas(const QMap<QString, QString>& numeros, const std::vector<Arq
     avisa(QStringLiteral("O projeto foi salvo sem os valores recusados na janela de resultados. Destas armaduras o "
                          "arquivo guarda as últimas barras aceitas:"),
         linhas);
+}
+
+// A Save after the results stopped being the project's (a setting, the geometry, the loads or the concept changed):
+// the file keeps no bars, and the engineer is told which of the bars chosen for those results it does not keep.
+void avisaPerdidas(const QMap<QString, QString>& numeros)
+{
+    QStringList linhas;
+    for (const ArquivoProjeto::Arranjo& a : UltimoCalculo::EscolhasPerdidas())
+        linhas << posicao(numeros, a) + QStringLiteral(": ") + TextoDasBarras::Descreve(a.aceita);
+    avisa(QStringLiteral("O projeto foi salvo sem barras: os resultados calculados não correspondem mais aos dados do "
+                         "projeto. O arquivo não guarda as barras escolhidas destas armaduras:"),
+        linhas,
+        QStringLiteral("Para guardar barras, calcule de novo e salve; escolha outra vez as barras acima, se ainda "
+                       "servirem."));
 }
 
 } // namespace
@@ -328,6 +344,7 @@ bool SalvaEm(const QString& caminho)
     const QMap<QString, QString> numeros = TS_OBJ::NomesGravados(codigo);
     if (ResultadosDoCalculo::Resultados().janela)
         avisaRecusadas(numeros, arranjos);
+    avisaPerdidas(numeros);
     return true;
 }
 
