@@ -32,10 +32,21 @@ ResumoDoProjeto& ResumoDoProjeto::Linhas(const TS_Files::Tabela& t, const QStrin
     q.addBindValue(codigo);
     if (!q.exec())
         return *this << QStringLiteral("\1") + q.lastError().text();
-    while (q.next())
-        for (int i = 0; i < q.record().count(); ++i)
-            if (!fora.contains(q.record().fieldName(i)))
-                *this << (q.value(i).isNull() ? QStringLiteral("\1") : q.value(i).toString());
+    while (q.next()) {
+        QStringList linha;
+        bool vazia = true;
+        for (int i = 0; i < q.record().count(); ++i) {
+            const QString campo = q.record().fieldName(i);
+            if (fora.contains(campo))
+                continue;
+            linha << (q.value(i).isNull() ? QStringLiteral("\1") : q.value(i).toString());
+            vazia = vazia && (q.value(i).isNull() || chaves.contains(campo));
+        }
+        // A row holding nothing beyond its keys, but the fields left out, says nothing: as if it were not there.
+        if (!vazia)
+            for (const QString& valor : linha)
+                *this << valor;
+    }
     return *this;
 }
 

@@ -13,8 +13,8 @@ struct Tabela;
 class ResumoDoProjeto {
 public:
     ResumoDoProjeto& operator<<(const QString& texto);
-    // The rows of the table for the concept code in key order, but the fields left out; a failed read goes in
-    // as its error.
+    // The rows of the table for the concept code in key order, but the fields left out, and but the rows that hold
+    // nothing else beyond their keys; a failed read goes in as its error.
     ResumoDoProjeto& Linhas(const TS_Files::Tabela& tabela, const QString& codigo, const QStringList& fora = {});
     QByteArray Resultado() const;
 

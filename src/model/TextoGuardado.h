@@ -26,7 +26,7 @@ inline constexpr Campo Campos[] = {
     {"tsEST", "tsESTEND", 55, false, "Endereço da Obra"},
     {"tsEST", "tsESTRESP", 55, false, "Responsável"},
     {"tsEST", "tsESTOBS", 165, true, "Observações"},
-    {"tsREAMOM", "tsREAMOMID", 7, false, "Nome do Apoio"},
+    {"tsREAMOM", "tsREAMOMID", 40, false, "Nome do Apoio"},
     {"tsARM", "tsARMN", 3, false, "Número"},
     {"tsARM", "tsARMFI", 10, false, "Bitola"},
 };

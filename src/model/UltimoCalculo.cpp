@@ -14,8 +14,10 @@ using ArquivoProjeto::Armadura;
 using ArquivoProjeto::Arranjo;
 
 struct Registro {
-    QByteArray entradas;
+    QString codigo;
+    QByteArray entradas; // empty once the calculation stands no more
     std::vector<Arranjo> arranjos; // none: nothing calculated
+    std::vector<Armadura> proprias; // the bars the calculation gave each arrangement's position
 } registro;
 
 bool temBarras(const Armadura& a)
@@ -55,11 +57,12 @@ QByteArray Entradas()
 
 void Substitui(QByteArray entradas, const std::vector<Arranjo>& mostrados)
 {
-    registro = {std::move(entradas), {}};
+    registro = {ModeloEscada.CodigoConcepcao, std::move(entradas), {}, {}};
     for (const Arranjo& m : mostrados) {
         Arranjo a {m.linha, m.posicao, {}, {}};
         julga(a, m.mostrada);
         registro.arranjos.push_back(a);
+        registro.proprias.push_back(m.mostrada);
     }
 }
 
@@ -80,7 +83,7 @@ std::vector<Arranjo> Arranjos(const QByteArray& entradas)
     return Vale(entradas) ? registro.arranjos : std::vector<Arranjo>();
 }
 
-Situacao Permite(const QByteArray& entradas)
+Situacao SituacaoDosResultados(const QByteArray& entradas)
 {
     if (!Vale(entradas))
         return Situacao::SemResultados;
@@ -93,6 +96,22 @@ Situacao Permite(const QByteArray& entradas)
             return Situacao::Recusada;
     }
     return s;
+}
+
+std::vector<Arranjo> EscolhasPerdidas(const QByteArray& entradas)
+{
+    std::vector<Arranjo> perdidas;
+    if (Vale(entradas) || registro.codigo != ModeloEscada.CodigoConcepcao)
+        return perdidas;
+    for (std::size_t i = 0; i < registro.arranjos.size(); ++i)
+        if (temBarras(registro.arranjos[i].aceita) && registro.arranjos[i].aceita != registro.proprias[i])
+            perdidas.push_back(registro.arranjos[i]);
+    return perdidas;
+}
+
+void Anula()
+{
+    registro.entradas.clear();
 }
 
 void Esquece()

@@ -1,5 +1,6 @@
 #pragma once
 #include "model/ResultadoArquivo.h"
+#include "model/TextoGuardado.h"
 
 #include <QList>
 #include <QMap>
@@ -29,8 +30,9 @@ struct Dados {
     QString I, J, K, L, JDESC, KDESC, LDESC, IC, JC, KC, LC, CT;
 };
 
-// The width of a support name's field ("ID1" and the others): the most characters of a name the report takes.
-constexpr int TamanhoNomeApoio = 40;
+// The width of a support name's field ("ID1" and the others): the most characters of a name the report takes, as
+// many as the project file keeps.
+constexpr int TamanhoNomeApoio = TextoGuardado::Do("tsREAMOMID").tamanho;
 
 // Field names with their texts, in writing order.
 using Linha = QList<std::pair<QString, QString>>;

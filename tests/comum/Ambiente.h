@@ -24,5 +24,12 @@ inline QLocale LocalePonto()
     return QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
+// Both decimal styles: the texts typed are written with a comma and typed with the style's separator.
+struct Estilo {
+    const char* nome;
+    QLocale locale;
+};
+inline const Estilo Estilos[] = {{"vírgula", LocaleVirgula()}, {"ponto", LocalePonto()}};
+
 // Every test: a fresh temporary program directory, scripted messages, a recording shell.
 void InstalaAmbienteDeTestes();

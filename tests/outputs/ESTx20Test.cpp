@@ -315,7 +315,7 @@ TEST(ESTx20, IdentificadoresENumerosGravadosACadaTecla)
     } casos[] = {
         {"tsRESARMN12", "1234", 0, "123", "tsARM", "tsARMN", "tsARMCOD", "123"},
         {"tsRESARMN23", "47", 1, "4", "tsARM", "tsARMN", "tsARMCOD", "4"},
-        {"tsRESREAMOMID11", "VIGA V12 A", 0, "VIGA V12 A", "tsREAMOM", "tsREAMOMID", "tsREAMOMCOD", "VIGA V1"},
+        {"tsRESREAMOMID11", "VIGA V12 A", 0, "VIGA V12 A", "tsREAMOM", "tsREAMOMID", "tsREAMOMCOD", "VIGA V12 A"},
         {"tsRESREAMOMID22", "V10", 1, "V1", "tsREAMOM", "tsREAMOMID", "tsREAMOMCOD", "V1"},
     };
     for (const Caso& c : casos) {

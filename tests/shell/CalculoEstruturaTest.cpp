@@ -160,7 +160,7 @@ TEST(CalculoEstrutura, RecalcularMantemNomesDosApoiosENumerosDasPosicoes)
     const QMap<QString, QString> antes = r->NomesDigitados();
     const QString valor = r->Texto(QStringLiteral("tsRESREAMOMVAL12"));
     // The outputs disabled (as closing the settings window does); then the engineer calculates again.
-    TS_Buttons::DesabilitaSaidas();
+    TS_Buttons::DesabilitaSaidasESalvar();
     emit Janela<ESTCARGAS>()->ButtonCargasToResult->Click();
 
     JanelaResultados* novo = FormResultadosCarregada(QStringLiteral("020"));
@@ -282,14 +282,14 @@ TEST(CalculoEstrutura, VerificacaoDasCelulasDeArmadura)
     EXPECT_EQ(Armadura("tsARMESP", 1, 2).toDouble(), 30);
     EXPECT_FALSE(Armadura("tsARMNB", 1, 3).isValid() && Armadura("tsARMNB", 1, 3).toInt() == 0);
 
-    // A support name is stored cut to 7 characters; a cell outside the results window changes nothing.
+    // A support name is stored whole; a cell outside the results window changes nothing.
     auto* apoio = r->findChild<QLineEdit*>(QStringLiteral("tsRESREAMOMID11"));
     apoio->setFocus();
     apoio->setText(QStringLiteral("VIGA V12 A"));
     EXPECT_EQ(TS_Buttons::VerificaArmaduraResultado().Codigo, 0);
     QSqlQuery q(TS_Files::BancoProjeto);
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT tsREAMOMID FROM tsREAMOM WHERE tsLANCOD = '1'")) && q.next());
-    EXPECT_EQ(q.value(0).toString(), QStringLiteral("VIGA V1"));
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("VIGA V12 A"));
     m->MostraFilha(Janela<ESTCARGAS>());
     auto* nb = r->findChild<QComboBox*>(QStringLiteral("tsRESARMNB11"));
     nb->setEditText(QStringLiteral("0"));

@@ -1044,6 +1044,72 @@ TEST_F(ArquivosDeProjeto, ArquivoDoEsquemaAnteriorAbre)
     EXPECT_EQ(Projetos::Arquivo(), antigo);
 }
 
+// The file of an L stair opened, its support names as given, and saved again, twice: it comes back as it was saved,
+// and its Save keeps it so.
+void AbreComOsNomes(const QString& nome, const QMap<QString, QString>& nomes)
+{
+    MDIMAIN* m = Principal();
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        m->buttontoolnewClick();
+        Roteiro().caixas.clear();
+        Abre(nome);
+        EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+        EXPECT_EQ(Projetos::Arquivo(), nome);
+        const JanelaResultados* r = FormResultadosCarregada(QStringLiteral("020"));
+        ASSERT_NE(r, nullptr);
+        for (auto n = nomes.cbegin(); n != nomes.cend(); ++n)
+            EXPECT_EQ(r->Texto(n.key()), n.value()) << n.key().toStdString();
+        ASSERT_TRUE(Projetos::Salvar());
+    }
+}
+
+// A support name comes back from the file as the box showed it when it was saved, its 40 characters and all (more
+// typed are not taken).
+TEST_F(ArquivosDeProjeto, NomeDoApoioVoltaDoArquivoComoFoiMostrado)
+{
+    struct Caso {
+        const char* caixa;
+        const char* digitado;
+    };
+    const Caso casos[] = {
+        {"tsRESREAMOMID11", "V1-VIGA-DE-APOIO-INFERIOR-DO-PRIMEIRO-LANCE"},
+        {"tsRESREAMOMID12", "Viga d'Ávila [V-12] sobre o pilar P3 ç"},
+        {"tsRESREAMOMID22", "V8"},
+    };
+    const QString nome = arquivo(QStringLiteral("apoios.dts"));
+    for (const Estilo& e : Estilos) {
+        SCOPED_TRACE(e.nome);
+        ComLocale l(e.locale);
+        QFile::remove(nome);
+        Principal();
+        JanelaResultados* r = CalculaConcepcao(QStringLiteral("020"));
+        ASSERT_NE(r, nullptr) << Criticas().join(u'\n').toStdString();
+        QMap<QString, QString> mostrados;
+        for (const Caso& c : casos) {
+            auto* apoio = r->findChild<QLineEdit*>(QString::fromLatin1(c.caixa));
+            r->SSTabRes->setCurrentIndex(QByteArray(c.caixa).right(2).left(1).toInt() - 1);
+            Digita(apoio, QString::fromUtf8(c.digitado));
+            mostrados.insert(apoio->objectName(), apoio->text());
+        }
+        ASSERT_EQ(mostrados.value(QStringLiteral("tsRESREAMOMID11")).size(), 40);
+        SalvaComo(nome);
+        AbreComOsNomes(nome, mostrados);
+        FechaPrograma();
+    }
+}
+
+// A file that a program keeping 7 characters of a support name saved opens as it was saved, its name whole; saved
+// again, it keeps it.
+TEST_F(ArquivosDeProjeto, ArquivoComNomeDeApoioDeSeteCaracteresAbre)
+{
+    ComLocale l(LocaleVirgula());
+    const QString nome = arquivo(QStringLiteral("apoio_de_7.dts"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DIRETORIO_TESTES "/shell/dados/apoio_de_7.dts"), nome));
+    QFile::setPermissions(nome, QFile::ReadOwner | QFile::WriteOwner);
+    AbreComOsNomes(nome, {{QStringLiteral("tsRESREAMOMID11"), QStringLiteral("V1-VIGA")}});
+}
+
 // A stored gauge that no list of the calculation offers (the bar unit changed since, a file made elsewhere) is
 // named with its position, which shows the calculation's own bars; everything else comes back, and the file is
 // not taken for the project's: Save asks for a name. A tab the file holds is shown by its code.

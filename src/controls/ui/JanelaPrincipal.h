@@ -33,10 +33,10 @@ public:
     virtual void buttontoolcfgClick() = 0;
     virtual void buttontoolcargClick() = 0;
 
-    // The outputs follow what the results on screen allow now.
+    // The outputs and the save commands follow what the results on screen allow, as the record last judged them.
     virtual void AtualizaSaidas() = 0;
-    // The results window went: its outputs stop, the save commands stay as they are.
-    virtual void DesabilitaSoSaidas() = 0;
+    // The results window went: its outputs go off, the save commands stay as they are.
+    virtual void DesligaSaidas() = 0;
     // The quantity captions of the results window of the code.
     virtual void CalcConsumo(const QString& codigo) = 0;
 };

@@ -203,7 +203,7 @@ void ESTCONCEP::tsSETEST()
     Descarrega<ESTCARGAS>();
     ResultadosDoCalculo::Fecha();
     // A concept applied, even the same one, starts its geometry and loads afresh: nothing is calculated.
-    UltimoCalculo::Esquece();
+    UltimoCalculo::Anula();
     TModeloEscada& m = ModeloEscada;
     m.TIP1 = QString::number(tsCONESTTIP1->currentIndex());
     m.TIP2 = QString::number(tsCONESTTIP2->currentIndex());

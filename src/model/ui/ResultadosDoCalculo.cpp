@@ -14,10 +14,6 @@ namespace {
 // The window that shows the last calculation: not a window loaded for another reason, nor one that went.
 QPointer<JanelaResultados> doCalculo;
 
-// The engineer's actions under way, and whether one asked for the outputs to follow.
-int acoes = 0;
-bool adiada = false;
-
 } // namespace
 
 void Adota(JanelaResultados& janela, const QByteArray& entradas)
@@ -38,34 +34,13 @@ NaTela Resultados()
     if (!r || r != FormResultadosCarregada(ModeloEscada.CodigoConcepcao) || !JanelaPrincipal::Atual().FilhaMostrada(r)
         || !UltimoCalculo::Vale(entradas))
         return {};
-    for (const ArquivoProjeto::Arranjo& a : r->Mostradas())
-        UltimoCalculo::Julga(a);
-    return {r, UltimoCalculo::Permite(entradas)};
+    return {r, UltimoCalculo::SituacaoDosResultados(entradas)};
 }
 
 JanelaResultados* Entregaveis()
 {
     const NaTela t = Resultados();
     return t.situacao == UltimoCalculo::Situacao::Entregavel ? t.janela : nullptr;
-}
-
-Acao::Acao()
-{
-    ++acoes;
-}
-
-Acao::~Acao()
-{
-    if (--acoes > 0 || !adiada)
-        return;
-    adiada = false;
-    JanelaPrincipal::Atual().AtualizaSaidas();
-}
-
-bool Adia()
-{
-    adiada = adiada || acoes > 0;
-    return acoes > 0;
 }
 
 void Fecha()

@@ -6,7 +6,7 @@
 class JanelaResultados;
 
 // The record's side of the results on screen: which results window shows the last calculation, what its results
-// allow, the engineer's actions on its bars, and closing them when they stop being the project's.
+// allow, and closing them when they stop being the project's.
 namespace ResultadosDoCalculo {
 
 // The window shows the results of a calculation that read those inputs: it is the last calculation now.
@@ -15,8 +15,8 @@ void Adota(JanelaResultados& janela, const QByteArray& entradas);
 // Whether the window is the one a calculation's results were shown in last, whatever became of them since.
 bool DoCalculo(const JanelaResultados& janela);
 
-// The results on screen: the window of the last calculation while they are the project's, and what they allow, the
-// record having judged the bars the window shows now.
+// The results on screen: the window of the last calculation while they are the project's, and what they allow as
+// the record last judged the bars it shows.
 struct NaTela {
     JanelaResultados* janela = nullptr; // none while they are not the project's
     UltimoCalculo::Situacao situacao = UltimoCalculo::Situacao::SemResultados;
@@ -24,19 +24,6 @@ struct NaTela {
 NaTela Resultados();
 // Their window while they may be handed in; none otherwise.
 JanelaResultados* Entregaveis();
-
-// One action of the engineer on the bars of a results window (a key, a gauge choice, a replay), while it lives:
-// what the window shows is judged, and the outputs follow it, once, when the outermost action ends, after it filled
-// every field it fills.
-class Acao {
-public:
-    Acao();
-    ~Acao();
-    Acao(const Acao&) = delete;
-    Acao& operator=(const Acao&) = delete;
-};
-// Within an action the outputs wait for its end: true, and they follow it then.
-bool Adia();
 
 // The results stop being the project's: their window closes, and the outputs stop with it.
 void Fecha();

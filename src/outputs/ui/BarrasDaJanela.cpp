@@ -7,11 +7,12 @@
 #include "model/LimitesDasBarras.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_OBJ.h"
+#include "model/UltimoCalculo.h"
 #include "model/ui/ResultadosDoCalculo.h"
+#include "outputs/TextoDasBarras.h"
 #include "outputs/ui/JanelaResultados.h"
 
 #include <QComboBox>
-#include <QRegularExpression>
 #include <QTabWidget>
 
 namespace BarrasDaJanela {
@@ -29,37 +30,53 @@ QComboBox* lista(const JanelaResultados& janela, const char* prefixo, int k, int
     return janela.findChild<QComboBox*>(campo(prefixo, k, p));
 }
 
-// A gauge from the file as the lists show it.
-QString mostrada(const QString& guardada)
+QString posicao(const JanelaResultados& janela, int k, int p)
 {
-    static const QRegularExpression numero(QStringLiteral("^[0-9]+\\.[0-9]+$"));
-    const QString t = BitolaNoArquivo(guardada);
-    return numero.match(t).hasMatch() ? QString(t).replace(u'.', NumberBox::SeparadorDecimal()) : guardada;
+    return TextoDasBarras::Posicao(ModeloEscada.CodigoConcepcao, k, janela.Texto(campo("tsRESARMN", k, p)));
 }
 
-// The window of the last calculation changed: the record judges it, and the outputs follow, when the action ends.
-void julgaAoFim(const JanelaResultados& janela)
+// The window, when its results are the last calculation's on screen, after an action of the engineer: the record
+// judges the bars it shows and it says why they cannot be handed in; the outputs follow.
+void julga(JanelaResultados& janela)
 {
-    if (ResultadosDoCalculo::DoCalculo(janela))
-        JanelaPrincipal::Atual().AtualizaSaidas();
+    if (!ResultadosDoCalculo::DoCalculo(janela))
+        return;
+    if (ResultadosDoCalculo::Resultados().janela == &janela) {
+        for (const ArquivoProjeto::Arranjo& a : janela.Mostradas())
+            UltimoCalculo::Julga(a);
+        Explica(janela);
+    }
+    JanelaPrincipal::Atual().AtualizaSaidas();
 }
 
-// A count or spacing typed, or written by an action: the results check on the focused list, then the record.
-void mudou(const JanelaResultados& janela)
+// The actions under way: the writing of one raises others (a replay's typed text, a gauge's count and spacing).
+int acoes = 0;
+
+// One action of the engineer on the bars of a window, while it lives: the window is judged when the outermost ends.
+class Acao {
+public:
+    explicit Acao(JanelaResultados& janela)
+        : janela(janela)
+    {
+        ++acoes;
+    }
+    ~Acao()
+    {
+        if (--acoes == 0)
+            julga(janela);
+    }
+    Acao(const Acao&) = delete;
+    Acao& operator=(const Acao&) = delete;
+
+private:
+    JanelaResultados& janela;
+};
+
+// A count or spacing typed, or written by an action: the results check on the focused list.
+void mudou(JanelaResultados& janela)
 {
-    const ResultadosDoCalculo::Acao acao;
+    const Acao acao(janela);
     Passos::Atual().VerificaArmaduraResultado();
-    julgaAoFim(janela);
-}
-
-// Why a count or spacing the window shows is refused: the value and the limit it passes.
-QString recusa(const QString& posicao, const LimitesDasBarras::Leitura& l, const QString& oQue, const QString& texto,
-    const QString& unidade, float minimo, float maximo)
-{
-    const QString valor = texto.trimmed().isEmpty() ? QStringLiteral("vazio") : texto.trimmed() + unidade;
-    return QStringLiteral("%1: %2 %3, %4 de %5%6.")
-        .arg(posicao, oQue, valor, l.abaixo ? QStringLiteral("abaixo do mínimo") : QStringLiteral("acima do máximo"),
-            NumberBox::TextoDoNumero(l.abaixo ? minimo : maximo), unidade);
 }
 
 } // namespace
@@ -80,7 +97,7 @@ void BitolaClick(JanelaResultados& janela, int k, int p)
     if (!nb || !esp || i < 0)
         return;
     // The new gauge is judged with its own count and spacing, never with those of the gauge before.
-    const ResultadosDoCalculo::Acao acao;
+    const Acao acao(janela);
     // Each text goes in with the focus on its own list, so the results check examines and stores it as typed; a
     // text already shown is checked all the same, since it now belongs to another gauge.
     for (QComboBox* l : {nb, esp}) {
@@ -91,13 +108,12 @@ void BitolaClick(JanelaResultados& janela, int k, int p)
             l->setEditText(l->itemText(i));
     }
     fi->setFocus();
-    julgaAoFim(janela);
 }
 
 QStringList Reproduz(JanelaResultados& janela, const std::vector<ArquivoProjeto::Arranjo>& arranjos,
     ArquivoProjeto::Armadura ArquivoProjeto::Arranjo::*qual)
 {
-    const ResultadosDoCalculo::Acao acao;
+    const Acao acao(janela);
     QWidget* foco = janela.focusWidget();
     QStringList faltam;
     for (const ArquivoProjeto::Arranjo& a : arranjos) {
@@ -112,7 +128,8 @@ QStringList Reproduz(JanelaResultados& janela, const std::vector<ArquivoProjeto:
             if (i < 0) {
                 faltam << QStringLiteral("%1, Armadura N%2: %3")
                               .arg(janela.SSTabRes->tabText(a.linha - 1),
-                                  janela.Texto(campo("tsRESARMN", a.linha, a.posicao)), mostrada(b.bitola));
+                                  janela.Texto(campo("tsRESARMN", a.linha, a.posicao)),
+                                  TextoDasBarras::Bitola(b.bitola));
                 continue;
             }
             if (i != fi->currentIndex()) {
@@ -132,14 +149,12 @@ QStringList Reproduz(JanelaResultados& janela, const std::vector<ArquivoProjeto:
     }
     if (foco)
         foco->setFocus();
-    julgaAoFim(janela);
     return faltam;
 }
 
 void Explica(JanelaResultados& janela)
 {
     const QString codigo = ModeloEscada.CodigoConcepcao;
-    const float minimo = LimitesDasBarras::EspacamentoMinimo(), maximo = LimitesDasBarras::EspacamentoMaximo();
     // The positions without bars, by reason: no steel area (a section that cannot carry its moment), or no gauge;
     // then every count and spacing the results check refuses, the calculation's own too.
     QStringList semArea, semBitola, recusadas;
@@ -150,24 +165,19 @@ void Explica(JanelaResultados& janela)
             QComboBox* esp = lista(janela, "tsRESARMESP", k, p);
             if (!nb || !fi || !esp)
                 continue;
-            const QString posicao = Posicao(janela, k, p);
+            const QString nome = posicao(janela, k, p);
             if (fi->count() == 0) {
                 // Nothing typed there could be handed in.
                 for (QComboBox* l : {nb, fi, esp})
                     l->setEnabled(false);
                 (NumberBox::ValorNumerico(janela.Texto(campo("tsRESARMAS", k, p)), "0.00") == 0 ? semArea : semBitola)
-                    << posicao;
+                    << nome;
                 continue;
             }
-            const LimitesDasBarras::Leitura n = LimitesDasBarras::Barras(nb->currentText());
-            const LimitesDasBarras::Leitura e = LimitesDasBarras::Espacamento(esp->currentText());
-            MarcaCaixa(nb, !n.aceita);
-            MarcaCaixa(esp, !e.aceita);
-            if (!n.aceita)
-                recusadas << recusa(posicao, n, QStringLiteral("nº de barras"), nb->currentText(), QString(), 1, 99);
-            if (!e.aceita)
-                recusadas << recusa(
-                    posicao, e, QStringLiteral("espaçamento"), esp->currentText(), QStringLiteral(" cm"), minimo, maximo);
+            MarcaCaixa(nb, !LimitesDasBarras::Barras(nb->currentText()).aceita);
+            MarcaCaixa(esp, !LimitesDasBarras::Espacamento(esp->currentText()).aceita);
+            for (const QString& motivo : TextoDasBarras::Motivos({nb->currentText(), QString(), esp->currentText()}))
+                recusadas << nome + QStringLiteral(": ") + motivo + QStringLiteral(".");
         }
     QStringList motivos;
     if (!semArea.isEmpty())
@@ -177,8 +187,9 @@ void Explica(JanelaResultados& janela)
     if (!semBitola.isEmpty())
         motivos << QStringLiteral("%1 sem barras: nenhuma bitola dá espaçamento entre %2 e %3 cm; altere os limites "
                                   "nas configurações.")
-                       .arg(semBitola.join(QStringLiteral(", ")), NumberBox::TextoDoNumero(minimo),
-                           NumberBox::TextoDoNumero(maximo));
+                       .arg(semBitola.join(QStringLiteral(", ")),
+                           NumberBox::TextoDoNumero(LimitesDasBarras::EspacamentoMinimo()),
+                           NumberBox::TextoDoNumero(LimitesDasBarras::EspacamentoMaximo()));
     if (!recusadas.isEmpty())
         motivos << recusadas
                 << QStringLiteral("Digite um valor dentro dos limites ou escolha outra bitola; o arquivo do projeto "
@@ -186,18 +197,6 @@ void Explica(JanelaResultados& janela)
     if (!motivos.isEmpty())
         motivos.prepend(QStringLiteral("Relatório e detalhamento indisponíveis."));
     janela.DefineMotivos(motivos.join(u'\n'));
-}
-
-QString Posicao(const JanelaResultados& janela, int k, int p)
-{
-    return QStringLiteral("N%1 (%2)").arg(janela.Texto(campo("tsRESARMN", k, p)), janela.SSTabRes->tabText(k - 1));
-}
-
-QString Descreve(const ArquivoProjeto::Armadura& barras)
-{
-    if (barras.bitola.isEmpty())
-        return QStringLiteral("nenhuma barra");
-    return QStringLiteral("%1 ø %2 c %3").arg(barras.barras, mostrada(barras.bitola), barras.espacamento);
 }
 
 } // namespace BarrasDaJanela

@@ -13,8 +13,10 @@ class QComboBox;
 namespace BarrasDaJanela {
 
 // The lists of row k, position p of the window answer the engineer: a gauge chosen brings its arrangement, a
-// count or spacing typed is checked, and the record of the last calculation judges the window once each action
-// has filled every field it fills.
+// count or spacing typed is checked. Each action of the engineer on the bars of the window of the last calculation
+// (a key, a gauge choice, a replay) is judged once, when it has filled every field it fills: the record of the last
+// calculation takes what the window shows, the window says why its results cannot be handed in, and the outputs
+// follow.
 void Liga(JanelaResultados& janela, int k, int p, QComboBox* nb, QComboBox* fi, QComboBox* esp);
 
 // The gauge chosen in the list of row k, position p: the count and the spacing of its arrangement, each checked
@@ -31,10 +33,5 @@ QStringList Reproduz(JanelaResultados& janela, const std::vector<ArquivoProjeto:
 // lists of a position without bars greyed, and why the results cannot be handed in, position by position, with what
 // the engineer can do.
 void Explica(JanelaResultados& janela);
-
-// A position of the window as the engineer knows it: "N1 (1º Lance)".
-QString Posicao(const JanelaResultados& janela, int k, int p);
-// Bars as the window writes them: "6 ø 10 c 25"; "nenhuma barra" for none.
-QString Descreve(const ArquivoProjeto::Armadura& barras);
 
 } // namespace BarrasDaJanela

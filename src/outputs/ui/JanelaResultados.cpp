@@ -525,7 +525,7 @@ void JanelaResultados::Form_Load()
 void JanelaResultados::Form_Unload()
 {
     JanelaPrincipal& m = JanelaPrincipal::Atual();
-    m.DesabilitaSoSaidas();
+    m.DesligaSaidas();
     EstadoBotao(m.BotaoDaBarra(JanelaPrincipal::Botao::Resultados), QStringLiteral("STOP"));
     Descarrega<TOOLBAR>();
 }

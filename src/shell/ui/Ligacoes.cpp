@@ -46,7 +46,7 @@ public:
     void buttontoolcargClick() override { m()->buttontoolcargClick(); }
 
     void AtualizaSaidas() override { TS_Buttons::AtualizaSaidas(); }
-    void DesabilitaSoSaidas() override { TS_Buttons::DesabilitaSoSaidas(); }
+    void DesligaSaidas() override { TS_Buttons::LigaSaidas(false); }
     void CalcConsumo(const QString& codigo) override { m()->CalcConsumo(codigo); }
 };
 

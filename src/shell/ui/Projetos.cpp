@@ -2,7 +2,6 @@
 
 #include "model/ArquivoProjeto.h"
 #include "model/CamposLegenda.h"
-#include "model/LimitesDasBarras.h"
 #include "model/ModuleVAR.h"
 #include "model/ProjetosRecentes.h"
 #include "model/ResumoDoProjeto.h"
@@ -10,7 +9,8 @@
 #include "model/TS_OBJ.h"
 #include "model/UltimoCalculo.h"
 #include "model/ui/ResultadosDoCalculo.h"
-#include "outputs/ui/BarrasDaJanela.h"
+#include "outputs/EsquemasResultados.h"
+#include "outputs/TextoDasBarras.h"
 #include "platform/DialogoArquivo.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/Mensagens.h"
@@ -190,31 +190,56 @@ bool faltamValores()
     return true;
 }
 
+// A position as the file names it: by the number the project database keeps for it, else the one its box starts
+// with.
+QString posicao(const QMap<QString, QString>& numeros, const ArquivoProjeto::Arranjo& a)
+{
+    const QString& codigo = ModeloEscada.CodigoConcepcao;
+    return TextoDasBarras::Posicao(codigo, a.linha,
+        numeros.value(QStringLiteral("tsRESARMN%1%2").arg(a.linha).arg(a.posicao),
+            QString::number(EsquemasResultados::NumeroDaPosicao(codigo, a.linha, a.posicao))));
+}
+
+// A Save's message on the bars it could not keep: what happened, then one line per position (each line ends in a
+// space, so that the text reads whole wherever its line breaks are not shown).
+void avisa(const QString& texto, const QStringList& linhas, const QString& fim = QString())
+{
+    if (linhas.isEmpty())
+        return;
+    QStringList partes = QStringList {texto} + linhas;
+    if (!fim.isEmpty())
+        partes << fim;
+    Mensagens::Atual().Mostra(
+        Mensagens::Icone::Exclamacao, QStringLiteral("ATENÇÃO!"), partes.join(QStringLiteral(" ") + QChar(13)));
+}
+
 // A Save while the results window shows a refused count or spacing: the file keeps, of those positions, the bars
 // last accepted whole (or none), and the engineer is told which.
-void avisaRecusadas(const JanelaResultados& janela, const std::vector<ArquivoProjeto::Arranjo>& arranjos)
+void avisaRecusadas(const QMap<QString, QString>& numeros, const std::vector<ArquivoProjeto::Arranjo>& arranjos)
 {
-    QString aviso;
-    for (const ArquivoProjeto::Arranjo& a : arranjos) {
-        if (a.mostrada == a.aceita)
-            continue;
-        QStringList recusados;
-        if (!LimitesDasBarras::Barras(a.mostrada.barras).aceita)
-            recusados << QStringLiteral("o número de barras ") + a.mostrada.barras;
-        if (!LimitesDasBarras::Espacamento(a.mostrada.espacamento).aceita)
-            recusados << QStringLiteral("o espaçamento ") + a.mostrada.espacamento;
-        aviso += QChar(13)
-            + QStringLiteral("%1: guarda %2; a janela mostra %3, com %4 %5.")
-                  .arg(BarrasDaJanela::Posicao(janela, a.linha, a.posicao),
-                      BarrasDaJanela::Descreve(a.aceita), BarrasDaJanela::Descreve(a.mostrada),
-                      recusados.join(QStringLiteral(" e ")),
-                      recusados.size() > 1 ? QStringLiteral("recusados") : QStringLiteral("recusado"));
-    }
-    if (!aviso.isEmpty())
-        Mensagens::Atual().Mostra(Mensagens::Icone::Exclamacao, QStringLiteral("ATENÇÃO!"),
-            QStringLiteral("O projeto foi salvo sem os valores recusados na janela de resultados. Destas armaduras o "
-                           "arquivo guarda as últimas barras aceitas:")
-                + aviso);
+    QStringList linhas;
+    for (const ArquivoProjeto::Arranjo& a : arranjos)
+        if (a.mostrada != a.aceita)
+            linhas << QStringLiteral("%1: guarda %2; a janela mostra %3, com %4.")
+                          .arg(posicao(numeros, a), TextoDasBarras::Descreve(a.aceita),
+                              TextoDasBarras::Descreve(a.mostrada), TextoDasBarras::Recusados(a.mostrada));
+    avisa(QStringLiteral("O projeto foi salvo sem os valores recusados na janela de resultados. Destas armaduras o "
+                         "arquivo guarda as últimas barras aceitas:"),
+        linhas);
+}
+
+// A Save after the results stopped being the project's (a setting, the geometry, the loads or the concept changed):
+// the file keeps no bars, and the engineer is told which of the bars chosen for those results it does not keep.
+void avisaPerdidas(const QMap<QString, QString>& numeros)
+{
+    QStringList linhas;
+    for (const ArquivoProjeto::Arranjo& a : UltimoCalculo::EscolhasPerdidas())
+        linhas << posicao(numeros, a) + QStringLiteral(": ") + TextoDasBarras::Descreve(a.aceita);
+    avisa(QStringLiteral("O projeto foi salvo sem barras: os resultados calculados não correspondem mais aos dados do "
+                         "projeto. O arquivo não guarda as barras escolhidas destas armaduras:"),
+        linhas,
+        QStringLiteral("Para guardar barras, calcule de novo e salve; escolha outra vez as barras acima, se ainda "
+                       "servirem."));
 }
 
 } // namespace
@@ -305,8 +330,7 @@ bool SalvaEm(const QString& caminho)
     if (faltamValores())
         return false;
     const QString& codigo = ModeloEscada.CodigoConcepcao;
-    // The record judges the bars on screen now: the file takes the last ones accepted whole.
-    const ResultadosDoCalculo::NaTela tela = ResultadosDoCalculo::Resultados();
+    // Of each position the bars last accepted whole; none while the results are no longer the project's.
     const std::vector<ArquivoProjeto::Arranjo> arranjos = UltimoCalculo::Arranjos();
     const ResultadoArquivo r
         = ArquivoProjeto::SalvaProjeto(TS_Files::BancoProjeto, codigo, TS_OBJ::DefineGeometria, arranjos, caminho);
@@ -317,8 +341,10 @@ bool SalvaEm(const QString& caminho)
         return false;
     }
     lembra(caminho);
-    if (tela.janela)
-        avisaRecusadas(*tela.janela, arranjos);
+    const QMap<QString, QString> numeros = TS_OBJ::NomesGravados(codigo);
+    if (ResultadosDoCalculo::Resultados().janela)
+        avisaRecusadas(numeros, arranjos);
+    avisaPerdidas(numeros);
     return true;
 }
 

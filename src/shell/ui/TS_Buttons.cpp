@@ -6,7 +6,6 @@
 #include "model/ui/Associacoes.h"
 #include "model/ui/FormResultados.h"
 #include "model/ui/ResultadosDoCalculo.h"
-#include "outputs/ui/BarrasDaJanela.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "outputs/ui/TOOLBAR.h"
 #include "shell/ui/MDIMAIN.h"
@@ -38,9 +37,11 @@ void abaConsumo(JanelaResultados* r, bool habilitada)
         r->SSTabRes->setTabEnabled(aba, habilitada);
 }
 
+} // namespace
+
 // One state for every way to the outputs: the toolbar's print and CAD buttons, their menu items, the results
 // window's own buttons and its quantities tab, and the drawing commands of the floating toolbox.
-void saidas(bool ligadas)
+void LigaSaidas(bool ligadas)
 {
     const QString palavra = ligadas ? QStringLiteral("WAIT") : QStringLiteral("STOP");
     MDIMAIN* m = Janela<MDIMAIN>();
@@ -53,50 +54,39 @@ void saidas(bool ligadas)
     if (Carregada<TOOLBAR>())
         Janela<TOOLBAR>()->HabilitaDesenhos(ligadas);
 }
-} // namespace
 
-void HabilitaSaidas()
+void HabilitaSaidasESalvar()
 {
     LiberaSalvar();
-    saidas(true);
+    LigaSaidas(true);
 }
 
-void DesabilitaSaidas()
+void DesabilitaSaidasESalvar()
 {
     if (ModeloEscada.CodigoConcepcao.isEmpty())
         return;
     BloqueiaSalvar();
-    saidas(false);
-}
-
-void DesabilitaSoSaidas()
-{
-    saidas(false);
+    LigaSaidas(false);
 }
 
 void AtualizaSaidas()
 {
-    if (ResultadosDoCalculo::Adia())
-        return;
-    const ResultadosDoCalculo::NaTela t = ResultadosDoCalculo::Resultados();
-    switch (t.situacao) {
+    switch (ResultadosDoCalculo::Resultados().situacao) {
     case UltimoCalculo::Situacao::Entregavel:
-        HabilitaSaidas();
+        HabilitaSaidasESalvar();
         break;
     case UltimoCalculo::Situacao::SemBarras:
         // The project may be kept; its results cannot be handed in.
         LiberaSalvar();
-        saidas(false);
+        LigaSaidas(false);
         break;
     case UltimoCalculo::Situacao::Recusada:
-        DesabilitaSaidas();
+        DesabilitaSaidasESalvar();
         break;
     case UltimoCalculo::Situacao::SemResultados:
-        saidas(false);
+        LigaSaidas(false);
         break;
     }
-    if (t.janela)
-        BarrasDaJanela::Explica(*t.janela);
 }
 
 void LiberaSalvar()

@@ -3,14 +3,15 @@
 // The output switches.
 namespace TS_Buttons {
 
-void HabilitaSaidas();
-void DesabilitaSaidas();
-// The outputs off, and only they: the save commands stay as they are.
-void DesabilitaSoSaidas();
-// The outputs as the results on screen allow them now, the record having judged the bars the window shows: on
-// only while every position of the last calculation's window shows bars the results check accepts; the save
-// commands off while one is refused. The window says why they are off. Within an engineer's action on the bars,
-// once at its end.
+// The outputs (report, print, drawing, quantities) on or off by every way to them, and only they: the save commands
+// stay as they are.
+void LigaSaidas(bool ligadas);
+// The outputs and the save commands together: both on; both off, unless no concept is applied.
+void HabilitaSaidasESalvar();
+void DesabilitaSaidasESalvar();
+// The outputs and the save commands as the results on screen allow them, the bars their window shows as the record
+// last judged them: the outputs on only while every position shows bars the results check accepts; the save
+// commands off while one is refused, on while the results are otherwise the project's, as they are without results.
 void AtualizaSaidas();
 void LiberaSalvar();
 void BloqueiaSalvar();

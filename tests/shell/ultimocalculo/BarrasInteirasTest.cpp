@@ -24,13 +24,6 @@
 
 namespace {
 
-// Both decimal styles: the texts typed are written with a comma and typed with the style's separator.
-struct Estilo {
-    const char* nome;
-    QLocale locale;
-};
-const Estilo Estilos[] = {{"vírgula", LocaleVirgula()}, {"ponto", LocalePonto()}};
-
 QComboBox* Lista(const JanelaResultados* r, const char* prefixo, const char* posicao = "11")
 {
     return r->findChild<QComboBox*>(QString::fromLatin1(prefixo) + QString::fromLatin1(posicao));
@@ -155,9 +148,12 @@ TEST_F(ArquivosDeProjeto, SalvarComValorRecusadoGuardaAsAceitasEAvisa)
         const char* texto;
         const char* aviso;
     };
+    // An emptied value is named as the window's reasons name it.
     const Recusa recusas[] = {
         {"tsRESARMESP", "40", "a janela mostra 7 ø 8 c 40, com o espaçamento 40 recusado."},
         {"tsRESARMNB", "100", "a janela mostra 100 ø 8 c 20, com o número de barras 100 recusado."},
+        {"tsRESARMESP", "", "a janela mostra 7 ø 8, com o espaçamento vazio recusado."},
+        {"tsRESARMNB", "", "a janela mostra ø 8 c 20, com o número de barras vazio recusado."},
     };
     for (const Estilo& e : Estilos)
         for (const Caminho& c : caminhos)
@@ -186,6 +182,9 @@ TEST_F(ArquivosDeProjeto, SalvarComValorRecusadoGuardaAsAceitasEAvisa)
                 EXPECT_TRUE(avisos[0].endsWith(
                     QStringLiteral("N1 (1º Lance): guarda 7 ø 8 c 20; ") + QString::fromUtf8(v.aviso)))
                     << avisos[0].toStdString();
+                // Read where its line breaks are not shown, the text keeps its words apart.
+                EXPECT_TRUE(QString(avisos[0]).remove(QChar(13)).contains(QStringLiteral("aceitas: N1 (1º Lance)")))
+                    << avisos[0].toStdString();
                 FechaPrograma();
             }
 }
@@ -212,6 +211,35 @@ TEST_F(ArquivosDeProjeto, ValorRecusadoSozinhoNaoPerguntaSeSalva)
         EXPECT_EQ(PerguntasDeSalvar(), aceito ? 1 : 0);
         FechaPrograma();
     }
+}
+
+// A count accepted beside a spacing refused leaves the position's bars refused whole: New asks nothing, though the
+// project database took the count. Once the spacing is accepted too, the bars are new work and New asks.
+TEST_F(ArquivosDeProjeto, NumeroAceitoAoLadoDeEspacamentoRecusadoNaoPergunta)
+{
+    const QString nome = arquivo(QStringLiteral("salvo.dts"));
+    for (const Estilo& e : Estilos)
+        for (const bool corrige : {false, true}) {
+            SCOPED_TRACE(testing::Message() << e.nome << (corrige ? ", espaçamento corrigido" : ""));
+            ComLocale l(e.locale);
+            MDIMAIN* m = Principal();
+            JanelaResultados* r = CalculaConcepcao(QStringLiteral("020"));
+            ASSERT_NE(r, nullptr);
+            ASSERT_TRUE(Projetos::SalvaEm(nome));
+            const auto decimal
+                = [](const char* t) { return QString::fromLatin1(t).replace(u',', QLocale().decimalPoint()); };
+            Digita(Lista(r, "tsRESARMESP"), decimal("32,5"));
+            Digita(Lista(r, "tsRESARMNB"), QStringLiteral("9"));
+            ASSERT_TRUE(CaixaMarcada(Lista(r, "tsRESARMESP")));
+            ASSERT_FALSE(CaixaMarcada(Lista(r, "tsRESARMNB")));
+            if (corrige)
+                Digita(Lista(r, "tsRESARMESP"), decimal("12,5"));
+            Roteiro().caixas.clear();
+            Roteiro().respostas = {Mensagens::Nao};
+            m->NEWPRJ->trigger();
+            EXPECT_EQ(PerguntasDeSalvar(), corrige ? 1 : 0);
+            FechaPrograma();
+        }
 }
 
 // The bars the engineer accepted come back with an unchanged calculation, under a value refused since: the file

@@ -3,6 +3,7 @@
 #include "comum/Principal.h"
 #include "comum/ProjetoNasJanelas.h"
 #include "controls/ui/BotaoImagem.h"
+#include "controls/ui/CorDoTexto.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ArquivoProjeto.h"
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -304,6 +306,139 @@ TEST_F(ArquivosDeProjeto, BarrasSeguemOUltimoCalculo)
         ASSERT_TRUE(Projetos::SalvaEm(nome));
         EXPECT_EQ(BarrasNoArquivo(nome),
             NoArquivo(c.guarda == Guarda::DoCalculo ? Proprias(r) : Barras(r, QStringLiteral("11"))));
+        FechaPrograma();
+    }
+}
+
+// A text written with a comma, in the decimal style in force.
+QString NoEstilo(const char* texto)
+{
+    return QString::fromUtf8(texto).replace(u',', QLocale().decimalPoint());
+}
+
+// Bars of the engineer's own for the first position, numbered 7: gauge 6,3, 13 bars at 12,5 cm, typed in the
+// decimal style in force. Returns them as a message names them.
+QString EscolheNoEstilo(JanelaResultados* r)
+{
+    Digita(r->findChild<QLineEdit*>(QStringLiteral("tsRESARMN11")), QStringLiteral("7"));
+    auto* fi = r->findChild<QComboBox*>(QStringLiteral("tsRESARMFI11"));
+    EscolheBitola(fi, fi->findText(NoEstilo("6,3")));
+    Digita(r->findChild<QComboBox*>(QStringLiteral("tsRESARMNB11")), QStringLiteral("13"));
+    Digita(r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP11")), NoEstilo("12,5"));
+    return QStringLiteral("N7 (1º Lance): 13 ø ") + NoEstilo("6,3") + QStringLiteral(" c ") + NoEstilo("12,5");
+}
+
+// Bars the engineer chose, then a change the results no longer answer (a setting, the geometry, the loads, the
+// concept applied again, a calculation stopped by the thickness question): Save keeps no bars and says which
+// positions' choice the file does not keep, named as the file names them, and what to do. Bars that are the
+// calculation's own, chosen back or never changed, results still the project's, or another concept's: nothing lost,
+// nothing said.
+TEST_F(ArquivosDeProjeto, SalvarDepoisDeUmaMudancaDizAsBarrasEscolhidasQueNaoGuarda)
+{
+    struct Caso {
+        const char* nome;
+        std::function<QString(JanelaResultados*)> escolhe; // the bars chosen, as the message names them
+        std::function<void()> muda;
+        bool perde; // the file keeps none of the bars chosen, and says so
+    };
+    const auto fck = [] { ConfirmaAjustes({{"tsCFGCONCFCK", QStringLiteral("200")}}); };
+    const auto nenhuma = [](JanelaResultados*) { return QString(); };
+    const auto deVolta = [](JanelaResultados* r) {
+        auto* fi = r->findChild<QComboBox*>(QStringLiteral("tsRESARMFI11"));
+        const int propria = fi->currentIndex();
+        EscolheNoEstilo(r);
+        EscolheBitola(fi, propria);
+        return QString();
+    };
+    const Caso casos[] = {
+        {"fck", EscolheNoEstilo, fck, true},
+        {"espaçamento mínimo", EscolheNoEstilo,
+            [] {
+                ConfirmaAjustes({{"tsCFGESPMINAS", NoEstilo("8,5")}});
+            },
+            true},
+        {"desnível", EscolheNoEstilo, [] { DigitaNaGeometria(Janela<ESTGEOMET>()->tsGEOLVT, "1,7"); }, true},
+        {"carga", EscolheNoEstilo, [] { DigitaCarga("310"); }, true},
+        {"a mesma concepção de novo", EscolheNoEstilo, [] { AplicaConcepcao(Codigo); }, true},
+        {"um cálculo parado pela pergunta da espessura", EscolheNoEstilo,
+            [] {
+                DigitaCarga("3000");
+                Roteiro().respostas.push_back(Mensagens::Sim);
+                EXPECT_EQ(Recalcula(), nullptr);
+                DigitaCarga("300");
+            },
+            true},
+        {"fck, com as barras do cálculo", nenhuma, fck, false},
+        {"fck, com a bitola do cálculo escolhida de volta", deVolta, fck, false},
+        {"nada: os resultados valem", EscolheNoEstilo, [] {}, false},
+        {"outra concepção", EscolheNoEstilo, [] { AplicaConcepcao(QStringLiteral("000")); }, false},
+    };
+    const QString nome = arquivo(QStringLiteral("mudou.dts"));
+    for (const Estilo& e : Estilos)
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(testing::Message() << c.nome << ", " << e.nome);
+            ComLocale l(e.locale);
+            QFile::remove(nome);
+            Principal();
+            JanelaResultados* r = CalculaConcepcao(Codigo);
+            ASSERT_NE(r, nullptr) << Criticas().join(u'\n').toStdString();
+            const QString escolhidas = c.escolhe(r);
+            c.muda();
+            Roteiro().caixas.clear();
+            ASSERT_TRUE(Projetos::SalvaEm(nome)) << Criticas().join(u'\n').toStdString();
+            if (!c.perde) {
+                EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+                FechaPrograma();
+                continue;
+            }
+            EXPECT_EQ(BarrasNoArquivo(nome), QString());
+            ASSERT_EQ(Criticas().size(), 1);
+            const QString aviso = Criticas()[0];
+            EXPECT_TRUE(aviso.startsWith(QStringLiteral("O projeto foi salvo sem barras"))) << aviso.toStdString();
+            EXPECT_TRUE(aviso.contains(QChar(13) + escolhidas + QStringLiteral(" ") + QChar(13)))
+                << aviso.toStdString();
+            EXPECT_TRUE(aviso.contains(QStringLiteral("calcule de novo"))) << aviso.toStdString();
+            FechaPrograma();
+        }
+}
+
+// A file whose bars the settings of today refuse (the calculation's gauge with 9 bars at 12,5 cm saved, the minimum
+// spacing now 15) opens with them red; a Save keeps of that position the calculation's own bars, and says so.
+TEST_F(ArquivosDeProjeto, SalvarUmArquivoDeBarrasHojeRecusadasGuardaAsDoCalculoEAvisa)
+{
+    const QString nome = arquivo(QStringLiteral("antes.dts"));
+    for (const Estilo& e : Estilos) {
+        SCOPED_TRACE(e.nome);
+        ComLocale l(e.locale);
+        QFile::remove(nome);
+        MDIMAIN* m = Principal();
+        JanelaResultados* r = CalculaConcepcao(Codigo);
+        ASSERT_NE(r, nullptr) << Criticas().join(u'\n').toStdString();
+        const QString bitola = r->findChild<QComboBox*>(QStringLiteral("tsRESARMFI11"))->currentText();
+        Digita(r->findChild<QComboBox*>(QStringLiteral("tsRESARMNB11")), QStringLiteral("9"));
+        Digita(r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP11")), NoEstilo("12,5"));
+        ASSERT_TRUE(Projetos::SalvaEm(nome));
+        ConfirmaAjustes({{"tsCFGESPMINAS", QStringLiteral("15")}});
+        m->buttontoolnewClick();
+        Roteiro().caixas.clear();
+        Abre(nome);
+        EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+        r = FormResultadosCarregada(Codigo);
+        ASSERT_NE(r, nullptr);
+        auto* esp = r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP11"));
+        EXPECT_EQ(esp->currentText(), NoEstilo("12,5"));
+        EXPECT_TRUE(CaixaMarcada(esp));
+        ASSERT_TRUE(Projetos::SalvaEm(nome));
+        ASSERT_EQ(Criticas().size(), 1);
+        const QString aviso = Criticas()[0];
+        const QRegularExpressionMatch guarda = QRegularExpression(
+            QStringLiteral(
+                "N1 \\(1º Lance\\): guarda (.+); a janela mostra 9 ø %1 c %2, com o espaçamento %2 recusado\\.$")
+                .arg(QRegularExpression::escape(bitola), QRegularExpression::escape(NoEstilo("12,5"))))
+                                                   .match(aviso);
+        ASSERT_TRUE(guarda.hasMatch()) << aviso.toStdString();
+        EXPECT_EQ(NoArquivo(guarda.captured(1)), BarrasNoArquivo(nome));
+        EXPECT_GE(BarrasNoArquivo(nome).section(QStringLiteral(" c "), 1).toDouble(), 15);
         FechaPrograma();
     }
 }
