@@ -1,5 +1,6 @@
 #include "model/UltimoCalculo.h"
 
+#include "model/ArquivoProjeto.h"
 #include "model/LimitesDasBarras.h"
 #include "model/ModuleVAR.h"
 #include "model/ResumoDoProjeto.h"
@@ -104,7 +105,9 @@ std::vector<Arranjo> EscolhasPerdidas(const QByteArray& entradas)
     if (Vale(entradas) || registro.codigo != ModeloEscada.CodigoConcepcao)
         return perdidas;
     for (std::size_t i = 0; i < registro.arranjos.size(); ++i)
-        if (temBarras(registro.arranjos[i].aceita) && registro.arranjos[i].aceita != registro.proprias[i])
+        if (temBarras(registro.arranjos[i].aceita)
+            && ArquivoProjeto::NoArquivo(registro.arranjos[i].aceita)
+                != ArquivoProjeto::NoArquivo(registro.proprias[i]))
             perdidas.push_back(registro.arranjos[i]);
     return perdidas;
 }

@@ -38,7 +38,8 @@ std::vector<Arranjo> Arranjos(const QByteArray& entradas = Entradas());
 // What the results of the last calculation allow a project that reads these inputs.
 Situacao SituacaoDosResultados(const QByteArray& entradas = Entradas());
 // The engineer's choices the project can no longer keep: while the results are not those of a project of the same
-// concept that reads these inputs, the positions whose accepted bars are not those the calculation gave them.
+// concept that reads these inputs, the positions whose accepted bars, as the file would keep them, are not those the
+// calculation gave them.
 std::vector<Arranjo> EscolhasPerdidas(const QByteArray& entradas = Entradas());
 
 // A concept applied, even the same one: the last calculation stands no more, whatever the project reads again; the
