@@ -84,6 +84,11 @@ std::vector<Arranjo> Arranjos(const QByteArray& entradas)
     return Vale(entradas) ? registro.arranjos : std::vector<Arranjo>();
 }
 
+std::vector<Arranjo> Registradas()
+{
+    return registro.arranjos;
+}
+
 Situacao SituacaoDosResultados(const QByteArray& entradas)
 {
     if (!Vale(entradas))

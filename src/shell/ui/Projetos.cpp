@@ -32,10 +32,10 @@ namespace Projetos {
 namespace {
 
 QString arquivo;
-// What the project held when it was last saved or opened, as its file keeps it: its data, and the bars of the last
-// calculation; empty while it has no file.
+// What the project held when it was last saved or opened: its data and the bars of the last calculation as its file
+// keeps them, and the bars that calculation held, kept or not; empty while it has no file.
 struct {
-    QByteArray dados, barras;
+    QByteArray dados, barras, calculadas;
 } guardado;
 
 const QString Filtro = QStringLiteral("Projetos do Tessarindo (*.dts)");
@@ -63,7 +63,7 @@ void atencao(const QString& texto, const ResultadoArquivo& r)
 }
 
 QByteArray dados();
-QByteArray barras();
+QByteArray barras(const std::vector<ArquivoProjeto::Arranjo>& arranjos);
 
 // What the recent list has said in this session: a list the settings file cannot take would say it again at
 // every reading.
@@ -110,7 +110,7 @@ void mostraRecentes(const QStringList& recentes)
 void lembra(const QString& caminho)
 {
     arquivo = QFileInfo(caminho).absoluteFilePath();
-    guardado = {dados(), barras()};
+    guardado = {dados(), barras(UltimoCalculo::Arranjos()), barras(UltimoCalculo::Registradas())};
     mostraArquivo();
     mostraRecentes(recentes(ProjetosRecentes::Acrescenta(arquivo)));
 }
@@ -138,11 +138,11 @@ QByteArray dados()
     return i.Resultado();
 }
 
-// The bar arrangements of the last calculation as the file would keep them, while they are the project's.
-QByteArray barras()
+// The bar arrangements, each position's accepted bars, as the file would keep them.
+QByteArray barras(const std::vector<ArquivoProjeto::Arranjo>& arranjos)
 {
     ResumoDoProjeto i;
-    for (const ArquivoProjeto::Arranjo& a : UltimoCalculo::Arranjos()) {
+    for (const ArquivoProjeto::Arranjo& a : arranjos) {
         const ArquivoProjeto::Guardadas g = ArquivoProjeto::NoArquivo(a.aceita);
         i << QString::number(a.linha) << QString::number(a.posicao) << g.barras.toString() << g.bitola
           << g.espacamento.toString();
@@ -189,9 +189,11 @@ bool alterado()
         return true;
     if (arquivo.isEmpty())
         return !soValoresIniciais();
-    // Bars of results that no longer answer the data are no work to lose: no Save would keep them, and the file
-    // keeps its own.
-    return dados() != guardado.dados || (UltimoCalculo::Vale() && barras() != guardado.barras);
+    // While the results no longer answer the data no Save keeps their bars: only bars changed since the file was
+    // written or read are work to lose, and they come back when the data answer them again.
+    return dados() != guardado.dados
+        || (UltimoCalculo::Vale() ? barras(UltimoCalculo::Arranjos()) != guardado.barras
+                                  : barras(UltimoCalculo::Registradas()) != guardado.calculadas);
 }
 
 // A value the working database could not store would be missing from the file: the save waits until

@@ -445,8 +445,9 @@ TEST_F(ArquivosDeProjeto, SalvarUmArquivoDeBarrasHojeRecusadasGuardaAsDoCalculoE
 }
 
 // Saved with the engineer's bars, then a change that only makes the results stop answering the data (a setting the
-// calculation reads): no Save could keep bars now, and the file keeps its own, so New asks nothing and the file still
-// holds them. A change of the project's data, or a calculation whose bars the file lacks, asks.
+// calculation reads): no Save could keep bars now, and the file keeps its own, so New asks nothing and leaves the file
+// as it was. Bars chosen since the file was written, which come back once the setting does, a change of the project's
+// data, and a calculation whose bars the file lacks all ask.
 TEST_F(ArquivosDeProjeto, MudancaQueSoTiraOsResultadosNaoPerguntaSeSalva)
 {
     struct Caso {
@@ -454,31 +455,35 @@ TEST_F(ArquivosDeProjeto, MudancaQueSoTiraOsResultadosNaoPerguntaSeSalva)
         std::function<void(JanelaResultados*)> muda;
         bool pergunta;
     };
-    const auto fck = [](JanelaResultados*) { ConfirmaAjustes({{"tsCFGCONCFCK", QStringLiteral("200")}}); };
+    const QString nome = arquivo(QStringLiteral("salvo.dts"));
+    const auto fck = [](const char* valor) {
+        return [valor](JanelaResultados*) { ConfirmaAjustes({{"tsCFGCONCFCK", QString::fromLatin1(valor)}}); };
+    };
+    const auto salva = [nome](JanelaResultados*) { ASSERT_TRUE(Projetos::SalvaEm(nome)); };
+    const auto passos = [](std::vector<std::function<void(JanelaResultados*)>> p) {
+        return [p](JanelaResultados* r) {
+            for (const auto& passo : p)
+                passo(r);
+        };
+    };
+    const auto outraBitola = [](JanelaResultados* r) {
+        auto* fi = r->findChild<QComboBox*>(QStringLiteral("tsRESARMFI12"));
+        EscolheBitola(fi, fi->currentIndex() == 0 ? 1 : 0);
+    };
     const Caso casos[] = {
-        {"fck", fck, false},
+        {"fck", fck("200"), false},
         {"espaçamento mínimo",
             [](JanelaResultados*) {
                 ConfirmaAjustes({{"tsCFGESPMINAS", NoEstilo("8,5")}});
             },
             false},
-        // Chosen after the Save, those bars are lost whatever the answer.
-        {"outra bitola, depois fck",
-            [fck](JanelaResultados* r) {
-                auto* fi = r->findChild<QComboBox*>(QStringLiteral("tsRESARMFI12"));
-                EscolheBitola(fi, fi->currentIndex() == 0 ? 1 : 0);
-                fck(r);
-            },
-            false},
-        {"fck e um novo cálculo",
-            [fck](JanelaResultados* r) {
-                fck(r);
-                ASSERT_NE(Recalcula(), nullptr);
-            },
+        {"fck, salvo", passos({fck("200"), salva}), false},
+        {"outra bitola, depois fck", passos({outraBitola, fck("200")}), true},
+        {"fck, salvo, e o fck de volta", passos({fck("200"), salva, fck("150")}), true},
+        {"fck e um novo cálculo", passos({fck("200"), [](JanelaResultados*) { ASSERT_NE(Recalcula(), nullptr); }}),
             true},
         {"carga", [](JanelaResultados*) { DigitaCarga("310"); }, true},
     };
-    const QString nome = arquivo(QStringLiteral("salvo.dts"));
     for (const Estilo& e : Estilos)
         for (const Caso& c : casos) {
             SCOPED_TRACE(testing::Message() << c.nome << ", " << e.nome);
@@ -487,15 +492,16 @@ TEST_F(ArquivosDeProjeto, MudancaQueSoTiraOsResultadosNaoPerguntaSeSalva)
             MDIMAIN* m = Principal();
             JanelaResultados* r = CalculaConcepcao(Codigo);
             ASSERT_NE(r, nullptr) << Criticas().join(u'\n').toStdString();
+            ASSERT_EQ(Janela<CFG>()->tsCFGCONCFCK->text(), QStringLiteral("150"));
             EscolheNoEstilo(r);
-            const QString escolhida = NoArquivo(Barras(r, QStringLiteral("11")));
             ASSERT_TRUE(Projetos::SalvaEm(nome));
             c.muda(r);
+            const QString antes = Guardado(nome);
             Roteiro().caixas.clear();
             Roteiro().respostas = {Mensagens::Nao};
             m->NEWPRJ->trigger();
             EXPECT_EQ(PerguntasDeSalvar(), c.pergunta ? 1 : 0);
-            EXPECT_EQ(BarrasNoArquivo(nome), escolhida);
+            EXPECT_EQ(Guardado(nome), antes);
             FechaPrograma();
         }
 }
