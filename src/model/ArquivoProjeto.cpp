@@ -78,22 +78,18 @@ Leitura le(const QString& caminho)
 // spacing stays in the file: one the database kept from an earlier calculation would come back with these results.
 bool guardaArranjos(QSqlQuery& q, const QString& codigo, const std::vector<Arranjo>& arranjos)
 {
-    const auto numero = [](const QString& texto, const char* formato) {
-        return texto.isEmpty() ? QVariant() : QVariant(NumberBox::ValorNumerico(texto, QString::fromLatin1(formato)));
-    };
     if (!Executa(q, "ALTER TABLE tsARM ADD COLUMN tsARMFI TEXT", {})
         || !Executa(q, "UPDATE tsARM SET tsARMNB = NULL, tsARMESP = NULL WHERE tsESTCOD = ?", {codigo}))
         return false;
     for (const Arranjo& a : arranjos) {
-        const Armadura& aceita = a.aceita;
-        const QVariant barras = numero(aceita.barras, "0");
+        const Guardadas g = NoArquivo(a.aceita);
         if (!Executa(q, "INSERT OR IGNORE INTO tsLAN (tsESTCOD, tsLANCOD) VALUES (?, ?)", {codigo, a.linha})
             || !Executa(q,
                 "INSERT INTO tsARM (tsESTCOD, tsLANCOD, tsARMCOD, tsARMNB, tsARMESP, tsARMFI) "
                 "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (tsESTCOD, tsLANCOD, tsARMCOD) DO UPDATE SET "
                 "tsARMNB = excluded.tsARMNB, tsARMESP = excluded.tsARMESP, tsARMFI = excluded.tsARMFI",
-                {codigo, a.linha, a.posicao, barras.isNull() ? barras : QVariant(int(barras.toDouble())),
-                    numero(aceita.espacamento, "0.0"), aceita.bitola.isNull() ? QStringLiteral("") : aceita.bitola}))
+                {codigo, a.linha, a.posicao, g.barras, g.espacamento,
+                    g.bitola.isNull() ? QStringLiteral("") : g.bitola}))
             return false;
     }
     return true;
@@ -184,6 +180,15 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
     if (const QString f = copia.ColocaNoLugar(); !f.isEmpty())
         return {qint16(QFileDevice::RenameError), f, destino};
     return {0, QString(), destino};
+}
+
+Guardadas NoArquivo(const Armadura& barras)
+{
+    const auto numero = [](const QString& texto, const char* formato) {
+        return texto.isEmpty() ? QVariant() : QVariant(NumberBox::ValorNumerico(texto, QString::fromLatin1(formato)));
+    };
+    const QVariant n = numero(barras.barras, "0");
+    return {n.isNull() ? n : QVariant(int(n.toDouble())), numero(barras.espacamento, "0.0"), barras.bitola};
 }
 
 QString BitolaNoArquivo(const QString& mostrada)

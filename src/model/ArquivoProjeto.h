@@ -3,6 +3,7 @@
 #include "model/ResultadoArquivo.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <vector>
 
@@ -32,5 +33,14 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
 
 // A gauge as the file keeps it, whatever the decimal style it was shown in: "6,3" and "6.3" are both "6.3".
 QString BitolaNoArquivo(const QString& mostrada);
+
+// Bars as the file keeps them, however the window wrote them: a whole count and a spacing read as their boxes read
+// them ("25,0" and "25," are 25), a count or spacing not given null, the gauge as given.
+struct Guardadas {
+    QVariant barras, espacamento;
+    QString bitola;
+    bool operator==(const Guardadas&) const = default;
+};
+Guardadas NoArquivo(const Armadura& barras);
 
 } // namespace ArquivoProjeto

@@ -1,5 +1,6 @@
 #include "model/UltimoCalculo.h"
 
+#include "model/ArquivoProjeto.h"
 #include "model/LimitesDasBarras.h"
 #include "model/ModuleVAR.h"
 #include "model/ResumoDoProjeto.h"
@@ -83,6 +84,11 @@ std::vector<Arranjo> Arranjos(const QByteArray& entradas)
     return Vale(entradas) ? registro.arranjos : std::vector<Arranjo>();
 }
 
+std::vector<Arranjo> Registradas()
+{
+    return registro.arranjos;
+}
+
 Situacao SituacaoDosResultados(const QByteArray& entradas)
 {
     if (!Vale(entradas))
@@ -104,7 +110,9 @@ std::vector<Arranjo> EscolhasPerdidas(const QByteArray& entradas)
     if (Vale(entradas) || registro.codigo != ModeloEscada.CodigoConcepcao)
         return perdidas;
     for (std::size_t i = 0; i < registro.arranjos.size(); ++i)
-        if (temBarras(registro.arranjos[i].aceita) && registro.arranjos[i].aceita != registro.proprias[i])
+        if (temBarras(registro.arranjos[i].aceita)
+            && ArquivoProjeto::NoArquivo(registro.arranjos[i].aceita)
+                != ArquivoProjeto::NoArquivo(registro.proprias[i]))
             perdidas.push_back(registro.arranjos[i]);
     return perdidas;
 }

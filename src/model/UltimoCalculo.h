@@ -35,10 +35,14 @@ void Julga(const Arranjo& mostrado);
 bool Vale(const QByteArray& entradas = Entradas());
 // The bars of the last calculation while they are those of a project that reads these inputs; none otherwise.
 std::vector<Arranjo> Arranjos(const QByteArray& entradas = Entradas());
+// The bars the last calculation holds, each position's as last accepted, whether or not the project still reads
+// what it read: they come back when it does again, until New or another calculation replaces them.
+std::vector<Arranjo> Registradas();
 // What the results of the last calculation allow a project that reads these inputs.
 Situacao SituacaoDosResultados(const QByteArray& entradas = Entradas());
 // The engineer's choices the project can no longer keep: while the results are not those of a project of the same
-// concept that reads these inputs, the positions whose accepted bars are not those the calculation gave them.
+// concept that reads these inputs, the positions whose accepted bars, as the file would keep them, are not those the
+// calculation gave them.
 std::vector<Arranjo> EscolhasPerdidas(const QByteArray& entradas = Entradas());
 
 // A concept applied, even the same one: the last calculation stands no more, whatever the project reads again; the

@@ -32,8 +32,11 @@ namespace Projetos {
 namespace {
 
 QString arquivo;
-// What the project held when it was last saved or opened; empty while it has no file.
-QByteArray guardado;
+// What the project held when it was last saved or opened: its data and the bars of the last calculation as its file
+// keeps them, and the bars that calculation held, kept or not; empty while it has no file.
+struct {
+    QByteArray dados, barras, calculadas;
+} guardado;
 
 const QString Filtro = QStringLiteral("Projetos do Tessarindo (*.dts)");
 
@@ -59,7 +62,8 @@ void atencao(const QString& texto, const ResultadoArquivo& r)
     Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"), texto + QChar(13) + r.Descricao);
 }
 
-QByteArray resumo();
+QByteArray dados();
+QByteArray barras(const std::vector<ArquivoProjeto::Arranjo>& arranjos);
 
 // What the recent list has said in this session: a list the settings file cannot take would say it again at
 // every reading.
@@ -106,7 +110,7 @@ void mostraRecentes(const QStringList& recentes)
 void lembra(const QString& caminho)
 {
     arquivo = QFileInfo(caminho).absoluteFilePath();
-    guardado = resumo();
+    guardado = {dados(), barras(UltimoCalculo::Arranjos()), barras(UltimoCalculo::Registradas())};
     mostraArquivo();
     mostraRecentes(recentes(ProjetosRecentes::Acrescenta(arquivo)));
 }
@@ -120,21 +124,29 @@ QString inicial()
     return lista.isEmpty() ? QDir::homePath() : QFileInfo(lista.first()).absolutePath();
 }
 
-// The project as its file would keep it: the rows of the concept, the geometry mode and the bar arrangements
-// of the last calculation while they are the project's.
-QByteArray resumo()
+// The project's data as its file would keep it: the rows of the concept and the geometry mode.
+QByteArray dados()
 {
     const QString& codigo = ModeloEscada.CodigoConcepcao;
     ResumoDoProjeto i;
-    // The file keeps the accepted bars below, never a count or spacing the database took cell by cell.
+    // The file keeps the accepted bars apart, never a count or spacing the database took cell by cell.
     for (const TS_Files::Tabela& t : TS_Files::Esquema())
         i.Linhas(t, codigo,
             qstrcmp(t.nome, "tsARM") == 0 ? QStringList {QStringLiteral("tsARMNB"), QStringLiteral("tsARMESP")}
                                           : QStringList());
     i << QString::number(TS_OBJ::DefineGeometria);
-    for (const ArquivoProjeto::Arranjo& a : UltimoCalculo::Arranjos())
-        i << QString::number(a.linha) << QString::number(a.posicao) << a.aceita.barras << a.aceita.bitola
-          << a.aceita.espacamento;
+    return i.Resultado();
+}
+
+// The bar arrangements, each position's accepted bars, as the file would keep them.
+QByteArray barras(const std::vector<ArquivoProjeto::Arranjo>& arranjos)
+{
+    ResumoDoProjeto i;
+    for (const ArquivoProjeto::Arranjo& a : arranjos) {
+        const ArquivoProjeto::Guardadas g = ArquivoProjeto::NoArquivo(a.aceita);
+        i << QString::number(a.linha) << QString::number(a.posicao) << g.barras.toString() << g.bitola
+          << g.espacamento.toString();
+    }
     return i.Resultado();
 }
 
@@ -175,7 +187,13 @@ bool alterado()
         return false;
     if (TS_OBJ::HaCamposRecusados(ModeloEscada.CodigoConcepcao))
         return true;
-    return arquivo.isEmpty() ? !soValoresIniciais() : resumo() != guardado;
+    if (arquivo.isEmpty())
+        return !soValoresIniciais();
+    // While the results no longer answer the data no Save keeps their bars: only bars changed since the file was
+    // written or read are work to lose, and they come back when the data answer them again.
+    return dados() != guardado.dados
+        || (UltimoCalculo::Vale() ? barras(UltimoCalculo::Arranjos()) != guardado.barras
+                                  : barras(UltimoCalculo::Registradas()) != guardado.calculadas);
 }
 
 // A value the working database could not store would be missing from the file: the save waits until
@@ -252,7 +270,7 @@ QString Arquivo()
 void Novo()
 {
     arquivo.clear();
-    guardado.clear();
+    guardado = {};
     UltimoCalculo::Esquece();
     mostraArquivo();
 }

@@ -27,6 +27,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTest>
 
 #include <functional>
 
@@ -441,6 +442,104 @@ TEST_F(ArquivosDeProjeto, SalvarUmArquivoDeBarrasHojeRecusadasGuardaAsDoCalculoE
         EXPECT_GE(BarrasNoArquivo(nome).section(QStringLiteral(" c "), 1).toDouble(), 15);
         FechaPrograma();
     }
+}
+
+// Saved with the engineer's bars, then a change that only makes the results stop answering the data (a setting the
+// calculation reads): no Save could keep bars now, and the file keeps its own, so New asks nothing and leaves the file
+// as it was. Bars chosen since the file was written, which come back once the setting does, a change of the project's
+// data, and a calculation whose bars the file lacks all ask.
+TEST_F(ArquivosDeProjeto, MudancaQueSoTiraOsResultadosNaoPerguntaSeSalva)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(JanelaResultados*)> muda;
+        bool pergunta;
+    };
+    const QString nome = arquivo(QStringLiteral("salvo.dts"));
+    const auto fck = [](const char* valor) {
+        return [valor](JanelaResultados*) { ConfirmaAjustes({{"tsCFGCONCFCK", QString::fromLatin1(valor)}}); };
+    };
+    const auto salva = [nome](JanelaResultados*) { ASSERT_TRUE(Projetos::SalvaEm(nome)); };
+    const auto passos = [](std::vector<std::function<void(JanelaResultados*)>> p) {
+        return [p](JanelaResultados* r) {
+            for (const auto& passo : p)
+                passo(r);
+        };
+    };
+    const auto outraBitola = [](JanelaResultados* r) {
+        auto* fi = r->findChild<QComboBox*>(QStringLiteral("tsRESARMFI12"));
+        EscolheBitola(fi, fi->currentIndex() == 0 ? 1 : 0);
+    };
+    const Caso casos[] = {
+        {"fck", fck("200"), false},
+        {"espaçamento mínimo",
+            [](JanelaResultados*) {
+                ConfirmaAjustes({{"tsCFGESPMINAS", NoEstilo("8,5")}});
+            },
+            false},
+        {"fck, salvo", passos({fck("200"), salva}), false},
+        {"outra bitola, depois fck", passos({outraBitola, fck("200")}), true},
+        {"fck, salvo, e o fck de volta", passos({fck("200"), salva, fck("150")}), true},
+        {"fck e um novo cálculo", passos({fck("200"), [](JanelaResultados*) { ASSERT_NE(Recalcula(), nullptr); }}),
+            true},
+        {"carga", [](JanelaResultados*) { DigitaCarga("310"); }, true},
+    };
+    for (const Estilo& e : Estilos)
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(testing::Message() << c.nome << ", " << e.nome);
+            ComLocale l(e.locale);
+            QFile::remove(nome);
+            MDIMAIN* m = Principal();
+            JanelaResultados* r = CalculaConcepcao(Codigo);
+            ASSERT_NE(r, nullptr) << Criticas().join(u'\n').toStdString();
+            ASSERT_EQ(Janela<CFG>()->tsCFGCONCFCK->text(), QStringLiteral("150"));
+            EscolheNoEstilo(r);
+            ASSERT_TRUE(Projetos::SalvaEm(nome));
+            c.muda(r);
+            const QString antes = Guardado(nome);
+            Roteiro().caixas.clear();
+            Roteiro().respostas = {Mensagens::Nao};
+            m->NEWPRJ->trigger();
+            EXPECT_EQ(PerguntasDeSalvar(), c.pergunta ? 1 : 0);
+            EXPECT_EQ(Guardado(nome), antes);
+            FechaPrograma();
+        }
+}
+
+// A list's text typed over by keys, in the decimal style in force.
+void Tecla(QComboBox* lista, const char* texto)
+{
+    lista->setFocus();
+    lista->lineEdit()->selectAll();
+    QTest::keyClicks(lista->lineEdit(), NoEstilo(texto));
+}
+
+// The calculation's own spacing typed again another way ("25,0", "25,") is the same bars as the file keeps them: after
+// a Save, New asks nothing; after a setting changes, Save names no choice it does not keep.
+TEST_F(ArquivosDeProjeto, EspacamentoEscritoDeOutroJeitoSaoAsMesmasBarras)
+{
+    const QString nome = arquivo(QStringLiteral("salvo.dts"));
+    for (const Estilo& e : Estilos)
+        for (const char* texto : {"25,0", "25,"}) {
+            SCOPED_TRACE(testing::Message() << texto << ", " << e.nome);
+            ComLocale l(e.locale);
+            Principal();
+            JanelaResultados* r = CalculaConcepcao(Codigo);
+            ASSERT_NE(r, nullptr) << Criticas().join(u'\n').toStdString();
+            auto* esp = r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP11"));
+            ASSERT_EQ(esp->currentText(), QStringLiteral("25"));
+            ASSERT_TRUE(Projetos::SalvaEm(nome));
+            Tecla(esp, texto);
+            ASSERT_EQ(esp->currentText(), NoEstilo(texto));
+            Roteiro().caixas.clear();
+            EXPECT_TRUE(Projetos::PodeDescartar());
+            EXPECT_EQ(PerguntasDeSalvar(), 0);
+            ConfirmaAjustes({{"tsCFGCONCFCK", QStringLiteral("200")}});
+            Roteiro().caixas.clear();
+            ASSERT_TRUE(Projetos::SalvaEm(nome));
+            EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+            FechaPrograma();
+        }
 }
 
 // The outputs and the save commands, each with its state: the toolbar's words, the menu items, the results
