@@ -810,6 +810,64 @@ TEST_F(ArquivosDanificados, LigacaoNoNomeSoDoEngenheiroOuDoDonoDaPasta)
         EXPECT_TRUE(lstat(QFile::encodeName(outra).constData(), &st) == 0 && S_ISLNK(st.st_mode)
             && st.st_uid == c.donoDaLigacao);
     }
+
+    // A folder on the project's way that is a link, to a folder of the engineer's that only the engineer may read, is
+    // judged alike: another user's link put in the place of the folder the project was saved in, met directly or
+    // through a link of the engineer's own, is refused by Open, Save and Save As, which write or make nothing in the
+    // engineer's folder; a link of the engineer's own, or of the shared folder's owner, is followed to the project
+    // there.
+    ASSERT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0755), 0);
+    struct NoCaminho {
+        const char* nome;
+        uid_t donoDaComum; // of the folder every user may write, which holds the link
+        uid_t donoDaLigacao;
+        bool porAtalho; // the project's path goes through a link of the engineer's to that one
+        bool segue;
+    };
+    const NoCaminho noCaminho[] = {
+        {"ligação de outro usuário no lugar da pasta do projeto", 0, Outro, false, false},
+        {"ligação do engenheiro que passa pela de outro usuário", 0, Outro, true, false},
+        {"ligação do engenheiro", 0, 0, false, true},
+        {"ligação do dono da pasta", Outro, Outro, false, true},
+    };
+    for (const NoCaminho& c : noCaminho) {
+        SCOPED_TRACE(c.nome);
+        const QString caso = Arquivo(QStringLiteral("caminho%1").arg(++n));
+        const QString comum = caso + QStringLiteral("/comum"), privada = caso + QStringLiteral("/privada");
+        ASSERT_TRUE(QDir().mkpath(comum) && QDir().mkpath(privada));
+        ASSERT_TRUE(chmod(QFile::encodeName(privada).constData(), 0700) == 0
+            && chown(QFile::encodeName(comum).constData(), c.donoDaComum, c.donoDaComum) == 0
+            && chmod(QFile::encodeName(comum).constData(), 0777) == 0);
+        const QString naPrivada = privada + QStringLiteral("/obra.dts");
+        if (c.segue)
+            Altera(bom, naPrivada, QStringLiteral("UPDATE tsEST SET tsESTPROJ = 'Outra obra'"), false);
+        else
+            GravaBytes(naPrivada, "Vigas a conferir.\n");
+        const QByteArray antes = Bytes(naPrivada);
+        const QString ligacao = comum + QStringLiteral("/obras"), atalho = caso + QStringLiteral("/atalho");
+        ASSERT_TRUE(QFile::link(privada, ligacao) && (!c.porAtalho || QFile::link(ligacao, atalho)));
+        ASSERT_EQ(lchown(QFile::encodeName(ligacao).constData(), c.donoDaLigacao, c.donoDaLigacao), 0);
+        const QString obra = (c.porAtalho ? atalho : ligacao) + QStringLiteral("/obra.dts");
+        if (c.segue) {
+            Roteiro().caixas.clear();
+            EXPECT_TRUE(Projetos::SalvaEm(obra)) << Criticas().join(u'\n').toStdString();
+            EXPECT_EQ(Guardado(naPrivada).toStdString(), salvo.toStdString());
+            Abre(obra);
+            EXPECT_EQ(Criticas(), QStringList());
+            EXPECT_EQ(Projetos::Arquivo(), obra);
+        } else {
+            const QString aberto = Projetos::Arquivo();
+            EXPECT_TRUE(AbreESalvaRecusados(obra,
+                QStringLiteral("A pasta ") + ligacao + QStringLiteral(" é uma ligação do usuário nobody para ")
+                    + privada
+                    + QStringLiteral(". O Tessarindo só segue uma ligação que seja sua ou do dono da pasta em que ela "
+                                     "está.")));
+            EXPECT_FALSE(Projetos::SalvaEm(QFileInfo(obra).path() + QStringLiteral("/nova.dts")));
+            EXPECT_EQ(Projetos::Arquivo(), aberto);
+            EXPECT_EQ(Conteudo(privada).toStdString(), "obra.dts");
+            EXPECT_TRUE(Bytes(naPrivada) == antes);
+        }
+    }
 }
 
 // Every name the folder takes saves and opens again, up to the longest: the copy Save writes beside the file is named
