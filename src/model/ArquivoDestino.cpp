@@ -1,5 +1,6 @@
 #include "model/ArquivoDestino.h"
 
+#include "model/CamadaArquivos.h"
 #include "model/MotivosArquivo.h"
 #include "platform/Mensagens.h"
 
@@ -259,14 +260,24 @@ bool Destino::Mesmo(const QString& outro) const
 Substituto::Substituto(const Destino& destino)
     : destino(destino)
 {
-    // Cut on a character's first byte, so that the name stays text.
+    // As long as the folder takes a name, and the engine a whole path, with the longest suffix after it.
     const long limite = fpathconf(destino.pasta, _PC_NAME_MAX);
-    qsizetype corte
-        = (limite > 0 ? limite : NAME_MAX) - MaiorVizinho - qsizetype(sizeof MarcaDoSubstituto - 1) - Aleatorios;
+    const qsizetype noCaminho
+        = CamadaArquivos::MaiorCaminho() - QFile::encodeName(juntos(destino.caminhoPasta, "")).size();
+    qsizetype corte = std::min<qsizetype>(limite > 0 ? limite : NAME_MAX, noCaminho) - MaiorVizinho
+        - qsizetype(sizeof MarcaDoSubstituto - 1) - Aleatorios;
+    if (corte < 0) {
+        erro = QStringLiteral(
+            "O caminho da pasta %1 é longo demais para o banco de dados gravar nela o projeto; salve-o "
+            "numa pasta de caminho mais curto.")
+                   .arg(TrechoDoCaminho(destino.caminhoPasta));
+        return;
+    }
+    // Cut on a character's first byte, so that the name stays text.
     const QByteArray& inteiro = destino.nome;
     while (corte > 0 && corte < inteiro.size() && (uchar(inteiro[corte]) & 0xc0) == 0x80)
         --corte;
-    const QByteArray base = inteiro.left(std::max<qsizetype>(corte, 0)) + MarcaDoSubstituto;
+    const QByteArray base = inteiro.left(corte) + MarcaDoSubstituto;
     static const char letras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (int tentativa = 0; fd < 0 && tentativa < 100; ++tentativa) {
         nome = base;
@@ -283,10 +294,14 @@ Substituto::Substituto(const Destino& destino)
             + motivo;
     } else if (!onde())
         erro = movida(destino.caminhoPasta);
+    else
+        CamadaArquivos::Fixa(Caminho(), fd, trocada());
 }
 
 Substituto::~Substituto()
 {
+    if (erro.isEmpty())
+        CamadaArquivos::Solta(Caminho());
     struct stat st { };
     struct stat feito { };
     // Only the file made goes: another one at its name is left.
@@ -328,12 +343,22 @@ bool Substituto::onde() const
         && mesmo(feito, noCaminho);
 }
 
+QString Substituto::trocada() const
+{
+    return QStringLiteral("A cópia %1, que o Tessarindo gravava para pôr no lugar do arquivo, foi trocada ou removida "
+                          "por outro programa; o arquivo não foi substituído.")
+        .arg(TrechoDoCaminho(QFile::decodeName(nome)));
+}
+
+QString Substituto::Trocado() const
+{
+    return onde() ? QString() : trocada();
+}
+
 QString Substituto::ColocaNoLugar() const
 {
-    if (!onde())
-        return QStringLiteral("A cópia %1, que o Tessarindo gravava para pôr no lugar do arquivo, foi trocada ou "
-                              "removida por outro programa; o arquivo não foi substituído.")
-            .arg(TrechoDoCaminho(QFile::decodeName(nome)));
+    if (const QString f = Trocado(); !f.isEmpty())
+        return f;
     return Substitui(destino, nome);
 }
 

@@ -67,6 +67,9 @@ public:
     QString Vizinho() const;
     // Gives it what the destination has (Herda).
     bool Herda() const;
+    // Why it is no longer at its name and path, another program having swapped or removed it; empty while it is. The
+    // engine opens it at its path only as the file made, else is refused for that reason.
+    QString Trocado() const;
     // Puts it in the place of the destination (Substitui), when its name and path still lead to the file made; why
     // not, else empty.
     QString ColocaNoLugar() const;
@@ -74,6 +77,8 @@ public:
 private:
     // Its name in the folder and its path both lead to the file made.
     bool onde() const;
+    // Why nothing was put in place: another file at its name.
+    QString trocada() const;
 
     const Destino& destino;
     QByteArray nome;
