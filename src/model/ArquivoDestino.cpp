@@ -251,6 +251,12 @@ QString Destino::Caminho() const
     return juntos(caminhoPasta, nome);
 }
 
+bool Destino::ApagaVizinho(const char* sufixo) const
+{
+    // A name longer than the folder takes is none there.
+    return unlinkat(pasta, (nome + sufixo).constData(), 0) == 0 || errno == ENOENT || errno == ENAMETOOLONG;
+}
+
 bool Destino::Mesmo(const QString& outro) const
 {
     struct stat st { };
@@ -333,14 +339,16 @@ bool Substituto::Herda() const
     return ArquivoDestino::Herda(fd, destino.existe ? &destino.estado : nullptr);
 }
 
-bool Substituto::onde() const
+bool Substituto::onde(bool peloCaminho) const
 {
     struct stat feito { };
     struct stat noNome { };
     struct stat noCaminho { };
-    return fstat(fd, &feito) == 0 && fstatat(destino.pasta, nome.constData(), &noNome, AT_SYMLINK_NOFOLLOW) == 0
-        && lstat(QFile::encodeName(Caminho()).constData(), &noCaminho) == 0 && mesmo(feito, noNome)
-        && mesmo(feito, noCaminho);
+    const bool noLugar = fstat(fd, &feito) == 0
+        && fstatat(destino.pasta, nome.constData(), &noNome, AT_SYMLINK_NOFOLLOW) == 0 && mesmo(feito, noNome);
+    return noLugar
+        && (!peloCaminho
+            || (lstat(QFile::encodeName(Caminho()).constData(), &noCaminho) == 0 && mesmo(feito, noCaminho)));
 }
 
 QString Substituto::trocada() const
@@ -352,7 +360,10 @@ QString Substituto::trocada() const
 
 QString Substituto::Trocado() const
 {
-    return onde() ? QString() : trocada();
+    if (onde())
+        return {};
+    // Still at its name in the folder found, the copy is not at its path: the folder itself was moved or replaced.
+    return onde(false) ? movida(destino.caminhoPasta) : trocada();
 }
 
 QString Substituto::ColocaNoLugar() const

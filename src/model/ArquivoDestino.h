@@ -35,6 +35,9 @@ public:
     QString SemGravacao() const;
     // The file's path with no link on the way: what opens files by their path is given this.
     QString Caminho() const;
+    // Removes what lies beside the file under the suffix, in the folder found, never through a link put on the way
+    // since: false when it is there still.
+    bool ApagaVizinho(const char* sufixo) const;
 
 private:
     friend class Substituto;
@@ -67,16 +70,16 @@ public:
     QString Vizinho() const;
     // Gives it what the destination has (Herda).
     bool Herda() const;
-    // Why it is no longer at its name and path, another program having swapped or removed it; empty while it is. The
-    // engine opens it at its path only as the file made, else is refused for that reason.
+    // Why it is no longer at its name and path, another program having swapped or removed it or moved its folder; empty
+    // while it is. The engine opens it at its path only as the file made, else is refused for the copy swapped.
     QString Trocado() const;
     // Puts it in the place of the destination (Substitui), when its name and path still lead to the file made; why
     // not, else empty.
     QString ColocaNoLugar() const;
 
 private:
-    // Its name in the folder and its path both lead to the file made.
-    bool onde() const;
+    // Its name in the folder, and its path unless told not to, lead to the file made.
+    bool onde(bool peloCaminho = true) const;
     // Why nothing was put in place: another file at its name.
     QString trocada() const;
 

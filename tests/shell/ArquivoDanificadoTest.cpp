@@ -1108,6 +1108,54 @@ TEST_F(ArquivosDanificados, CopiaTrocadaPorOutroUsuarioNaoVaiParaOLugarDoArquivo
     }
 }
 
+// Another user who may write in the folder that holds the project's puts a link to the engineer's folder, which only
+// the engineer may read, in place of the project's folder once Save has read its copy back. Saving under a new name
+// beside which lies a journal of no file, Save removes that journal in the folder it found, never the engineer's
+// journal of that name through the link; it refuses, saying the folder was moved, and leaves the engineer's folder as
+// it was.
+TEST_F(ArquivosDanificados, PastaTrocadaAoFimDeSalvarNadaSeApagaPelaLigacao)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "o outro usuário é feito por root";
+    ComLocale l(LocaleVirgula());
+    Principal();
+    ASSERT_NE(CalculaConcepcao(QStringLiteral("020")), nullptr) << Criticas().join(u'\n').toStdString();
+    ASSERT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0755), 0);
+    const QString caso = Arquivo(QStringLiteral("pastas"));
+    const QString obras = caso + QStringLiteral("/obras"), privada = caso + QStringLiteral("/privada");
+    ASSERT_TRUE(QDir().mkpath(obras) && QDir().mkpath(privada));
+    ASSERT_TRUE(chmod(QFile::encodeName(caso).constData(), 0777) == 0
+        && chmod(QFile::encodeName(privada).constData(), 0700) == 0);
+    const QString obra = obras + QStringLiteral("/nova.dts");
+    const QByteArray diario = "Diário de uma alteração do engenheiro";
+    GravaBytes(obra + QStringLiteral("-journal"), "resto");
+    GravaBytes(privada + QStringLiteral("/nova.dts-journal"), diario);
+    int aberturas = 0;
+    bool trocou = false;
+    {
+        // The copy written, finished and read back, the reading is checked in a private copy: then the user acts.
+        const AoAbrir outroUsuario([&](const QString& aberto) {
+            if (aberto.startsWith(obra + u'.'))
+                ++aberturas;
+            else if (aberturas == 3 && !trocou && !aberto.startsWith(caso))
+                trocou = ComoUsuarioComum([&] {
+                    return rename(QFile::encodeName(obras).constData(),
+                               QFile::encodeName(obras + QStringLiteral(".velha")).constData())
+                        == 0
+                        && symlink(QFile::encodeName(privada).constData(), QFile::encodeName(obras).constData()) == 0;
+                });
+        });
+        EXPECT_FALSE(AbreOuSalva(obra, true));
+    }
+    EXPECT_TRUE(trocou);
+    EXPECT_EQ(Criticas().join(u'\n').toStdString(),
+        (NaoFoiPossivel(obra, true) + QStringLiteral("A pasta ") + obras
+            + QStringLiteral(" foi movida ou trocada enquanto o Tessarindo a usava; tente de novo."))
+            .toStdString());
+    EXPECT_EQ(Conteudo(privada), QStringLiteral("nova.dts-journal"));
+    EXPECT_TRUE(Bytes(privada + QStringLiteral("/nova.dts-journal")) == diario);
+}
+
 // A journal beside the program's working database whose record names the engineer's notes: the title block written
 // there is refused, the journal named with what to do, the notes stay; Save then writes nothing, saying why.
 TEST_F(ArquivosDanificados, DiarioAoLadoDoBancoDeTrabalhoERecusado)
