@@ -13,9 +13,8 @@ inline constexpr const char* Vizinhos[] = {"-journal", "-wal", "-shm"};
 // The file at a path, found once: the folder that holds it, kept open, and its name there, with what the name was
 // then. A link, at the name or at a folder on the way, is followed only where the system's rule for shared folders
 // would follow it, in every folder: the link is the engineer's own or the folder owner's; and never to a file that is
-// not there. Each later step works
-// in that folder by that name without following a link, so no change at a name between two steps makes one of them
-// act on another file.
+// not there. Each later step works in that folder by that name without following a link, so no change at a name
+// between two steps makes one of them act on another file.
 class Destino {
 public:
     explicit Destino(const QString& caminho);
