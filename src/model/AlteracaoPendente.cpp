@@ -6,7 +6,6 @@
 #include "model/MotivosArquivo.h"
 #include "platform/Mensagens.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -23,10 +22,10 @@ QString Conclui(const ArquivoDestino::Destino& destino)
         return f;
     const QString diario = caminho + QStringLiteral("-journal"), log = caminho + QStringLiteral("-wal");
     if (!destino.Existe()) {
-        for (const QString& f : {diario, log})
-            if (QFileInfo::exists(f) && !QFile::remove(f))
+        for (const char* sufixo : {"-journal", "-wal"})
+            if (!destino.ApagaVizinho(sufixo))
                 return QStringLiteral("Não foi possível apagar %1, que não pertence a nenhum arquivo.")
-                    .arg(TrechoDoCaminho(f));
+                    .arg(TrechoDoCaminho(caminho + QLatin1String(sufixo)));
         return {};
     }
     const QString aoLado = QFileInfo::exists(log) ? log : diario;

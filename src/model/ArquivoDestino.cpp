@@ -1,5 +1,6 @@
 #include "model/ArquivoDestino.h"
 
+#include "model/CamadaArquivos.h"
 #include "model/MotivosArquivo.h"
 #include "platform/Mensagens.h"
 
@@ -61,12 +62,83 @@ QString juntos(const QString& pasta, const QByteArray& nome)
     return (pasta.endsWith(u'/') ? pasta : pasta + u'/') + QFile::decodeName(nome);
 }
 
-// The folder at the path, opened as a place to work in, and its path with no link on the way, checked to lead to the
-// folder opened; else -1, with the system's error number, or 0 when the folder moved meanwhile.
-int abrePasta(const QByteArray& caminho, QString& real, int& erro)
+// What a link holds: the path it leads to.
+QByteArray leLigacao(int fd)
 {
-    const int fd = ::open(caminho.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    QByteArray alvo(PATH_MAX, 0);
+    const ssize_t n = readlinkat(fd, "", alvo.data(), size_t(alvo.size()));
+    alvo.truncate(n < 0 ? 0 : qsizetype(n));
+    return alvo;
+}
+
+// The system's rule for shared folders, where another user's link could lead the engineer's program to the engineer's
+// own files: a link is followed when it is the engineer's own or the owner's of the folder that holds it.
+bool segue(const struct stat& ligacao, const struct stat& pasta)
+{
+    return ligacao.st_uid == geteuid() || ligacao.st_uid == pasta.st_uid;
+}
+
+// Why the link named is not followed: whose it is and where it leads, from the folder that holds it.
+QString naoSegue(const QString& oQue, uid_t dono, const QString& pasta, const QByteArray& alvo)
+{
+    const QString para
+        = TrechoDoCaminho(alvo.startsWith('/') ? QFile::decodeName(alvo) : QDir::cleanPath(juntos(pasta, alvo)));
+    return oQue
+        + QStringLiteral(" é uma ligação do usuário %1 para %2. O Tessarindo só segue uma ligação que seja sua ou do "
+                         "dono da pasta em que ela está.")
+              .arg(MotivosArquivo::Usuario(dono), para);
+}
+
+// The folder at the path, opened as a place to work in one name at a time, so that each link on the way is met before
+// it is followed, and followed only under the rule for shared folders; and its path with no link on the way, checked
+// to lead to the folder opened. Else -1, with the system's error number, or 0 when the folder moved meanwhile, or
+// with why a link on the way was not followed.
+int abrePasta(const QByteArray& caminho, QString& real, int& erro, QString& recusa)
+{
+    const bool raiz = caminho.startsWith('/');
+    QByteArrayList resto = caminho.split('/');
+    QString feito = raiz ? QStringLiteral("/") : QString(); // the path walked, as messages name it
+    int fd = ::open(raiz ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
     erro = fd < 0 ? errno : 0;
+    for (int ligacoes = 0; fd >= 0 && !resto.isEmpty();) {
+        const QByteArray nome = resto.takeFirst();
+        if (nome.isEmpty() || nome == ".")
+            continue;
+        const QString aqui = feito.isEmpty() ? QFile::decodeName(nome) : juntos(feito, nome);
+        const int proximo = openat(fd, nome.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        struct stat st { };
+        struct stat daPasta { };
+        const bool visto = proximo >= 0 && fstat(proximo, &st) == 0 && fstat(fd, &daPasta) == 0;
+        erro = visto ? 0 : errno;
+        if (visto && S_ISDIR(st.st_mode)) {
+            ::close(fd);
+            fd = proximo;
+            feito = aqui;
+            continue;
+        }
+        const QByteArray alvo = visto && S_ISLNK(st.st_mode) ? leLigacao(proximo) : QByteArray();
+        if (proximo >= 0)
+            ::close(proximo);
+        if (visto && !S_ISLNK(st.st_mode))
+            erro = ENOTDIR;
+        else if (visto && !segue(st, daPasta))
+            recusa = naoSegue(QStringLiteral("A pasta ") + TrechoDoCaminho(QDir::cleanPath(aqui)), st.st_uid,
+                QDir::cleanPath(feito.isEmpty() ? QStringLiteral(".") : feito), alvo);
+        else if (visto)
+            erro = alvo.isEmpty() ? ENOENT : ++ligacoes > MaximoDeLigacoes ? ELOOP : 0;
+        if (erro != 0 || !recusa.isEmpty()) {
+            ::close(fd);
+            return -1;
+        }
+        // The path the link holds takes its place, from the root when it is whole.
+        resto = alvo.split('/') + resto;
+        if (alvo.startsWith('/')) {
+            ::close(fd);
+            fd = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+            erro = fd < 0 ? errno : 0;
+            feito = QStringLiteral("/");
+        }
+    }
     if (fd < 0)
         return -1;
     char* resolvido = realpath(caminho.constData(), nullptr);
@@ -88,15 +160,6 @@ QString movida(const QString& pasta)
         .arg(TrechoDoCaminho(pasta));
 }
 
-// What a link holds: the path it leads to.
-QByteArray leLigacao(int fd)
-{
-    QByteArray alvo(PATH_MAX, 0);
-    const ssize_t n = readlinkat(fd, "", alvo.data(), size_t(alvo.size()));
-    alvo.truncate(n < 0 ? 0 : qsizetype(n));
-    return alvo;
-}
-
 } // namespace
 
 Destino::Destino(const QString& caminho)
@@ -115,7 +178,9 @@ Destino::Destino(const QString& caminho)
         if (pasta >= 0)
             ::close(pasta);
         int erro = 0;
-        pasta = abrePasta(cheio, caminhoPasta, erro);
+        pasta = abrePasta(cheio, caminhoPasta, erro, recusa);
+        if (!recusa.isEmpty())
+            return;
         const int fd = pasta < 0 ? -1 : openat(pasta, nome.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) {
             if (pasta >= 0)
@@ -156,12 +221,8 @@ Destino::Destino(const QString& caminho)
         ligacao = TrechoDoCaminho(Caminho());
         alvo = TrechoDoCaminho(
             resto.startsWith('/') ? QFile::decodeName(resto) : QDir::cleanPath(juntos(caminhoPasta, resto)));
-        // The rule the system keeps for shared folders, where another user's link could lead the engineer's
-        // program to the engineer's own files.
-        if (estado.st_uid != geteuid() && estado.st_uid != daPasta.st_uid) {
-            recusa = QStringLiteral("O arquivo %1 é uma ligação do usuário %2 para %3. O Tessarindo só segue uma "
-                                    "ligação que seja sua ou do dono da pasta em que ela está.")
-                         .arg(ligacao, MotivosArquivo::Usuario(estado.st_uid), alvo);
+        if (!segue(estado, daPasta)) {
+            recusa = naoSegue(QStringLiteral("O arquivo ") + ligacao, estado.st_uid, caminhoPasta, resto);
             return;
         }
         if (ligacoes == MaximoDeLigacoes || resto.isEmpty()) {
@@ -190,6 +251,12 @@ QString Destino::Caminho() const
     return juntos(caminhoPasta, nome);
 }
 
+bool Destino::ApagaVizinho(const char* sufixo) const
+{
+    // A name longer than the folder takes is none there.
+    return unlinkat(pasta, (nome + sufixo).constData(), 0) == 0 || errno == ENOENT || errno == ENAMETOOLONG;
+}
+
 bool Destino::Mesmo(const QString& outro) const
 {
     struct stat st { };
@@ -199,14 +266,24 @@ bool Destino::Mesmo(const QString& outro) const
 Substituto::Substituto(const Destino& destino)
     : destino(destino)
 {
-    // Cut on a character's first byte, so that the name stays text.
+    // As long as the folder takes a name, and the engine a whole path, with the longest suffix after it.
     const long limite = fpathconf(destino.pasta, _PC_NAME_MAX);
-    qsizetype corte
-        = (limite > 0 ? limite : NAME_MAX) - MaiorVizinho - qsizetype(sizeof MarcaDoSubstituto - 1) - Aleatorios;
+    const qsizetype noCaminho
+        = CamadaArquivos::MaiorCaminho() - QFile::encodeName(juntos(destino.caminhoPasta, "")).size();
+    qsizetype corte = std::min<qsizetype>(limite > 0 ? limite : NAME_MAX, noCaminho) - MaiorVizinho
+        - qsizetype(sizeof MarcaDoSubstituto - 1) - Aleatorios;
+    if (corte < 0) {
+        erro = QStringLiteral(
+            "O caminho da pasta %1 é longo demais para o banco de dados gravar nela o projeto; salve-o "
+            "numa pasta de caminho mais curto.")
+                   .arg(TrechoDoCaminho(destino.caminhoPasta));
+        return;
+    }
+    // Cut on a character's first byte, so that the name stays text.
     const QByteArray& inteiro = destino.nome;
     while (corte > 0 && corte < inteiro.size() && (uchar(inteiro[corte]) & 0xc0) == 0x80)
         --corte;
-    const QByteArray base = inteiro.left(std::max<qsizetype>(corte, 0)) + MarcaDoSubstituto;
+    const QByteArray base = inteiro.left(corte) + MarcaDoSubstituto;
     static const char letras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (int tentativa = 0; fd < 0 && tentativa < 100; ++tentativa) {
         nome = base;
@@ -223,10 +300,14 @@ Substituto::Substituto(const Destino& destino)
             + motivo;
     } else if (!onde())
         erro = movida(destino.caminhoPasta);
+    else
+        CamadaArquivos::Fixa(Caminho(), fd, trocada());
 }
 
 Substituto::~Substituto()
 {
+    if (erro.isEmpty())
+        CamadaArquivos::Solta(Caminho());
     struct stat st { };
     struct stat feito { };
     // Only the file made goes: another one at its name is left.
@@ -258,22 +339,37 @@ bool Substituto::Herda() const
     return ArquivoDestino::Herda(fd, destino.existe ? &destino.estado : nullptr);
 }
 
-bool Substituto::onde() const
+bool Substituto::onde(bool peloCaminho) const
 {
     struct stat feito { };
     struct stat noNome { };
     struct stat noCaminho { };
-    return fstat(fd, &feito) == 0 && fstatat(destino.pasta, nome.constData(), &noNome, AT_SYMLINK_NOFOLLOW) == 0
-        && lstat(QFile::encodeName(Caminho()).constData(), &noCaminho) == 0 && mesmo(feito, noNome)
-        && mesmo(feito, noCaminho);
+    const bool noLugar = fstat(fd, &feito) == 0
+        && fstatat(destino.pasta, nome.constData(), &noNome, AT_SYMLINK_NOFOLLOW) == 0 && mesmo(feito, noNome);
+    return noLugar
+        && (!peloCaminho
+            || (lstat(QFile::encodeName(Caminho()).constData(), &noCaminho) == 0 && mesmo(feito, noCaminho)));
+}
+
+QString Substituto::trocada() const
+{
+    return QStringLiteral("A cópia %1, que o Tessarindo gravava para pôr no lugar do arquivo, foi trocada ou removida "
+                          "por outro programa; o arquivo não foi substituído.")
+        .arg(TrechoDoCaminho(QFile::decodeName(nome)));
+}
+
+QString Substituto::Trocado() const
+{
+    if (onde())
+        return {};
+    // Still at its name in the folder found, the copy is not at its path: the folder itself was moved or replaced.
+    return onde(false) ? movida(destino.caminhoPasta) : trocada();
 }
 
 QString Substituto::ColocaNoLugar() const
 {
-    if (!onde())
-        return QStringLiteral("A cópia %1, que o Tessarindo gravava para pôr no lugar do arquivo, foi trocada ou "
-                              "removida por outro programa; o arquivo não foi substituído.")
-            .arg(TrechoDoCaminho(QFile::decodeName(nome)));
+    if (const QString f = Trocado(); !f.isEmpty())
+        return f;
     return Substitui(destino, nome);
 }
 

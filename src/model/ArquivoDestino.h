@@ -11,10 +11,10 @@ namespace ArquivoDestino {
 inline constexpr const char* Vizinhos[] = {"-journal", "-wal", "-shm"};
 
 // The file at a path, found once: the folder that holds it, kept open, and its name there, with what the name was
-// then. A link at a name is followed only where the system's rule for shared folders would follow it, in every folder:
-// the link is the engineer's own or the folder owner's; and never to a file that is not there. Each later step works
-// in that folder by that name without following a link, so no change at a name between two steps makes one of them
-// act on another file.
+// then. A link, at the name or at a folder on the way, is followed only where the system's rule for shared folders
+// would follow it, in every folder: the link is the engineer's own or the folder owner's; and never to a file that is
+// not there. Each later step works in that folder by that name without following a link, so no change at a name
+// between two steps makes one of them act on another file.
 class Destino {
 public:
     explicit Destino(const QString& caminho);
@@ -34,6 +34,9 @@ public:
     QString SemGravacao() const;
     // The file's path with no link on the way: what opens files by their path is given this.
     QString Caminho() const;
+    // Removes what lies beside the file under the suffix, in the folder found, never through a link put on the way
+    // since: false when it is there still.
+    bool ApagaVizinho(const char* sufixo) const;
 
 private:
     friend class Substituto;
@@ -66,13 +69,18 @@ public:
     QString Vizinho() const;
     // Gives it what the destination has (Herda).
     bool Herda() const;
+    // Why it is no longer at its name and path, another program having swapped or removed it or moved its folder; empty
+    // while it is. The engine opens it at its path only as the file made, else is refused for the copy swapped.
+    QString Trocado() const;
     // Puts it in the place of the destination (Substitui), when its name and path still lead to the file made; why
     // not, else empty.
     QString ColocaNoLugar() const;
 
 private:
-    // Its name in the folder and its path both lead to the file made.
-    bool onde() const;
+    // Its name in the folder, and its path unless told not to, lead to the file made.
+    bool onde(bool peloCaminho = true) const;
+    // Why nothing was put in place: another file at its name.
+    QString trocada() const;
 
     const Destino& destino;
     QByteArray nome;

@@ -168,9 +168,13 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
     // and the reason the copy would not read back, if it does not.
     if (const QString vizinho = copia.Vizinho(); !vizinho.isEmpty())
         return {qint16(QFileDevice::CopyError), MotivosArquivo::PostoAoLadoDaCopia(vizinho), destino};
-    // What could not be opened again is not put in the place of the engineer's file.
-    if (l.resultado.Numero != 0)
+    // What could not be opened again is not put in the place of the engineer's file; when another program's file took
+    // the copy's place, that is the reason.
+    if (l.resultado.Numero != 0) {
+        if (const QString f = copia.Trocado(); !f.isEmpty())
+            return {qint16(QFileDevice::RenameError), f, destino};
         return {l.resultado.Numero, QStringLiteral("O projeto não abriria de novo: ") + l.resultado.Descricao, destino};
+    }
     if (!copia.Herda())
         return {qint16(QFileDevice::PermissionsError),
             QStringLiteral("Não foi possível dar as permissões ao arquivo novo."), destino};

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -34,13 +35,23 @@ std::function<void(const QString&)> aoAbrir;
 std::mutex guarda;
 std::multiset<std::string> bancos;
 
-enum class Tipo { NomeiaOutro, NaoComum, SemLeitura, OutroNome, OutroDono };
+// The files the engine may open at a name only as they are, by that name, whole: their device and number, and why
+// another file there is refused.
+struct Fixo {
+    dev_t dispositivo;
+    ino_t numero;
+    QString motivo;
+};
+std::map<std::string, Fixo> fixos;
+
+enum class Tipo { NomeiaOutro, NaoComum, SemLeitura, OutroNome, OutroDono, Trocado };
 struct Recusa {
     Tipo tipo = Tipo::NaoComum;
     std::string caminho; // of the file refused, whole, as the engine names it
     unsigned modo = 0; // what lies there instead of a regular file
     quint64 nomes = 0; // how many names the file has
     uid_t dono = 0, donoDoBanco = 0;
+    QString motivo = {}; // of a file not the one kept at its name
 };
 thread_local quint64 recusadas = 0;
 thread_local Recusa ultima;
@@ -267,13 +278,19 @@ int abreSemLigacoes(const char* caminho, int flags, int modo, std::string& ate)
     return fd;
 }
 
-// Why the file just opened may not be one of the engine's: it is no regular file; or, as a database's journal, log or
-// index found there, it has another name or belongs to another owner than the database, while the engine writes into
-// it and, run by root, gives it the database's owner.
+// Why the file just opened may not be one of the engine's: it is no regular file; it is not the file kept at that name;
+// or, as a database's journal, log or index found there, it has another name or belongs to another owner than the
+// database, while the engine writes into it and, run by root, gives it the database's owner.
 std::optional<Recusa> alheio(const char* caminho, const struct stat& st, const DeQuem& d, bool feito)
 {
     if (!S_ISREG(st.st_mode))
         return Recusa {Tipo::NaoComum, caminho, st.st_mode};
+    {
+        const std::lock_guard<std::mutex> g(guarda);
+        const auto fixo = fixos.find(caminho);
+        if (fixo != fixos.end() && (fixo->second.dispositivo != st.st_dev || fixo->second.numero != st.st_ino))
+            return Recusa {Tipo::Trocado, caminho, 0, 0, 0, 0, fixo->second.motivo};
+    }
     if (!vizinho(d) || feito)
         return std::nullopt;
     if (st.st_nlink > 1)
@@ -372,6 +389,12 @@ bool Instala()
     return instalada;
 }
 
+qsizetype MaiorCaminho()
+{
+    const sqlite3_vfs* v = sqlite3_vfs_find(nullptr);
+    return v ? v->mxPathname : 0;
+}
+
 bool NaCamada(sqlite3* motor)
 {
     sqlite3_vfs* v = nullptr;
@@ -399,6 +422,8 @@ QString Recusas::Motivo(const QString& banco, const QString& copiado) const
         return MotivosArquivo::OutroNome(oQue, r.nomes);
     case Tipo::OutroDono:
         return MotivosArquivo::OutroDono(oQue, r.dono, r.donoDoBanco);
+    case Tipo::Trocado:
+        return r.motivo;
     case Tipo::NaoComum:
         break;
     }
@@ -414,6 +439,21 @@ QString Recusas::Explica(const QString& banco, const QString& motivo, const QStr
     if (falhas == inicioFalhas)
         return motivo;
     return MotivosArquivo::NaoAberto(nomeado(ultimaFalha.caminho, banco, copiado), ultimaFalha.erro);
+}
+
+void Fixa(const QString& caminho, int fd, const QString& motivo)
+{
+    struct stat st { };
+    if (fstat(fd, &st) != 0)
+        return;
+    const std::lock_guard<std::mutex> g(guarda);
+    fixos[QFile::encodeName(caminho).toStdString()] = {st.st_dev, st.st_ino, motivo};
+}
+
+void Solta(const QString& caminho)
+{
+    const std::lock_guard<std::mutex> g(guarda);
+    fixos.erase(QFile::encodeName(caminho).toStdString());
 }
 
 void AoAbrir(std::function<void(const QString&)> passo)

@@ -10,13 +10,16 @@ struct sqlite3;
 // the engine never opens a file as the list of a change's journals, nor learns that a file a journal names exists,
 // never deletes any file but a database's own journal, log and index, never reaches a file through a link anywhere in
 // its name, never opens in the place of one of its files anything but a regular file, without waiting on it, and never
-// opens as a database's journal, log or index a file that has another name or another owner than the database. What it
-// refuses becomes the engine's error.
+// opens as a database's journal, log or index a file that has another name or another owner than the database, nor at
+// a name it was given to keep another file than the one there. What it refuses becomes the engine's error.
 namespace CamadaArquivos {
 
 // Makes the layer the engine's default, once, before the first connection; false when the engine has no system
 // interface to put it over.
 bool Instala();
+
+// The longest whole path of a file the engine opens: a database's, with its journal's suffix after it.
+qsizetype MaiorCaminho();
 
 // Whether the connection reaches its files through the layer.
 bool NaCamada(sqlite3* motor);
@@ -40,6 +43,12 @@ private:
     quint64 inicio;
     quint64 inicioFalhas;
 };
+
+// From now on until Solta, the engine opens the file at the whole path only as the file open at the descriptor: another
+// file put at that name meanwhile is refused for the reason given, so that nothing the engine writes or reads there
+// reaches another file.
+void Fixa(const QString& caminho, int fd, const QString& motivo);
+void Solta(const QString& caminho);
 
 // Given, runs each time the engine is about to open a database through the layer, with its name as the engine was
 // given it, before the engine makes it a full path: there a test acts as another program would at that moment. Empty,

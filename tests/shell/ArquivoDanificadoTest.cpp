@@ -810,27 +810,107 @@ TEST_F(ArquivosDanificados, LigacaoNoNomeSoDoEngenheiroOuDoDonoDaPasta)
         EXPECT_TRUE(lstat(QFile::encodeName(outra).constData(), &st) == 0 && S_ISLNK(st.st_mode)
             && st.st_uid == c.donoDaLigacao);
     }
+
+    // A folder on the project's way that is a link, to a folder of the engineer's that only the engineer may read, is
+    // judged alike: another user's link put in the place of the folder the project was saved in, met directly or
+    // through a link of the engineer's own, is refused by Open, Save and Save As, which write or make nothing in the
+    // engineer's folder; a link of the engineer's own, or of the shared folder's owner, is followed to the project
+    // there.
+    ASSERT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0755), 0);
+    struct NoCaminho {
+        const char* nome;
+        uid_t donoDaComum; // of the folder every user may write, which holds the link
+        uid_t donoDaLigacao;
+        bool porAtalho; // the project's path goes through a link of the engineer's to that one
+        bool segue;
+    };
+    const NoCaminho noCaminho[] = {
+        {"ligação de outro usuário no lugar da pasta do projeto", 0, Outro, false, false},
+        {"ligação do engenheiro que passa pela de outro usuário", 0, Outro, true, false},
+        {"ligação do engenheiro", 0, 0, false, true},
+        {"ligação do dono da pasta", Outro, Outro, false, true},
+    };
+    for (const NoCaminho& c : noCaminho) {
+        SCOPED_TRACE(c.nome);
+        const QString caso = Arquivo(QStringLiteral("caminho%1").arg(++n));
+        const QString comum = caso + QStringLiteral("/comum"), privada = caso + QStringLiteral("/privada");
+        ASSERT_TRUE(QDir().mkpath(comum) && QDir().mkpath(privada));
+        ASSERT_TRUE(chmod(QFile::encodeName(privada).constData(), 0700) == 0
+            && chown(QFile::encodeName(comum).constData(), c.donoDaComum, c.donoDaComum) == 0
+            && chmod(QFile::encodeName(comum).constData(), 0777) == 0);
+        const QString naPrivada = privada + QStringLiteral("/obra.dts");
+        if (c.segue)
+            Altera(bom, naPrivada, QStringLiteral("UPDATE tsEST SET tsESTPROJ = 'Outra obra'"), false);
+        else
+            GravaBytes(naPrivada, "Vigas a conferir.\n");
+        const QByteArray antes = Bytes(naPrivada);
+        const QString ligacao = comum + QStringLiteral("/obras"), atalho = caso + QStringLiteral("/atalho");
+        ASSERT_TRUE(QFile::link(privada, ligacao) && (!c.porAtalho || QFile::link(ligacao, atalho)));
+        ASSERT_EQ(lchown(QFile::encodeName(ligacao).constData(), c.donoDaLigacao, c.donoDaLigacao), 0);
+        const QString obra = (c.porAtalho ? atalho : ligacao) + QStringLiteral("/obra.dts");
+        if (c.segue) {
+            Roteiro().caixas.clear();
+            EXPECT_TRUE(Projetos::SalvaEm(obra)) << Criticas().join(u'\n').toStdString();
+            EXPECT_EQ(Guardado(naPrivada).toStdString(), salvo.toStdString());
+            Abre(obra);
+            EXPECT_EQ(Criticas(), QStringList());
+            EXPECT_EQ(Projetos::Arquivo(), obra);
+        } else {
+            const QString aberto = Projetos::Arquivo();
+            EXPECT_TRUE(AbreESalvaRecusados(obra,
+                QStringLiteral("A pasta ") + ligacao + QStringLiteral(" é uma ligação do usuário nobody para ")
+                    + privada
+                    + QStringLiteral(". O Tessarindo só segue uma ligação que seja sua ou do dono da pasta em que ela "
+                                     "está.")));
+            EXPECT_FALSE(Projetos::SalvaEm(QFileInfo(obra).path() + QStringLiteral("/nova.dts")));
+            EXPECT_EQ(Projetos::Arquivo(), aberto);
+            EXPECT_EQ(Conteudo(privada).toStdString(), "obra.dts");
+            EXPECT_TRUE(Bytes(naPrivada) == antes);
+        }
+    }
 }
 
-// Every name the folder takes saves and opens again, up to the longest: the copy Save writes beside the file is named
-// after it as the program's copy while saving, cut where a character begins so that its journal fits the folder too.
+// A folder inside the test's of a whole path of so many bytes, made of long names.
+QString PastaDe(const QString& dentro, qsizetype bytes)
+{
+    QString pasta = dentro;
+    while (QFile::encodeName(pasta).size() < bytes)
+        pasta += u'/' + QString(std::min<qsizetype>(200, bytes - QFile::encodeName(pasta).size() - 1), u'p');
+    EXPECT_TRUE(QDir().mkpath(pasta));
+    return pasta;
+}
+
+// Every name the folder takes saves and opens again, up to the longest, in a folder whose path leaves the engine little
+// room too: the copy Save writes beside the file is named after it as the program's copy while saving, cut where a
+// character begins so that its journal fits the folder and its whole path fits the engine. A project whose own path
+// is beyond the engine saves and opens all the same. A folder whose path leaves no room for a copy is named as such.
 TEST_F(ArquivosDanificados, NomeDeAte255BytesSalvaEAbre)
 {
     ComLocale l(LocaleVirgula());
     const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
     ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
     const QString salvo = Guardado(bom);
-    const QString nomes[] = {
-        QStringLiteral("obra.dts"),
-        QString(241, u'a') + QStringLiteral(".dts"),
-        QString(251, u'b') + QStringLiteral(".dts"),
-        u'c' + QString(125, u'ç') + QStringLiteral(".dts"),
+    const qsizetype maior = CamadaArquivos::MaiorCaminho();
+    struct Caso {
+        QString nome;
+        qsizetype pasta; // bytes of the folder's whole path; 0 for a short one
+    };
+    const Caso casos[] = {
+        {QStringLiteral("obra.dts"), 0},
+        {QString(241, u'a') + QStringLiteral(".dts"), 0},
+        {QString(251, u'b') + QStringLiteral(".dts"), 0},
+        {u'c' + QString(125, u'ç') + QStringLiteral(".dts"), 0},
+        {QString(200, u'd') + QStringLiteral(".dts"), maior - 60},
+        {u'e' + QString(60, u'ç') + QStringLiteral(".dts"), maior - 70},
     };
     const QString marca = QStringLiteral(".salvando-Tessarindo-");
     int n = 0;
-    for (const QString& nome : nomes) {
+    for (const Caso& c : casos) {
+        const QString& nome = c.nome;
         SCOPED_TRACE(QFile::encodeName(nome).size());
-        const QString pasta = Arquivo(QStringLiteral("caso%1").arg(++n));
+        SCOPED_TRACE(c.pasta);
+        const QString caso = Arquivo(QStringLiteral("caso%1").arg(++n));
+        const QString pasta = c.pasta == 0 ? caso : PastaDe(caso, c.pasta);
         ASSERT_TRUE(QDir().mkpath(pasta));
         const QString obra = pasta + u'/' + nome;
         QStringList copias;
@@ -848,6 +928,7 @@ TEST_F(ArquivosDanificados, NomeDeAte255BytesSalvaEAbre)
             const qsizetype fim = copia.lastIndexOf(marca);
             EXPECT_TRUE(fim > 0 && nome.startsWith(copia.left(fim)) && copia.size() == fim + marca.size() + 6);
             EXPECT_LE(QFile::encodeName(copia + QStringLiteral("-journal")).size(), 255);
+            EXPECT_LE(QFile::encodeName(pasta + u'/' + copia + QStringLiteral("-journal")).size(), maior);
         }
         EXPECT_EQ(Conteudo(pasta), nome);
         Abre(obra);
@@ -855,6 +936,17 @@ TEST_F(ArquivosDanificados, NomeDeAte255BytesSalvaEAbre)
         EXPECT_EQ(Projetos::Arquivo(), obra);
         EXPECT_EQ(Guardado(obra).toStdString(), salvo.toStdString());
     }
+
+    const QString funda = PastaDe(Arquivo(QStringLiteral("funda")), maior - 30);
+    Roteiro().caixas.clear();
+    EXPECT_FALSE(Projetos::SalvaEm(funda + QStringLiteral("/obra.dts")));
+    EXPECT_EQ(Criticas().join(u'\n').toStdString(),
+        (NaoFoiPossivel(TrechoDoCaminho(funda + QStringLiteral("/obra.dts")), true)
+            + QStringLiteral("O caminho da pasta ") + TrechoDoCaminho(funda)
+            + QStringLiteral(" é longo demais para o banco de dados gravar nela o projeto; salve-o numa pasta de "
+                             "caminho mais curto."))
+            .toStdString());
+    EXPECT_EQ(Conteudo(funda), QString());
 }
 
 // Once the copy is renamed over the file, Save syncs the folder, where the rename lives, so that a power cut does not
@@ -952,6 +1044,118 @@ TEST_F(ArquivosDanificados, CopiaMexidaPorOutroProgramaNaoSubstituiOArquivo)
     }
 }
 
+// The owner of the file at the path itself, not of what a link there leads to.
+uid_t Dono(const QString& caminho)
+{
+    struct stat st { };
+    return lstat(QFile::encodeName(caminho).constData(), &st) == 0 ? st.st_uid : uid_t(-1);
+}
+
+// Another user who may write in the project's folder sets the copy Save writes aside, the moment the engine opens it,
+// and puts an empty file of that user's at its name: as the engine begins to write the copy, putting the copy back when
+// Save settles the project's file, or as the engine finishes the copy. The engine writes and reads the copy only as the
+// file Save made: Save refuses, naming the copy as swapped, reports nothing as saved, and the project keeps its bytes;
+// the other user's file is left where that user put it.
+TEST_F(ArquivosDanificados, CopiaTrocadaPorOutroUsuarioNaoVaiParaOLugarDoArquivo)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
+    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
+    ASSERT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0755), 0);
+    struct Caso {
+        const char* nome;
+        int abertura; // the engine's opening of the copy at which the other user swaps it
+        bool devolve; // the copy is put back when Save settles the project's file
+    };
+    const Caso casos[] = {
+        {"trocada quando a gravação começa, devolvida antes de ir para o lugar do arquivo", 1, true},
+        {"trocada quando a gravação termina", 2, false},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString obra = CopiaEmPastaComum(bom, Arquivo(QStringLiteral("troca%1").arg(++n)));
+        ASSERT_FALSE(obra.isEmpty());
+        const QByteArray bytes = Bytes(obra);
+        QString copia;
+        int aberturas = 0;
+        // As the other user: the file at the name set aside under another name, and back.
+        const auto troca = [](const QString& de, const QString& para, bool vazio) {
+            return ComoUsuarioComum([&] {
+                const QByteArray nome = QFile::encodeName(de);
+                return rename(nome.constData(), QFile::encodeName(para).constData()) == 0
+                    && (!vazio || close(open(nome.constData(), O_CREAT | O_EXCL | O_WRONLY, 0666)) == 0);
+            });
+        };
+        {
+            const AoAbrir outroUsuario([&](const QString& aberto) {
+                if (aberto.startsWith(obra + u'.') && ++aberturas == c.abertura) {
+                    copia = aberto;
+                    EXPECT_TRUE(troca(copia, copia + QStringLiteral(".guardada"), true));
+                } else if (aberto == obra && c.devolve && !copia.isEmpty())
+                    EXPECT_TRUE(troca(copia + QStringLiteral(".guardada"), copia, false));
+            });
+            EXPECT_FALSE(AbreOuSalva(obra, true));
+        }
+        EXPECT_EQ(Criticas().join(u'\n').toStdString(),
+            (NaoFoiPossivel(obra, true) + QStringLiteral("A cópia ") + QFileInfo(copia).fileName()
+                + QStringLiteral(", que o Tessarindo gravava para pôr no lugar do arquivo, foi trocada ou removida por "
+                                 "outro programa; o arquivo não foi substituído."))
+                .toStdString());
+        EXPECT_TRUE(Bytes(obra) == bytes);
+        EXPECT_EQ(Dono(copia), uid_t(65534));
+    }
+}
+
+// Another user who may write in the folder that holds the project's puts a link to the engineer's folder, which only
+// the engineer may read, in place of the project's folder once Save has read its copy back. Saving under a new name
+// beside which lies a journal of no file, Save removes that journal in the folder it found, never the engineer's
+// journal of that name through the link; it refuses, saying the folder was moved, and leaves the engineer's folder as
+// it was.
+TEST_F(ArquivosDanificados, PastaTrocadaAoFimDeSalvarNadaSeApagaPelaLigacao)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "o outro usuário é feito por root";
+    ComLocale l(LocaleVirgula());
+    Principal();
+    ASSERT_NE(CalculaConcepcao(QStringLiteral("020")), nullptr) << Criticas().join(u'\n').toStdString();
+    ASSERT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0755), 0);
+    const QString caso = Arquivo(QStringLiteral("pastas"));
+    const QString obras = caso + QStringLiteral("/obras"), privada = caso + QStringLiteral("/privada");
+    ASSERT_TRUE(QDir().mkpath(obras) && QDir().mkpath(privada));
+    ASSERT_TRUE(chmod(QFile::encodeName(caso).constData(), 0777) == 0
+        && chmod(QFile::encodeName(privada).constData(), 0700) == 0);
+    const QString obra = obras + QStringLiteral("/nova.dts");
+    const QByteArray diario = "Diário de uma alteração do engenheiro";
+    GravaBytes(obra + QStringLiteral("-journal"), "resto");
+    GravaBytes(privada + QStringLiteral("/nova.dts-journal"), diario);
+    int aberturas = 0;
+    bool trocou = false;
+    {
+        // The copy written, finished and read back, the reading is checked in a private copy: then the user acts.
+        const AoAbrir outroUsuario([&](const QString& aberto) {
+            if (aberto.startsWith(obra + u'.'))
+                ++aberturas;
+            else if (aberturas == 3 && !trocou && !aberto.startsWith(caso))
+                trocou = ComoUsuarioComum([&] {
+                    return rename(QFile::encodeName(obras).constData(),
+                               QFile::encodeName(obras + QStringLiteral(".velha")).constData())
+                        == 0
+                        && symlink(QFile::encodeName(privada).constData(), QFile::encodeName(obras).constData()) == 0;
+                });
+        });
+        EXPECT_FALSE(AbreOuSalva(obra, true));
+    }
+    EXPECT_TRUE(trocou);
+    EXPECT_EQ(Criticas().join(u'\n').toStdString(),
+        (NaoFoiPossivel(obra, true) + QStringLiteral("A pasta ") + obras
+            + QStringLiteral(" foi movida ou trocada enquanto o Tessarindo a usava; tente de novo."))
+            .toStdString());
+    EXPECT_EQ(Conteudo(privada), QStringLiteral("nova.dts-journal"));
+    EXPECT_TRUE(Bytes(privada + QStringLiteral("/nova.dts-journal")) == diario);
+}
+
 // A journal beside the program's working database whose record names the engineer's notes: the title block written
 // there is refused, the journal named with what to do, the notes stay; Save then writes nothing, saying why.
 TEST_F(ArquivosDanificados, DiarioAoLadoDoBancoDeTrabalhoERecusado)
@@ -975,13 +1179,6 @@ TEST_F(ArquivosDanificados, DiarioAoLadoDoBancoDeTrabalhoERecusado)
         QStringList {QStringLiteral("O projeto não foi salvo: o banco de dados do projeto não guardou todos os valores "
                                     "digitados.")});
     EXPECT_FALSE(QFileInfo::exists(obra));
-}
-
-// The owner of the file at the path itself, not of what a link there leads to.
-uid_t Dono(const QString& caminho)
-{
-    struct stat st { };
-    return lstat(QFile::encodeName(caminho).constData(), &st) == 0 ? st.st_uid : uid_t(-1);
 }
 
 // What the engineer keeps in a file that another user may write, and how Open and Save say that a journal or a log is
