@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -207,7 +208,10 @@ Destino::Destino(const QString& caminho)
             if (!lido)
                 recusa = MotivosArquivo::Motivo(errno);
             else if (!existe)
-                recusa = MotivosArquivo::NaoComum(estado.st_mode);
+                recusa = ligacoes == 0
+                    ? MotivosArquivo::NaoComum(estado.st_mode)
+                    : MotivosArquivo::NaoComum(estado.st_mode,
+                        QStringLiteral("O arquivo %1, uma ligação para %2,").arg(ligacao, alvo));
             // Root may write anything: the permission bits still say what the engineer meant.
             somenteLeitura = existe
                 && ((estado.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0
@@ -263,14 +267,15 @@ bool Destino::Mesmo(const QString& outro) const
     return existe && stat(QFile::encodeName(outro).constData(), &st) == 0 && mesmo(st, estado);
 }
 
-Substituto::Substituto(const Destino& destino)
+Substituto::Substituto(const Destino& destino, bool banco)
     : destino(destino)
 {
-    // As long as the folder takes a name, and the engine a whole path, with the longest suffix after it.
+    // As long as the folder takes a name; a database's, with the longest suffix after it, and the engine a whole path.
     const long limite = fpathconf(destino.pasta, _PC_NAME_MAX);
-    const qsizetype noCaminho
-        = CamadaArquivos::MaiorCaminho() - QFile::encodeName(juntos(destino.caminhoPasta, "")).size();
-    qsizetype corte = std::min<qsizetype>(limite > 0 ? limite : NAME_MAX, noCaminho) - MaiorVizinho
+    const qsizetype noCaminho = banco
+        ? CamadaArquivos::MaiorCaminho() - QFile::encodeName(juntos(destino.caminhoPasta, "")).size()
+        : std::numeric_limits<qsizetype>::max();
+    qsizetype corte = std::min<qsizetype>(limite > 0 ? limite : NAME_MAX, noCaminho) - (banco ? MaiorVizinho : 0)
         - qsizetype(sizeof MarcaDoSubstituto - 1) - Aleatorios;
     if (corte < 0) {
         erro = QStringLiteral(
@@ -300,13 +305,15 @@ Substituto::Substituto(const Destino& destino)
             + motivo;
     } else if (!onde())
         erro = movida(destino.caminhoPasta);
-    else
+    else if (banco) {
         CamadaArquivos::Fixa(Caminho(), fd, trocada());
+        fixo = true;
+    }
 }
 
 Substituto::~Substituto()
 {
-    if (erro.isEmpty())
+    if (fixo)
         CamadaArquivos::Solta(Caminho());
     struct stat st { };
     struct stat feito { };
@@ -332,6 +339,20 @@ QString Substituto::Vizinho() const
             return QFile::decodeName(vizinho);
     }
     return {};
+}
+
+QString Substituto::Escreve(const QByteArray& bytes) const
+{
+    for (qsizetype feito = 0; feito < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + feito, size_t(bytes.size() - feito));
+        if (n < 0 && errno == EINTR)
+            continue;
+        // Nothing written and no error: the disk took no more.
+        if (n <= 0)
+            return MotivosArquivo::Motivo(n < 0 ? errno : ENOSPC);
+        feito += n;
+    }
+    return fsync(fd) == 0 ? QString() : MotivosArquivo::Motivo(errno);
 }
 
 bool Substituto::Herda() const
@@ -394,6 +415,36 @@ QString Substitui(const Destino& destino, const QByteArray& novo)
                "novo; se o erro continuar, verifique o disco. ")
                .arg(TrechoDoCaminho(destino.caminhoPasta))
         + MotivosArquivo::Motivo(erro);
+}
+
+Gravacao::Gravacao(const QString& caminho, const QByteArray& bytes)
+    : destino(caminho)
+{
+    if (!destino.Recusa().isEmpty())
+        erro = destino.Recusa();
+    else if (destino.SomenteLeitura())
+        erro = QStringLiteral("O arquivo é somente leitura.");
+    else
+        erro = destino.SemGravacao();
+    if (!erro.isEmpty())
+        return;
+    copia.emplace(destino, false);
+    erro = copia->Erro();
+    if (erro.isEmpty())
+        erro = copia->Escreve(bytes);
+    if (erro.isEmpty() && !copia->Herda())
+        erro = QStringLiteral("Não foi possível dar as permissões ao arquivo novo.");
+}
+
+QString Gravacao::Conclui() const
+{
+    return erro.isEmpty() ? copia->ColocaNoLugar() : erro;
+}
+
+QString Grava(const QString& caminho, const QByteArray& bytes)
+{
+    const Gravacao g(caminho, bytes);
+    return g.Conclui();
 }
 
 void AoSincronizar(std::function<int(int)> passo)

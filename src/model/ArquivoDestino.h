@@ -2,6 +2,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 
 // The file a writer replaces, as the engineer keeps it.
@@ -52,11 +53,13 @@ private:
 };
 
 // A file made beside the one at the destination, to take its place. Left behind by a program that stopped, its name
-// says what it is: the file's name, cut where it must so that the engine's longest suffix still fits the folder,
-// then ".salvando-Tessarindo-" and six letters or digits. Removed with the object unless put in place.
+// says what it is: the file's name, cut where it must so that it fits the folder (for a database, with the engine's
+// longest suffix after it, and within the engine's longest path), then ".salvando-Tessarindo-" and six letters or
+// digits. Removed with the object unless put in place.
 class Substituto {
 public:
-    explicit Substituto(const Destino& destino);
+    // A database's copy is the only file the engine opens at its name while it exists.
+    explicit Substituto(const Destino& destino, bool banco = true);
     ~Substituto();
     Substituto(const Substituto&) = delete;
     Substituto& operator=(const Substituto&) = delete;
@@ -67,6 +70,8 @@ public:
     QString Caminho() const;
     // What the engine keeps beside it, there now though this program made none: its name, else empty.
     QString Vizinho() const;
+    // Writes the bytes into it, all of them, and waits for the disk to have them: why not, else empty.
+    QString Escreve(const QByteArray& bytes) const;
     // Gives it what the destination has (Herda).
     bool Herda() const;
     // Why it is no longer at its name and path, another program having swapped or removed it or moved its folder; empty
@@ -85,8 +90,31 @@ private:
     const Destino& destino;
     QByteArray nome;
     int fd = -1;
+    bool fixo = false; // pinned for the engine
     QString erro;
 };
+
+// A file of the program's rewritten whole: the bytes written beside the file at the path, found as Destino finds it,
+// and put in its place only when asked, so that a write that failed, or one left unfinished, keeps the file as it was.
+class Gravacao {
+public:
+    Gravacao(const QString& caminho, const QByteArray& bytes);
+    Gravacao(const Gravacao&) = delete;
+    Gravacao& operator=(const Gravacao&) = delete;
+
+    // Why the bytes could not be written aside, a sentence of its own; empty when they were.
+    const QString& Erro() const { return erro; }
+    // Puts them in the file's place: why not, else empty.
+    QString Conclui() const;
+
+private:
+    Destino destino;
+    std::optional<Substituto> copia;
+    QString erro;
+};
+
+// Rewrites the file at the path whole with the bytes (a Gravacao concluded at once): why not, else empty.
+QString Grava(const QString& caminho, const QByteArray& bytes);
 
 // Renames the file of that name in the destination's folder over the destination, then syncs the folder so that
 // the change survives a power cut. Why it could not, else empty; a failed sync is said as such, the file in place.

@@ -178,7 +178,7 @@ QString Motivo(int erro)
         {EROFS, "O disco é somente leitura."},
         {EISDIR, "O caminho é uma pasta, não um arquivo."},
         {ENOTDIR, "Uma parte do caminho não é uma pasta."},
-        {ELOOP, "O caminho forma um ciclo de links."},
+        {ELOOP, "O caminho forma um ciclo de ligações."},
         {ENAMETOOLONG, "O caminho é longo demais."},
         {EIO, ErroNoDisco},
     };

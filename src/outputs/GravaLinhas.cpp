@@ -1,12 +1,12 @@
 #include "outputs/GravaLinhas.h"
 
+#include "model/ArquivoDestino.h"
 #include "model/PaginaCodigo.h"
 #include "platform/Mensagens.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -39,18 +39,12 @@ ResultadoArquivo GravaLinhas(const QString& caminho, const QStringList& linhas, 
     const QByteArray texto = ::texto(linhas, campos, recusa);
     if (recusa.Numero != 0)
         return recusa;
-    // A full disk shows at the flush of the buffered bytes; commit() alone would take the empty file.
-    QSaveFile arquivo(caminho);
-    if (arquivo.open(QIODevice::WriteOnly) && arquivo.write(texto) == texto.size() && arquivo.flush()
-        && arquivo.commit())
-        return {};
-    // A short write can leave no error code: it is a failure all the same.
-    const QFileDevice::FileError erro
-        = arquivo.error() != QFileDevice::NoError ? arquivo.error() : QFileDevice::WriteError;
-    return {qint16(erro),
-        QStringLiteral("Não foi possível gravar o arquivo ") + TrechoDoCaminho(QDir::toNativeSeparators(caminho))
-            + QStringLiteral(".\n") + arquivo.errorString(),
-        QString()};
+    if (const QString erro = ArquivoDestino::Grava(caminho, texto); !erro.isEmpty())
+        return {qint16(QFileDevice::WriteError),
+            QStringLiteral("Não foi possível gravar o arquivo ") + TrechoDoCaminho(QDir::toNativeSeparators(caminho))
+                + QStringLiteral(".\n") + erro,
+            QString()};
+    return {};
 }
 
 bool TemAsLinhas(const QString& caminho, const QStringList& linhas)

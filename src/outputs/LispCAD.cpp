@@ -1,6 +1,7 @@
 #include "outputs/LispCAD.h"
 
 #include "controls/Util.h"
+#include "model/ArquivoDestino.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/LinhasDeTexto.h"
 #include "platform/Mensagens.h"
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace LispCAD {
 namespace {
@@ -113,20 +113,23 @@ QString reservaLivre(const QString& base, const QByteArray& conteudo)
     return {};
 }
 
-ResultadoArquivo falha(const QFileDevice& f, const QString& acao, const QString& arquivo)
+ResultadoArquivo falha(qint16 numero, const QString& acao, const QString& arquivo, const QString& motivo)
 {
-    const qint16 numero = f.error() == QFileDevice::NoError ? qint16(QFileDevice::WriteError) : qint16(f.error());
     return {numero,
         QStringLiteral("Não foi possível ") + acao + QStringLiteral(" o arquivo ") + TrechoDoCaminho(arquivo)
-            + QStringLiteral(" (") + f.errorString() + QStringLiteral(")."),
+            + QStringLiteral(". ") + motivo,
         arquivo};
 }
 
-// Opens the file aside its final name and writes the whole content; the rename comes with commit().
-// A full disk shows at the flush, before anything takes the place of the old file.
-bool prepara(QSaveFile& f, const QByteArray& conteudo)
+ResultadoArquivo naoLido(const QFileDevice& f, const QString& arquivo)
 {
-    return f.open(QIODevice::WriteOnly) && f.write(conteudo) == conteudo.size() && f.flush();
+    const qint16 numero = f.error() == QFileDevice::NoError ? qint16(QFileDevice::ReadError) : qint16(f.error());
+    return falha(numero, QStringLiteral("ler"), arquivo, f.errorString() + QStringLiteral("."));
+}
+
+ResultadoArquivo naoGravado(const QString& motivo, const QString& arquivo)
+{
+    return falha(qint16(QFileDevice::WriteError), QStringLiteral("gravar"), arquivo, motivo);
 }
 
 // The file of the folder by that name whatever the case of its letters (the platform reads ACAD.LSP as
@@ -172,10 +175,10 @@ ResultadoArquivo RemoveBlocoLisp(const QString& arquivo, const QStringList& segu
     if (existe) {
         QFile f(arquivo);
         if (!f.open(QIODevice::ReadOnly))
-            return falha(f, QStringLiteral("ler"), arquivo);
+            return naoLido(f, arquivo);
         anterior = f.readAll();
         if (f.error() != QFileDevice::NoError)
-            return falha(f, QStringLiteral("ler"), arquivo);
+            return naoLido(f, arquivo);
     }
     QByteArray novo = semBlocos(anterior);
     // The lines given start on a line of their own; after nothing but the mark, on the first.
@@ -200,17 +203,20 @@ ResultadoArquivo RemoveBlocoLisp(const QString& arquivo, const QStringList& segu
             QStringLiteral("Não foi possível guardar a cópia de reserva de ") + TrechoDoCaminho(arquivo)
                 + QStringLiteral(": já há %1 cópias de reserva diferentes.").arg(Reservas),
             base};
-    QSaveFile reserva(copia);
-    QSaveFile atual(arquivo);
-    if (guarda && !prepara(reserva, anterior))
-        return falha(reserva, QStringLiteral("gravar"), copia);
-    if (!prepara(atual, novo))
-        return falha(atual, QStringLiteral("gravar"), arquivo);
     // Both are written aside before either takes its place.
-    if (guarda && !reserva.commit())
-        return falha(reserva, QStringLiteral("gravar"), copia);
-    if (!atual.commit())
-        return falha(atual, QStringLiteral("gravar"), arquivo);
+    std::optional<ArquivoDestino::Gravacao> reserva;
+    if (guarda)
+        reserva.emplace(copia, anterior);
+    if (reserva && !reserva->Erro().isEmpty())
+        return naoGravado(reserva->Erro(), copia);
+    const ArquivoDestino::Gravacao atual(arquivo, novo);
+    if (!atual.Erro().isEmpty())
+        return naoGravado(atual.Erro(), arquivo);
+    if (reserva)
+        if (const QString f = reserva->Conclui(); !f.isEmpty())
+            return naoGravado(f, copia);
+    if (const QString f = atual.Conclui(); !f.isEmpty())
+        return naoGravado(f, arquivo);
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "settings/ModuleCFGFile.h"
 
+#include "model/ArquivoDestino.h"
 #include "model/TextoGuardado.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/LinhasDeTexto.h"
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -379,30 +379,6 @@ ResultadoArquivo GravaCfg(const QString& chave, const QString& valor)
     return GravaCfgs({{chave, valor}});
 }
 
-namespace {
-
-// Where a rewrite goes: the file, or the regular file its link names; empty, with the reason, for anything
-// else, which a rename would replace.
-std::pair<QString, QString> destino()
-{
-    const QString caminho = CaminhoCfg();
-    const QFileInfo info(caminho);
-    if (info.isSymLink()) {
-        const QString alvo = TrechoDoCaminho(info.symLinkTarget());
-        if (!info.exists())
-            return {QString(), QStringLiteral("É uma ligação para ") + alvo + QStringLiteral(", que não existe.")};
-        if (!info.isFile())
-            return {QString(),
-                QStringLiteral("É uma ligação para ") + alvo + QStringLiteral(", que não é um arquivo comum.")};
-        return {info.canonicalFilePath(), QString()};
-    }
-    if (info.exists() && !info.isFile())
-        return {QString(), QStringLiteral("Não é um arquivo comum.")};
-    return {caminho, QString()};
-}
-
-} // namespace
-
 ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares)
 {
     for (const auto& [chave, valor] : pares)
@@ -412,9 +388,10 @@ ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares)
                     + QStringLiteral(" contém um caractere de controle (como uma quebra de linha), que o arquivo "
                                      "não aceita."),
                 CaminhoCfg()};
-    const auto [caminho, recusa] = destino();
-    if (caminho.isEmpty())
-        return {qint16(QFileDevice::OpenError), recusa, CaminhoCfg()};
+    // Where the file cannot go, its lines are not read either: a pipe would hang the reading.
+    const QString caminho = CaminhoCfg();
+    if (const ArquivoDestino::Destino d(caminho); !d.Recusa().isEmpty())
+        return {qint16(QFileDevice::OpenError), d.Recusa(), caminho};
     const LinhasCfg l = LeLinhasCfg();
     // Its lines unknown, the file would be replaced by these pairs alone.
     if (l.erro.Numero != 0)
@@ -457,17 +434,9 @@ ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares)
     QByteArray conteudo = l.marca ? QByteArray("\xEF\xBB\xBF") : QByteArray();
     for (qsizetype i = 0; i < novas.size(); ++i)
         conteudo += (novas[i] + (fins[i].isEmpty() && i + 1 < novas.size() ? crlf : fins[i])).toLatin1();
-    // Buffered writes fail only at the flush: a full disk shows there, before the old file is replaced.
-    QSaveFile arquivo(caminho);
-    const bool aberto = arquivo.open(QIODevice::WriteOnly);
-    if (aberto && arquivo.write(conteudo) == conteudo.size() && arquivo.flush() && arquivo.commit())
-        return {};
-    const QFileDevice::FileError erro = arquivo.error() != QFileDevice::NoError ? arquivo.error()
-        : aberto                                                                ? QFileDevice::WriteError
-                                                                                : QFileDevice::OpenError;
-    const ResultadoArquivo r {qint16(erro), arquivo.errorString(), CaminhoCfg()};
-    arquivo.cancelWriting();
-    return r;
+    if (const QString erro = ArquivoDestino::Grava(caminho, conteudo); !erro.isEmpty())
+        return {qint16(QFileDevice::WriteError), erro, CaminhoCfg()};
+    return {};
 }
 
 QString CaminhoDoValor(const QString& valor)

@@ -5,12 +5,16 @@
 #include "outputs/LispCAD.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/Mensagens.h"
+#include "settings/ModuleCFGFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -123,6 +127,97 @@ TEST(GravaLinhas, DiscoCheioGuardaOArquivoAnterior)
         EXPECT_FALSE(r.Descricao.isEmpty());
         EXPECT_EQ(conteudo(caminho), antigo);
     }
+}
+
+// What lies in a folder, each entry.
+QString entradas(const QString& pasta)
+{
+    return QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).join(u' ');
+}
+
+// Another user who may write in a shared folder puts a link at the name of a file the program rewrites, to the
+// engineer's notes in a folder only the engineer may read, or to nothing: each writer refuses, saying whose link it is
+// and where it leads; the notes keep their bytes and their owner, and nothing is made at either end. A link of the
+// engineer's own is followed, and the file it leads to rewritten; one to nothing makes nothing.
+TEST(GravaLinhas, LigacaoNoNomeSoDoEngenheiroOuDoDonoDaPasta)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "os donos de teste pedem root";
+    constexpr uid_t Outro = 65534;
+    const QStringList linhas {QStringLiteral("(linha nova)")};
+    struct Escritor {
+        const char* arquivo;
+        std::function<ResultadoArquivo(const QString&)> grava;
+        QByteArray novo; // what the file written holds
+    };
+    const Escritor escritores[] = {
+        {"ts_det.ent", [&](const QString& c) { return GravaLinhas(c, linhas); }, "(linha nova)"},
+        {"acad.lsp", [&](const QString& c) { return LispCAD::RemoveBlocoLisp(c, linhas); }, "(linha nova)"},
+        {"Tessarindo.cfg",
+            [](const QString& c) {
+                DefineDiretorioPrograma(QFileInfo(c).path());
+                return ModuleCFGFile::GravaCfgs({{QStringLiteral("NameCAD"), QStringLiteral("Nenhum")}});
+            },
+            "Nenhum"},
+    };
+    enum Alvo { Notas, Nada };
+    struct Caso {
+        const char* nome;
+        uid_t donoDaLigacao;
+        Alvo alvo;
+    };
+    const Caso casos[] = {
+        {"ligação de outro usuário para as notas", Outro, Notas},
+        {"ligação de outro usuário para nada", Outro, Nada},
+        {"ligação do engenheiro para nada", 0, Nada},
+        {"ligação do engenheiro para as notas", 0, Notas},
+    };
+    const QString programa = DiretorioPrograma();
+    int n = 0;
+    for (const Escritor& e : escritores)
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(e.arquivo) + ": " + c.nome);
+            const QString caso = QDir(programa).filePath(QStringLiteral("caso%1").arg(++n));
+            const QString publica = caso + QStringLiteral("/publica"), privada = caso + QStringLiteral("/privada");
+            ASSERT_TRUE(QDir().mkpath(publica) && QDir().mkpath(privada));
+            ASSERT_TRUE(chmod(QFile::encodeName(caso).constData(), 0755) == 0
+                && chmod(QFile::encodeName(privada).constData(), 0700) == 0
+                && chmod(QFile::encodeName(publica).constData(), 0777) == 0);
+            const QString notas = privada + QStringLiteral("/notas.txt");
+            const QByteArray antes("Vigas a conferir.\r\n");
+            {
+                QFile f(notas);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(antes) == antes.size());
+            }
+            const QString alvo = c.alvo == Nada ? privada + QStringLiteral("/novo") : notas;
+            const QString arquivo = publica + u'/' + QString::fromLatin1(e.arquivo);
+            ASSERT_TRUE(QFile::link(alvo, arquivo));
+            ASSERT_EQ(lchown(QFile::encodeName(arquivo).constData(), c.donoDaLigacao, c.donoDaLigacao), 0);
+            const QString naPublica = entradas(publica), naPrivada = entradas(privada);
+
+            const ResultadoArquivo r = e.grava(arquivo);
+            DefineDiretorioPrograma(programa);
+            if (c.donoDaLigacao == 0 && c.alvo == Notas) {
+                EXPECT_EQ(r.Numero, 0) << r.Descricao.toStdString();
+                EXPECT_TRUE(conteudo(notas).contains(e.novo)) << conteudo(notas).toStdString();
+                EXPECT_TRUE(QFileInfo(arquivo).isSymLink());
+                continue;
+            }
+            const QString motivo = c.donoDaLigacao == 0
+                ? QStringLiteral("O arquivo ") + arquivo + QStringLiteral(" é uma ligação para ") + alvo
+                    + QStringLiteral(", que não existe; o Tessarindo não cria um arquivo através de uma ligação.")
+                : QStringLiteral("O arquivo ") + arquivo + QStringLiteral(" é uma ligação do usuário nobody para ")
+                    + alvo
+                    + QStringLiteral(". O Tessarindo só segue uma ligação que seja sua ou do dono da pasta em que ela "
+                                     "está.");
+            EXPECT_NE(r.Numero, 0);
+            EXPECT_TRUE(r.Descricao.contains(motivo)) << r.Descricao.toStdString();
+            EXPECT_EQ(conteudo(notas), antes);
+            struct stat st { };
+            EXPECT_TRUE(stat(QFile::encodeName(notas).constData(), &st) == 0 && st.st_uid == 0 && st.st_gid == 0);
+            EXPECT_EQ(entradas(publica).toStdString(), naPublica.toStdString());
+            EXPECT_EQ(entradas(privada).toStdString(), naPrivada.toStdString());
+        }
 }
 
 TEST(ArquivoArmadura, PrimeiraVirgulaViraPontoEBrancosIniciaisSaem)

@@ -396,9 +396,10 @@ TEST(ArquivoCfg, LigacaoSoParaArquivoComum)
         const char* motivo;
     };
     const Caso casos[] = {
-        {"ligação para nada", pasta.filePath(QStringLiteral("nada.cfg")), ", que não existe."},
-        {"ligação para uma fila", fila, ", que não é um arquivo comum."},
-        {"ligação para uma pasta", pasta.filePath(QStringLiteral("pasta")), ", que não é um arquivo comum."},
+        {"ligação para nada", pasta.filePath(QStringLiteral("nada.cfg")),
+            ", que não existe; o Tessarindo não cria um arquivo através de uma ligação."},
+        {"ligação para uma fila", fila, ", é um pipe, não um arquivo comum."},
+        {"ligação para uma pasta", pasta.filePath(QStringLiteral("pasta")), ", é uma pasta, não um arquivo."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -409,7 +410,10 @@ TEST(ArquivoCfg, LigacaoSoParaArquivoComum)
         const ResultadoArquivo r = ModuleCFGFile::GravaCfg(QStringLiteral("NameCAD"), QStringLiteral("9"));
         EXPECT_NE(r.Numero, 0);
         EXPECT_EQ(r.Arquivo, cfg);
-        EXPECT_EQ(r.Descricao, QStringLiteral("É uma ligação para ") + c.destino + QString::fromUtf8(c.motivo));
+        const QString ligacao = c.destino.endsWith(QLatin1String("nada.cfg"))
+            ? QStringLiteral(" é uma ligação para ")
+            : QStringLiteral(", uma ligação para ");
+        EXPECT_EQ(r.Descricao, QStringLiteral("O arquivo ") + cfg + ligacao + c.destino + QString::fromUtf8(c.motivo));
         EXPECT_TRUE(QFileInfo(cfg).isSymLink());
         EXPECT_EQ(QFileInfo(cfg).symLinkTarget(), c.destino);
     }
@@ -420,7 +424,7 @@ TEST(ArquivoCfg, LigacaoSoParaArquivoComum)
     QFile::remove(cfg);
     ASSERT_TRUE(pasta.mkdir(QStringLiteral("Tessarindo.cfg")));
     const ResultadoArquivo r = ModuleCFGFile::GravaCfg(QStringLiteral("NameCAD"), QStringLiteral("9"));
-    EXPECT_EQ(r.Descricao, QStringLiteral("Não é um arquivo comum."));
+    EXPECT_EQ(r.Descricao, QStringLiteral("O caminho é uma pasta, não um arquivo."));
     EXPECT_TRUE(QFileInfo(cfg).isDir());
 }
 

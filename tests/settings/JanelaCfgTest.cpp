@@ -712,8 +712,7 @@ TEST(JanelaCfg, DiscoCheioGuardaOArquivoAnteriorEAvisa)
         return !Roteiro().caixas.empty() && Roteiro().caixas.back().titulo == QStringLiteral("ATENÇÃO!")
             && Roteiro().caixas.back().icone == Mensagens::Icone::Critico
             && Roteiro().caixas.back().texto.startsWith(QStringLiteral("Não foi possível gravar o arquivo"))
-            && Roteiro().caixas.back().texto.contains(
-                QCoreApplication::translate("QIODevice", "No space left on device"));
+            && Roteiro().caixas.back().texto.contains(QStringLiteral("O disco está cheio."));
     };
 
     // A first start on a full disk: the window shows the factory values, no empty file is left.

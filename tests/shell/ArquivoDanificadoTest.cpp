@@ -355,12 +355,15 @@ TEST_F(ArquivosDanificados, SalvarEAbrirSoArquivosComuns)
     const Caso casos[] = {
         {pipe, QStringLiteral("O caminho é um pipe, não um arquivo comum."),
             QStringLiteral("O caminho é um pipe, não um arquivo comum.")},
-        {dispositivo, QStringLiteral("O caminho é um dispositivo, não um arquivo comum."),
-            QStringLiteral("O caminho é um dispositivo, não um arquivo comum.")},
+        {dispositivo,
+            QStringLiteral("O arquivo ") + dispositivo
+                + QStringLiteral(", uma ligação para /dev/null, é um dispositivo, não um arquivo comum."),
+            QStringLiteral("O arquivo ") + dispositivo
+                + QStringLiteral(", uma ligação para /dev/null, é um dispositivo, não um arquivo comum.")},
         {pastaDts, QStringLiteral("O caminho é uma pasta, não um arquivo."),
             QStringLiteral("O caminho é uma pasta, não um arquivo.")},
-        {ciclo, QStringLiteral("O caminho forma um ciclo de links. ("),
-            QStringLiteral("O caminho forma um ciclo de links. (")},
+        {ciclo, QStringLiteral("O caminho forma um ciclo de ligações. ("),
+            QStringLiteral("O caminho forma um ciclo de ligações. (")},
         {semPasta, QStringLiteral("A pasta ") + Arquivo(QStringLiteral("nenhuma")) + QStringLiteral(" não existe."),
             QStringLiteral("A pasta ") + Arquivo(QStringLiteral("nenhuma")) + QStringLiteral(" não existe.")},
     };
@@ -967,15 +970,17 @@ TEST_F(ArquivosDanificados, SalvarSincronizaAPastaDepoisDeRenomear)
         SCOPED_TRACE(erro);
         struct stat anterior { };
         ASSERT_EQ(stat(QFile::encodeName(obra).constData(), &anterior), 0);
-        // At each sync: whether it is the folder's, what lies in it, and whether the file there is the new one.
+        // At each sync of the project's folder: what lies in it, and whether the file there is the new one. Another
+        // folder's (the settings file's, for the recent projects) goes as the system does it.
         QStringList vistas;
         ArquivoDestino::AoSincronizar([&](int fd) {
             struct stat st { };
             struct stat arquivo { };
-            const bool daquela = fstat(fd, &st) == 0 && st.st_dev == daPasta.st_dev && st.st_ino == daPasta.st_ino;
+            if (fstat(fd, &st) != 0 || st.st_dev != daPasta.st_dev || st.st_ino != daPasta.st_ino)
+                return fsync(fd);
             const bool novo
                 = stat(QFile::encodeName(obra).constData(), &arquivo) == 0 && arquivo.st_ino != anterior.st_ino;
-            vistas << (daquela ? QStringLiteral("a pasta: ") : QStringLiteral("outra: ")) + Conteudo(pasta)
+            vistas << QStringLiteral("a pasta: ") + Conteudo(pasta)
                     + (novo ? QStringLiteral(", novo") : QStringLiteral(", anterior"));
             errno = erro;
             return erro != 0 ? -1 : fsync(fd);
@@ -1093,8 +1098,9 @@ TEST_F(ArquivosDanificados, CopiaTrocadaPorOutroUsuarioNaoVaiParaOLugarDoArquivo
                 if (aberto.startsWith(obra + u'.') && ++aberturas == c.abertura) {
                     copia = aberto;
                     EXPECT_TRUE(troca(copia, copia + QStringLiteral(".guardada"), true));
-                } else if (aberto == obra && c.devolve && !copia.isEmpty())
+                } else if (aberto == obra && c.devolve && !copia.isEmpty()) {
                     EXPECT_TRUE(troca(copia + QStringLiteral(".guardada"), copia, false));
+                }
             });
             EXPECT_FALSE(AbreOuSalva(obra, true));
         }
