@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -21,6 +22,7 @@ namespace ArquivoDestino {
 namespace {
 
 std::function<int(int)> sincroniza;
+std::function<void()> aoColocar;
 
 // As many links as the system follows on one path before it calls them a loop.
 constexpr int MaximoDeLigacoes = 40;
@@ -267,6 +269,24 @@ bool Destino::Mesmo(const QString& outro) const
     return existe && stat(QFile::encodeName(outro).constData(), &st) == 0 && mesmo(st, estado);
 }
 
+QString Destino::sincronizada() const
+{
+    // A rename lives in the folder, which reaches the disk only when the folder itself is synced.
+    const int fd = openat(pasta, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int r = fd < 0 ? -1 : sincroniza ? sincroniza(fd) : fsync(fd);
+    const int erro = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (r == 0)
+        return {};
+    return QStringLiteral(
+               "O arquivo novo já está no lugar do anterior, mas o sistema não confirmou a gravação da pasta "
+               "%1 no disco: se o computador desligar antes disso, o arquivo anterior pode voltar. Tente de "
+               "novo; se o erro continuar, verifique o disco. ")
+               .arg(TrechoDoCaminho(caminhoPasta))
+        + MotivosArquivo::Motivo(erro);
+}
+
 Substituto::Substituto(const Destino& destino, bool banco)
     : destino(destino)
 {
@@ -303,8 +323,8 @@ Substituto::Substituto(const Destino& destino, bool banco)
         erro = QStringLiteral("Não foi possível criar um arquivo na pasta %1. ")
                    .arg(TrechoDoCaminho(destino.caminhoPasta))
             + motivo;
-    } else if (!onde())
-        erro = movida(destino.caminhoPasta);
+    } else if (const QString f = Trocado(); !f.isEmpty())
+        erro = f;
     else if (banco) {
         CamadaArquivos::Fixa(Caminho(), fd, trocada());
         fixo = true;
@@ -391,7 +411,48 @@ QString Substituto::ColocaNoLugar() const
 {
     if (const QString f = Trocado(); !f.isEmpty())
         return f;
-    return Substitui(destino, nome);
+    if (aoColocar)
+        aoColocar();
+    // The copy is exchanged with the file in place, not renamed over it, so that the engineer's file is kept until the
+    // copy is seen in place; at a name with no file the copy goes only while there is none. Where the system cannot
+    // exchange two files, it is renamed over it.
+    const int pasta = destino.pasta;
+    const char* copia = nome.constData();
+    const char* noLugar = destino.nome.constData();
+    int r = -1;
+    bool trocados = false;
+    for (int tentativa = 0; r != 0 && tentativa < 4; ++tentativa) {
+        trocados = destino.existe == (tentativa % 2 == 0);
+        r = renameat2(pasta, copia, pasta, noLugar, trocados ? RENAME_EXCHANGE : RENAME_NOREPLACE);
+        // Either way, with another program making or removing the file in place meanwhile, the other way.
+        if (r != 0 && errno != (trocados ? ENOENT : EEXIST))
+            break;
+    }
+    if (r != 0 && errno == EINVAL) {
+        trocados = false;
+        r = renameat(pasta, copia, pasta, noLugar);
+    }
+    if (r != 0) {
+        const int erro = errno;
+        if (const QString f = Trocado(); !f.isEmpty())
+            return f;
+        return QStringLiteral("Não foi possível substituir o arquivo %1. ").arg(TrechoDoCaminho(destino.Caminho()))
+            + MotivosArquivo::Motivo(erro);
+    }
+    // Another program's file put at the copy's name after the last look went in place: the engineer's comes back.
+    struct stat feito { };
+    struct stat posto { };
+    if (fstat(fd, &feito) != 0 || fstatat(pasta, noLugar, &posto, AT_SYMLINK_NOFOLLOW) != 0 || !mesmo(feito, posto)) {
+        if (trocados)
+            renameat2(pasta, copia, pasta, noLugar, RENAME_EXCHANGE);
+        else
+            renameat2(pasta, noLugar, pasta, copia, RENAME_NOREPLACE);
+        return trocada();
+    }
+    // The file that was in place, now at the copy's name, goes.
+    if (trocados)
+        unlinkat(pasta, copia, 0);
+    return destino.sincronizada();
 }
 
 QString Substitui(const Destino& destino, const QByteArray& novo)
@@ -401,21 +462,9 @@ QString Substitui(const Destino& destino, const QByteArray& novo)
         return QStringLiteral("Não foi possível substituir o arquivo %1. ").arg(TrechoDoCaminho(destino.Caminho()))
             + motivo;
     }
-    // A rename lives in the folder, which reaches the disk only when the folder itself is synced.
-    const int fd = openat(destino.pasta, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const int r = fd < 0 ? -1 : sincroniza ? sincroniza(fd) : fsync(fd);
-    const int erro = errno;
-    if (fd >= 0)
-        ::close(fd);
-    if (r == 0)
-        return {};
-    return QStringLiteral(
-               "O arquivo novo já está no lugar do anterior, mas o sistema não confirmou a gravação da pasta "
-               "%1 no disco: se o computador desligar antes disso, o arquivo anterior pode voltar. Tente de "
-               "novo; se o erro continuar, verifique o disco. ")
-               .arg(TrechoDoCaminho(destino.caminhoPasta))
-        + MotivosArquivo::Motivo(erro);
+    return destino.sincronizada();
 }
+
 
 Gravacao::Gravacao(const QString& caminho, const QByteArray& bytes)
     : destino(caminho)
@@ -450,6 +499,11 @@ QString Grava(const QString& caminho, const QByteArray& bytes)
 void AoSincronizar(std::function<int(int)> passo)
 {
     sincroniza = std::move(passo);
+}
+
+void AoColocar(std::function<void()> passo)
+{
+    aoColocar = std::move(passo);
 }
 
 QString VizinhoNaoComum(const QString& caminho)

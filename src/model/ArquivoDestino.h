@@ -43,6 +43,9 @@ private:
     friend class Substituto;
     friend QString Substitui(const Destino& destino, const QByteArray& novo);
 
+    // Syncs the folder, where a file was just put: why not, the file in place, else empty.
+    QString sincronizada() const;
+
     int pasta = -1;
     QString caminhoPasta;
     QByteArray nome;
@@ -77,8 +80,9 @@ public:
     // Why it is no longer at its name and path, another program having swapped or removed it or moved its folder; empty
     // while it is. The engine opens it at its path only as the file made, else is refused for the copy swapped.
     QString Trocado() const;
-    // Puts it in the place of the destination (Substitui), when its name and path still lead to the file made; why
-    // not, else empty.
+    // Puts it in the place of the destination, when its name and path still lead to the file made, and syncs the
+    // folder as Substitui does; why not, else empty. Another program's file that took its name at the last moment goes
+    // back, and the file in place stays.
     QString ColocaNoLugar() const;
 
 private:
@@ -119,6 +123,10 @@ QString Grava(const QString& caminho, const QByteArray& bytes);
 // Renames the file of that name in the destination's folder over the destination, then syncs the folder so that
 // the change survives a power cut. Why it could not, else empty; a failed sync is said as such, the file in place.
 QString Substitui(const Destino& destino, const QByteArray& novo);
+
+// Given, runs just before a copy is put in the place of its file, once it was last seen at its name: there a test acts
+// as another program would at that moment. Empty, nothing runs.
+void AoColocar(std::function<void()> passo);
 
 // Given, runs in place of the system's sync of a folder a file was just put in, with the folder open for it, and
 // answers as the system would (-1 and errno on failure): there a test sees the sync happen, or makes it fail. Empty,

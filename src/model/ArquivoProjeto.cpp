@@ -99,8 +99,9 @@ bool guardaArranjos(QSqlQuery& q, const QString& codigo, const std::vector<Arran
 // mode and the arrangements, which the field writers never store, with the digest. What the engine was refused is
 // named; the commit is a statement, since the driver's own keeps the engine's text but not its number.
 ResultadoArquivo gravaCopia(const QSqlDatabase& banco, const QString& codigo, bool defineGeometria,
-    const std::vector<Arranjo>& arranjos, const QString& copia, const QString& destino)
+    const std::vector<Arranjo>& arranjos, const ArquivoDestino::Substituto& substituto, const QString& destino)
 {
+    const QString copia = substituto.Caminho();
     const CamadaArquivos::Recusas recusas;
     ResultadoArquivo r {0, QString(), destino};
     {
@@ -125,6 +126,11 @@ ResultadoArquivo gravaCopia(const QSqlDatabase& banco, const QString& codigo, bo
         if (r.Numero != 0 && b.isOpen())
             b.rollback();
     }
+    // With nothing refused, the engine fails on a copy another program swapped or removed meanwhile: that is the
+    // reason.
+    if (r.Numero != 0 && recusas.Motivo(copia).isEmpty())
+        if (const QString f = substituto.Trocado(); !f.isEmpty())
+            return {qint16(QFileDevice::RenameError), f, destino};
     r.Descricao = recusas.Explica(copia, r.Descricao);
     return r;
 }
@@ -160,8 +166,7 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
     const ArquivoDestino::Substituto copia(alvo);
     if (!copia.Erro().isEmpty())
         return {qint16(QFileDevice::OpenError), copia.Erro(), destino};
-    if (const ResultadoArquivo r = gravaCopia(banco, codigo, defineGeometria, arranjos, copia.Caminho(), destino);
-        r.Numero != 0)
+    if (const ResultadoArquivo r = gravaCopia(banco, codigo, defineGeometria, arranjos, copia, destino); r.Numero != 0)
         return r;
     const Leitura l = le(copia.Caminho());
     // Written and closed, the copy has nothing of this program's beside it: what lies there now is another program's,

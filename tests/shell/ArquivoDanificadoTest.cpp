@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -38,12 +39,17 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <climits>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sqlite3.h>
 #include <string>
+#include <sys/inotify.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -1049,6 +1055,90 @@ TEST_F(ArquivosDanificados, CopiaMexidaPorOutroProgramaNaoSubstituiOArquivo)
     }
 }
 
+// Another user who may write in the project's folder watches it and, as Save's copy appears or up to a millisecond
+// later, sets it aside and puts an empty file of that user's at its name, or removes it. Wherever in Save that lands, Save either puts in place
+// a project that opens as saved, or refuses naming the copy as swapped or removed, the project keeping its bytes: never
+// with the engine's reason for a file taken from under it ("somente leitura", "erro de leitura ou gravação").
+TEST_F(ArquivosDanificados, OutroUsuarioQueCorreComSalvarSoMexeNaCopia)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "o outro usuário é feito por root";
+    ComLocale l(LocaleVirgula());
+    Principal();
+    const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
+    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
+    const QString salvo = Guardado(bom);
+    ASSERT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0755), 0);
+    for (const bool remove : {false, true}) {
+        SCOPED_TRACE(remove ? "removida" : "trocada");
+        const QString comum = Arquivo(remove ? QStringLiteral("remove") : QStringLiteral("troca"));
+        const QString obra = CopiaEmPastaComum(bom, comum);
+        ASSERT_FALSE(obra.isEmpty());
+        int pronto[2];
+        ASSERT_EQ(pipe(pronto), 0);
+        const pid_t outro = fork();
+        if (outro == 0) {
+            // Plain system calls only, in the child of a program with threads.
+            const int vigia = inotify_init();
+            const QByteArray pastaComum = QFile::encodeName(comum);
+            if (setgid(65534) != 0 || setuid(65534) != 0 || vigia < 0
+                || inotify_add_watch(vigia, pastaComum.constData(), IN_CREATE) < 0)
+                _exit(2);
+            (void)!write(pronto[1], "x", 1);
+            alignas(inotify_event) char lido[4096];
+            char nome[PATH_MAX], aparte[PATH_MAX + 8];
+            unsigned vezes = 0;
+            for (;;) {
+                const ssize_t n = read(vigia, lido, sizeof lido);
+                for (char* p = lido; n > 0 && p < lido + n;) {
+                    const auto* e = reinterpret_cast<const inotify_event*>(p);
+                    static constexpr char Marca[] = ".salvando-Tessarindo-";
+                    const char* marca = std::strstr(e->name, Marca);
+                    // The copy itself, not what the engine keeps beside it.
+                    if (marca && !std::strchr(marca + sizeof Marca - 1, '-')) {
+                        // Later each time, so that it lands all along Save.
+                        usleep(useconds_t(vezes++ % 10) * 100);
+                        std::snprintf(nome, sizeof nome, "%s/%s", pastaComum.constData(), e->name);
+                        std::snprintf(aparte, sizeof aparte, "%s.aparte", nome);
+                        if (remove)
+                            unlink(nome);
+                        else if (rename(nome, aparte) == 0)
+                            close(open(nome, O_CREAT | O_EXCL | O_WRONLY, 0666));
+                    }
+                    p += sizeof(inotify_event) + e->len;
+                }
+            }
+        }
+        ASSERT_GT(outro, 0);
+        const auto fim = qScopeGuard([&] {
+            kill(outro, SIGKILL);
+            waitpid(outro, nullptr, 0);
+            close(pronto[0]);
+            close(pronto[1]);
+        });
+        char x = 0;
+        ASSERT_EQ(read(pronto[0], &x, 1), 1);
+        const QRegularExpression trocada(QStringLiteral("^Não foi possível salvar o projeto em ")
+            + QRegularExpression::escape(obra)
+            + QStringLiteral("\\.\\rA cópia obra\\.dts\\.salvando-Tessarindo-\\w{6}, que o Tessarindo gravava para pôr "
+                             "no lugar do arquivo, foi trocada ou removida por outro programa; o arquivo não foi "
+                             "substituído\\.$"));
+        QStringList outros; // what was said other than that
+        for (int i = 0; i < 60; ++i) {
+            const QByteArray antes = Bytes(obra);
+            Roteiro().caixas.clear();
+            const bool salvou = Projetos::SalvaEm(obra);
+            const QString dito = Criticas().join(u'\n');
+            if (salvou && dito.isEmpty() && Guardado(obra) == salvo)
+                continue;
+            if (salvou || !trocada.match(dito).hasMatch() || Bytes(obra) != antes)
+                outros << (salvou ? QStringLiteral("salvo: ") : QString()) + dito;
+        }
+        outros.removeDuplicates();
+        EXPECT_EQ(outros.join(u'\n').toStdString(), "");
+    }
+}
+
 // The owner of the file at the path itself, not of what a link there leads to.
 uid_t Dono(const QString& caminho)
 {
@@ -1058,7 +1148,7 @@ uid_t Dono(const QString& caminho)
 
 // Another user who may write in the project's folder sets the copy Save writes aside, the moment the engine opens it,
 // and puts an empty file of that user's at its name: as the engine begins to write the copy, putting the copy back when
-// Save settles the project's file, or as the engine finishes the copy. The engine writes and reads the copy only as the
+// Save settles the project's file or not, or as the engine finishes the copy. The engine writes and reads the copy only as the
 // file Save made: Save refuses, naming the copy as swapped, reports nothing as saved, and the project keeps its bytes;
 // the other user's file is left where that user put it.
 TEST_F(ArquivosDanificados, CopiaTrocadaPorOutroUsuarioNaoVaiParaOLugarDoArquivo)
@@ -1075,6 +1165,7 @@ TEST_F(ArquivosDanificados, CopiaTrocadaPorOutroUsuarioNaoVaiParaOLugarDoArquivo
     };
     const Caso casos[] = {
         {"trocada quando a gravação começa, devolvida antes de ir para o lugar do arquivo", 1, true},
+        {"trocada quando a gravação começa", 1, false},
         {"trocada quando a gravação termina", 2, false},
     };
     int n = 0;
@@ -1111,6 +1202,55 @@ TEST_F(ArquivosDanificados, CopiaTrocadaPorOutroUsuarioNaoVaiParaOLugarDoArquivo
                 .toStdString());
         EXPECT_TRUE(Bytes(obra) == bytes);
         EXPECT_EQ(Dono(copia), uid_t(65534));
+    }
+}
+
+// Another user who may write in the project's folder sets Save's copy aside at the last moment, once Save has seen it
+// at its name for the last time, and puts an empty file of that user's there, over a project or at a new name. Save
+// refuses, naming the copy as swapped, and says nothing saved; the project keeps its bytes, or the new name stays
+// free; the other user's file is left at the name where that user put it.
+TEST_F(ArquivosDanificados, CopiaTrocadaNoUltimoMomentoNaoVaiParaOLugarDoArquivo)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
+    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
+    ASSERT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0755), 0);
+    const auto volta = qScopeGuard([] { ArquivoDestino::AoColocar({}); });
+    for (const bool existe : {true, false}) {
+        SCOPED_TRACE(existe ? "sobre o projeto" : "num nome novo");
+        const QString comum = Arquivo(existe ? QStringLiteral("existe") : QStringLiteral("novo"));
+        const QString obra = CopiaEmPastaComum(bom, comum);
+        ASSERT_FALSE(obra.isEmpty());
+        if (!existe) {
+            ASSERT_TRUE(QFile::remove(obra));
+        }
+        const QByteArray bytes = existe ? Bytes(obra) : QByteArray();
+        QString copia;
+        ArquivoDestino::AoColocar([&] {
+            const QStringList feitas = QDir(comum).entryList({QStringLiteral("*.salvando-Tessarindo-*")});
+            ASSERT_EQ(feitas.size(), 1);
+            copia = comum + u'/' + feitas[0];
+            EXPECT_TRUE(ComoUsuarioComum([&] {
+                const QByteArray nome = QFile::encodeName(copia);
+                return rename(nome.constData(), (nome + ".aparte").constData()) == 0
+                    && close(open(nome.constData(), O_CREAT | O_EXCL | O_WRONLY, 0666)) == 0;
+            }));
+        });
+        Roteiro().caixas.clear();
+        EXPECT_FALSE(Projetos::SalvaEm(obra));
+        ArquivoDestino::AoColocar({});
+        EXPECT_EQ(Criticas().join(u'\n').toStdString(),
+            (NaoFoiPossivel(obra, true) + QStringLiteral("A cópia ") + QFileInfo(copia).fileName()
+                + QStringLiteral(", que o Tessarindo gravava para pôr no lugar do arquivo, foi trocada ou removida por "
+                                 "outro programa; o arquivo não foi substituído."))
+                .toStdString());
+        EXPECT_EQ(QFile::exists(obra), existe);
+        EXPECT_TRUE(Bytes(obra) == bytes);
+        EXPECT_EQ(QFileInfo(copia).size(), 0);
+        if (geteuid() == 0) {
+            EXPECT_EQ(Dono(copia), uid_t(65534));
+        }
     }
 }
 
@@ -2020,3 +2160,4 @@ TEST_F(ArquivosDanificados, ArquivoAlteradoNaLeituraLimitadaEstaEmUso)
 }
 
 } // namespace
+
