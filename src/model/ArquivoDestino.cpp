@@ -14,8 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <fcntl.h>
+#include <limits>
 #include <unistd.h>
 
 namespace ArquivoDestino {
@@ -210,10 +210,9 @@ Destino::Destino(const QString& caminho)
             if (!lido)
                 recusa = MotivosArquivo::Motivo(errno);
             else if (!existe)
-                recusa = ligacoes == 0
-                    ? MotivosArquivo::NaoComum(estado.st_mode)
-                    : MotivosArquivo::NaoComum(estado.st_mode,
-                        QStringLiteral("O arquivo %1, uma ligação para %2,").arg(ligacao, alvo));
+                recusa = ligacoes == 0 ? MotivosArquivo::NaoComum(estado.st_mode)
+                                       : MotivosArquivo::NaoComum(estado.st_mode,
+                                           QStringLiteral("O arquivo %1, uma ligação para %2,").arg(ligacao, alvo));
             // Root may write anything: the permission bits still say what the engineer meant.
             somenteLeitura = existe
                 && ((estado.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0
@@ -464,7 +463,6 @@ QString Substitui(const Destino& destino, const QByteArray& novo)
     }
     return destino.sincronizada();
 }
-
 
 Gravacao::Gravacao(const QString& caminho, const QByteArray& bytes)
     : destino(caminho)

@@ -410,9 +410,8 @@ TEST(ArquivoCfg, LigacaoSoParaArquivoComum)
         const ResultadoArquivo r = ModuleCFGFile::GravaCfg(QStringLiteral("NameCAD"), QStringLiteral("9"));
         EXPECT_NE(r.Numero, 0);
         EXPECT_EQ(r.Arquivo, cfg);
-        const QString ligacao = c.destino.endsWith(QLatin1String("nada.cfg"))
-            ? QStringLiteral(" é uma ligação para ")
-            : QStringLiteral(", uma ligação para ");
+        const QString ligacao = c.destino.endsWith(QLatin1String("nada.cfg")) ? QStringLiteral(" é uma ligação para ")
+                                                                              : QStringLiteral(", uma ligação para ");
         EXPECT_EQ(r.Descricao, QStringLiteral("O arquivo ") + cfg + ligacao + c.destino + QString::fromUtf8(c.motivo));
         EXPECT_TRUE(QFileInfo(cfg).isSymLink());
         EXPECT_EQ(QFileInfo(cfg).symLinkTarget(), c.destino);

@@ -1056,9 +1056,10 @@ TEST_F(ArquivosDanificados, CopiaMexidaPorOutroProgramaNaoSubstituiOArquivo)
 }
 
 // Another user who may write in the project's folder watches it and, as Save's copy appears or up to a millisecond
-// later, sets it aside and puts an empty file of that user's at its name, or removes it. Wherever in Save that lands, Save either puts in place
-// a project that opens as saved, or refuses naming the copy as swapped or removed, the project keeping its bytes: never
-// with the engine's reason for a file taken from under it ("somente leitura", "erro de leitura ou gravação").
+// later, sets it aside and puts an empty file of that user's at its name, or removes it. Wherever in Save that lands,
+// Save either puts in place a project that opens as saved, or refuses naming the copy as swapped or removed, the
+// project keeping its bytes: never with the engine's reason for a file taken from under it ("somente leitura", "erro
+// de leitura ou gravação").
 TEST_F(ArquivosDanificados, OutroUsuarioQueCorreComSalvarSoMexeNaCopia)
 {
     if (geteuid() != 0)
@@ -1148,9 +1149,9 @@ uid_t Dono(const QString& caminho)
 
 // Another user who may write in the project's folder sets the copy Save writes aside, the moment the engine opens it,
 // and puts an empty file of that user's at its name: as the engine begins to write the copy, putting the copy back when
-// Save settles the project's file or not, or as the engine finishes the copy. The engine writes and reads the copy only as the
-// file Save made: Save refuses, naming the copy as swapped, reports nothing as saved, and the project keeps its bytes;
-// the other user's file is left where that user put it.
+// Save settles the project's file or not, or as the engine finishes the copy. The engine writes and reads the copy only
+// as the file Save made: Save refuses, naming the copy as swapped, reports nothing as saved, and the project keeps its
+// bytes; the other user's file is left where that user put it.
 TEST_F(ArquivosDanificados, CopiaTrocadaPorOutroUsuarioNaoVaiParaOLugarDoArquivo)
 {
     ComLocale l(LocaleVirgula());
@@ -2160,4 +2161,3 @@ TEST_F(ArquivosDanificados, ArquivoAlteradoNaLeituraLimitadaEstaEmUso)
 }
 
 } // namespace
-
