@@ -442,13 +442,22 @@ QString Substituto::ColocaNoLugar() const
     struct stat feito { };
     struct stat posto { };
     if (fstat(fd, &feito) != 0 || fstatat(pasta, noLugar, &posto, AT_SYMLINK_NOFOLLOW) != 0 || !mesmo(feito, posto)) {
-        if (trocados)
-            renameat2(pasta, copia, pasta, noLugar, RENAME_EXCHANGE);
-        else
+        if (!trocados) {
+            // Nothing of the engineer's was there: the other file may stay where it went.
             renameat2(pasta, noLugar, pasta, copia, RENAME_NOREPLACE);
-        return trocada();
+            return trocada();
+        }
+        if (renameat2(pasta, copia, pasta, noLugar, RENAME_EXCHANGE) == 0)
+            return trocada();
+        const QString motivo = MotivosArquivo::Motivo(errno);
+        return QStringLiteral(
+                   "A cópia %1, que o Tessarindo gravava para pôr no lugar do arquivo, foi trocada por outro "
+                   "programa no último instante, e o arquivo desse programa foi para o lugar do arquivo sem "
+                   "poder voltar; o arquivo anterior está agora em %2. ")
+                   .arg(TrechoDoCaminho(QFile::decodeName(nome)), TrechoDoCaminho(Caminho()))
+            + motivo;
     }
-    // The file that was in place, now at the copy's name, goes.
+    // The file that was in place, now at the copy's name, goes; left there, it is a copy the guide says may go.
     if (trocados)
         unlinkat(pasta, copia, 0);
     return destino.sincronizada();

@@ -203,15 +203,16 @@ ResultadoArquivo RemoveBlocoLisp(const QString& arquivo, const QStringList& segu
             QStringLiteral("Não foi possível guardar a cópia de reserva de ") + TrechoDoCaminho(arquivo)
                 + QStringLiteral(": já há %1 cópias de reserva diferentes.").arg(Reservas),
             base};
-    // Both are written aside before either takes its place.
+    // Both are written aside before either takes its place; the file itself first, so that its old lines are copied
+    // nowhere when it may not be written where its name leads.
+    const ArquivoDestino::Gravacao atual(arquivo, novo);
+    if (!atual.Erro().isEmpty())
+        return naoGravado(atual.Erro(), arquivo);
     std::optional<ArquivoDestino::Gravacao> reserva;
     if (guarda)
         reserva.emplace(copia, anterior);
     if (reserva && !reserva->Erro().isEmpty())
         return naoGravado(reserva->Erro(), copia);
-    const ArquivoDestino::Gravacao atual(arquivo, novo);
-    if (!atual.Erro().isEmpty())
-        return naoGravado(atual.Erro(), arquivo);
     if (reserva)
         if (const QString f = reserva->Conclui(); !f.isEmpty())
             return naoGravado(f, copia);
