@@ -38,21 +38,47 @@ std::vector<Recusado> recusados(const Armadura& b)
     return r;
 }
 
+bool vazio(const QString& texto)
+{
+    return texto.trimmed().isEmpty();
+}
+
 // The value as shown, an empty one named so.
 QString valor(const QString& texto, const QString& unidade = QString())
 {
-    const QString t = texto.trimmed();
-    return t.isEmpty() ? QStringLiteral("vazio") : t + unidade;
+    return vazio(texto) ? QStringLiteral("vazio") : texto.trimmed() + unidade;
+}
+
+// Row k of the concept's results, as its tab names it.
+QString linha(const QString& codigo, int k)
+{
+    const EsquemasResultados::Esquema* e = EsquemasResultados::Procura(codigo);
+    return e && k >= 1 && k <= 4 && e->linhas[k - 1].aba ? QString::fromUtf8(e->linhas[k - 1].aba) : QString::number(k);
 }
 
 } // namespace
 
 QString Posicao(const QString& codigo, int k, const QString& numero)
 {
+    return QStringLiteral("N%1 (%2)").arg(numero, linha(codigo, k));
+}
+
+QString Caixa(const QString& codigo, const QString& campo)
+{
+    static const QRegularExpression nome(QStringLiteral("^(tsRESREAMOMID|tsRESARMN)([1-4])([1-6])$"));
+    const QRegularExpressionMatch m = nome.match(campo);
     const EsquemasResultados::Esquema* e = EsquemasResultados::Procura(codigo);
-    const QString linha
-        = e && k >= 1 && k <= 4 && e->linhas[k - 1].aba ? QString::fromUtf8(e->linhas[k - 1].aba) : QString::number(k);
-    return QStringLiteral("N%1 (%2)").arg(numero, linha);
+    if (!m.hasMatch() || !e)
+        return campo;
+    const int k = m.captured(2).toInt(), j = m.captured(3).toInt();
+    const EsquemasResultados::Elemento* elemento = e->linhas[k - 1].elemento;
+    const bool apoio = m.captured(1) == QLatin1String("tsRESREAMOMID");
+    if (!elemento || (!apoio && j > 3))
+        return campo;
+    return QStringLiteral("%1 \"%2\" (%3)")
+        .arg(apoio ? QStringLiteral("nome da viga de") : QStringLiteral("número da posição de"),
+            QString::fromUtf8(apoio ? elemento->valores[j - 1].titulo : elemento->posicoes[j - 1].papel),
+            linha(codigo, k));
 }
 
 QString Bitola(const QString& guardada)
@@ -78,12 +104,17 @@ QString Descreve(const Armadura& barras)
 QStringList Motivos(const Armadura& barras)
 {
     QStringList motivos;
-    for (const Recusado& r : recusados(barras))
-        motivos << QStringLiteral("%1 %2, %3 de %4%5")
-                       .arg(QString::fromUtf8(r.nome), valor(r.texto, QString::fromUtf8(r.unidade)),
-                           r.leitura.abaixo ? QStringLiteral("abaixo do mínimo") : QStringLiteral("acima do máximo"),
-                           NumberBox::TextoDoNumero(r.leitura.abaixo ? r.minimo : r.maximo),
-                           QString::fromUtf8(r.unidade));
+    for (const Recusado& r : recusados(barras)) {
+        const QString unidade = QString::fromUtf8(r.unidade);
+        // An empty value passes no limit: both are named.
+        const QString limite = vazio(r.texto)
+            ? QStringLiteral("limites de %1 a %2%3")
+                  .arg(NumberBox::TextoDoNumero(r.minimo), NumberBox::TextoDoNumero(r.maximo), unidade)
+            : QStringLiteral("%1 de %2%3")
+                  .arg(r.leitura.abaixo ? QStringLiteral("abaixo do mínimo") : QStringLiteral("acima do máximo"),
+                      NumberBox::TextoDoNumero(r.leitura.abaixo ? r.minimo : r.maximo), unidade);
+        motivos << QStringLiteral("%1 %2, %3").arg(QString::fromUtf8(r.nome), valor(r.texto, unidade), limite);
+    }
     return motivos;
 }
 

@@ -154,7 +154,8 @@ TEST(DadosCAD, FalhaMostraOErroENaoDigitaNada)
 }
 
 // A position number typed with a character of the Western code page is written as its byte; one outside
-// it gives the message naming the field and the character, types nothing and leaves the file as it was.
+// it gives the message naming the box as the engineer knows it and the character, types nothing and leaves the file
+// as it was.
 TEST(DadosCAD, NumeroDaPosicaoNaPaginaDeCodigo)
 {
     AbreAutoCAD();
@@ -177,7 +178,10 @@ TEST(DadosCAD, NumeroDaPosicaoNaPaginaDeCodigo)
     Clica(r->ButtonResPlot);
     ASSERT_EQ(Roteiro().caixas.size(), 1u);
     EXPECT_EQ(Roteiro().caixas[0].titulo, QStringLiteral("ERRO 3163"));
-    EXPECT_TRUE(Roteiro().caixas[0].texto.contains(QStringLiteral("tsRESARMN21")));
+    // The box named as the window shows it: the role of its bars and its tab.
+    EXPECT_TRUE(Roteiro().caixas[0].texto.startsWith(
+        QStringLiteral("O campo número da posição de \"As Positiva ( Asy + )\" (2º Lance) não aceita o texto \"Ω4\"")))
+        << Roteiro().caixas[0].texto.toStdString();
     EXPECT_TRUE(Roteiro().caixas[0].texto.contains(QStringLiteral("\"Ω\"")));
     EXPECT_TRUE(PlataformaDoTeste().digitados.empty());
     EXPECT_EQ(Conteudo(Arquivo()), antes);

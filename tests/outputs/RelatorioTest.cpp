@@ -202,6 +202,49 @@ TEST_F(RelatorioEmPdf, TextosDaPaginaDeCodigo)
     EXPECT_EQ(f.readAll(), antes);
 }
 
+// A support name or a position number with a character outside the code page stops the report with a message that
+// names the box as the results window shows it (its value's title or its bars' role, and the tab), in every results
+// window alike; the table stays as it was.
+TEST_F(RelatorioEmPdf, NomeForaDaPaginaDeCodigoNomeiaACaixa)
+{
+    struct Caso {
+        const char* codigo;
+        const char* caixa;
+        const char* texto;
+        const char* nomeada;
+    };
+    const Caso casos[] = {
+        {"020", "tsRESREAMOMID12", "VΩ2", "nome da viga de \"Reação na Viga Superior\" (1º Lance)"},
+        {"020", "tsRESARMN21", "Ω4", "número da posição de \"As Positiva ( Asy + )\" (2º Lance)"},
+        {"001", "tsRESREAMOMID11", "V😀", "nome da viga de \"Reação na 1ª Viga Lateral\" (1º Lance)"},
+        {"151", "tsRESREAMOMID21", "PΩ", "nome da viga de \"Reação na Viga do Patamar\" (Patamar)"},
+        {"151", "tsRESARMN33", "Ω", "número da posição de \"As de Distribuição ( Asx )\" (2º Lance)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caixa);
+        const QString codigo = QString::fromLatin1(c.codigo);
+        const QString tabela = CopiaRelatorio(codigo);
+        JanelaResultados* r = CalculaConcepcao(codigo);
+        ASSERT_NE(r, nullptr);
+        auto* caixa = r->findChild<QLineEdit*>(QString::fromLatin1(c.caixa));
+        ASSERT_NE(caixa, nullptr);
+        caixa->setText(QString::fromUtf8(c.texto));
+        const QByteArray antes = LeBytes(tabela);
+        titulos.clear();
+        Roteiro().caixas.clear();
+        ImprimeRelatorio();
+        EXPECT_TRUE(titulos.isEmpty());
+        ASSERT_EQ(Roteiro().caixas.size(), 1u);
+        EXPECT_EQ(Roteiro().caixas[0].titulo, QStringLiteral("ERRO 3163"));
+        EXPECT_TRUE(
+            Roteiro().caixas[0].texto.startsWith(QStringLiteral("O campo %1 não aceita o texto \"%2\"")
+                                                     .arg(QString::fromUtf8(c.nomeada), QString::fromUtf8(c.texto))))
+            << Roteiro().caixas[0].texto.toStdString();
+        EXPECT_EQ(LeBytes(tabela), antes);
+        FechaPrograma();
+    }
+}
+
 // What every report carries, and only the rows that apply to its concept: no landing rows without a
 // landing, no step rows for a ramp, the separation of adjacent flights instead of landing steps, the
 // quantities with their total where there are quantities; the date of issue on every page; text with

@@ -5,6 +5,7 @@
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
 #include "comum/ProjetoNasJanelas.h"
+#include "controls/NumberBox.h"
 #include "controls/ui/BotaoImagem.h"
 #include "controls/ui/CorDoTexto.h"
 #include "geometry/ui/ESTGEOMET.h"
@@ -325,6 +326,43 @@ TEST(SaidasDosResultados, ValorDoProprioCalculoForaDosLimitesAparece)
         }
 }
 
+// The window's reason for a refused count or spacing names the value and the limit it passes; an emptied one is named
+// empty, with both limits, never below the least. In both decimal styles.
+TEST(SaidasDosResultados, MotivoNomeiaOValorRecusado)
+{
+    struct Caso {
+        const char* campo;
+        const char* texto;
+        const char* motivo; // 7,5 written in the decimal style in force
+    };
+    const Caso casos[] = {
+        {"tsRESARMESP", "", "N2 (1º Lance): espaçamento vazio, limites de 7,5 a 30 cm."},
+        {"tsRESARMESP", "5", "N2 (1º Lance): espaçamento 5 cm, abaixo do mínimo de 7,5 cm."},
+        {"tsRESARMESP", "35", "N2 (1º Lance): espaçamento 35 cm, acima do máximo de 30 cm."},
+        {"tsRESARMNB", "", "N2 (1º Lance): nº de barras vazio, limites de 1 a 99."},
+        {"tsRESARMNB", "0", "N2 (1º Lance): nº de barras 0, abaixo do mínimo de 1."},
+    };
+    for (const QLocale& locale : {LocaleVirgula(), LocalePonto()}) {
+        ComLocale l(locale);
+        Principal();
+        JanelaResultados* r = CalculaConcepcao(QStringLiteral("020"));
+        ASSERT_NE(r, nullptr);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(testing::Message() << c.campo << " \"" << c.texto << "\" " << locale.name().toStdString());
+            QComboBox* lista = Lista(r, c.campo, 1, 2);
+            const QString aceito = lista->currentText();
+            Digita(lista, QString::fromLatin1(c.texto));
+            const QStringList motivos = r->Motivos->text().split(u'\n');
+            EXPECT_TRUE(motivos.contains(QString::fromUtf8(c.motivo).replace(
+                QStringLiteral("7,5"), QStringLiteral("7") + locale.decimalPoint() + QStringLiteral("5"))))
+                << r->Motivos->text().toStdString();
+            Digita(lista, aceito);
+            EXPECT_TRUE(r->Motivos->isHidden()) << r->Motivos->text().toStdString();
+        }
+        FechaPrograma();
+    }
+}
+
 // The floating toolbox draws from the exchange file written before: its drawing commands follow the outputs, and
 // type nothing while a value is refused; the editor, which draws what the engineer types, stays.
 TEST(SaidasDosResultados, CaixaDeFerramentasSegueAsSaidas)
@@ -449,9 +487,11 @@ TEST(SaidasDosResultados, CaixaDeFerramentasNaoDesenhaArquivoAnteriorAUmaMudanca
             FechaPrograma();
             continue;
         }
-        // Accepted: the outputs stay on.
+        // Accepted: the outputs stay on, and the drawings follow at once, before the mouse moves.
         EXPECT_TRUE(m->DETAIL->isEnabled());
         EXPECT_EQ(ArquivoMostraAJanela(r, codigo), c.desenha);
+        for (const QToolButton* b : Desenhos(t))
+            EXPECT_EQ(b->isEnabled(), c.desenha) << b->objectName().toStdString();
         // Each drawing asked for, without the mouse passing over the toolbox first.
         PlataformaDoTeste().digitados.clear();
         for (QToolButton* b : Desenhos(t))
@@ -479,6 +519,59 @@ TEST(SaidasDosResultados, CaixaDeFerramentasNaoDesenhaArquivoAnteriorAUmaMudanca
         EXPECT_EQ(DigitadosNoAutoCAD().size(), 6) << DigitadosNoAutoCAD().join(u' ').toStdString();
         FechaPrograma();
     }
+}
+
+// The drawings follow each change of what the exchange file holds as it is made, with no mouse over the toolbox: off,
+// saying why, after a position's number or the beams' width for drawing changes, and on again when the value is put
+// back; in both decimal styles.
+TEST(SaidasDosResultados, CaixaDeFerramentasSegueCadaMudancaNaHora)
+{
+    struct Caso {
+        const char* nome;
+        std::function<QString(const JanelaResultados*)> valor; // as it is now
+        std::function<void(JanelaResultados*, const QString&)> muda;
+        const char* outro; // the changed value, a comma for the decimal separator
+    };
+    const QString numero = QStringLiteral("tsRESARMN21");
+    const Caso casos[] = {
+        {"número da posição", [&](const JanelaResultados* r) { return r->Texto(numero); },
+            [&](JanelaResultados* r, const QString& v) { Digita(r->findChild<QLineEdit*>(numero), v); }, "41"},
+        {"base das vigas para desenho",
+            [](const JanelaResultados*) { return NumberBox::TextoDoNumero(TS_Cfg::Vigente("tsCFGBASVIGDES")); },
+            [](JanelaResultados*, const QString& v) {
+                ConfirmaAjustes({{"tsCFGBASVIGDES", v}});
+            },
+            "22,5"},
+    };
+    const QString codigo = QStringLiteral("020");
+    for (const QLocale& locale : {LocaleVirgula(), LocalePonto()})
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(testing::Message() << c.nome << " " << locale.name().toStdString());
+            ComLocale l(locale);
+            AbreAutoCAD();
+            MDIMAIN* m = Principal();
+            JanelaResultados* r = CalculaConcepcao(codigo);
+            ASSERT_NE(r, nullptr);
+            const QString doArquivo = c.valor(r);
+            m->DETAIL->trigger();
+            ASSERT_TRUE(Carregada<TOOLBAR>());
+            TOOLBAR* t = Janela<TOOLBAR>();
+            for (const bool mudado : {true, false}) {
+                SCOPED_TRACE(mudado ? "mudado" : "de volta");
+                m->MostraFilha(r);
+                c.muda(r, mudado ? QString::fromLatin1(c.outro).replace(u',', locale.decimalPoint()) : doArquivo);
+                ASSERT_TRUE(Carregada<TOOLBAR>());
+                EXPECT_TRUE(m->DETAIL->isEnabled());
+                EXPECT_EQ(ArquivoMostraAJanela(r, codigo), !mudado);
+                for (const QToolButton* b : Desenhos(t)) {
+                    EXPECT_EQ(b->isEnabled(), !mudado) << b->objectName().toStdString();
+                    EXPECT_EQ(b->toolTip().contains(QStringLiteral("Use \"Detalhamento\" de novo")), mudado)
+                        << b->toolTip().toStdString();
+                }
+                EXPECT_TRUE(t->Command5->isEnabled());
+            }
+            FechaPrograma();
+        }
 }
 
 // A support name is held to what the report's field takes as it is typed, and the box says so: printing never

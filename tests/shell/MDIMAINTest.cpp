@@ -125,14 +125,14 @@ TEST(MDIMAIN, ChavesDeSaidas)
     MDIMAIN* m = Principal();
     ModeloEscada.CodigoConcepcao = QStringLiteral("020");
     TS_OBJ::AssociaControlesResultado(QStringLiteral("020"));
-    TS_Buttons::DesabilitaSaidasESalvar();
+    TS_Buttons::DesabilitaSaidas();
     ASSERT_NE(FormResultadosCarregada(QStringLiteral("020")), nullptr);
     JanelaResultados* r = FormResultados(QStringLiteral("020"));
     EXPECT_FALSE(m->FilhaMostrada(r));
     EXPECT_FALSE(r->SSTabRes->isTabEnabled(2));
     EXPECT_TRUE(r->SSTabRes->isTabEnabled(1));
     EXPECT_EQ(r->ButtonResPrint->EstadoBotaoImagem, STOP);
-    TS_Buttons::HabilitaSaidasESalvar();
+    TS_Buttons::HabilitaSaidas();
     EXPECT_TRUE(r->SSTabRes->isTabEnabled(2));
     for (BotaoImagem* b :
         {m->buttontoolsave, m->buttontoolprint, m->buttontoolcadexe, r->ButtonResPrint, r->ButtonResPlot})
@@ -145,7 +145,7 @@ TEST(MDIMAIN, ChavesDeSaidas)
     EXPECT_EQ(m->buttontoolprint->EstadoBotaoImagem, WAIT);
     // No concept code: nothing at all.
     ModeloEscada.CodigoConcepcao.clear();
-    TS_Buttons::DesabilitaSaidasESalvar();
+    TS_Buttons::DesabilitaSaidas();
     EXPECT_EQ(m->buttontoolprint->EstadoBotaoImagem, WAIT);
 }
 

@@ -889,8 +889,8 @@ TEST_F(ArquivosDeProjeto, ArquivoGuardaAsBarrasAceitas)
     }
 }
 
-// A control character pasted into a support name or a position number goes as it comes in: Save takes the project,
-// whose file holds the names as their boxes show them.
+// A control character (C0, the tab among them, DEL, C1) pasted into a support name or a position number goes as it
+// comes in: Save takes the project, whose file holds the names as their boxes show them.
 TEST_F(ArquivosDeProjeto, NomeColadoComCaractereDeControleFicaSemEle)
 {
     ComLocale l(LocaleVirgula());
@@ -907,6 +907,9 @@ TEST_F(ArquivosDeProjeto, NomeColadoComCaractereDeControleFicaSemEle)
         {"tsRESREAMOMID12", QStringLiteral("V\r\n2"), "apoio 12 = V2\n"},
         {"tsRESREAMOMID21", QStringLiteral("V\u00853"), "apoio 21 = V3\n"},
         {"tsRESARMN12", QStringLiteral("1\u00967"), "posição 12 = 17 "},
+        // A tab too, which the report's table would keep.
+        {"tsRESREAMOMID22", QStringLiteral("V\t4"), "apoio 22 = V4\n"},
+        {"tsRESARMN13", QStringLiteral("1\t8"), "posição 13 = 18 "},
     };
     for (const Caso& c : casos) {
         auto* caixa = r->findChild<QLineEdit*>(QString::fromLatin1(c.caixa));
@@ -915,6 +918,7 @@ TEST_F(ArquivosDeProjeto, NomeColadoComCaractereDeControleFicaSemEle)
         caixa->selectAll();
         QGuiApplication::clipboard()->setText(c.colado);
         QTest::keyClick(caixa, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_FALSE(TextoGuardado::ComControle(caixa->text()) || caixa->text().contains(u'\t')) << c.caixa;
     }
     ASSERT_TRUE(Projetos::SalvaEm(arquivo(QStringLiteral("colado.dts"))));
     EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();

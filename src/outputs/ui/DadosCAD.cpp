@@ -7,6 +7,7 @@
 #include "model/ui/ResultadosDoCalculo.h"
 #include "outputs/ArquivoDetalhamento.h"
 #include "outputs/GravaLinhas.h"
+#include "outputs/TextoDasBarras.h"
 #include "outputs/ui/EnviaComandoCAD.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "outputs/ui/TOOLBAR.h"
@@ -70,7 +71,11 @@ ResultadoArquivo escreve(const QString& caminho)
     ArquivoDetalhamento::Linhas l;
     if (const ResultadoArquivo r = monta(l); r.Numero != 0)
         return r;
-    return GravaLinhas(caminho, l.linhas, l.campos);
+    // A refused line is named by its box as the engineer knows it.
+    QStringList caixas;
+    for (const QString& campo : l.campos)
+        caixas << TextoDasBarras::Caixa(ModeloEscada.CodigoConcepcao, campo);
+    return GravaLinhas(caminho, l.linhas, caixas);
 }
 
 } // namespace

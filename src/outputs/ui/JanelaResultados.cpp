@@ -66,11 +66,12 @@ QLineEdit* caixa(QWidget* pai, const QString& nome, bool digitada, int largura)
     c->setReadOnly(!digitada);
     c->setFixedSize(largura, AlturaLinha);
     c->setAlignment(digitada ? Qt::AlignLeft : Qt::AlignRight);
-    // A control character pasted into a name would keep the project from being saved: it goes as it comes in.
+    // A control character pasted into a name would keep the project from being saved, and a tab would reach the
+    // file and the report's table: each goes as it comes in.
     if (digitada)
         QObject::connect(c, &QLineEdit::textChanged, c, [c](const QString& t) {
-            if (TextoGuardado::ComControle(t))
-                c->setText(TextoGuardado::SemControle(t));
+            if (const QString limpo = TextoGuardado::SemControle(t).remove(u'\t'); limpo != t)
+                c->setText(limpo);
         });
     return c;
 }
@@ -330,6 +331,8 @@ void JanelaResultados::linhaDeBarras(QWidget* pagina, QBoxLayout* coluna, int k,
     // Connected after the default number is set: it is not stored.
     connect(n, &QLineEdit::textChanged, this, [this] { gravaCampoAtivo(TextoGuardado::Do("tsARMN")); });
     connect(n, &QLineEdit::textChanged, this, &JanelaResultados::redesenha);
+    // The exchange file holds the number: the toolbox's drawings follow it.
+    connect(n, &QLineEdit::textChanged, this, &TOOLBAR::JulgaDesenhos);
     // The reasons name the positions by their numbers.
     connect(n, &QLineEdit::textChanged, this, [this] {
         if (!Motivos->isHidden())

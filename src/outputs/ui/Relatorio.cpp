@@ -3,6 +3,7 @@
 #include "controls/ui/JanelaPrincipal.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "model/ModuleVAR.h"
+#include "model/PaginaCodigo.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/Associacoes.h"
 #include "model/ui/ESTCONCEP.h"
@@ -11,6 +12,7 @@
 #include "outputs/Consumo.h"
 #include "outputs/ModeloRelatorio.h"
 #include "outputs/TabelaRelatorio.h"
+#include "outputs/TextoDasBarras.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/Mensagens.h"
@@ -140,6 +142,18 @@ TabelaRelatorio::Dados dados(const QString& codigo)
     return d;
 }
 
+// The support names and position numbers go into the table's fields by other names: a character the table cannot
+// hold is refused naming the box it was typed into.
+ResultadoArquivo recusaNomes(const QString& codigo, const JanelaResultados& janela)
+{
+    const QMap<QString, QString> nomes = janela.NomesDigitados();
+    for (auto n = nomes.cbegin(); n != nomes.cend(); ++n)
+        if (const QString fora = PaginaCodigo::Codifica(n.value()).fora; !fora.isEmpty())
+            return {PaginaCodigo::ErroCaractere,
+                PaginaCodigo::Recusa(TextoDasBarras::Caixa(codigo, n.key()), n.value(), fora), QString()};
+    return {};
+}
+
 void prepara(QPrinter& impressora, const QString& titulo)
 {
     impressora.setDocName(titulo);
@@ -183,7 +197,9 @@ void ImprimeRelatorio()
         return;
     const QString codigo = ModeloEscada.CodigoConcepcao;
     Consumo::CalcConsumo(*janela, codigo);
-    const ResultadoArquivo r = PreencheTabelaRelatorio(codigo, *janela);
+    ResultadoArquivo r = recusaNomes(codigo, *janela);
+    if (r.Numero == 0)
+        r = PreencheTabelaRelatorio(codigo, *janela);
     if (r.Numero != 0) {
         Mensagens::Atual().Critica(QStringLiteral("ERRO ") + QString::number(r.Numero), r.Descricao);
         return;

@@ -91,6 +91,12 @@ void TOOLBAR::HabilitaDesenhos(bool habilitados)
     }
 }
 
+void TOOLBAR::JulgaDesenhos()
+{
+    if (Carregada<TOOLBAR>())
+        Janela<TOOLBAR>()->HabilitaDesenhos(true);
+}
+
 void TOOLBAR::desenha(int comando)
 {
     if (DadosCADEmDia()) {

@@ -37,6 +37,9 @@ public:
     // windows show (a change since the detailing wrote it turns them off until the next detailing); the editor draws
     // what the engineer types and stays on.
     void HabilitaDesenhos(bool habilitados);
+    // The drawings of a loaded toolbox judged again at once, after a change of what the exchange file holds that
+    // leaves the outputs as they were (a position's number, the beams' width for drawing).
+    static void JulgaDesenhos();
 
     void Form_Load() override;
     // Back to the top-left corner, topmost, at the expanded width whatever the state word says.

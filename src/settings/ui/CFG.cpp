@@ -10,6 +10,7 @@
 #include "model/ModuleVAR.h"
 #include "model/UltimoCalculo.h"
 #include "model/ui/ResultadosDoCalculo.h"
+#include "outputs/ui/TOOLBAR.h"
 #include "platform/Mensagens.h"
 #include "settings/ModuleCFGFile.h"
 #include "settings/Module_FUNCOES.h"
@@ -240,6 +241,8 @@ void CFG::ButtonCFGSet_Click()
     // Results the settings in force no longer give go, as after a change of the geometry or the loads.
     if (!UltimoCalculo::Vale())
         ResultadosDoCalculo::Fecha();
+    // The beams' width for drawing reaches the exchange file without touching the results.
+    TOOLBAR::JulgaDesenhos();
     // Hidden last: the window that takes over (the loads window works out the self weight) sees the new thickness.
     JanelaPrincipal::Atual().OcultaFilha(this);
 }

@@ -55,13 +55,13 @@ void LigaSaidas(bool ligadas)
         Janela<TOOLBAR>()->HabilitaDesenhos(ligadas);
 }
 
-void HabilitaSaidasESalvar()
+void HabilitaSaidas()
 {
     LiberaSalvar();
     LigaSaidas(true);
 }
 
-void DesabilitaSaidasESalvar()
+void DesabilitaSaidas()
 {
     if (ModeloEscada.CodigoConcepcao.isEmpty())
         return;
@@ -73,7 +73,7 @@ void AtualizaSaidas()
 {
     switch (ResultadosDoCalculo::Resultados().situacao) {
     case UltimoCalculo::Situacao::Entregavel:
-        HabilitaSaidasESalvar();
+        HabilitaSaidas();
         break;
     case UltimoCalculo::Situacao::SemBarras:
         // The project may be kept; its results cannot be handed in.
@@ -81,7 +81,7 @@ void AtualizaSaidas()
         LigaSaidas(false);
         break;
     case UltimoCalculo::Situacao::Recusada:
-        DesabilitaSaidasESalvar();
+        DesabilitaSaidas();
         break;
     case UltimoCalculo::Situacao::SemResultados:
         LigaSaidas(false);

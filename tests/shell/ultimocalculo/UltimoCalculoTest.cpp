@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -399,6 +400,62 @@ TEST_F(ArquivosDeProjeto, SalvarDepoisDeUmaMudancaDizAsBarrasEscolhidasQueNaoGua
             EXPECT_TRUE(aviso.contains(QChar(13) + escolhidas + QStringLiteral(" ") + QChar(13)))
                 << aviso.toStdString();
             EXPECT_TRUE(aviso.contains(QStringLiteral("calcule de novo"))) << aviso.toStdString();
+            FechaPrograma();
+        }
+}
+
+// After a change, a Save names only the positions whose bars the engineer chose: a position whose own bars the results
+// check refused (a count of 113) or that has none holds no choice, and is never named as "nenhuma barra"; a refused
+// count the engineer mended is a choice. Nothing chosen, nothing said.
+TEST_F(ArquivosDeProjeto, SalvarDepoisDeUmaMudancaSoNomeiaAsBarrasQueOEngenheiroEscolheu)
+{
+    struct Caso {
+        const char* nome;
+        const char* codigo;
+        std::function<QString(JanelaResultados*)> escolhe; // the lines the message holds, one per position chosen
+    };
+    const auto nada = [](JanelaResultados*) { return QString(); };
+    const Caso casos[] = {
+        {"nada escolhido, N1 recusada", "001", nada},
+        {"nada escolhido, N2 recusada, N1 e N3 sem barras", "000", nada},
+        {"outra bitola em N2, N1 recusada", "001",
+            [](JanelaResultados* r) {
+                auto* fi = r->findChild<QComboBox*>(QStringLiteral("tsRESARMFI12"));
+                EXPECT_GT(fi->count(), 1);
+                EscolheBitola(fi, (fi->currentIndex() + 1) % fi->count());
+                return QStringLiteral("N2 (1º Lance): ") + Barras(r, QStringLiteral("12"));
+            }},
+        {"N1 corrigida", "001",
+            [](JanelaResultados* r) {
+                Digita(r->findChild<QComboBox*>(QStringLiteral("tsRESARMNB11")), QStringLiteral("99"));
+                return QStringLiteral("N1 (1º Lance): ") + Barras(r, QStringLiteral("11"));
+            }},
+    };
+    const QString nome = arquivo(QStringLiteral("recusadas.dts"));
+    for (const Estilo& e : Estilos)
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(testing::Message() << c.nome << ", " << e.nome);
+            ComLocale l(e.locale);
+            QFile::remove(nome);
+            Principal();
+            JanelaResultados* r = CalculaLance(c.codigo, "10", "5", "20");
+            ASSERT_NE(r, nullptr) << Criticas().join(u'\n').toStdString();
+            ASSERT_FALSE(r->Motivos->isHidden());
+            const QString escolhidas = c.escolhe(r);
+            ConfirmaAjustes({{"tsCFGCONCFCK", QStringLiteral("200")}});
+            Roteiro().caixas.clear();
+            ASSERT_TRUE(Projetos::SalvaEm(nome)) << Criticas().join(u'\n').toStdString();
+            if (escolhidas.isEmpty()) {
+                EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+            } else {
+                ASSERT_EQ(Criticas().size(), 1);
+                const QString aviso = Criticas()[0];
+                const QString cr(QChar(13));
+                const QStringList linhas = aviso.split(QStringLiteral(" ") + cr);
+                // The heading, the one position chosen, what to do.
+                EXPECT_EQ(linhas.size(), 3) << aviso.toStdString();
+                EXPECT_EQ(linhas.value(1), escolhidas) << aviso.toStdString();
+            }
             FechaPrograma();
         }
 }
