@@ -352,6 +352,10 @@ TEST_F(ArquivosDeProjeto, SalvarDepoisDeUmaMudancaDizAsBarrasEscolhidasQueNaoGua
         EscolheBitola(fi, propria);
         return QString();
     };
+    // The concept applied again forgets the position number typed, as its results window does: the file names the
+    // position by the number it starts with.
+    const auto numeroEsquecido
+        = [](JanelaResultados* r) { return EscolheNoEstilo(r).replace(QStringLiteral("N7 "), QStringLiteral("N1 ")); };
     const Caso casos[] = {
         {"fck", EscolheNoEstilo, fck, true},
         {"espaçamento mínimo", EscolheNoEstilo,
@@ -361,7 +365,7 @@ TEST_F(ArquivosDeProjeto, SalvarDepoisDeUmaMudancaDizAsBarrasEscolhidasQueNaoGua
             true},
         {"desnível", EscolheNoEstilo, [] { DigitaNaGeometria(Janela<ESTGEOMET>()->tsGEOLVT, "1,7"); }, true},
         {"carga", EscolheNoEstilo, [] { DigitaCarga("310"); }, true},
-        {"a mesma concepção de novo", EscolheNoEstilo, [] { AplicaConcepcao(Codigo); }, true},
+        {"a mesma concepção de novo", numeroEsquecido, [] { AplicaConcepcao(Codigo); }, true},
         {"um cálculo parado pela pergunta da espessura", EscolheNoEstilo,
             [] {
                 DigitaCarga("3000");
