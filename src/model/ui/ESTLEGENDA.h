@@ -42,5 +42,6 @@ public:
 private:
     // The texts shown, by box name.
     QMap<QString, QString> textos() const;
+    // The texts last confirmed, by box name: until the first OK, those the window starts with.
     QMap<QString, QString> confirmados;
 };
