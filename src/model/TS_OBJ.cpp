@@ -219,6 +219,30 @@ void GravaSeMudou(const QString& tabela, const QString& campo, const QVariant& v
     GravaProjeto(tabela, campo, valor, lance, subRegistro);
 }
 
+ResultadoArquivo EsqueceEtapas()
+{
+    QSqlDatabase& banco = TS_Files::BancoProjeto;
+    const QString arquivo = banco.databaseName();
+    if (!banco.isOpen())
+        return {0, QString(), arquivo};
+    const CamadaArquivos::Recusas recusas;
+    QSqlQuery q(banco);
+    bool ok = banco.transaction();
+    // Children first, whatever the engine does with the relations.
+    for (const char* tabela : {"tsARM", "tsREAMOM", "tsLAN", "tsEST"})
+        ok = ok && q.exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela));
+    ok = ok && banco.commit();
+    if (ok) {
+        // What the database refused belonged to the windows that went.
+        TS_Files::CamposRecusados.clear();
+        return {0, QString(), arquivo};
+    }
+    ResultadoArquivo r = TS_Files::ErroSql(q.lastError().isValid() ? q.lastError() : banco.lastError(), arquivo);
+    banco.rollback();
+    r.Descricao = recusas.Explica(arquivo, r.Descricao);
+    return r;
+}
+
 QMap<QString, QString> NomesGravados(const QString& codigo)
 {
     QMap<QString, QString> nomes;

@@ -58,6 +58,11 @@ QVariant ValorGravado(const QString& tabela, const QString& campo, const QString
 void GravaSeMudou(const QString& tabela, const QString& campo, const QVariant& valor, const QString& lance,
     const QVariant& subRegistro, const QVariant& inicial);
 
+// A concept applied: the open project database forgets all that the step windows stored (geometry, loads, the
+// results' names and numbers), as their windows do; the title block, which outlives a concept, its window stores
+// again. Nothing to forget while no project database is open.
+ResultadoArquivo EsqueceEtapas();
+
 // The support names and position numbers of the concept code stored in the open project database, by the
 // name of the results window's box they were typed in ("tsRESREAMOMID12", "tsRESARMN23").
 QMap<QString, QString> NomesGravados(const QString& codigo);

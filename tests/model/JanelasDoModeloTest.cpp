@@ -137,9 +137,9 @@ TEST(ESTCONCEP, EnterAplicaEmRepousoECliqueSoArmado)
     QTest::mouseClick(c->ButtonConcepToObrig, Qt::LeftButton);
     EXPECT_EQ(ModeloEscada.CodigoConcepcao, QStringLiteral("052"));
     EXPECT_TRUE(Janela<ESTGEOMET>()->tsGEODEFDEG->isEnabled());
-    // Applied twice: one row per code.
+    // Applied twice: one row, the concept's in force; the ramp's went with its windows.
     c->ButtonConcepToObrigClick();
-    EXPECT_EQ(consulta("SELECT tsESTCOD FROM tsEST ORDER BY tsESTCOD"), (QStringList {"052", "100"}));
+    EXPECT_EQ(consulta("SELECT tsESTCOD FROM tsEST ORDER BY tsESTCOD"), QStringList {"052"});
     // New reopens on the concept last applied.
     m->buttontoolnewClick();
     EXPECT_EQ(codigoDasListas(Janela<ESTCONCEP>()), QStringLiteral("052"));

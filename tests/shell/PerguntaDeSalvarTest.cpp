@@ -3,8 +3,10 @@
 #include "comum/Principal.h"
 #include "comum/ProjetoNasJanelas.h"
 #include "comum/Tmpfs.h"
+#include "controls/ui/BotaoImagem.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
+#include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/ESTLEGENDA.h"
 #include "model/ui/FormResultados.h"
@@ -19,6 +21,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTest>
 
@@ -153,6 +157,44 @@ TEST_F(ArquivosDeProjeto, SoValoresIniciaisNaoPerguntam)
         m->close();
         EXPECT_FALSE(Carregada<MDIMAIN>());
         EXPECT_EQ(PerguntasDeSalvar(), c.pergunta ? 1 : 0);
+        FechaPrograma();
+    }
+}
+
+// A project saved without its title block ever confirmed, opened in a new session: the title block the window shows
+// and the report prints is the project's from the start, so OK without a change changes nothing and New asks nothing.
+// A file that keeps no title block (its columns empty, as files saved before kept them) opens the same way.
+TEST_F(ArquivosDeProjeto, LegendaConfirmadaSemMudancaNaoPergunta)
+{
+    struct Caso {
+        const char* codigo;
+        bool semLegenda; // the file's title-block columns empty
+    };
+    const Caso casos[] = {{"151", false}, {"151", true}, {"020", false}};
+    ComLocale l(LocaleVirgula());
+    const QString nome = arquivo(QStringLiteral("legenda.dts"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.codigo << (c.semLegenda ? ", sem legenda" : ""));
+        QFile::remove(nome);
+        Principal();
+        ASSERT_NE(CalculaConcepcao(QString::fromLatin1(c.codigo)), nullptr);
+        if (c.semLegenda) {
+            QSqlQuery q(TS_Files::BancoProjeto);
+            ASSERT_TRUE(q.exec(QStringLiteral("UPDATE tsEST SET tsESTPROJ = NULL, tsESTCLI = NULL, tsESTEND = NULL, "
+                                              "tsESTRESP = NULL, tsESTOBS = NULL")));
+        }
+        ASSERT_TRUE(Projetos::SalvaEm(nome));
+        FechaPrograma();
+        MDIMAIN* m = Principal();
+        Abre(nome);
+        ASSERT_NE(FormResultadosCarregada(QString::fromLatin1(c.codigo)), nullptr);
+        emit m->buttontoolleg->MouseMove(Qt::NoButton, Qt::NoModifier, QPoint());
+        emit m->buttontoolleg->Click();
+        ASSERT_TRUE(m->FilhaMostrada(Janela<ESTLEGENDA>()));
+        Janela<ESTLEGENDA>()->Command1->click();
+        Roteiro().caixas.clear();
+        m->NEWPRJ->trigger();
+        EXPECT_EQ(PerguntasDeSalvar(), 0);
         FechaPrograma();
     }
 }

@@ -7,6 +7,7 @@
 #include "comum/ProjetoNasJanelas.h"
 #include "comum/SemPermissao.h"
 #include "comum/Tmpfs.h"
+#include "controls/NumberBox.h"
 #include "controls/ui/BotaoImagem.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
@@ -192,21 +193,107 @@ TEST_F(ArquivosDeProjeto, AbertoSoEmParteFicaSemArquivo)
 {
     ComLocale l(LocaleVirgula());
     MDIMAIN* m = Principal();
-    ASSERT_NE(Projeta(QStringLiteral("020")), nullptr) << Criticas().join(u'\n').toStdString();
+    ASSERT_NE(Projeta(QStringLiteral("020"), true), nullptr) << Criticas().join(u'\n').toStdString();
     const QString nome = arquivo(QStringLiteral("inteiro.dts"));
     SalvaComo(nome);
     const QString antes = Guardado(nome);
-    // A minimum thickness above the slab's: the calculation replayed asks, and Sim ends it.
+    // A final riser below the steps' 16 cm: the flight check of the replay refuses them.
+    m->buttontoolnewClick();
+    ConfirmaAjustes({{"tsCFGESPELFIN", QStringLiteral("15")}});
+    Abre(nome);
+    EXPECT_TRUE(Janela<ESTGEOMET>()->FrameGeo->isHidden());
+    EXPECT_FALSE(m->windowTitle().contains(QStringLiteral("inteiro.dts"))) << m->windowTitle().toStdString();
+    // The refused riser keeps the save commands off; Save itself would ask for a name.
+    const size_t aberturas = DialogoDoTeste().aberturas.size();
+    EXPECT_FALSE(Projetos::Salvar());
+    EXPECT_EQ(DialogoDoTeste().aberturas.size(), aberturas + 1);
+    EXPECT_EQ(Guardado(nome).toStdString(), antes.toStdString());
+}
+
+// The calculation replayed at Open asks for a thicker slab and the engineer takes it: the project is still the
+// file's, changed by that answer. The title keeps the file's name, New asks first, and Save writes the new thickness
+// there without asking for a name; after it, nothing is left to ask about.
+TEST_F(ArquivosDeProjeto, EspessuraAceitaAoAbrirFicaComOArquivo)
+{
+    ComLocale l(LocaleVirgula());
+    MDIMAIN* m = Principal();
+    ASSERT_NE(Projeta(QStringLiteral("020")), nullptr) << Criticas().join(u'\n').toStdString();
+    const QString nome = arquivo(QStringLiteral("inteiro.dts"));
+    SalvaComo(nome);
     m->buttontoolnewClick();
     ParametrosCalculo.AlturaMin = 60;
     Roteiro().respostas.push_back(Mensagens::Sim);
     Abre(nome);
     EXPECT_EQ(FormResultadosCarregada(QStringLiteral("020")), nullptr);
-    EXPECT_FALSE(m->windowTitle().contains(QStringLiteral("inteiro.dts"))) << m->windowTitle().toStdString();
+    const QString h = Janela<ESTGEOMET>()->tsGEOH->text();
+    ASSERT_GE(h.toInt(), 60);
+    EXPECT_TRUE(m->windowTitle().endsWith(QStringLiteral(" - inteiro.dts"))) << m->windowTitle().toStdString();
+    Roteiro().caixas.clear();
+    Roteiro().respostas = {Mensagens::Cancelar};
+    m->NEWPRJ->trigger();
+    EXPECT_EQ(PerguntasDeSalvar(), 1);
+    EXPECT_EQ(Janela<ESTGEOMET>()->tsGEOH->text(), h);
     const size_t aberturas = DialogoDoTeste().aberturas.size();
     m->SAVEPRJ->trigger();
-    EXPECT_EQ(DialogoDoTeste().aberturas.size(), aberturas + 1);
-    EXPECT_EQ(Guardado(nome).toStdString(), antes.toStdString());
+    EXPECT_EQ(DialogoDoTeste().aberturas.size(), aberturas);
+    EXPECT_EQ(ArquivoProjeto::LeProjeto(nome).projeto.estrutura.value("tsESTH").toInt(), h.toInt());
+    Roteiro().caixas.clear();
+    EXPECT_TRUE(Projetos::PodeDescartar());
+    EXPECT_EQ(PerguntasDeSalvar(), 0);
+}
+
+// A concept applied again discards the geometry and loads typed, and so does the project: with the geometry typed
+// again (in either mode) and saved from the geometry window, the file holds the loads the loads window then shows, and
+// opens with them. So after another concept, and for a ramp.
+TEST_F(ArquivosDeProjeto, ConcepcaoAplicadaDeNovoNaoGuardaAsCargasDescartadas)
+{
+    struct Caso {
+        const char* codigo;
+        const char* antes; // the concept applied in between; none: the same one again
+        bool degraus;
+    };
+    const Caso casos[]
+        = {{"020", nullptr, false}, {"020", nullptr, true}, {"020", "000", false}, {"151", nullptr, false}};
+    ComLocale l(LocaleVirgula());
+    const QString nome = arquivo(QStringLiteral("de_novo.dts"));
+    // What the loads window shows: floor finish, live load, total.
+    const auto cargas = [] {
+        ESTCARGAS* w = Janela<ESTCARGAS>();
+        return QStringList {w->tsCGAJ->text(), w->tsCGAK->text(), w->tsCGACT->text()};
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.codigo << (c.antes ? " depois de " : "") << (c.antes ? c.antes : "")
+                                        << (c.degraus ? ", degraus" : ", comprimentos"));
+        QFile::remove(nome);
+        MDIMAIN* m = Principal();
+        const QString codigo = QString::fromLatin1(c.codigo);
+        ESTGEOMET* g = AplicaConcepcao(codigo);
+        Geometria(g, codigo, c.degraus);
+        emit g->ButtonGeoToCargas->Click();
+        Digita(Janela<ESTCARGAS>()->tsCGAJ, QStringLiteral("100"));
+        Digita(Janela<ESTCARGAS>()->tsCGAK, QStringLiteral("300"));
+        if (c.antes)
+            AplicaConcepcao(QString::fromLatin1(c.antes));
+        g = AplicaConcepcao(codigo);
+        Geometria(g, codigo, c.degraus);
+        ASSERT_EQ(m->FilhaAtiva(), g);
+        ASSERT_TRUE(Projetos::SalvaEm(nome)) << Criticas().join(u'\n').toStdString();
+        const ArquivoProjeto::Leitura lido = ArquivoProjeto::LeProjeto(nome);
+        emit g->ButtonGeoToCargas->Click();
+        const QStringList mostradas = cargas();
+        EXPECT_TRUE(mostradas[0].isEmpty() || mostradas[0] == QStringLiteral("0")) << mostradas[0].toStdString();
+        for (const auto& [campo, mostrada] : {std::pair {"tsESTJ", mostradas[0]}, std::pair {"tsESTK", mostradas[1]}}) {
+            SCOPED_TRACE(campo);
+            const QVariant guardada = lido.projeto.estrutura.value(campo);
+            EXPECT_EQ(guardada.isNull() ? QString() : NumberBox::TextoDoNumero(guardada.toDouble()), mostrada);
+        }
+        FechaPrograma();
+        Principal();
+        Abre(nome);
+        Janela<MDIMAIN>()->buttontoolcargClick();
+        EXPECT_EQ(cargas(), mostradas);
+        FechaPrograma();
+    }
 }
 
 QStringList Recentes()

@@ -204,6 +204,11 @@ void ESTCONCEP::tsSETEST()
     ResultadosDoCalculo::Fecha();
     // A concept applied, even the same one, starts its geometry and loads afresh: nothing is calculated.
     UltimoCalculo::Anula();
+    // Nor does the project keep what those windows held: a Save writes only what the windows show.
+    if (const ResultadoArquivo r = TS_OBJ::EsqueceEtapas(); r.Numero != 0)
+        Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
+            QStringLiteral("O banco de dados do projeto ") + TrechoDoCaminho(r.Arquivo)
+                + QStringLiteral(" não apagou os dados que a concepção aplicada descartou.") + QChar(13) + r.Descricao);
     TModeloEscada& m = ModeloEscada;
     m.TIP1 = QString::number(tsCONESTTIP1->currentIndex());
     m.TIP2 = QString::number(tsCONESTTIP2->currentIndex());

@@ -95,6 +95,8 @@ ESTLEGENDA::ESTLEGENDA()
     tsESTEND = findChild<QLineEdit*>(QStringLiteral("tsESTEND"));
     tsESTRESP = findChild<QLineEdit*>(QStringLiteral("tsESTRESP"));
     tsESTOBS = findChild<QPlainTextEdit*>(QStringLiteral("tsESTOBS"));
+    // The project holds the title block its report prints from the start, not only after an OK.
+    confirmados = textos();
 }
 
 void ESTLEGENDA::Form_Load()
@@ -154,21 +156,24 @@ void ESTLEGENDA::Command1_Click()
     JanelaPrincipal::Atual().OcultaFilha(this);
 }
 
+QMap<QString, QString> ESTLEGENDA::textos() const
+{
+    QMap<QString, QString> t;
+    for (const CampoLegenda& campo : CamposLegenda)
+        t.insert(QString::fromLatin1(campo.texto.nome), Texto(campo));
+    return t;
+}
+
 void ESTLEGENDA::Confirma()
 {
-    QMap<QString, QString> textos;
-    for (const CampoLegenda& campo : CamposLegenda)
-        textos.insert(QString::fromLatin1(campo.texto.nome), Texto(campo));
-    confirmados = textos;
+    confirmados = textos();
     GravaLegenda();
 }
 
 void ESTLEGENDA::GravaLegenda()
 {
-    if (!confirmados)
-        return;
     for (const CampoLegenda& campo : CamposLegenda) {
         const QString nome = QString::fromLatin1(campo.texto.nome);
-        TS_OBJ::GravaProjeto(QStringLiteral("tsEST"), nome, confirmados->value(nome));
+        TS_OBJ::GravaProjeto(QStringLiteral("tsEST"), nome, confirmados.value(nome));
     }
 }

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <optional>
-
 struct CampoLegenda;
 class QLineEdit;
 class QPlainTextEdit;
@@ -29,8 +27,8 @@ public:
     void Command1_Click();
     // Takes the texts shown as confirmed and stores them, as OK does once they pass its check.
     void Confirma();
-    // The texts last confirmed with OK, stored again in the rows of the concept code now in force; nothing
-    // before the first OK.
+    // The texts last confirmed with OK (before the first OK, the texts it starts with, which the report prints),
+    // stored again in the rows of the concept code now in force.
     void GravaLegenda();
     // The box of a field of the title block.
     QWidget* Caixa(const CampoLegenda& campo) const;
@@ -42,6 +40,8 @@ public:
     QString Observacoes() const;
 
 private:
-    // By box name.
-    std::optional<QMap<QString, QString>> confirmados;
+    // The texts shown, by box name.
+    QMap<QString, QString> textos() const;
+    // The texts last confirmed, by box name: until the first OK, those the window starts with.
+    QMap<QString, QString> confirmados;
 };

@@ -35,6 +35,23 @@ QGridLayout* grade(QGroupBox* moldura)
     g->setColumnStretch(0, 1);
     return g;
 }
+
+// Confirm carries a setting it changed into its geometry box; a value of the engineer's it replaces is named.
+void levaAGeometria(QLineEdit* caixa, double anterior, const char* chave, const char* nome, QStringList& substituidos)
+{
+    const double nova = TS_Cfg::Vigente(chave);
+    if (nova == anterior)
+        return;
+    const double mostrado = NumberBox::ValorNumerico(caixa->text(), QStringLiteral("0.00"));
+    const QString texto = NumberBox::TextoDoNumero(nova);
+    // What the settings gave goes silently; the engineer's own value (stepped, accepted from the thickness
+    // question, opened from a file) only with a word.
+    if (mostrado != anterior && mostrado != nova && !caixa->isHidden())
+        substituidos << QStringLiteral("%1: era %2 cm, passa a %3 cm (%4).")
+                            .arg(QString::fromUtf8(nome), caixa->text(), texto,
+                                QString::fromUtf8(TS_Cfg::Procura(QString::fromLatin1(chave))->legenda));
+    caixa->setText(texto);
+}
 } // namespace
 
 CFG::CFG()
@@ -234,10 +251,15 @@ void CFG::ButtonCFGSet_Click()
         return recusa();
     if (!confere())
         return;
+    const double altura = TS_Cfg::Vigente("tsCFGALTMIN"), espelho = TS_Cfg::Vigente("tsCFGESPELINI");
     Module_FUNCOES::AplicaConfiguracao(*this);
-    ESTGEOMET* geo = Janela<ESTGEOMET>();
-    geo->tsGEOH->setText(NumberBox::TextoDoNumero(TS_Cfg::Vigente("tsCFGALTMIN")));
-    geo->tsGEOEI->setText(NumberBox::TextoDoNumero(TS_Cfg::Vigente("tsCFGESPELINI")));
+    // A geometry not loaded takes the settings in force when it loads.
+    QStringList substituidos;
+    if (Carregada<ESTGEOMET>()) {
+        ESTGEOMET* geo = Janela<ESTGEOMET>();
+        levaAGeometria(geo->tsGEOH, altura, "tsCFGALTMIN", "Espessura Inicial da Laje ( h )", substituidos);
+        levaAGeometria(geo->tsGEOEI, espelho, "tsCFGESPELINI", "Tamanho Inicial do Espelho (e)", substituidos);
+    }
     // Results the settings in force no longer give go, as after a change of the geometry or the loads.
     if (!UltimoCalculo::Vale())
         ResultadosDoCalculo::Fecha();
@@ -245,6 +267,11 @@ void CFG::ButtonCFGSet_Click()
     TOOLBAR::JulgaDesenhos();
     // Hidden last: the window that takes over (the loads window works out the self weight) sees the new thickness.
     JanelaPrincipal::Atual().OcultaFilha(this);
+    if (!substituidos.isEmpty())
+        Mensagens::Atual().Informacao(QStringLiteral("Tessarindo"),
+            QStringLiteral("A configuração confirmada substituiu na geometria valores que não eram os da configuração "
+                           "anterior:")
+                + QChar(13) + substituidos.join(QChar(13)));
 }
 
 void CFG::ButtonCFGRecall_Click()

@@ -308,13 +308,18 @@ bool AbreProjeto(const QString& caminho)
     // The program's working database read back, as after a crash, is a project without a file of its own.
     const bool trabalho = QFileInfo(caminho).canonicalFilePath()
         == QFileInfo(QDir(DiretorioPrograma()).filePath(QStringLiteral("new.dts"))).canonicalFilePath();
-    const bool inteiro = ReproduzProjeto(l.projeto);
+    const Reproduzido reproduzido = ReproduzProjeto(l.projeto);
     if (!TS_Files::BancoProjeto.isOpen())
         return false;
     // Stopped by a window's check, the project stays without a file: a Save never puts the part that came
     // back in the place of the whole.
-    if (!trabalho && inteiro)
-        lembra(caminho);
+    if (trabalho || reproduzido == Reproduzido::Parte)
+        return true;
+    lembra(caminho);
+    // The thicker slab the engineer took at the calculation's question is this file's project, changed: a Save
+    // writes it there, and closing it asks first.
+    if (reproduzido == Reproduzido::NovaEspessura)
+        guardado.dados.clear();
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -184,12 +185,12 @@ bool resultados(JanelaResultados* r, const ArquivoProjeto::Projeto& p)
     return false;
 }
 
-// True when everything the file holds reached the windows.
-bool reproduz(MDIMAIN* m, const ArquivoProjeto::Projeto& p)
+Reproduzido reproduz(MDIMAIN* m, const ArquivoProjeto::Projeto& p)
 {
+    constexpr Reproduzido Tudo = Reproduzido::Tudo, Parte = Reproduzido::Parte;
     m->buttontoolnewClick();
     if (!TS_Files::BancoProjeto.isOpen())
-        return false;
+        return Parte;
     concepcao(p.codigo);
     legenda(p.estrutura);
     digitados(p);
@@ -197,35 +198,38 @@ bool reproduz(MDIMAIN* m, const ArquivoProjeto::Projeto& p)
     obrigatorios(g, p.estrutura);
     // The loads step was reached when its coefficients were stored.
     const bool temCargas = p.estrutura.contains("tsESTIC");
+    const auto ate = [](bool inteiro) { return inteiro ? Tudo : Parte; };
     if (const Passo passo = lances(g, p); passo != Passo::Segue)
-        return passo == Passo::Acabou && !temCargas && !p.calculado;
+        return ate(passo == Passo::Acabou && !temCargas && !p.calculado);
     if (!temCargas)
-        return !p.calculado;
+        return ate(!p.calculado);
     emit g->ButtonGeoToCargas->Click();
     ESTCARGAS* w = Janela<ESTCARGAS>();
     if (m->FilhaAtiva() != w)
-        return false;
+        return Parte;
     cargas(w, p.estrutura);
     if (!p.calculado)
-        return true;
+        return Tudo;
+    const QPointer<ESTGEOMET> geometria = g;
+    const QString espessura = g->tsGEOH->text();
     emit w->ButtonCargasToResult->Click();
     JanelaResultados* r = FormResultadosCarregada(p.codigo);
-    if (!r || m->FilhaAtiva() != r)
-        return false;
-    return resultados(r, p);
+    if (r && m->FilhaAtiva() == r)
+        return ate(resultados(r, p));
+    return geometria && geometria->tsGEOH->text() != espessura ? Reproduzido::NovaEspessura : Parte;
 }
 
 } // namespace
 
-bool ReproduzProjeto(const ArquivoProjeto::Projeto& p)
+Reproduzido ReproduzProjeto(const ArquivoProjeto::Projeto& p)
 {
     MDIMAIN* m = Janela<MDIMAIN>();
-    const bool inteiro = reproduz(m, p);
+    const Reproduzido reproduzido = reproduz(m, p);
     // The typing leaves the focus on the last box written, in a tab out of sight or in a window behind; back
     // from another window, the main window would hand it to its first child. The window in front takes it.
     QWidget* frente = m->FilhaAtiva();
     const QWidget* foco = m->focusWidget();
     if (frente && !(foco && foco->isVisible() && (foco == frente || frente->isAncestorOf(foco))))
         frente->setFocus();
-    return inteiro;
+    return reproduzido;
 }

@@ -12,5 +12,10 @@ struct Projeto;
 // were shown at the save, and the support names, position numbers, gauges, bar counts and spacings. Each
 // step goes as far as the stored data and the windows' own checks let it; a check that fails shows its
 // own message there. A gauge that no list of the calculation offers is reported with its position, which keeps
-// the calculation's own bars. True when everything the file holds came back.
-bool ReproduzProjeto(const ArquivoProjeto::Projeto& projeto);
+// the calculation's own bars.
+enum class Reproduzido {
+    Tudo, // everything the file holds came back
+    NovaEspessura, // all but the results: the engineer took the thicker slab the calculation asked for
+    Parte, // a window's check or the database stopped it
+};
+Reproduzido ReproduzProjeto(const ArquivoProjeto::Projeto& projeto);

@@ -29,6 +29,7 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 
@@ -352,6 +353,10 @@ TEST_F(ArquivosDeProjeto, SalvarDepoisDeUmaMudancaDizAsBarrasEscolhidasQueNaoGua
         EscolheBitola(fi, propria);
         return QString();
     };
+    // The concept applied again forgets the position number typed, as its results window does: the file names the
+    // position by the number it starts with.
+    const auto numeroEsquecido
+        = [](JanelaResultados* r) { return EscolheNoEstilo(r).replace(QStringLiteral("N7 "), QStringLiteral("N1 ")); };
     const Caso casos[] = {
         {"fck", EscolheNoEstilo, fck, true},
         {"espaçamento mínimo", EscolheNoEstilo,
@@ -361,7 +366,7 @@ TEST_F(ArquivosDeProjeto, SalvarDepoisDeUmaMudancaDizAsBarrasEscolhidasQueNaoGua
             true},
         {"desnível", EscolheNoEstilo, [] { DigitaNaGeometria(Janela<ESTGEOMET>()->tsGEOLVT, "1,7"); }, true},
         {"carga", EscolheNoEstilo, [] { DigitaCarga("310"); }, true},
-        {"a mesma concepção de novo", EscolheNoEstilo, [] { AplicaConcepcao(Codigo); }, true},
+        {"a mesma concepção de novo", numeroEsquecido, [] { AplicaConcepcao(Codigo); }, true},
         {"um cálculo parado pela pergunta da espessura", EscolheNoEstilo,
             [] {
                 DigitaCarga("3000");
@@ -711,8 +716,8 @@ TEST_F(ArquivosDeProjeto, ValorRecusadoVoltaRecusado)
     FechaPrograma();
 }
 
-// A live load that needs a thicker slab, the thickness taken and the gauge chosen; Confirm puts the settings'
-// thickness back, and the question comes again: the calculation it stops leaves the last one in place, so the
+// A live load that needs a thicker slab, the thickness taken and the gauge chosen; the settings' thickness put
+// back, the question comes again: the calculation it stops leaves the last one in place, so the
 // calculation on the thicker slab shows the engineer's gauge again.
 TEST_F(ArquivosDeProjeto, PerguntaDaEspessuraNaoTrocaOUltimoCalculo)
 {
@@ -739,8 +744,7 @@ TEST_F(ArquivosDeProjeto, PerguntaDaEspessuraNaoTrocaOUltimoCalculo)
     EscolheBitola(fi, fi->currentIndex() == 0 ? 1 : 0);
     const QString escolhida = Barras(r, QStringLiteral("11"));
 
-    ConfirmaAjustes({});
-    ASSERT_EQ(Janela<ESTGEOMET>()->tsGEOH->text(), QStringLiteral("8"));
+    DigitaNaGeometria(Janela<ESTGEOMET>()->tsGEOH, "8");
     ASSERT_EQ(FormResultadosCarregada(codigo), nullptr);
     ASSERT_EQ(calcula(true), nullptr);
     ASSERT_EQ(Janela<ESTGEOMET>()->tsGEOH->text(), espessura);
@@ -748,6 +752,107 @@ TEST_F(ArquivosDeProjeto, PerguntaDaEspessuraNaoTrocaOUltimoCalculo)
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(Barras(r, QStringLiteral("11")), escolhida);
     FechaPrograma();
+}
+
+// The engineer's thickness or first riser (opened from a file, taken at the thickness question, stepped with
+// "Diminui o número de degraus"), or the ones the settings gave. A Confirm that changes neither setting keeps it
+// (nothing changed, retyped in the decimal style in force, or only the ramps' slope): with nothing changed, the
+// results, the outputs and what Save writes stay too. A Confirm of another minimum thickness or first riser carries
+// it into the geometry, naming the engineer's value it replaces; the settings' own goes without a word.
+TEST_F(ArquivosDeProjeto, ConfirmarSoSubstituiOValorDoEngenheiroComAviso)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara; // from the results of the concept calculated with the settings' values
+        const char* ajuste; // the setting changed last, to 12
+        bool avisa; // the value it replaces is the engineer's, and named
+    };
+    const QString nome = arquivo(QStringLiteral("espessura.dts"));
+    const Caso casos[] = {
+        {"aberto com h = 10",
+            [&nome] {
+                DigitaNaGeometria(Janela<ESTGEOMET>()->tsGEOH, "10");
+                DigitaCarga("300");
+                ASSERT_NE(Recalcula(), nullptr);
+                EscolheNoEstilo(FormResultadosCarregada(Codigo));
+                ASSERT_TRUE(Projetos::SalvaEm(nome));
+                FechaPrograma();
+                Principal();
+                Abre(nome);
+                ASSERT_NE(FormResultadosCarregada(Codigo), nullptr) << Criticas().join(u'\n').toStdString();
+            },
+            "tsCFGALTMIN", true},
+        {"h da pergunta da espessura",
+            [] {
+                DigitaCarga("3000");
+                Roteiro().respostas.push_back(Mensagens::Sim);
+                ASSERT_EQ(Recalcula(), nullptr);
+                ASSERT_NE(Janela<ESTGEOMET>()->tsGEOH->text(), QStringLiteral("8"));
+            },
+            "tsCFGALTMIN", true},
+        {"espelho de menos degraus",
+            [] {
+                ESTGEOMET* g = Janela<ESTGEOMET>();
+                Janela<MDIMAIN>()->MostraFilha(g);
+                g->MostraPainel(g->FrameGeo);
+                g->Command2->click();
+                ASSERT_NE(g->tsGEOEI->text(), QStringLiteral("10"));
+                emit g->ButtonGeoToCargas->Click();
+                ASSERT_NE(Recalcula(), nullptr);
+            },
+            "tsCFGESPELINI", true},
+        {"valores das configurações", [] {}, "tsCFGALTMIN", false},
+        {"espelho das configurações", [] {}, "tsCFGESPELINI", false},
+    };
+    const std::vector<std::vector<std::pair<const char*, QString>>> semMudar
+        = {{}, {{"tsCFGCOBMIN", NoEstilo("1,5")}}, {{"tsCFGINCLMAX", QStringLiteral("12")}}};
+    for (const Estilo& e : Estilos)
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(testing::Message() << c.nome << ", " << e.nome);
+            ComLocale l(e.locale);
+            QFile::remove(nome);
+            Principal();
+            ASSERT_NE(CalculaConcepcao(Codigo), nullptr) << Criticas().join(u'\n').toStdString();
+            c.prepara();
+            ESTGEOMET* g = Janela<ESTGEOMET>();
+            const QString h = g->tsGEOH->text(), ei = g->tsGEOEI->text();
+            const JanelaResultados* r = FormResultadosCarregada(Codigo);
+            const QStringList saidas = Saidas();
+            const QString barras = r ? Barras(r, QStringLiteral("11")) : QString();
+            for (const auto& ajustes : semMudar) {
+                SCOPED_TRACE(ajustes.empty() ? "nada" : ajustes[0].first);
+                Roteiro().caixas.clear();
+                ConfirmaAjustes(ajustes);
+                EXPECT_EQ(g->tsGEOH->text(), h);
+                EXPECT_EQ(g->tsGEOEI->text(), ei);
+                EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+                EXPECT_EQ(FormResultadosCarregada(Codigo), r);
+                EXPECT_EQ(Saidas().join(u'\n').toStdString(), saidas.join(u'\n').toStdString());
+            }
+            if (r) {
+                ASSERT_TRUE(Projetos::SalvaEm(nome));
+                EXPECT_EQ(ArquivoProjeto::LeProjeto(nome).projeto.estrutura.value("tsESTH").toString(), h);
+                EXPECT_EQ(BarrasNoArquivo(nome), NoArquivo(barras));
+            }
+
+            const bool altura = QLatin1String(c.ajuste) == QLatin1String("tsCFGALTMIN");
+            QLineEdit* caixa = altura ? g->tsGEOH : g->tsGEOEI;
+            const QString engenheiro = caixa->text();
+            ASSERT_NE(engenheiro, QStringLiteral("12"));
+            Roteiro().caixas.clear();
+            ConfirmaAjustes({{c.ajuste, QStringLiteral("12")}});
+            EXPECT_EQ(caixa->text(), QStringLiteral("12"));
+            if (c.avisa) {
+                ASSERT_EQ(Criticas().size(), 1);
+                const QString linha = (altura ? QStringLiteral("Espessura Inicial da Laje ( h )")
+                                              : QStringLiteral("Tamanho Inicial do Espelho (e)"))
+                    + QStringLiteral(": era %1 cm, passa a 12 cm (").arg(engenheiro);
+                EXPECT_TRUE(Criticas()[0].contains(QChar(13) + linha)) << Criticas()[0].toStdString();
+            } else {
+                EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+            }
+            FechaPrograma();
+        }
 }
 
 } // namespace
