@@ -24,7 +24,9 @@
 #include <memory>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -311,6 +313,44 @@ TEST(CamadaArquivos, DiarioRemovidoSoComoFoiFeitoENaPastaEmQueFoiFeito)
             EXPECT_FALSE(QFileInfo::exists(velha + QStringLiteral("/obra.dts-journal")));
         }
     }
+}
+
+// The engine's own journal, left by a program that stopped in the middle of a change with part of it in the file, is
+// still undone and removed: the file reads as before the change, with nothing beside it.
+TEST(CamadaArquivos, DiarioDeUmProgramaQueParouEDesfeito)
+{
+    const QTemporaryDir pasta;
+    const QByteArray obra = QFile::encodeName(pasta.filePath(QStringLiteral("obra.dts")));
+    const auto executa = [&obra](const char* sql) {
+        sqlite3* b = nullptr;
+        const bool ok = sqlite3_open(obra.constData(), &b) == SQLITE_OK
+            && sqlite3_exec(b, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+        return std::pair {ok, b};
+    };
+    auto [criado, b] = executa("CREATE TABLE a (v); INSERT INTO a VALUES (1)");
+    sqlite3_close(b);
+    ASSERT_TRUE(criado);
+    const pid_t filho = fork();
+    if (filho == 0)
+        _exit(executa("PRAGMA cache_size = 1; BEGIN; WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n "
+                      "WHERE i < 20000) INSERT INTO a SELECT i FROM n")
+                    .first
+                ? 0
+                : 1);
+    int estado = -1;
+    ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    ASSERT_TRUE(QFileInfo::exists(QFile::decodeName(obra + "-journal")));
+    sqlite3* lido = nullptr;
+    ASSERT_EQ(sqlite3_open(obra.constData(), &lido), SQLITE_OK);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> fecha(lido, sqlite3_close);
+    sqlite3_stmt* q = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(lido, "SELECT count(*), sum(v) FROM a", -1, &q, nullptr), SQLITE_OK);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> termina(q, sqlite3_finalize);
+    ASSERT_EQ(sqlite3_step(q), SQLITE_ROW) << sqlite3_errmsg(lido);
+    EXPECT_EQ(sqlite3_column_int(q, 0), 1);
+    EXPECT_EQ(sqlite3_column_int(q, 1), 1);
+    EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(obra + "-journal")));
 }
 
 // The engineer's project at work, in the working database, and a folder every user may write, where it is saved.
