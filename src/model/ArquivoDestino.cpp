@@ -261,19 +261,21 @@ QString Destino::ApagaVizinho(const char* sufixo) const
     const QByteArray vizinho = nome + sufixo;
     const QString oQue = MotivosArquivo::AoLado(Caminho() + QLatin1String(sufixo));
     struct stat st { };
-    // A name longer than the folder takes is none there.
-    if (fstatat(pasta, vizinho.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT || errno == ENAMETOOLONG ? QString() : oQue + u' ' + MotivosArquivo::Motivo(errno);
-    // Only what this user's engine would have left there goes: another user's file, or one name of a file that has
-    // more, stays.
-    if (!S_ISREG(st.st_mode))
+    if (fstatat(pasta, vizinho.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        // A name longer than the folder takes is none there.
+        if (errno == ENOENT || errno == ENAMETOOLONG)
+            return {};
+    } else if (!S_ISREG(st.st_mode)) {
         return MotivosArquivo::NaoComum(st.st_mode, oQue);
-    if (st.st_nlink > 1)
+    } else if (st.st_nlink > 1) {
+        // Only what this user's engine would have left there goes: one name of a file that has more, or another
+        // user's file, stays.
         return MotivosArquivo::OutroNome(oQue, st.st_nlink);
-    if (st.st_uid != geteuid())
+    } else if (st.st_uid != geteuid()) {
         return MotivosArquivo::OutroDono(oQue, st.st_uid, geteuid());
-    if (unlinkat(pasta, vizinho.constData(), 0) == 0 || errno == ENOENT)
+    } else if (unlinkat(pasta, vizinho.constData(), 0) == 0 || errno == ENOENT) {
         return {};
+    }
     return QStringLiteral("Não foi possível apagar %1, que não pertence a nenhum arquivo. ")
                .arg(TrechoDoCaminho(Caminho() + QLatin1String(sufixo)))
         + MotivosArquivo::Motivo(errno);
