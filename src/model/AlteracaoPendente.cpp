@@ -23,9 +23,8 @@ QString Conclui(const ArquivoDestino::Destino& destino)
     const QString diario = caminho + QStringLiteral("-journal"), log = caminho + QStringLiteral("-wal");
     if (!destino.Existe()) {
         for (const char* sufixo : {"-journal", "-wal"})
-            if (!destino.ApagaVizinho(sufixo))
-                return QStringLiteral("Não foi possível apagar %1, que não pertence a nenhum arquivo.")
-                    .arg(TrechoDoCaminho(caminho + QLatin1String(sufixo)));
+            if (const QString f = destino.ApagaVizinho(sufixo); !f.isEmpty())
+                return f;
         return {};
     }
     const QString aoLado = QFileInfo::exists(log) ? log : diario;

@@ -11,10 +11,11 @@ namespace AlteracaoPendente {
 
 // Ends the change pending beside the file at the destination, as found, as the engine's next opening of the file would
 // (the journal undone, the log written into the file), so that nothing beside the file changes what a file put in its
-// place reads as; beside a name with no file, a journal or a log belongs to nothing and goes. The reason it cannot be
-// done, else an empty text: anything beside the file that is no regular file, or a journal whose record names another
-// file (which the engine is refused), named; the file in use while another program holds its lock, with or without
-// anything beside the file; with nothing beside it, nothing else stops the file being replaced.
+// place reads as; beside a name with no file, a journal or a log of this user's belongs to nothing and goes, and
+// another user's, or one name of a file that has more, stays and is named. The reason it cannot be done, else an empty
+// text: anything beside the file that is no regular file, or a journal whose record names another file (which the
+// engine is refused), named; the file in use while another program holds its lock, with or without anything beside the
+// file; with nothing beside it, nothing else stops the file being replaced.
 QString Conclui(const ArquivoDestino::Destino& destino);
 
 } // namespace AlteracaoPendente

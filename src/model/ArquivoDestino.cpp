@@ -256,10 +256,29 @@ QString Destino::Caminho() const
     return juntos(caminhoPasta, nome);
 }
 
-bool Destino::ApagaVizinho(const char* sufixo) const
+QString Destino::ApagaVizinho(const char* sufixo) const
 {
-    // A name longer than the folder takes is none there.
-    return unlinkat(pasta, (nome + sufixo).constData(), 0) == 0 || errno == ENOENT || errno == ENAMETOOLONG;
+    const QByteArray vizinho = nome + sufixo;
+    const QString oQue = MotivosArquivo::AoLado(Caminho() + QLatin1String(sufixo));
+    struct stat st { };
+    if (fstatat(pasta, vizinho.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        // A name longer than the folder takes is none there.
+        if (errno == ENOENT || errno == ENAMETOOLONG)
+            return {};
+    } else if (!S_ISREG(st.st_mode)) {
+        return MotivosArquivo::NaoComum(st.st_mode, oQue);
+    } else if (st.st_nlink > 1) {
+        // Only what this user's engine would have left there goes: one name of a file that has more, or another
+        // user's file, stays.
+        return MotivosArquivo::OutroNome(oQue, st.st_nlink);
+    } else if (st.st_uid != geteuid()) {
+        return MotivosArquivo::OutroDono(oQue, st.st_uid, geteuid());
+    } else if (unlinkat(pasta, vizinho.constData(), 0) == 0 || errno == ENOENT) {
+        return {};
+    }
+    return QStringLiteral("Não foi possível apagar %1, que não pertence a nenhum arquivo. ")
+               .arg(TrechoDoCaminho(Caminho() + QLatin1String(sufixo)))
+        + MotivosArquivo::Motivo(errno);
 }
 
 bool Destino::Mesmo(const QString& outro) const

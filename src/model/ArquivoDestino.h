@@ -36,8 +36,8 @@ public:
     // The file's path with no link on the way: what opens files by their path is given this.
     QString Caminho() const;
     // Removes what lies beside the file under the suffix, in the folder found, never through a link put on the way
-    // since: false when it is there still.
-    bool ApagaVizinho(const char* sufixo) const;
+    // since, when it is a regular file of one name and this user's: why it is there still, naming it, else empty.
+    QString ApagaVizinho(const char* sufixo) const;
 
 private:
     friend class Substituto;

@@ -158,7 +158,7 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
         return {qint16(QFileDevice::PermissionsError), f, caminho};
     const QString destino = alvo.Caminho();
     if (!banco.isOpen())
-        return {91, QStringLiteral("O banco de dados do projeto não está aberto."), destino};
+        return {91, TS_Files::SemBancoProjeto(), destino};
     // Renamed over, the working database would go on receiving the fields in a file no longer there.
     if (alvo.Mesmo(banco.databaseName()))
         return {qint16(QFileDevice::CopyError),

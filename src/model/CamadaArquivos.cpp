@@ -44,7 +44,7 @@ struct Fixo {
 };
 std::map<std::string, Fixo> fixos;
 
-enum class Tipo { NomeiaOutro, NaoComum, SemLeitura, OutroNome, OutroDono, Trocado };
+enum class Tipo { NomeiaOutro, NaoComum, SemLeitura, OutroNome, OutroDono, Trocado, NaoFeito };
 struct Recusa {
     Tipo tipo = Tipo::NaoComum;
     std::string caminho; // of the file refused, whole, as the engine names it
@@ -73,6 +73,25 @@ thread_local Falha ultimaFalha;
 // The system's first refusal while the engine opens a file: the one that says why, before the engine tries again to
 // open it only for reading.
 thread_local Falha primeiraFalha;
+
+// The files the engine may remove, by the whole path it names them with: each one the layer made for it, or opened for
+// it and took as a database's own, with the folder it was found in, kept open, its name there and what it was.
+struct Proprio {
+    int pasta = -1;
+    std::string nome;
+    dev_t dispositivo = 0;
+    ino_t numero = 0;
+};
+std::map<std::string, Proprio> proprios;
+
+// Drops the file at the path from the engine's own; the caller holds the guard.
+void esquece(const std::string& caminho)
+{
+    if (const auto p = proprios.find(caminho); p != proprios.end()) {
+        close(p->second.pasta);
+        proprios.erase(p);
+    }
+}
 
 // The journal the engine opened last on this thread: the one whose record names the file the engine asks about next.
 thread_local std::string diario;
@@ -121,6 +140,10 @@ int fecha(sqlite3_file* f)
     if (a->banco) {
         const std::lock_guard<std::mutex> g(guarda);
         bancos.erase(bancos.find(a->banco));
+        // With its last connection the database's journal, log and index are no longer the engine's to remove.
+        if (bancos.count(a->banco) == 0)
+            for (const char* s : ArquivoDestino::Vizinhos)
+                esquece(a->banco + std::string(s));
     }
     return a->real->pMethods->xClose(a->real);
 }
@@ -170,15 +193,17 @@ std::string primeiraLigacao(const char* nome)
 // to: a name with a link anywhere is refused, the link named.
 int nomeCompleto(sqlite3_vfs*, const char* nome, int tamanho, char* saida)
 {
-    if (aoAbrir)
-        aoAbrir(QFile::decodeName(nome));
     std::string ligacao = primeiraLigacao(nome);
     if (ligacao.empty()) {
+        if (aoAbrir)
+            aoAbrir(QFile::decodeName(nome));
         const int r = sistema->xFullPathname(sistema, nome, tamanho, saida);
         if (r != SQLITE_OK_SYMLINK)
             return r;
-        // One put there since the look.
-        ligacao = nome;
+        // One put there since the look, named where it stands.
+        ligacao = primeiraLigacao(nome);
+        if (ligacao.empty())
+            ligacao = nome;
     }
     if (tamanho > 0)
         saida[0] = 0;
@@ -217,17 +242,11 @@ int abre(sqlite3_vfs*, const char* nome, sqlite3_file* f, int flags, int* saida)
     return r;
 }
 
+// Beside a database the system's own removal goes on to removeArquivo, which takes only a file of the engine's own.
 int apaga(sqlite3_vfs*, const char* nome, int sincroniza)
 {
-    const DeQuem d = deQuem(nome);
-    if (!vizinho(d)) {
+    if (!vizinho(deQuem(nome))) {
         recusa({Tipo::NomeiaOutro, diario});
-        return SQLITE_IOERR_DELETE;
-    }
-    // A folder in the place of a log is no log the engine could remove, and a link there no file of the database's.
-    struct stat st { };
-    if (lstat(nome, &st) == 0 && !S_ISREG(st.st_mode)) {
-        recusa({Tipo::NaoComum, nome, st.st_mode});
         return SQLITE_IOERR_DELETE;
     }
     return sistema->xDelete(sistema, nome, sincroniza);
@@ -301,6 +320,28 @@ std::optional<Recusa> alheio(const char* caminho, const struct stat& st, const D
     return std::nullopt;
 }
 
+// Keeps the file just opened at the path as the engine's own, with the folder that holds it, when that folder, reached
+// again with no link on the way, has it at its name still; else the engine may not remove what lies at the name.
+void registra(const char* caminho, const struct stat& st)
+{
+    const char* barra = std::strrchr(caminho, '/');
+    if (!barra)
+        return;
+    std::string ate;
+    const int pasta = barra == caminho
+        ? ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)
+        : abreSemLigacoes(std::string(caminho, barra).c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0, ate);
+    struct stat la { };
+    const bool mesmo = pasta >= 0 && fstatat(pasta, barra + 1, &la, AT_SYMLINK_NOFOLLOW) == 0 && la.st_dev == st.st_dev
+        && la.st_ino == st.st_ino;
+    const std::lock_guard<std::mutex> g(guarda);
+    esquece(caminho);
+    if (mesmo)
+        proprios[caminho] = {pasta, barra + 1, st.st_dev, st.st_ino};
+    else if (pasta >= 0)
+        close(pasta);
+}
+
 // The engine opens its files (database, journal, log, index) with no link on the way, and only those so; each must be
 // a regular file, opened without waiting on a pipe or a device put there, and a journal, log or index one the layer
 // made or one of the database's own. Why one is refused is kept for the engineer, and why the system refused one.
@@ -311,7 +352,8 @@ int abreArquivo(const char* caminho, int flags, int modo)
     const DeQuem d = deQuem(caminho);
     flags |= O_NONBLOCK | O_NOCTTY;
     std::string ate;
-    bool feito = false;
+    // Made by this opening: one the engine asked for new, or one the layer made new here.
+    bool feito = (flags & (O_CREAT | O_EXCL)) == (O_CREAT | O_EXCL);
     int fd = -1;
     // A journal, log or index is opened as it is, or made new here: one found there is looked at before it is taken.
     if (vizinho(d) && (flags & O_CREAT) && !(flags & O_EXCL)) {
@@ -329,6 +371,8 @@ int abreArquivo(const char* caminho, int flags, int modo)
             = fstat(fd, &st) == 0 ? alheio(caminho, st, d, feito) : Recusa {Tipo::NaoComum, caminho};
         if (!r) {
             fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+            if (feito || vizinho(d))
+                registra(caminho, st);
             return fd;
         }
         close(fd);
@@ -343,6 +387,37 @@ int abreArquivo(const char* caminho, int flags, int modo)
     else if (primeiraFalha.erro == 0)
         primeiraFalha = {caminho, erro};
     errno = erro;
+    return -1;
+}
+
+// The engine removes its files by path: a journal at the end of a change, a log and its index with the last connection,
+// a file of its own made only for a moment. Only one of its own goes, in the folder it was found in, while the name
+// there still holds it; anything else at the name stays, and is named.
+int removeArquivo(const char* caminho)
+{
+    std::optional<Proprio> p;
+    {
+        const std::lock_guard<std::mutex> g(guarda);
+        if (const auto i = proprios.find(caminho); i != proprios.end()) {
+            p = i->second;
+            proprios.erase(i);
+        }
+    }
+    struct stat st { };
+    if (p) {
+        const bool mesmo = fstatat(p->pasta, p->nome.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0
+            && st.st_dev == p->dispositivo && st.st_ino == p->numero;
+        const int r = mesmo ? unlinkat(p->pasta, p->nome.c_str(), 0) : -1;
+        const int erro = errno;
+        close(p->pasta);
+        errno = erro;
+        if (mesmo)
+            return r;
+    }
+    if (lstat(caminho, &st) != 0)
+        return -1;
+    recusa(alheio(caminho, st, deQuem(caminho), false).value_or(Recusa {Tipo::NaoFeito, caminho}));
+    errno = EPERM;
     return -1;
 }
 
@@ -373,7 +448,8 @@ bool Instala()
             return false;
         abreNoSistema = reinterpret_cast<Abertura>(sistema->xGetSystemCall(sistema, "open"));
         if (!abreNoSistema
-            || sistema->xSetSystemCall(sistema, "open", reinterpret_cast<sqlite3_syscall_ptr>(abreArquivo))
+            || sistema->xSetSystemCall(sistema, "open", reinterpret_cast<sqlite3_syscall_ptr>(abreArquivo)) != SQLITE_OK
+            || sistema->xSetSystemCall(sistema, "unlink", reinterpret_cast<sqlite3_syscall_ptr>(removeArquivo))
                 != SQLITE_OK)
             return false;
         camada = *sistema;
@@ -424,6 +500,8 @@ QString Recusas::Motivo(const QString& banco, const QString& copiado) const
         return MotivosArquivo::OutroDono(oQue, r.dono, r.donoDoBanco);
     case Tipo::Trocado:
         return r.motivo;
+    case Tipo::NaoFeito:
+        return MotivosArquivo::NaoApagado(oQue);
     case Tipo::NaoComum:
         break;
     }

@@ -8,7 +8,8 @@ struct sqlite3;
 
 // The engine's way to the files (its operating-system interface), ours: it forwards to the system's own, except that
 // the engine never opens a file as the list of a change's journals, nor learns that a file a journal names exists,
-// never deletes any file but a database's own journal, log and index, never reaches a file through a link anywhere in
+// never deletes any file but a journal, log or index the layer made for it or took as a database's own, in the folder
+// it found it in and while the name still holds it, never reaches a file through a link anywhere in
 // its name, never opens in the place of one of its files anything but a regular file, without waiting on it, and never
 // opens as a database's journal, log or index a file that has another name or another owner than the database, nor at
 // a name it was given to keep another file than the one there. What it refuses becomes the engine's error.
@@ -51,8 +52,8 @@ void Fixa(const QString& caminho, int fd, const QString& motivo);
 void Solta(const QString& caminho);
 
 // Given, runs each time the engine is about to open a database through the layer, with its name as the engine was
-// given it, before the engine makes it a full path: there a test acts as another program would at that moment. Empty,
-// nothing runs.
+// given it, past the layer's look for a link on the way and before the engine makes it a full path: there a test acts
+// as another program would at that moment. Empty, nothing runs.
 void AoAbrir(std::function<void(const QString&)> passo);
 
 } // namespace CamadaArquivos

@@ -110,6 +110,14 @@ QString OutroDono(const QString& oQue, uid_t dono, uid_t donoDoBanco)
               .arg(Usuario(dono), Usuario(donoDoBanco));
 }
 
+QString NaoApagado(const QString& oQue)
+{
+    return oQue
+        + QStringLiteral(
+            " não foi feito nem aberto pelo banco de dados: outro programa o pôs ali, e o Tessarindo não o "
+            "apaga. Se nenhum programa o usa, apague-o e tente de novo.");
+}
+
 QString NaoAberto(const QString& oQue, int erro)
 {
     return oQue + QStringLiteral(" não pôde ser aberto. ") + Motivo(erro);

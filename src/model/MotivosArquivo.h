@@ -30,6 +30,9 @@ QString NomeiaOutroArquivo(const QString& oQue);
 QString OutroNome(const QString& oQue, quint64 nomes);
 // The file named, beside a database, belongs to another user than the database's owner.
 QString OutroDono(const QString& oQue, uid_t dono, uid_t donoDoBanco);
+// The file named, beside a database, is none the engine made or opened there: another program put it, and the engine
+// does not remove it.
+QString NaoApagado(const QString& oQue);
 // The system would not open the file named, for the reason its error number gives.
 QString NaoAberto(const QString& oQue, int erro);
 // The file beside another, the one a message speaks of, named.

@@ -30,6 +30,9 @@ namespace {
 const char* const ConexaoProjeto = "BancoProjeto";
 const char* const ConexaoCriacao = "CriaBancoProjeto";
 
+// The failure that left BancoProjeto closed, said whole; empty when none did.
+QString falhou;
+
 Campo texto(const char* nome, int tamanho, bool zero)
 {
     return {nome, Campo::Texto, tamanho, zero};
@@ -241,6 +244,8 @@ ResultadoArquivo CriaBancoProjeto(const QString& caminho)
     if (r.Numero != 0)
         QFile::remove(caminho);
     r.Descricao = recusas.Explica(caminho, r.Descricao);
+    if (r.Numero != 0)
+        falhou = QStringLiteral(", pois não foi possível criá-lo em %1. ").arg(TrechoDoCaminho(caminho)) + r.Descricao;
     return r;
 }
 
@@ -261,6 +266,7 @@ ResultadoArquivo AbreBancoProjeto(const QString& caminho)
         banco = QSqlDatabase();
         QSqlDatabase::removeDatabase(QLatin1String(ConexaoProjeto));
         r.Descricao = recusas.Explica(caminho, r.Descricao);
+        falhou = QStringLiteral(", pois não foi possível abri-lo em %1. ").arg(TrechoDoCaminho(caminho)) + r.Descricao;
         return r;
     }
     BancoProjeto = banco;
@@ -278,8 +284,15 @@ ResultadoArquivo ErroSql(const QSqlError& e, const QString& arquivo)
     return {n, motor.isEmpty() ? m : m + QStringLiteral(" (") + Trecho(motor) + QStringLiteral(")"), arquivo};
 }
 
+QString SemBancoProjeto()
+{
+    return QStringLiteral("O banco de dados do projeto não está aberto")
+        + (falhou.isEmpty() ? QStringLiteral(".") : falhou);
+}
+
 void FechaBancoProjeto()
 {
+    falhou.clear();
     CamposRecusados.clear();
     RecusaAvisada = false;
     if (!BancoProjeto.isValid())

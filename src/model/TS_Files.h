@@ -38,6 +38,8 @@ ResultadoArquivo CriaBancoProjeto(const QString& caminho);
 ResultadoArquivo AbreBancoProjeto(const QString& caminho);
 // Closes BancoProjeto, if any.
 void FechaBancoProjeto();
+// Why BancoProjeto is not open, as a write to it is told: the creation or opening that failed last, with its reason.
+QString SemBancoProjeto();
 // A driver failure of a write as a result record: its own number, else its kind; the text in the engineer's words,
 // the engine's own text after them.
 ResultadoArquivo ErroSql(const QSqlError& erro, const QString& arquivo);

@@ -1,28 +1,53 @@
 #include "model/CamadaArquivos.h"
 
 #include "comum/Arquivos.h"
+#include "comum/SemPermissao.h"
+#include "model/ArquivoProjeto.h"
 #include "model/ConexaoLimitada.h"
+#include "model/ModuleVAR.h"
 #include "model/MotivosArquivo.h"
+#include "model/TS_Files.h"
+#include "model/TS_OBJ.h"
+#include "platform/DiretorioPrograma.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
 
 namespace {
+
+// The engine's opening of the file through the layer, past the full path, as what the flags say (a database, a
+// journal): its result, the file closed again when it opened.
+int AbreComo(const QByteArray& nome, int flags)
+{
+    sqlite3_vfs* camada = sqlite3_vfs_find(nullptr);
+    const std::unique_ptr<char[]> memoria(new char[size_t(camada->szOsFile)]);
+    sqlite3_file* f = reinterpret_cast<sqlite3_file*>(memoria.get());
+    const int r = camada->xOpen(camada, nome.constData(), f, flags, nullptr);
+    if (f->pMethods)
+        f->pMethods->xClose(f);
+    return r;
+}
 
 // The layer as the engine meets it beside a database open through it, each rule at once, whatever the engine would
 // have asked before: a file a journal's record names is never opened as the list of a change's journals, nor said to
 // exist, not even one named as the engine names such a list; no file is deleted but the database's own journal and
-// log. Each refusal is the engine's error, told as the journal's; what the engine may have stays its own.
+// log, and of those only one the engine opened. Each refusal is the engine's error, named; what the engine may have
+// stays its own.
 TEST(CamadaArquivos, ListaNuncaAbertaEArquivoAlheioNuncaApagado)
 {
     const QTemporaryDir pasta;
@@ -42,36 +67,49 @@ TEST(CamadaArquivos, ListaNuncaAbertaEArquivoAlheioNuncaApagado)
     sqlite3_vfs* camada = sqlite3_vfs_find(nullptr);
     const std::unique_ptr<char[]> arquivo(new char[size_t(camada->szOsFile)]);
     int existe = -1;
+    const QString nomeia
+        = MotivosArquivo::NomeiaOutroArquivo(QStringLiteral("Ao lado do arquivo, ") + QFileInfo(diario).fileName());
+    const QString naoAberto
+        = MotivosArquivo::NaoApagado(QStringLiteral("Ao lado do arquivo, ") + QFileInfo(diario).fileName());
     struct Caso {
         const char* oQue;
         std::function<int()> chamada;
         int codigo;
+        QString motivo;
         int existe = -1; // as told
     };
     const Caso casos[] = {
         {"existe o arquivo nomeado", [&] { return camada->xAccess(camada, notas.constData(), 0, &existe); },
-            SQLITE_IOERR_ACCESS},
+            SQLITE_IOERR_ACCESS, nomeia},
         {"existe o próprio banco", [&] { return camada->xAccess(camada, banco.constData(), 0, &existe); },
-            SQLITE_IOERR_ACCESS},
+            SQLITE_IOERR_ACCESS, nomeia},
         {"existe a lista do banco", [&] { return camada->xAccess(camada, lista.constData(), 0, &existe); },
-            SQLITE_IOERR_ACCESS},
+            SQLITE_IOERR_ACCESS, nomeia},
         {"existe uma lista que sumiu",
-            [&] { return camada->xAccess(camada, (notas + "-sumiu").constData(), 0, &existe); }, SQLITE_OK, 0},
+            [&] { return camada->xAccess(camada, (notas + "-sumiu").constData(), 0, &existe); }, SQLITE_OK, {}, 0},
         {"existe o diário do banco", [&] { return camada->xAccess(camada, diario.constData(), 0, &existe); }, SQLITE_OK,
-            1},
+            {}, 1},
         {"abre como lista",
             [&] {
                 return camada->xOpen(camada, notas.constData(), reinterpret_cast<sqlite3_file*>(arquivo.get()),
                     SQLITE_OPEN_SUPER_JOURNAL | SQLITE_OPEN_READONLY, nullptr);
             },
-            SQLITE_CANTOPEN},
-        {"apaga o arquivo nomeado", [&] { return camada->xDelete(camada, notas.constData(), 0); }, SQLITE_IOERR_DELETE},
-        {"apaga o próprio banco", [&] { return camada->xDelete(camada, banco.constData(), 0); }, SQLITE_IOERR_DELETE},
-        {"apaga a lista do banco", [&] { return camada->xDelete(camada, lista.constData(), 0); }, SQLITE_IOERR_DELETE},
-        {"apaga o diário do banco", [&] { return camada->xDelete(camada, diario.constData(), 0); }, SQLITE_OK},
+            SQLITE_CANTOPEN, nomeia},
+        {"apaga o arquivo nomeado", [&] { return camada->xDelete(camada, notas.constData(), 0); }, SQLITE_IOERR_DELETE,
+            nomeia},
+        {"apaga o próprio banco", [&] { return camada->xDelete(camada, banco.constData(), 0); }, SQLITE_IOERR_DELETE,
+            nomeia},
+        {"apaga a lista do banco", [&] { return camada->xDelete(camada, lista.constData(), 0); }, SQLITE_IOERR_DELETE,
+            nomeia},
+        {"apaga o diário que o motor não abriu", [&] { return camada->xDelete(camada, diario.constData(), 0); },
+            SQLITE_IOERR_DELETE, naoAberto},
+        {"apaga o diário que o motor abriu",
+            [&] {
+                const int r = AbreComo(diario, SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_READWRITE);
+                return r != SQLITE_OK ? r : camada->xDelete(camada, diario.constData(), 0);
+            },
+            SQLITE_OK, {}},
     };
-    const QString recusado
-        = MotivosArquivo::NomeiaOutroArquivo(QStringLiteral("Ao lado do arquivo, ") + QFileInfo(diario).fileName());
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.oQue);
         existe = -1;
@@ -80,8 +118,7 @@ TEST(CamadaArquivos, ListaNuncaAbertaEArquivoAlheioNuncaApagado)
         if (c.codigo == SQLITE_OK) {
             EXPECT_EQ(existe, c.existe);
         }
-        EXPECT_EQ(recusas.Motivo(QFile::decodeName(banco)).toStdString(),
-            c.codigo == SQLITE_OK ? std::string() : recusado.toStdString());
+        EXPECT_EQ(recusas.Motivo(QFile::decodeName(banco)).toStdString(), c.motivo.toStdString());
     }
     EXPECT_EQ(LeBytes(QFile::decodeName(notas)).toStdString(), "Vigas a conferir.\n");
     EXPECT_EQ(LeBytes(QFile::decodeName(lista)).toStdString(), "Vigas a conferir.\n");
@@ -89,21 +126,9 @@ TEST(CamadaArquivos, ListaNuncaAbertaEArquivoAlheioNuncaApagado)
     EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(diario)));
 }
 
-// The engine's opening of the file as a database through the layer, past the full path: its result, the file closed
-// again when it opened.
-int AbreComoBanco(const QByteArray& nome, int flags)
-{
-    sqlite3_vfs* camada = sqlite3_vfs_find(nullptr);
-    const std::unique_ptr<char[]> memoria(new char[size_t(camada->szOsFile)]);
-    sqlite3_file* f = reinterpret_cast<sqlite3_file*>(memoria.get());
-    const int r = camada->xOpen(camada, nome.constData(), f, SQLITE_OPEN_MAIN_DB | flags, nullptr);
-    if (f->pMethods)
-        f->pMethods->xClose(f);
-    return r;
-}
-
-// The engine reaches no database through a link anywhere in its name: not at the name, not at a folder on the way, and
-// not at a folder put there after the engine made the name a full path. The file a link leads to is neither made nor
+// The engine reaches no database through a link anywhere in its name: not at the name, not at a folder on the way, not
+// at one put there between the layer's look and the engine's own step to a full path, and not at a folder put there
+// after the engine made the name a full path. The file a link leads to is neither made nor
 // written, and the link is named.
 TEST(CamadaArquivos, NenhumBancoAlcancadoPorUmaLigacao)
 {
@@ -115,6 +140,8 @@ TEST(CamadaArquivos, NenhumBancoAlcancadoPorUmaLigacao)
     const QString ligacao = pasta.filePath(QStringLiteral("ligacao.dts"));
     ASSERT_TRUE(QFile::link(real + QStringLiteral("/vazio.dts"), ligacao));
     const QString naPasta = QStringLiteral("No caminho do arquivo, ") + atalho;
+    const QString entre = pasta.filePath(QStringLiteral("entre"));
+    ASSERT_TRUE(QDir().mkpath(entre));
     const char* const naoSegue = " é uma ligação, que o banco de dados não segue.";
     struct Caso {
         const char* oQue;
@@ -122,6 +149,7 @@ TEST(CamadaArquivos, NenhumBancoAlcancadoPorUmaLigacao)
         bool peloNomeCompleto; // else opened as the engine opens a name it made full
         QString motivo;
         QString alvo; // where the link leads
+        QString trocada = {}; // a folder on the way made a link between the layer's look and the engine's own step
     };
     const Caso casos[] = {
         {"no nome", ligacao, true, QStringLiteral("O arquivo ligacao.dts") + QString::fromUtf8(naoSegue),
@@ -130,9 +158,20 @@ TEST(CamadaArquivos, NenhumBancoAlcancadoPorUmaLigacao)
             real + QStringLiteral("/obra.dts")},
         {"numa pasta posta depois", atalho + QStringLiteral("/novo.dts"), false, naPasta + QString::fromUtf8(naoSegue),
             real + QStringLiteral("/novo.dts")},
+        {"numa pasta posta entre os passos", entre + QStringLiteral("/meio.dts"), true,
+            QStringLiteral("No caminho do arquivo, ") + entre + QString::fromUtf8(naoSegue),
+            real + QStringLiteral("/meio.dts"), entre},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.oQue);
+        CamadaArquivos::AoAbrir([&c, &real](const QString&) {
+            const QByteArray trocada = QFile::encodeName(c.trocada);
+            if (!c.trocada.isEmpty() && !QFileInfo(c.trocada).isSymLink()) {
+                ASSERT_TRUE(rename(trocada.constData(), (trocada + ".velha").constData()) == 0
+                    && symlink(QFile::encodeName(real).constData(), trocada.constData()) == 0);
+            }
+        });
+        const auto semPasso = qScopeGuard([] { CamadaArquivos::AoAbrir({}); });
         const QByteArray alvo = LeBytes(c.alvo);
         const CamadaArquivos::Recusas recusas;
         const QByteArray nome = QFile::encodeName(c.caminho);
@@ -142,7 +181,7 @@ TEST(CamadaArquivos, NenhumBancoAlcancadoPorUmaLigacao)
             const std::unique_ptr<sqlite3, int (*)(sqlite3*)> fecha(b, sqlite3_close);
             EXPECT_NE(r == SQLITE_OK ? sqlite3_exec(b, "CREATE TABLE a (v)", nullptr, nullptr, nullptr) : r, SQLITE_OK);
         } else
-            EXPECT_NE(AbreComoBanco(nome, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), SQLITE_OK);
+            EXPECT_NE(AbreComo(nome, SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), SQLITE_OK);
         EXPECT_EQ(recusas.Motivo(c.caminho).toStdString(), c.motivo.toStdString());
         EXPECT_TRUE(LeBytes(c.alvo) == alvo);
     }
@@ -162,7 +201,7 @@ TEST(CamadaArquivos, SoUmBancoAbertoTemDiario)
     ASSERT_TRUE(QDir().mkpath(QFile::decodeName(nome("pasta.dts"))));
     ASSERT_EQ(mkfifo(nome("pipe.dts").constData(), 0644), 0);
     for (const char* falha : {"pasta.dts", "pipe.dts", "sumido.dts"})
-        ASSERT_NE(AbreComoBanco(nome(falha), SQLITE_OPEN_READONLY), SQLITE_OK) << falha;
+        ASSERT_NE(AbreComo(nome(falha), SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READONLY), SQLITE_OK) << falha;
     ASSERT_EQ(sqlite3_close(conexoes[1]), SQLITE_OK);
     sqlite3_vfs* camada = sqlite3_vfs_find(nullptr);
     struct Caso {
@@ -174,6 +213,11 @@ TEST(CamadaArquivos, SoUmBancoAbertoTemDiario)
         SCOPED_TRACE(c.banco);
         const QByteArray diario = nome(c.banco) + "-journal";
         GravaBytes(QFile::decodeName(diario), "diário");
+        // Opened by the engine as a journal, as it would be before it is removed.
+        const int aberto = AbreComo(diario, SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_READWRITE);
+        if (c.proprio) {
+            ASSERT_EQ(aberto, SQLITE_OK);
+        }
         int existe = -1;
         EXPECT_EQ(camada->xAccess(camada, diario.constData(), 0, &existe), c.proprio ? SQLITE_OK : SQLITE_IOERR_ACCESS);
         EXPECT_EQ(existe, 1);
@@ -211,6 +255,220 @@ TEST(CamadaArquivos, VizinhoDeNomeLongoGuardaOsDoisFins)
     const QString motivo = MotivosArquivo::AoLado(QStringLiteral("/obras/") + projeto + QStringLiteral("-journal"));
     EXPECT_TRUE(motivo.startsWith(QStringLiteral("Ao lado do arquivo, ") + QString(50, u'a'))) << motivo.toStdString();
     EXPECT_TRUE(motivo.endsWith(QString(50, u'b') + QStringLiteral(".dts-journal"))) << motivo.toStdString();
+}
+
+// A file as another user (nobody) makes it, with its bytes: whether it was made.
+bool GravaComoOutroUsuario(const QString& caminho, const QByteArray& bytes)
+{
+    return ComoUsuarioComum([&] {
+        const int fd = open(QFile::encodeName(caminho).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+        const bool escrito = fd >= 0 && write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+        return fd >= 0 && close(fd) == 0 && escrito;
+    });
+}
+
+// The engine removes its journal at the end of a change only as it made it, from the folder it made it in: another
+// user's file put at the journal's name meanwhile stays, named, and the change is not told as ended; with the folder
+// moved away and another put at its path, the journal goes from the folder moved, and what lies at the path stays.
+TEST(CamadaArquivos, DiarioRemovidoSoComoFoiFeitoENaPastaEmQueFoiFeito)
+{
+    const QTemporaryDir pasta;
+    ASSERT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0777), 0);
+    const QString obras = pasta.filePath(QStringLiteral("obras")), velha = pasta.filePath(QStringLiteral("velha"));
+    const QString obra = obras + QStringLiteral("/obra.dts"), diario = obra + QStringLiteral("-journal");
+    const QByteArray alheio = "Diário do outro usuário";
+    struct Caso {
+        const char* oQue;
+        bool pastaMovida; // else the journal's name taken
+    };
+    const Caso casos[] = {{"o nome do diário tomado", false}, {"a pasta movida e outra no lugar", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.oQue);
+        ASSERT_TRUE(QDir(obras).removeRecursively() && QDir(velha).removeRecursively() && QDir().mkpath(obras));
+        ASSERT_EQ(chmod(QFile::encodeName(obras).constData(), 0777), 0);
+        sqlite3* b = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(obra).constData(), &b), SQLITE_OK);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> fecha(b, sqlite3_close);
+        ASSERT_EQ(sqlite3_exec(b, "CREATE TABLE a (v); BEGIN; INSERT INTO a VALUES (1)", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        ASSERT_TRUE(QFileInfo::exists(diario));
+        if (c.pastaMovida) {
+            ASSERT_EQ(rename(QFile::encodeName(obras).constData(), QFile::encodeName(velha).constData()), 0);
+            ASSERT_TRUE(QDir().mkpath(obras));
+            ASSERT_EQ(chmod(QFile::encodeName(obras).constData(), 0777), 0);
+            ASSERT_TRUE(GravaComoOutroUsuario(diario, alheio));
+        } else {
+            ASSERT_TRUE(GravaComoOutroUsuario(obras + QStringLiteral("/outro"), alheio));
+            ASSERT_EQ(rename(QFile::encodeName(obras + QStringLiteral("/outro")).constData(),
+                          QFile::encodeName(diario).constData()),
+                0);
+        }
+        const CamadaArquivos::Recusas recusas;
+        EXPECT_EQ(sqlite3_exec(b, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK, c.pastaMovida);
+        EXPECT_EQ(recusas.Motivo(obra).toStdString(),
+            c.pastaMovida ? std::string()
+                          : MotivosArquivo::OutroDono(MotivosArquivo::AoLado(diario), 65534, geteuid()).toStdString());
+        EXPECT_EQ(LeBytes(diario).toStdString(), alheio.toStdString());
+        if (c.pastaMovida) {
+            EXPECT_FALSE(QFileInfo::exists(velha + QStringLiteral("/obra.dts-journal")));
+        }
+    }
+}
+
+// The engine's own journal, left by a program that stopped in the middle of a change with part of it in the file, is
+// still undone and removed: the file reads as before the change, with nothing beside it.
+TEST(CamadaArquivos, DiarioDeUmProgramaQueParouEDesfeito)
+{
+    const QTemporaryDir pasta;
+    const QByteArray obra = QFile::encodeName(pasta.filePath(QStringLiteral("obra.dts")));
+    const auto executa = [&obra](const char* sql) {
+        sqlite3* b = nullptr;
+        const bool ok = sqlite3_open(obra.constData(), &b) == SQLITE_OK
+            && sqlite3_exec(b, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+        return std::pair {ok, b};
+    };
+    auto [criado, b] = executa("CREATE TABLE a (v); INSERT INTO a VALUES (1)");
+    sqlite3_close(b);
+    ASSERT_TRUE(criado);
+    const pid_t filho = fork();
+    if (filho == 0)
+        _exit(executa("PRAGMA cache_size = 1; BEGIN; WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n "
+                      "WHERE i < 20000) INSERT INTO a SELECT i FROM n")
+                    .first
+                ? 0
+                : 1);
+    int estado = -1;
+    ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    ASSERT_TRUE(QFileInfo::exists(QFile::decodeName(obra + "-journal")));
+    sqlite3* lido = nullptr;
+    ASSERT_EQ(sqlite3_open(obra.constData(), &lido), SQLITE_OK);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> fecha(lido, sqlite3_close);
+    sqlite3_stmt* q = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(lido, "SELECT count(*), sum(v) FROM a", -1, &q, nullptr), SQLITE_OK);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> termina(q, sqlite3_finalize);
+    ASSERT_EQ(sqlite3_step(q), SQLITE_ROW) << sqlite3_errmsg(lido);
+    EXPECT_EQ(sqlite3_column_int(q, 0), 1);
+    EXPECT_EQ(sqlite3_column_int(q, 1), 1);
+    EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(obra + "-journal")));
+}
+
+// The engineer's project at work, in the working database, and a folder every user may write, where it is saved.
+class SalvaAoLadoDeOutroUsuario : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ModeloEscada.CodigoConcepcao = QStringLiteral("020");
+        ASSERT_EQ(TS_Files::CriaBancoProjeto(trabalho).Numero, 0);
+        ASSERT_EQ(TS_Files::AbreBancoProjeto(trabalho).Numero, 0);
+        ASSERT_EQ(TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"), QStringLiteral("tsESTLVT"), 1.5,
+                      QStringLiteral("0"), QStringLiteral("0"))
+                      .Numero,
+            0);
+        ASSERT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0777), 0);
+    }
+    void TearDown() override
+    {
+        CamadaArquivos::AoAbrir({});
+        TS_Files::FechaBancoProjeto();
+    }
+    ResultadoArquivo salva(const QString& caminho)
+    {
+        return ArquivoProjeto::SalvaProjeto(TS_Files::BancoProjeto, QStringLiteral("020"), true, {}, caminho);
+    }
+
+    const QString trabalho = QDir(DiretorioPrograma()).filePath(QStringLiteral("new.dts"));
+    const QTemporaryDir pasta;
+};
+
+// Another user's journal or log, or a second name of the engineer's private notes, beside the name a Save writes: put
+// beside the copy the moment the engine first opens it, found beside the project a Save replaces, or beside a new name.
+// Nothing there is removed or written, the Save says it did not save and names the file, and the project stays.
+TEST_F(SalvaAoLadoDeOutroUsuario, NadaDeOutroUsuarioApagado)
+{
+    const QString privada = pasta.filePath(QStringLiteral("privada"));
+    ASSERT_TRUE(QDir().mkpath(privada));
+    ASSERT_EQ(chmod(QFile::encodeName(privada).constData(), 0700), 0);
+    enum Estrada { AoLadoDaCopia, SobreOProjeto, NomeNovo };
+    struct Caso {
+        const char* oQue;
+        Estrada estrada;
+        const char* sufixo;
+        bool segundoNome; // of the engineer's notes, else another user's file
+    };
+    const Caso casos[] = {
+        {"diário ao lado da cópia", AoLadoDaCopia, "-journal", false},
+        {"log ao lado da cópia", AoLadoDaCopia, "-wal", false},
+        {"segundo nome ao lado da cópia", AoLadoDaCopia, "-journal", true},
+        {"diário sobre o projeto", SobreOProjeto, "-journal", false},
+        {"log sobre o projeto", SobreOProjeto, "-wal", false},
+        {"segundo nome sobre o projeto", SobreOProjeto, "-wal", true},
+        {"diário num nome novo", NomeNovo, "-journal", false},
+        {"log num nome novo", NomeNovo, "-wal", false},
+        {"segundo nome num nome novo", NomeNovo, "-journal", true},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.oQue);
+        const QString caso = QStringLiteral("caso%1").arg(++n);
+        const QString obras = pasta.filePath(caso), obra = obras + QStringLiteral("/obra.dts");
+        const QString notas = privada + u'/' + caso + QStringLiteral(".txt");
+        GravaBytes(notas, "Vigas a conferir.\n");
+        ASSERT_TRUE(QDir().mkpath(obras));
+        ASSERT_EQ(chmod(QFile::encodeName(obras).constData(), 0777), 0);
+        if (c.estrada == SobreOProjeto) {
+            ASSERT_EQ(salva(obra).Numero, 0);
+        }
+        const QByteArray projeto = LeBytes(obra);
+        QString vizinho;
+        const auto poe = [&](const QString& banco) {
+            vizinho = banco + QLatin1String(c.sufixo);
+            if (c.segundoNome) {
+                ASSERT_EQ(link(QFile::encodeName(notas).constData(), QFile::encodeName(vizinho).constData()), 0);
+            } else {
+                ASSERT_TRUE(GravaComoOutroUsuario(vizinho, "resto"));
+            }
+        };
+        if (c.estrada == AoLadoDaCopia)
+            CamadaArquivos::AoAbrir([&](const QString& aberto) {
+                if (vizinho.isEmpty() && aberto.startsWith(obra + u'.'))
+                    poe(aberto);
+            });
+        else
+            poe(obra);
+        const ResultadoArquivo r = salva(obra);
+        CamadaArquivos::AoAbrir({});
+        EXPECT_NE(r.Numero, 0);
+        const QString oQue = MotivosArquivo::AoLado(vizinho);
+        EXPECT_EQ(r.Descricao.toStdString(),
+            (c.segundoNome ? MotivosArquivo::OutroNome(oQue, 2) : MotivosArquivo::OutroDono(oQue, 65534, geteuid()))
+                .toStdString());
+        EXPECT_EQ(LeBytes(vizinho).toStdString(), c.segundoNome ? "Vigas a conferir.\n" : "resto");
+        EXPECT_TRUE(LeBytes(obra) == projeto);
+    }
+}
+
+// Another user's empty journal beside the working database as New makes it: it stays, the working database is not
+// made, and the Save after it names why.
+TEST_F(SalvaAoLadoDeOutroUsuario, BancoDeTrabalhoNaoApagaDiarioDeOutroUsuario)
+{
+    const QString diario = trabalho + QStringLiteral("-journal");
+    const QString obra = pasta.filePath(QStringLiteral("obra.dts"));
+    ASSERT_EQ(chmod(QFile::encodeName(DiretorioPrograma()).constData(), 0777), 0);
+    TS_Files::FechaBancoProjeto();
+    ASSERT_TRUE(GravaComoOutroUsuario(diario, QByteArray()));
+    const ResultadoArquivo r = TS_Files::CriaBancoProjeto(trabalho);
+    const QString motivo = MotivosArquivo::OutroDono(MotivosArquivo::AoLado(diario), 65534, geteuid());
+    EXPECT_NE(r.Numero, 0);
+    EXPECT_EQ(r.Descricao.toStdString(), motivo.toStdString());
+    EXPECT_EQ(LeBytes(diario).toStdString(), "");
+    const ResultadoArquivo salvo = salva(obra);
+    EXPECT_NE(salvo.Numero, 0);
+    EXPECT_EQ(salvo.Descricao.toStdString(),
+        (QStringLiteral("O banco de dados do projeto não está aberto, pois não foi possível criá-lo em ") + trabalho
+            + QStringLiteral(". ") + motivo)
+            .toStdString());
+    EXPECT_FALSE(QFileInfo::exists(obra));
 }
 
 } // namespace
