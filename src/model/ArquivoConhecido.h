@@ -52,8 +52,8 @@ Conhecido Escolhido(const QString& caminho);
 // engineer, told whose it is and why it is asked, says Sim.
 bool PodeSubstituir(const ArquivoDestino::Destino& alvo, const Conhecido& conhecido);
 
-// What is known at the path once the copy seen there before it was put in place is there: the file as it is now, the
-// move having changed only its status; none when another file is there.
+// What is known at the path once the copy was put in place there: the file now at the path when it is the copy as seen
+// before the move, which changes only its status time; no file when another one is there.
 Conhecido Salvo(const QString& caminho, const std::optional<Identidade>& copia);
 
 // Given, runs just after the file at a chosen name was seen: there a test acts as another program would between the
