@@ -27,6 +27,8 @@ public:
     // a missing folder, what is no regular file. Empty when it leads to a regular file or to a name with none.
     const QString& Recusa() const { return recusa; }
     bool Existe() const { return existe; }
+    // The file found, as the system described it at the look; null when there is none.
+    const struct stat* Estado() const { return existe ? &estado : nullptr; }
     // The file found exists and is the one the other path leads to.
     bool Mesmo(const QString& outro) const;
     // The file exists and is kept read-only: no write permission for anyone, or none for this user.

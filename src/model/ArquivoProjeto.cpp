@@ -48,13 +48,14 @@ QString confere(const QString& copia, Projeto& p, ConexaoLimitada::Orcamento* or
 
 Leitura le(const QString& caminho)
 {
-    Leitura l {{0, QString(), caminho}, {}};
+    Leitura l {{0, QString(), caminho}, {}, {}};
     const ArquivoDestino::Destino destino(caminho);
     if (!destino.Recusa().isEmpty() || !destino.Existe()) {
         l.resultado = {qint16(QFileDevice::OpenError),
             destino.Recusa().isEmpty() ? QStringLiteral("O arquivo não existe.") : destino.Recusa(), caminho};
         return l;
     }
+    l.identidade = ArquivoConhecido::De(*destino.Estado());
     // The engine is given the file's path with no link on it; what it keeps beside the file lies beside that one.
     const QString alvo = destino.Caminho();
     ConexaoLimitada::Orcamento orcamento;
@@ -146,7 +147,7 @@ Leitura LeProjeto(const QString& caminho)
 }
 
 ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, bool defineGeometria,
-    const std::vector<Arranjo>& arranjos, const QString& caminho)
+    const std::vector<Arranjo>& arranjos, const QString& caminho, ArquivoConhecido::Conhecido& conhecido)
 {
     const ArquivoDestino::Destino alvo(caminho);
     // Renamed over a pipe or a device, the file would take the place of the node.
@@ -163,6 +164,11 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
     if (alvo.Mesmo(banco.databaseName()))
         return {qint16(QFileDevice::CopyError),
             QStringLiteral("O banco de dados de trabalho do programa não pode guardar um projeto."), destino};
+    if (!ArquivoConhecido::PodeSubstituir(alvo, conhecido))
+        return {ArquivoConhecido::Recusado,
+            QStringLiteral("O arquivo que está nesse lugar não foi substituído, como você respondeu: o projeto não foi "
+                           "salvo."),
+            destino};
     const ArquivoDestino::Substituto copia(alvo);
     if (!copia.Erro().isEmpty())
         return {qint16(QFileDevice::OpenError), copia.Erro(), destino};
@@ -186,8 +192,10 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
     // Nothing another program left beside the file may change what the new file reads as.
     if (const QString f = AlteracaoPendente::Conclui(alvo); !f.isEmpty())
         return {qint16(QFileDevice::CopyError), f, destino};
+    const std::optional<ArquivoConhecido::Identidade> feita = ArquivoConhecido::NoCaminho(copia.Caminho());
     if (const QString f = copia.ColocaNoLugar(); !f.isEmpty())
         return {qint16(QFileDevice::RenameError), f, destino};
+    conhecido = ArquivoConhecido::Salvo(destino, feita);
     return {0, QString(), destino};
 }
 

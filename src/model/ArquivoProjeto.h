@@ -1,4 +1,5 @@
 #pragma once
+#include "model/ArquivoConhecido.h"
 #include "model/RegistrosProjeto.h"
 #include "model/ResultadoArquivo.h"
 
@@ -15,6 +16,8 @@ namespace ArquivoProjeto {
 struct Leitura {
     ResultadoArquivo resultado; // Descricao says what is wrong with the file
     Projeto projeto;
+    // The file read, as it was found.
+    std::optional<ArquivoConhecido::Identidade> identidade;
 };
 
 // Reads and checks the file without changing it: every value within what the program can write, as its box
@@ -27,9 +30,11 @@ Leitura LeProjeto(const QString& caminho);
 // reads it and renamed over it, so a failure leaves the previous file whole. Only a regular file or a new name is
 // written; the file replaced keeps its permissions, and its owner and group wherever the system allows it, and a new
 // one takes the permissions the engineer's mask gives; a change another program left beside the file is ended first,
-// and the file is left to a program still changing it.
+// and the file is left to a program still changing it. A file at the name other than the one known, or that one changed
+// since, is replaced only when the engineer says so when asked (else the result is Recusado); once saved, the file
+// known is the one saved.
 ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, bool defineGeometria,
-    const std::vector<Arranjo>& arranjos, const QString& destino);
+    const std::vector<Arranjo>& arranjos, const QString& destino, ArquivoConhecido::Conhecido& conhecido);
 
 // A gauge as the file keeps it, whatever the decimal style it was shown in: "6,3" and "6.3" are both "6.3".
 QString BitolaNoArquivo(const QString& mostrada);

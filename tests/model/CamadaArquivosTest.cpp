@@ -2,6 +2,7 @@
 
 #include "comum/Arquivos.h"
 #include "comum/SemPermissao.h"
+#include "model/ArquivoConhecido.h"
 #include "model/ArquivoProjeto.h"
 #include "model/ConexaoLimitada.h"
 #include "model/ModuleVAR.h"
@@ -374,7 +375,10 @@ protected:
     }
     ResultadoArquivo salva(const QString& caminho)
     {
-        return ArquivoProjeto::SalvaProjeto(TS_Files::BancoProjeto, QStringLiteral("020"), true, {}, caminho);
+        // As a Save As whose dialog agreed to replace what is at the name.
+        ArquivoConhecido::Conhecido escolhido = ArquivoConhecido::Escolhido(caminho);
+        return ArquivoProjeto::SalvaProjeto(
+            TS_Files::BancoProjeto, QStringLiteral("020"), true, {}, caminho, escolhido);
     }
 
     const QString trabalho = QDir(DiretorioPrograma()).filePath(QStringLiteral("new.dts"));

@@ -797,7 +797,11 @@ TEST_F(ArquivosDanificados, LigacaoNoNomeSoDoEngenheiroOuDoDonoDaPasta)
         const QString antesPublica = Conteudo(publica), antesPrivada = Conteudo(privada);
         if (c.alvo == Projeto) {
             Roteiro().caixas.clear();
+            // Another file than the one saved there: Save asks first.
+            Roteiro().respostas = {Mensagens::Sim};
             EXPECT_TRUE(Projetos::SalvaEm(obra)) << Criticas().join(u'\n').toStdString();
+            EXPECT_EQ(Roteiro().caixas.size(), c.salvoAntes ? 1u : 0u);
+            Roteiro().respostas.clear();
             EXPECT_EQ(Guardado(alvo).toStdString(), salvo.toStdString());
             Abre(obra);
             EXPECT_EQ(Criticas(), QStringList());
@@ -1040,6 +1044,8 @@ TEST_F(ArquivosDanificados, CopiaMexidaPorOutroProgramaNaoSubstituiOArquivo)
                             == 0);
             });
             Roteiro().caixas.clear();
+            // The other program changed the file and undid the change: Save asks first.
+            Roteiro().respostas = {Mensagens::Sim};
             EXPECT_FALSE(Projetos::SalvaEm(obra));
         }
         const QString nome = QFileInfo(copia).fileName();

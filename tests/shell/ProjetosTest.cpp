@@ -1080,8 +1080,9 @@ TEST_F(ArquivosDeProjeto, BitolaVoltaAMesmaEmQualquerEstiloDecimal)
             ASSERT_NE(aco, propria);
             if (c.comoALista) {
                 const ArquivoProjeto::Armadura lista {QStringLiteral("13"), fi->currentText(), QStringLiteral("10")};
+                ArquivoConhecido::Conhecido nenhum;
                 ASSERT_EQ(ArquivoProjeto::SalvaProjeto(
-                              TS_Files::BancoProjeto, QStringLiteral("020"), true, {{1, 1, lista, lista}}, nome)
+                              TS_Files::BancoProjeto, QStringLiteral("020"), true, {{1, 1, lista, lista}}, nome, nenhum)
                               .Descricao,
                     QString());
             } else {
@@ -1393,10 +1394,17 @@ TEST_F(ArquivosDeProjeto, SalvarSegueOLinkERespeitaSomenteLeitura)
         EXPECT_EQ(QFile::permissions(obra) & 0x7077, somenteLeitura & 0x7077);
         EXPECT_TRUE(QFileInfo(link).isSymLink());
     }
-    // Writable again, with its own permissions, it saves and keeps them.
+    // Writable again, with its own permissions, it saves and keeps them, once the engineer agrees to replace the file
+    // changed since it was saved.
     const auto proprias = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
     ASSERT_TRUE(QFile::setPermissions(obra, proprias));
+    Roteiro().caixas.clear();
+    Roteiro().respostas = {Mensagens::Sim};
     m->SAVEPRJ->trigger();
+    ASSERT_EQ(Roteiro().caixas.size(), 1u);
+    EXPECT_TRUE(
+        Roteiro().caixas[0].texto.contains(QStringLiteral(" foi alterado depois que o Tessarindo o abriu ou salvou")))
+        << Roteiro().caixas[0].texto.toStdString();
     EXPECT_EQ(ApoioGuardado(obra), QStringLiteral("V1B"));
     EXPECT_EQ(QFile::permissions(obra) & 0x7077, proprias & 0x7077);
 }
@@ -1417,7 +1425,8 @@ private:
 };
 
 // A new project file takes the permissions the engineer's file-creation mask leaves, as any file made by the
-// engineer does; a file Save replaces keeps the ones it had, whatever the mask, and its owner and group.
+// engineer does; a file Save replaces keeps the ones it had, whatever the mask, and its owner and group (changed since
+// the file was saved, they make Save ask first).
 TEST_F(ArquivosDeProjeto, SalvarDaAoNovoAsPermissoesDaMascaraEAoAnteriorAsSuas)
 {
     ComLocale l(LocaleVirgula());
@@ -1450,7 +1459,11 @@ TEST_F(ArquivosDeProjeto, SalvarDaAoNovoAsPermissoesDaMascaraEAoAnteriorAsSuas)
         }
         {
             const ComMascara m(c.mascara);
+            Roteiro().caixas.clear();
+            Roteiro().respostas = {Mensagens::Sim};
             ASSERT_TRUE(Projetos::SalvaEm(nome)) << Criticas().join(u'\n').toStdString();
+            EXPECT_EQ(Roteiro().caixas.size(), c.anterior != 0 ? 1u : 0u);
+            Roteiro().respostas.clear();
         }
         struct stat st { };
         ASSERT_EQ(stat(caminho.constData(), &st), 0);

@@ -1,5 +1,6 @@
 #include "shell/ui/Projetos.h"
 
+#include "model/ArquivoConhecido.h"
 #include "model/ArquivoProjeto.h"
 #include "model/CamposLegenda.h"
 #include "model/ModuleVAR.h"
@@ -32,6 +33,8 @@ namespace Projetos {
 namespace {
 
 QString arquivo;
+// The file at that name as this program last opened or saved it.
+ArquivoConhecido::Conhecido conhecido;
 // What the project held when it was last saved or opened: its data and the bars of the last calculation as its file
 // keeps them, and the bars that calculation held, kept or not; empty while it has no file.
 struct {
@@ -107,9 +110,10 @@ void mostraRecentes(const QStringList& recentes)
     m->L3->setVisible(!recentes.isEmpty());
 }
 
-void lembra(const QString& caminho)
+void lembra(const QString& caminho, const ArquivoConhecido::Conhecido& lido)
 {
     arquivo = QFileInfo(caminho).absoluteFilePath();
+    conhecido = lido;
     guardado = {dados(), barras(UltimoCalculo::Arranjos()), barras(UltimoCalculo::Registradas())};
     mostraArquivo();
     mostraRecentes(recentes(ProjetosRecentes::Acrescenta(arquivo)));
@@ -260,6 +264,33 @@ void avisaPerdidas(const QMap<QString, QString>& numeros)
                        "servirem."));
 }
 
+// Writes the project to the file at the path, where the engineer's word covers the file known there.
+bool salva(const QString& caminho, ArquivoConhecido::Conhecido conhecidoAli)
+{
+    if (faltamValores())
+        return false;
+    const QString& codigo = ModeloEscada.CodigoConcepcao;
+    // Of each position the bars last accepted whole; none while the results are no longer the project's.
+    const std::vector<ArquivoProjeto::Arranjo> arranjos = UltimoCalculo::Arranjos();
+    const ResultadoArquivo r = ArquivoProjeto::SalvaProjeto(
+        TS_Files::BancoProjeto, codigo, TS_OBJ::DefineGeometria, arranjos, caminho, conhecidoAli);
+    if (r.Numero != 0) {
+        // Declined over its own name, the project is in no file now.
+        if (r.Numero == ArquivoConhecido::Recusado && QFileInfo(caminho).absoluteFilePath() == arquivo)
+            guardado = {};
+        atencao(
+            QStringLiteral("Não foi possível salvar o projeto em ") + TrechoDoCaminho(caminho) + QStringLiteral("."),
+            r);
+        return false;
+    }
+    lembra(caminho, conhecidoAli);
+    const QMap<QString, QString> numeros = TS_OBJ::NomesGravados(codigo);
+    if (ResultadosDoCalculo::Resultados().janela)
+        avisaRecusadas(numeros, arranjos);
+    avisaPerdidas(numeros);
+    return true;
+}
+
 } // namespace
 
 QString Arquivo()
@@ -270,6 +301,7 @@ QString Arquivo()
 void Novo()
 {
     arquivo.clear();
+    conhecido = {};
     guardado = {};
     UltimoCalculo::Esquece();
     mostraArquivo();
@@ -315,7 +347,7 @@ bool AbreProjeto(const QString& caminho)
     // back in the place of the whole.
     if (trabalho || reproduzido == Reproduzido::Parte)
         return true;
-    lembra(caminho);
+    lembra(caminho, {l.identidade, ArquivoConhecido::Origem::Programa});
     // The thicker slab the engineer took at the calculation's question is this file's project, changed: a Save
     // writes it there, and closing it asks first.
     if (reproduzido == Reproduzido::NovaEspessura)
@@ -325,7 +357,7 @@ bool AbreProjeto(const QString& caminho)
 
 bool Salvar()
 {
-    return arquivo.isEmpty() ? SalvarComo() : SalvaEm(arquivo);
+    return arquivo.isEmpty() ? SalvarComo() : salva(arquivo, conhecido);
 }
 
 bool SalvarComo()
@@ -335,40 +367,25 @@ bool SalvarComo()
     QString caminho = DialogoArquivo::Atual().Salva(QStringLiteral("Salvar Projeto Como"), inicial(), Filtro);
     if (caminho.isEmpty())
         return false;
-    if (QFileInfo(caminho).suffix().compare(QLatin1String("dts"), Qt::CaseInsensitive) != 0) {
+    const bool acrescentada = QFileInfo(caminho).suffix().compare(QLatin1String("dts"), Qt::CaseInsensitive) != 0;
+    if (acrescentada)
         caminho += QStringLiteral(".dts");
-        // The dialog asked only about the name as typed: the file the extension leads to is asked about here.
-        if (QFileInfo::exists(caminho)
-            && Mensagens::Atual().SimNao(QStringLiteral("Salvar Projeto Como"),
-                   QStringLiteral("O arquivo ") + TrechoDoCaminho(caminho)
-                       + QStringLiteral(" já existe. Deseja substituí-lo?"))
-                != Mensagens::Sim)
-            return false;
-    }
-    return SalvaEm(caminho);
+    // The file the dialog asked about, or the one the extension leads to, which the dialog did not ask about and is
+    // asked about here, is the one the engineer agrees to replace.
+    const ArquivoConhecido::Conhecido escolhido = ArquivoConhecido::Escolhido(caminho);
+    if (acrescentada && escolhido.arquivo
+        && Mensagens::Atual().SimNao(QStringLiteral("Salvar Projeto Como"),
+               QStringLiteral("O arquivo ") + TrechoDoCaminho(caminho)
+                   + QStringLiteral(" já existe. Deseja substituí-lo?"))
+            != Mensagens::Sim)
+        return false;
+    return salva(caminho, escolhido);
 }
 
 bool SalvaEm(const QString& caminho)
 {
-    if (faltamValores())
-        return false;
-    const QString& codigo = ModeloEscada.CodigoConcepcao;
-    // Of each position the bars last accepted whole; none while the results are no longer the project's.
-    const std::vector<ArquivoProjeto::Arranjo> arranjos = UltimoCalculo::Arranjos();
-    const ResultadoArquivo r
-        = ArquivoProjeto::SalvaProjeto(TS_Files::BancoProjeto, codigo, TS_OBJ::DefineGeometria, arranjos, caminho);
-    if (r.Numero != 0) {
-        atencao(
-            QStringLiteral("Não foi possível salvar o projeto em ") + TrechoDoCaminho(caminho) + QStringLiteral("."),
-            r);
-        return false;
-    }
-    lembra(caminho);
-    const QMap<QString, QString> numeros = TS_OBJ::NomesGravados(codigo);
-    if (ResultadosDoCalculo::Resultados().janela)
-        avisaRecusadas(numeros, arranjos);
-    avisaPerdidas(numeros);
-    return true;
+    return salva(
+        caminho, QFileInfo(caminho).absoluteFilePath() == arquivo ? conhecido : ArquivoConhecido::Escolhido(caminho));
 }
 
 void MostraRecentes()

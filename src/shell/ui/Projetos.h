@@ -19,10 +19,12 @@ void Abrir();
 // Reads and checks the file, then brings it into the step windows; a bad file is refused with a message
 // and the open project stays as it was.
 bool AbreProjeto(const QString& caminho);
-// Writes the project to its file, asking for one the first time.
+// Writes the project to its file, asking for one the first time. A file at the name that is not the one this program
+// last opened or saved there, or one changed since, is replaced only when the engineer says so; in Save As, the file
+// the dialog asked about counts as agreed to, not one put there since.
 bool Salvar();
 bool SalvarComo();
-// Writes the project to the file given.
+// Writes the project to the file given: its own file as Save does, another name as Save As does once it is chosen.
 bool SalvaEm(const QString& caminho);
 
 // The recent projects in LASTPRJ 1 to 4, with the separator L3 when there is any.
