@@ -18,6 +18,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace ArquivoProjeto {
 namespace {
 
@@ -145,15 +147,18 @@ Leitura LeProjeto(const QString& caminho)
     return l;
 }
 
-ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, bool defineGeometria,
-    const std::vector<Arranjo>& arranjos, const QString& caminho)
+namespace {
+
+// Everything Save does before it puts its copy, made here, in the place of the file at the destination.
+ResultadoArquivo prepara(const QSqlDatabase& banco, const QString& codigo, bool defineGeometria,
+    const std::vector<Arranjo>& arranjos, const ArquivoDestino::Destino& alvo,
+    std::optional<ArquivoDestino::Substituto>& substituto, const QString& caminho)
 {
-    const ArquivoDestino::Destino alvo(caminho);
     // Renamed over a pipe or a device, the file would take the place of the node.
     if (!alvo.Recusa().isEmpty())
         return {qint16(QFileDevice::OpenError), alvo.Recusa(), caminho};
     if (alvo.SomenteLeitura())
-        return {qint16(QFileDevice::PermissionsError), QStringLiteral("O arquivo é somente leitura."), caminho};
+        return {qint16(QFileDevice::PermissionsError), MotivosArquivo::SomenteLeitura(), caminho};
     if (const QString f = alvo.SemGravacao(); !f.isEmpty())
         return {qint16(QFileDevice::PermissionsError), f, caminho};
     const QString destino = alvo.Caminho();
@@ -163,7 +168,7 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
     if (alvo.Mesmo(banco.databaseName()))
         return {qint16(QFileDevice::CopyError),
             QStringLiteral("O banco de dados de trabalho do programa não pode guardar um projeto."), destino};
-    const ArquivoDestino::Substituto copia(alvo);
+    const ArquivoDestino::Substituto& copia = substituto.emplace(alvo);
     if (!copia.Erro().isEmpty())
         return {qint16(QFileDevice::OpenError), copia.Erro(), destino};
     if (const ResultadoArquivo r = gravaCopia(banco, codigo, defineGeometria, arranjos, copia, destino); r.Numero != 0)
@@ -186,9 +191,28 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
     // Nothing another program left beside the file may change what the new file reads as.
     if (const QString f = AlteracaoPendente::Conclui(alvo); !f.isEmpty())
         return {qint16(QFileDevice::CopyError), f, destino};
-    if (const QString f = copia.ColocaNoLugar(); !f.isEmpty())
-        return {qint16(QFileDevice::RenameError), f, destino};
     return {0, QString(), destino};
+}
+
+} // namespace
+
+ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, bool defineGeometria,
+    const std::vector<Arranjo>& arranjos, const QString& caminho)
+{
+    const ArquivoDestino::Destino alvo(caminho);
+    std::optional<ArquivoDestino::Substituto> copia;
+    ResultadoArquivo r = prepara(banco, codigo, defineGeometria, arranjos, alvo, copia, caminho);
+    // What failed in a folder another program moved or swapped meanwhile (the engine's refusals at paths that lead
+    // elsewhere, the copy missing at its path) failed for that. Once the copy is put in place, the message says what
+    // is in the place instead.
+    if (r.Numero != 0) {
+        if (const QString f = alvo.Movida(); !f.isEmpty())
+            r = {qint16(QFileDevice::RenameError), f, r.Arquivo};
+        return r;
+    }
+    if (const QString f = copia->ColocaNoLugar(); !f.isEmpty())
+        return {qint16(QFileDevice::RenameError), f, r.Arquivo};
+    return r;
 }
 
 Guardadas NoArquivo(const Armadura& barras)
