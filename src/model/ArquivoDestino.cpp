@@ -251,6 +251,17 @@ QString Destino::SemGravacao() const
                           : QStringLiteral("Sem permissão para gravar na pasta %1.").arg(TrechoDoCaminho(caminhoPasta));
 }
 
+QString Destino::Movida() const
+{
+    struct stat aberta { };
+    struct stat noCaminho { };
+    if (pasta < 0
+        || (fstat(pasta, &aberta) == 0 && stat(QFile::encodeName(caminhoPasta).constData(), &noCaminho) == 0
+            && mesmo(aberta, noCaminho)))
+        return {};
+    return movida(caminhoPasta);
+}
+
 QString Destino::Caminho() const
 {
     return juntos(caminhoPasta, nome);
@@ -498,7 +509,7 @@ Gravacao::Gravacao(const QString& caminho, const QByteArray& bytes)
     if (!destino.Recusa().isEmpty())
         erro = destino.Recusa();
     else if (destino.SomenteLeitura())
-        erro = QStringLiteral("O arquivo é somente leitura.");
+        erro = MotivosArquivo::SomenteLeitura();
     else
         erro = destino.SemGravacao();
     if (!erro.isEmpty())

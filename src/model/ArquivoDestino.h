@@ -35,6 +35,9 @@ public:
     bool SomenteLeitura() const { return somenteLeitura; }
     // Why this user may not make a file in the folder, naming it; empty when the user may.
     QString SemGravacao() const;
+    // Why the folder found is no longer where its path leads, another program having moved or swapped it; empty while
+    // it is.
+    QString Movida() const;
     // The file's path with no link on the way: what opens files by their path is given this.
     QString Caminho() const;
     // Removes what lies beside the file under the suffix, in the folder found, never through a link put on the way

@@ -18,6 +18,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace ArquivoProjeto {
 namespace {
 
@@ -146,15 +148,19 @@ Leitura LeProjeto(const QString& caminho)
     return l;
 }
 
-ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, bool defineGeometria,
-    const std::vector<Arranjo>& arranjos, const QString& caminho, ArquivoConhecido::Conhecido& conhecido)
+namespace {
+
+// Everything Save does before it puts its copy, made here, in the place of the file at the destination.
+ResultadoArquivo prepara(const QSqlDatabase& banco, const QString& codigo, bool defineGeometria,
+    const std::vector<Arranjo>& arranjos, const ArquivoDestino::Destino& alvo,
+    std::optional<ArquivoDestino::Substituto>& substituto, const QString& caminho,
+    const ArquivoConhecido::Conhecido& conhecido)
 {
-    const ArquivoDestino::Destino alvo(caminho);
     // Renamed over a pipe or a device, the file would take the place of the node.
     if (!alvo.Recusa().isEmpty())
         return {qint16(QFileDevice::OpenError), alvo.Recusa(), caminho};
     if (alvo.SomenteLeitura())
-        return {qint16(QFileDevice::PermissionsError), QStringLiteral("O arquivo é somente leitura."), caminho};
+        return {qint16(QFileDevice::PermissionsError), MotivosArquivo::SomenteLeitura(), caminho};
     if (const QString f = alvo.SemGravacao(); !f.isEmpty())
         return {qint16(QFileDevice::PermissionsError), f, caminho};
     const QString destino = alvo.Caminho();
@@ -169,7 +175,7 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
             QStringLiteral("O arquivo que está nesse lugar não foi substituído, como você respondeu: o projeto não foi "
                            "salvo."),
             destino};
-    const ArquivoDestino::Substituto copia(alvo);
+    const ArquivoDestino::Substituto& copia = substituto.emplace(alvo);
     if (!copia.Erro().isEmpty())
         return {qint16(QFileDevice::OpenError), copia.Erro(), destino};
     if (const ResultadoArquivo r = gravaCopia(banco, codigo, defineGeometria, arranjos, copia, destino); r.Numero != 0)
@@ -192,11 +198,30 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
     // Nothing another program left beside the file may change what the new file reads as.
     if (const QString f = AlteracaoPendente::Conclui(alvo); !f.isEmpty())
         return {qint16(QFileDevice::CopyError), f, destino};
-    const std::optional<ArquivoConhecido::Identidade> feita = ArquivoConhecido::NoCaminho(copia.Caminho());
-    if (const QString f = copia.ColocaNoLugar(); !f.isEmpty())
-        return {qint16(QFileDevice::RenameError), f, destino};
-    conhecido = ArquivoConhecido::Salvo(destino, feita);
     return {0, QString(), destino};
+}
+
+} // namespace
+
+ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, bool defineGeometria,
+    const std::vector<Arranjo>& arranjos, const QString& caminho, ArquivoConhecido::Conhecido& conhecido)
+{
+    const ArquivoDestino::Destino alvo(caminho);
+    std::optional<ArquivoDestino::Substituto> copia;
+    ResultadoArquivo r = prepara(banco, codigo, defineGeometria, arranjos, alvo, copia, caminho, conhecido);
+    // What failed in a folder another program moved or swapped meanwhile (the engine's refusals at paths that lead
+    // elsewhere, the copy missing at its path) failed for that. Once the copy is put in place, the message says what
+    // is in the place instead.
+    if (r.Numero != 0) {
+        if (const QString f = alvo.Movida(); !f.isEmpty())
+            r = {qint16(QFileDevice::RenameError), f, r.Arquivo};
+        return r;
+    }
+    const std::optional<ArquivoConhecido::Identidade> feita = ArquivoConhecido::NoCaminho(copia->Caminho());
+    if (const QString f = copia->ColocaNoLugar(); !f.isEmpty())
+        return {qint16(QFileDevice::RenameError), f, r.Arquivo};
+    conhecido = ArquivoConhecido::Salvo(r.Arquivo, feita);
+    return r;
 }
 
 Guardadas NoArquivo(const Armadura& barras)

@@ -61,6 +61,11 @@ QString NaoLido()
     return QStringLiteral("Não foi possível ler o arquivo.");
 }
 
+QString SomenteLeitura()
+{
+    return QStringLiteral("O arquivo é somente leitura.");
+}
+
 QString GrandeOuLento()
 {
     return QStringLiteral("O arquivo é grande ou lento demais para ser lido como um projeto.");

@@ -15,6 +15,8 @@ QString NaoEBanco();
 QString Danificado();
 QString EmUso();
 QString NaoLido();
+// A file there, kept read-only: no write permission, or on a disk mounted read-only.
+QString SomenteLeitura();
 // The bound on the reading of a file from outside was reached.
 QString GrandeOuLento();
 

@@ -27,7 +27,7 @@ Lista le()
     QStringList avisos;
     for (int i = 0; i < Quantidade; ++i) {
         const ModuleCFGFile::ValorCfg valor = valores.value(chave(i));
-        const QString caminho = ModuleCFGFile::CaminhoDoValor(valor.texto);
+        const QString& caminho = valor.lido;
         QString recusa = ModuleCFGFile::Recusa(valor, caminho, true);
         // The list holds only absolute paths: anything else was not written by the program.
         if (recusa.isEmpty() && !caminho.isEmpty() && QFileInfo(caminho).isRelative())

@@ -4,6 +4,7 @@
 #include "controls/NumberBox.h"
 #include "model/ArquivoDestino.h"
 #include "model/CamposLegenda.h"
+#include "model/MotivosArquivo.h"
 #include "model/PaginaCodigo.h"
 #include "model/TS_OBJ.h"
 #include "outputs/Consumo.h"
@@ -259,7 +260,9 @@ ResultadoArquivo Grava(const QString& tabela, const Linha& linha)
     if (!destino.Recusa().isEmpty())
         return falha(3051, destino.Recusa());
     if (destino.SomenteLeitura())
-        return falha(3051, QStringLiteral("O arquivo '%1' é somente leitura.").arg(tabela));
+        return falha(3051,
+            QStringLiteral("Não foi possível gravar o arquivo '%1'. ").arg(TrechoDoCaminho(tabela))
+                + MotivosArquivo::SomenteLeitura());
     const QString caminho = destino.Caminho();
     DBFHandle antiga = DBFOpen(nativo(caminho).constData(), "rb");
     if (!antiga)

@@ -16,6 +16,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace ModuleCFGFile {
@@ -66,14 +67,23 @@ const QStringList& Chaves()
 
 namespace {
 
+// What the file's lines tell of its text: a line that is no UTF-8 makes it 8-bit; a character beyond ASCII in UTF-8, or
+// the UTF-8 mark at its start, makes it UTF-8; with neither, its text is unknown.
+enum class Texto { Incerto, Utf8, OitoBits };
+
 // A line as its readers take it: UTF-8 when it is UTF-8, else 8-bit text. A line whose bytes are UTF-8 up to a
-// character its end cuts is `cortada`: the text is what comes before that character.
+// character its end cuts is `cortada`, the text what comes before that character, unless the file is 8-bit: there it
+// is 8-bit text whose last letter is accented ("/obras/Paran\xE1").
 struct Lida {
     QString texto;
     bool cortada = false;
+    bool incerta = false; // cut, in a file whose other lines do not tell its text
+    bool oitoBits = false; // no UTF-8
+    // The text quoted and used as a path: a character the end cuts is U+FFFD, so that it never names another file.
+    QString Caminho() const { return cortada ? texto + QChar(QChar::ReplacementCharacter) : texto; }
 };
 
-Lida lida(const QString& linha)
+Lida lida(const QString& linha, Texto arquivo = Texto::Incerto)
 {
     if (std::all_of(linha.cbegin(), linha.cend(), [](QChar c) { return c.unicode() < 0x80; }))
         return {linha};
@@ -87,16 +97,43 @@ Lida lida(const QString& linha)
     // A decoder that waits for the rest of a character finds no fault in a line its end cuts inside one.
     QStringDecoder aEspera(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
     const QString antes = aEspera(bytes);
-    return aEspera.hasError() ? Lida {QString::fromLatin1(bytes)} : Lida {antes, true};
+    if (aEspera.hasError())
+        return {QString::fromLatin1(bytes), false, false, true};
+    if (arquivo == Texto::OitoBits)
+        return {QString::fromLatin1(bytes)};
+    return {antes, true, arquivo == Texto::Incerto};
 }
 
-const QString Cortado = QStringLiteral("um caractere cortado no fim");
+Texto textoDoArquivo(const QStringList& linhas, bool marca)
+{
+    Texto t = marca ? Texto::Utf8 : Texto::Incerto;
+    for (const QString& linha : linhas) {
+        const Lida l = lida(linha);
+        if (l.oitoBits)
+            return Texto::OitoBits;
+        if (std::any_of(l.texto.cbegin(), l.texto.cend(), [](QChar c) { return c.unicode() >= 0x80; }))
+            t = Texto::Utf8;
+    }
+    return t;
+}
+
+// Why a line its end cuts inside a character is not read, in the notice's words; where the file does not tell its
+// text, with the 8-bit letters the line may end in instead.
+QString cortado(const QString& linha, const Lida& l)
+{
+    const QString c = QStringLiteral("um caractere cortado no fim");
+    if (!l.incerta)
+        return c;
+    return c
+        + QStringLiteral(" ou, se o arquivo for de 8 bits, [ %1 ] no fim (nenhuma outra linha do arquivo diz qual)")
+              .arg(Trecho(linha.sliced(l.texto.toUtf8().size())));
+}
 
 // A line that breaks the rule of stored texts, a line break among them, read as the text it stands for: a path's
 // letters outside ASCII are UTF-8 bytes, not control characters.
 bool temControle(const QString& linha)
 {
-    return TextoGuardado::ComControle(CaminhoDoValor(linha));
+    return TextoGuardado::ComControle(lida(linha).Caminho());
 }
 
 bool branco(char32_t c)
@@ -139,7 +176,7 @@ struct Chave {
 
 // The key a line is, with blanks around it, or stands for: what shows of the line holds that key, in any letter
 // case, and no other. A character the line's end cuts is no letter of it: the line stands for the key before it.
-Chave chaveDaLinha(const QString& linha)
+Chave chaveDaLinha(const Lida& l)
 {
     // The keys by their small letters, and one search for them all: a file may hold many lines of no key.
     static const QHash<QString, QString> chaves = [] {
@@ -154,7 +191,6 @@ Chave chaveDaLinha(const QString& linha)
             alternativas << QRegularExpression::escape(chave);
         return QRegularExpression(alternativas.join(u'|'), QRegularExpression::CaseInsensitiveOption);
     }();
-    const Lida l = lida(linha);
     const QString semBrancos = SemBrancos(l.texto);
     if (!l.cortada && Chaves().contains(semBrancos))
         return {semBrancos, true, true};
@@ -176,28 +212,41 @@ struct Par {
     qsizetype linha;
     qsizetype valor; // -1 for none
     bool limpa;
-    bool primeira; // the key's first copy, the one read and written
+    bool emVigor = false; // the copy read and written
 };
 struct Analise {
+    QList<Lida> lidas; // the lines as read, in the file's text
     QList<Par> pares;
     QList<qsizetype> avulsas; // the lines neither a key's nor a value's
 };
 
-Analise analisa(const QStringList& linhas)
+Analise analisa(const LinhasCfg& l)
 {
     Analise a;
-    QSet<QString> vistas;
-    for (qsizetype i = 0; i < linhas.size();) {
-        const Chave c = chaveDaLinha(linhas[i]);
+    const Texto texto = textoDoArquivo(l.linhas, l.marca);
+    QList<Chave> chaves;
+    for (const QString& linha : l.linhas) {
+        a.lidas << lida(linha, texto);
+        chaves << chaveDaLinha(a.lidas.last());
+    }
+    // Of a key's copies, the one in force is the first with a value after it, else the first: a key's line with none
+    // (the next line a key, or none) holds no value to hide another copy's.
+    QHash<QString, qsizetype> emVigor; // by key, its copy's place among the pairs
+    for (qsizetype i = 0; i < chaves.size();) {
+        const Chave& c = chaves[i];
         if (c.nome.isEmpty()) {
             a.avulsas << i++;
             continue;
         }
-        const bool comValor = i + 1 < linhas.size() && !chaveDaLinha(linhas[i + 1]).so;
-        a.pares.append({c.nome, i, comValor ? i + 1 : -1, c.limpa, !vistas.contains(c.nome)});
-        vistas.insert(c.nome);
+        const bool comValor = i + 1 < chaves.size() && !chaves[i + 1].so;
+        const auto copia = emVigor.constFind(c.nome);
+        if (copia == emVigor.constEnd() || (comValor && a.pares[*copia].valor < 0))
+            emVigor.insert(c.nome, a.pares.size());
+        a.pares.append({c.nome, i, comValor ? i + 1 : -1, c.limpa});
         i += comValor ? 2 : 1;
     }
+    for (const qsizetype k : std::as_const(emVigor))
+        a.pares[k].emVigor = true;
     return a;
 }
 
@@ -215,16 +264,15 @@ const QString NaoSeVeem = QStringLiteral("caracteres que não se veem (");
 
 // What is wrong with a line, in the notice's words: a control character, the characters that show as nothing, a
 // character its end cuts, and for the key it stands for, the key written otherwise.
-QString achados(const QString& linha, const QString& chave)
+QString achados(const QString& linha, const Lida& l, const QString& chave)
 {
-    const Lida l = lida(linha);
     QStringList a;
     if (TextoGuardado::ComControle(l.texto))
         a << QStringLiteral("um caractere de controle");
     if (const QString codigos = invisiveis(l.texto); !codigos.isEmpty())
         a << NaoSeVeem + codigos + u')';
     if (l.cortada)
-        a << Cortado;
+        a << cortado(linha, l);
     auto invisivel = [](char32_t c) { return naoSeVe(c) && !branco(c); };
     if (!chave.isEmpty() && SemBrancos(sem(l.texto, invisivel)) != chave)
         a << QStringLiteral("a chave escrita de outro modo");
@@ -243,14 +291,10 @@ QString citado(const QString& texto, bool caminho)
     return QStringLiteral("[ ") + (caminho ? TrechoDoCaminho(texto) : Trecho(texto)) + QStringLiteral(" ]");
 }
 
-QString citada(const QStringList& linhas, qsizetype i)
+QString noLugarDaChave(const QStringList& linhas, const Analise& a, const Par& p)
 {
-    return citado(CaminhoDoValor(linhas[i]), false);
-}
-
-QString noLugarDaChave(const QStringList& linhas, const Par& p)
-{
-    return citada(linhas, p.linha) + QStringLiteral(" no lugar da chave, com ") + achados(linhas[p.linha], p.chave);
+    return citado(a.lidas[p.linha].Caminho(), false) + QStringLiteral(" no lugar da chave, com ")
+        + achados(linhas[p.linha], a.lidas[p.linha], p.chave);
 }
 
 // A value that names a file, quoted with the file's name whole.
@@ -263,6 +307,14 @@ bool deCaminho(const QString& chave)
 bool deCAD(const QString& chave)
 {
     return std::find(std::begin(ChavesCAD), std::end(ChavesCAD), chave) != std::end(ChavesCAD);
+}
+
+// What the CAD platform is left without when its key has no value.
+QString semValor(const QString& chave)
+{
+    return chave == u"NameCAD" ? QStringLiteral("nome")
+        : chave == u"PathCAD"  ? QStringLiteral("caminho")
+                               : QStringLiteral("número");
 }
 
 } // namespace
@@ -280,12 +332,22 @@ QString SemBrancos(const QString& texto)
 QMap<QString, ValorCfg> LeCfgs(const QStringList& chaves)
 {
     const LinhasCfg l = LeLinhasCfg();
+    const Analise a = analisa(l);
     QMap<QString, ValorCfg> valores;
-    for (const Par& p : analisa(l.linhas).pares)
-        if (p.primeira && chaves.contains(p.chave))
-            valores.insert(p.chave,
-                {p.valor < 0 ? QString() : l.linhas[p.valor], p.limpa ? QString() : noLugarDaChave(l.linhas, p),
-                    p.linha + 1, p.valor + 1});
+    for (const Par& p : a.pares) {
+        if (!p.emVigor || !chaves.contains(p.chave))
+            continue;
+        ValorCfg v {QString(), QString(), QString(), p.limpa ? QString() : noLugarDaChave(l.linhas, a, p), p.linha + 1,
+            p.valor + 1};
+        if (p.valor >= 0) {
+            const Lida& lido = a.lidas[p.valor];
+            v.texto = l.linhas[p.valor];
+            v.lido = lido.Caminho();
+            if (lido.cortada)
+                v.cortado = cortado(v.texto, lido);
+        }
+        valores.insert(p.chave, v);
+    }
     return valores;
 }
 
@@ -295,8 +357,8 @@ QString Recusa(const ValorCfg& valor, const QString& texto, bool caminho)
         return QStringLiteral("tem ") + valor.chaveRecusada;
     if (TextoGuardado::ComControle(texto))
         return ValorRecusado(texto, QStringLiteral("contém um caractere de controle"), caminho);
-    if (Cortada(valor.texto))
-        return ValorRecusado(texto, QStringLiteral("tem ") + Cortado, caminho);
+    if (!valor.cortado.isEmpty())
+        return ValorRecusado(texto, QStringLiteral("tem ") + valor.cortado, caminho);
     return {};
 }
 
@@ -316,21 +378,22 @@ QString NaLinha(const ValorCfg& valor)
 QStringList OutrasLinhas()
 {
     const LinhasCfg l = LeLinhasCfg();
-    const Analise a = analisa(l.linhas);
+    const Analise a = analisa(l);
     // The lines to name, in their order, each with the pair it belongs to (none for a line of no key).
     std::vector<std::pair<qsizetype, const Par*>> nomeadas;
     // An empty line, or one of blanks, holds nothing to lose.
     for (const qsizetype i : a.avulsas)
         if (!SemBrancos(l.linhas[i]).isEmpty())
             nomeadas.emplace_back(i, nullptr);
-    QHash<QString, qsizetype> primeiras; // each key's line that is read
+    QHash<QString, qsizetype> emVigor; // each key's line that is read
     for (const Par& p : a.pares) {
-        if (p.primeira)
-            primeiras.insert(p.chave, p.linha);
-        // The CAD platform's keys are read only when a command is sent: their lines are named here.
-        if (!p.primeira || (!p.limpa && deCAD(p.chave)))
+        if (p.emVigor)
+            emVigor.insert(p.chave, p.linha);
+        // The CAD platform's keys are read only when a command is sent: their lines are named here, and so is such a
+        // key with no value.
+        if (!p.emVigor || (deCAD(p.chave) && (!p.limpa || p.valor < 0)))
             nomeadas.emplace_back(p.linha, &p);
-        else if (deCAD(p.chave) && p.valor >= 0 && Cortada(l.linhas[p.valor]))
+        else if (deCAD(p.chave) && a.lidas[p.valor].cortada)
             nomeadas.emplace_back(p.valor, &p);
     }
     // A file of many such lines is not quoted whole.
@@ -343,35 +406,53 @@ QStringList OutrasLinhas()
     QStringList r;
     for (auto n = nomeadas.begin(); n != ate; ++n) {
         const auto [i, p] = *n;
-        const QString com = achados(l.linhas[i], p ? p->chave : QString());
+        const Lida& lida = a.lidas[i];
+        const QString com = achados(l.linhas[i], lida, p ? p->chave : QString());
         const QString comAchados = com.isEmpty() ? QString() : QStringLiteral(", com ") + com;
+        const QString citada = citado(lida.Caminho(), false);
         if (!p)
-            r << naLinha(i) + citada(l.linhas, i) + QStringLiteral(" não é uma chave nem o valor de uma chave")
-                    + comAchados + naoLe;
+            r << naLinha(i) + citada + QStringLiteral(" não é uma chave nem o valor de uma chave") + comAchados + naoLe;
         else if (i == p->valor)
             r << naLinha(i) + QStringLiteral("o valor de ") + p->chave + u' '
-                    + ValorRecusado(CaminhoDoValor(l.linhas[i]), QStringLiteral("tem ") + Cortado, deCaminho(p->chave))
+                    + ValorRecusado(
+                        lida.Caminho(), QStringLiteral("tem ") + cortado(l.linhas[i], lida), deCaminho(p->chave))
                     + escolha;
-        else if (!p->primeira)
-            r << naLinha(i) + citada(l.linhas, i) + QStringLiteral(" repete a chave ") + p->chave + comAchados
+        else if (!p->emVigor)
+            r << naLinha(i) + citada + QStringLiteral(" repete a chave ") + p->chave + comAchados
                     + QStringLiteral("; o programa lê a da linha %1, e esta cópia sai do arquivo")
-                          .arg(primeiras.value(p->chave) + 1)
+                          .arg(emVigor.value(p->chave) + 1)
                     + (p->valor < 0 ? QString()
                                     : QStringLiteral(" com o seu valor, ")
-                                + citado(CaminhoDoValor(l.linhas[p->valor]), deCaminho(p->chave)) + u',')
+                                + citado(a.lidas[p->valor].Caminho(), deCaminho(p->chave)) + u',')
                     + QStringLiteral(" quando a chave for gravada de novo.");
+        else if (!p->limpa)
+            r << naLinha(i) + p->chave + QStringLiteral(" tem ") + noLugarDaChave(l.linhas, a, *p) + escolha;
         else
-            r << naLinha(i) + p->chave + QStringLiteral(" tem ") + noLugarDaChave(l.linhas, *p) + escolha;
+            r << naLinha(i) + p->chave + QStringLiteral(" está sem valor, e a plataforma CAD fica sem ")
+                    + semValor(p->chave) + escolha;
     }
     if (qsizetype(nomeadas.size()) > citadas)
         r << Inicio + QStringLiteral("outras %1 linhas também não são lidas.").arg(nomeadas.size() - citadas);
     return r;
 }
 
-QString LeCfg(const QString& chave)
+namespace {
+
+// A key's value, or nothing when its key's line or its value's is refused.
+std::optional<ValorCfg> aceito(const QString& chave)
 {
     const ValorCfg v = LeCfgs({chave}).value(chave);
-    return v.chaveRecusada.isEmpty() && !Cortada(v.texto) ? v.texto : QString();
+    if (!v.chaveRecusada.isEmpty() || !v.cortado.isEmpty())
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+QString LeCfg(const QString& chave)
+{
+    const std::optional<ValorCfg> v = aceito(chave);
+    return v ? v->texto : QString();
 }
 
 ResultadoArquivo GravaCfg(const QString& chave, const QString& valor)
@@ -400,7 +481,7 @@ ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares)
     for (const auto& [chave, valor] : pares)
         valores.insert(chave, valor);
     const QString crlf = QStringLiteral("\r\n");
-    const Analise a = analisa(l.linhas);
+    const Analise a = analisa(l);
     QHash<qsizetype, const Par*> porLinha; // by its key line
     for (const Par& p : a.pares)
         porLinha.insert(p.linha, &p);
@@ -415,9 +496,9 @@ ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares)
             fins << l.fins[i];
             continue;
         }
-        // The first copy takes the value in place of its value line, its key line written as the key alone; a
-        // later copy goes with its value.
-        if (p->primeira) {
+        // The copy in force takes the value in place of its value line, its key line written as the key alone;
+        // another copy goes with its value.
+        if (p->emVigor) {
             const QString fimDoValor = l.fins[p->valor < 0 ? i : p->valor];
             novas << p->chave << *v;
             fins << l.fins[i] << (fimDoValor.isEmpty() ? crlf : fimDoValor);
@@ -439,17 +520,6 @@ ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares)
     return {};
 }
 
-QString CaminhoDoValor(const QString& valor)
-{
-    const Lida l = lida(valor);
-    return l.cortada ? l.texto + QChar(QChar::ReplacementCharacter) : l.texto;
-}
-
-bool Cortada(const QString& linha)
-{
-    return lida(linha).cortada;
-}
-
 QString ValorDoCaminho(const QString& caminho)
 {
     return QString::fromLatin1(caminho.toUtf8());
@@ -457,7 +527,8 @@ QString ValorDoCaminho(const QString& caminho)
 
 QString LeCfgCaminho(const QString& chave)
 {
-    return CaminhoDoValor(LeCfg(chave));
+    const std::optional<ValorCfg> v = aceito(chave);
+    return v ? v->lido : QString();
 }
 
 ResultadoArquivo GravaCfgCaminho(const QString& chave, const QString& caminho)

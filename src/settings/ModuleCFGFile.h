@@ -37,6 +37,13 @@ QString SemBrancos(const QString& texto);
 // A key's value as the file holds it, untrimmed.
 struct ValorCfg {
     QString texto;
+    // The value as its readers take it, decoded as a path is: UTF-8 where its line is UTF-8, else 8-bit text. A line
+    // whose end cuts a UTF-8 character is 8-bit text in a file that has other 8-bit lines; elsewhere it is cut, and
+    // reads with U+FFFD in that character's place, so that it never names another file.
+    QString lido;
+    // Why the value's line is cut, in the notice's words ("um caractere cortado no fim"), with the 8-bit letters it
+    // may end in instead where no other line tells the file's text; empty when it is not.
+    QString cortado;
     // The key's line when it is more than the key and blanks, in the notice's words ("[ NameCAD<U+200B> ] no lugar
     // da chave, com caracteres que não se veem (U+200B)"): a control character or a character that shows as nothing
     // anywhere in it, or the key in other letter case or with more letters. Its value is refused for it. Empty for
@@ -45,15 +52,15 @@ struct ValorCfg {
     qsizetype linhaDaChave = 0; // from 1
     qsizetype linhaDoValor = 0; // from 1; 0 when no value's line follows the key's
 };
-// The values of several keys from one reading of the file, each from the first line that is or stands for the
-// key; a key absent is left out. A line is read as a path is (UTF-8 when it is UTF-8) to find the key it names.
-// A key's line is followed by its value's, unless that line is a key, in any letter case or with characters that
-// show as nothing: no value is a key.
+// The values of several keys from one reading of the file, each from the key's copy in force: the first line that is
+// or stands for the key and has a value after it, else the first; a key absent is left out. A line is read as a path
+// is (UTF-8 when it is UTF-8) to find the key it names. A key's line is followed by its value's, unless that line is
+// a key, in any letter case or with characters that show as nothing: no value is a key.
 QMap<QString, ValorCfg> LeCfgs(const QStringList& chaves);
 // Why a key's value is refused for its key's line, a control character or a character its line's end cuts, in the
 // words of the notices ("[ 2<U+0085>50 ] contém um caractere de controle"), given the value as its reader takes it
-// (decoded as a path is; quoted as a path with `caminho`); empty when it is not. The rule of stored texts runs on the
-// text as read, before any trimming.
+// (`lido`, or that trimmed; quoted as a path with `caminho`); empty when it is not. The rule of stored texts runs on
+// the text as read, before any trimming.
 QString Recusa(const ValorCfg& valor, const QString& texto, bool caminho = false);
 // A value refused for the reason, in the notice's words, its characters that show as nothing by their codes:
 // "[ 250  ] não é um número, com caracteres que não se veem (U+00A0)".
@@ -63,10 +70,11 @@ QString ValorRecusado(const QString& texto, const QString& motivo, bool caminho 
 QString NaLinha(const ValorCfg& valor);
 // The notice's sentences for the lines that no reader at start-up names: each line that is neither a key's nor
 // a value's, each further copy of a key (with the copy read and its own value, which the next store of the key
-// drops), and a CAD platform's key line in place of the key or value line its end cuts. Empty for none.
+// drops), and a CAD platform's key line in place of the key, with no value, or with a value line its end cuts.
+// Empty for none.
 QStringList OutrasLinhas();
-// Stores each value under its key in one rewrite of the file: at the key's first copy (the first line that is or
-// stands for it, as read), whose later copies are dropped, so the value stored is the one read back, and whose
+// Stores each value under its key in one rewrite of the file: at the key's copy in force (as read), whose other
+// copies are dropped, so the value stored is the one read back, and whose
 // line is written as the key alone; an absent key is appended. Other lines keep their bytes and ends, and a UTF-8 mark
 // at the start stays. A key or value that breaks the rule of stored texts (a control character, a line break among
 // them) is refused, and so is a file that is not a regular one (a link is written through to the regular file it
@@ -84,11 +92,7 @@ ResultadoArquivo GravaCfg(const QString& chave, const QString& valor);
 // that every path fits; one written in 8-bit text before (not valid UTF-8) is read as such.
 QString LeCfgCaminho(const QString& chave);
 ResultadoArquivo GravaCfgCaminho(const QString& chave, const QString& caminho);
-// A path as the file holds it, and back. A line its end cuts inside a character reads with U+FFFD in that
-// character's place, so that it never names another file.
-QString CaminhoDoValor(const QString& valor);
+// A path as the file holds it.
 QString ValorDoCaminho(const QString& caminho);
-// The line's bytes are UTF-8 up to a character that its end cuts ("300\xC3").
-bool Cortada(const QString& linha);
 
 } // namespace ModuleCFGFile

@@ -65,7 +65,7 @@ QString textoMostrado(const Configuracao& c, double valor)
 std::pair<double, QString> valorCarregado(const Configuracao& c, const ModuleCFGFile::ValorCfg& valor)
 {
     // A letter beyond ASCII is read as the file's paths are, not as its UTF-8 bytes.
-    const QString lido = ModuleCFGFile::CaminhoDoValor(valor.texto);
+    const QString& lido = valor.lido;
     // The rule of stored texts runs on the text as read, before any trimming.
     if (const QString recusa = ModuleCFGFile::Recusa(valor, lido); !recusa.isEmpty())
         return {c.padrao, recusa};

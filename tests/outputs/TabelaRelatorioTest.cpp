@@ -367,7 +367,8 @@ TEST(TabelaRelatorio, TabelaGuardaModoELink)
                     "que seja sua ou do dono da pasta em que ela está.")
                     .arg(tabela, alvo));
         } else if (c.numero != 0) {
-            EXPECT_EQ(r.Descricao, QStringLiteral("O arquivo '%1' é somente leitura.").arg(tabela));
+            EXPECT_EQ(r.Descricao,
+                QStringLiteral("Não foi possível gravar o arquivo '%1'. O arquivo é somente leitura.").arg(tabela));
         }
         EXPECT_EQ(LeComShapelib(real).linhas.size(), c.numero == 0 ? 1 : 2);
         EXPECT_EQ(QFileInfo(tabela).isSymLink(), c.link);
@@ -376,28 +377,39 @@ TEST(TabelaRelatorio, TabelaGuardaModoELink)
     }
 }
 
-// On a full disk the empty clone cannot be written: the fill is reported, nothing is left beside the
-// table and the table stays as it was.
-TEST(TabelaRelatorio, DiscoCheioDeixaATabelaAnterior)
+// On a full disk the empty clone cannot be written; on a disk mounted read-only the table is a file kept read-only.
+// The fill is reported, nothing is left beside the table and the table stays as it was.
+TEST(TabelaRelatorio, DiscoCheioOuSomenteLeituraDeixaATabelaAnterior)
 {
-    const QString pasta = QDir(DiretorioPrograma()).filePath(QStringLiteral("cheio"));
-    Tmpfs disco(pasta, "64k");
-    if (!disco.Montado())
-        GTEST_SKIP() << "sem disco cheio de teste: " << disco.Erro().toStdString();
     const Linha linha = TabelaRelatorio::MontaLinha(QStringLiteral("020"), DadosDeExemplo(), FolhaDe("020"));
-    const QString tabela = TabelaAntiga(QStringLiteral("cheio/RPT020.dbf"), EstruturaDe(linha, 60), 1);
-    QFile antes(tabela);
-    ASSERT_TRUE(antes.open(QIODevice::ReadOnly));
-    const QByteArray bytes = antes.readAll();
-    antes.close();
-    disco.Enche();
+    for (const bool cheio : {true, false}) {
+        SCOPED_TRACE(cheio ? "cheio" : "somente leitura");
+        const QString nome = cheio ? QStringLiteral("cheio") : QStringLiteral("ro");
+        const QString pasta = QDir(DiretorioPrograma()).filePath(nome);
+        Tmpfs disco(pasta, "64k");
+        if (!disco.Montado())
+            GTEST_SKIP() << "sem disco de teste: " << disco.Erro().toStdString();
+        const QString tabela = TabelaAntiga(nome + QStringLiteral("/RPT020.dbf"), EstruturaDe(linha, 60), 1);
+        QFile antes(tabela);
+        ASSERT_TRUE(antes.open(QIODevice::ReadOnly));
+        const QByteArray bytes = antes.readAll();
+        antes.close();
+        if (cheio)
+            disco.Enche();
+        else
+            ASSERT_TRUE(disco.SomenteLeitura());
 
-    const ResultadoArquivo r = TabelaRelatorio::Grava(tabela, linha);
-    EXPECT_NE(r.Numero, 0);
-    EXPECT_FALSE(r.Descricao.isEmpty());
-    QFile depois(tabela);
-    EXPECT_EQ(depois.open(QIODevice::ReadOnly) ? depois.readAll() : QByteArray(), bytes);
-    EXPECT_EQ(QDir(pasta).entryList(QDir::Files), QStringList {"RPT020.dbf"});
+        const ResultadoArquivo r = TabelaRelatorio::Grava(tabela, linha);
+        EXPECT_NE(r.Numero, 0);
+        if (cheio)
+            EXPECT_FALSE(r.Descricao.isEmpty());
+        else
+            EXPECT_EQ(r.Descricao,
+                QStringLiteral("Não foi possível gravar o arquivo '%1'. O arquivo é somente leitura.").arg(tabela));
+        QFile depois(tabela);
+        EXPECT_EQ(depois.open(QIODevice::ReadOnly) ? depois.readAll() : QByteArray(), bytes);
+        EXPECT_EQ(QDir(pasta).entryList(QDir::Files), QStringList {"RPT020.dbf"});
+    }
 }
 
 } // namespace

@@ -77,6 +77,12 @@ TEST(ArquivoCfg, LeituraEGravacao)
         // No value is a key: the key after a key is a key, and the value goes between them.
         {"chave seguida de outra chave, sem valor", Linhas {"NameCAD", "PathCAD", "/opt/cad"}, "NameCAD", "", "X",
             {"NameCAD", "X", "PathCAD", "/opt/cad"}, "X"},
+        // The key's line read as another's value is that key's, with none; its copy with a value stays in force.
+        {"chave no lugar de um valor, antes da cópia com valor",
+            Linhas {"tsCFGCONCFCK", "NameCAD", "tsCFGCOBMIN", "2", "NameCAD", "AutoCAD"}, "NameCAD", "AutoCAD", "X",
+            {"tsCFGCONCFCK", "tsCFGCOBMIN", "2", "NameCAD", "X"}, "X"},
+        {"valor com as letras de uma chave", Linhas {"PathCAD", "/opt/pathcad/bin", "NameCAD", "1"}, "PathCAD",
+            "/opt/pathcad/bin", "/opt/x", {"PathCAD", "/opt/x", "NameCAD", "1"}, "/opt/x"},
         // Nor is a key written otherwise: it is that key's line.
         {"chave seguida de outra chave em outras letras, sem valor", Linhas {"NameCAD", "pathcad", "/opt/cad"},
             "NameCAD", "", "X", {"NameCAD", "X", "pathcad", "/opt/cad"}, "X"},
@@ -216,13 +222,19 @@ TEST(ArquivoCfg, OutrasLinhasNomeadas)
         {"segunda cópia limpa, sem valor", "NameCAD\r\nX\r\nPathCAD\r\n/a\r\nNameCAD\r\n",
             {inicio + "linha 5: [ NameCAD ] repete a chave NameCAD" + leAPrimeira + deNovo},
             "NameCAD\r\nA\r\nPathCAD\r\n/a\r\n"},
-        {"valores da plataforma CAD cortados no meio de um caractere",
-            "NameCAD\r\nAutoCAD\xC3\r\nPathCAD\r\n/opt/a\xE2\x82\r\n",
+        {"valores da plataforma CAD cortados no meio de um caractere, num arquivo em UTF-8",
+            "NameCAD\r\nAutoCAD\xC3\r\nPathCAD\r\n/opt/a\xE2\x82\r\nLASTPRJ1\r\n/obras/Jos\xC3\xA9\r\n",
             {inicio + "linha 2: o valor de NameCAD [ AutoCAD\uFFFD ] tem um caractere cortado no fim" + escolha,
                 inicio + "linha 4: o valor de PathCAD [ /opt/a\uFFFD ] tem um caractere cortado no fim" + escolha},
-            "NameCAD\r\nA\r\nPathCAD\r\n/opt/a\xE2\x82\r\n"},
+            "NameCAD\r\nA\r\nPathCAD\r\n/opt/a\xE2\x82\r\nLASTPRJ1\r\n/obras/Jos\xC3\xA9\r\n"},
         {"linha vazia e linha de brancos não são citadas", "\r\nNameCAD\r\nX\r\n \t\r\n", {},
             "\r\nNameCAD\r\nA\r\n \t\r\n"},
+        {"valor com as letras de uma chave", "PathCAD\r\n/opt/pathcad/bin\r\nNameCAD\r\nX\r\n", {},
+            "PathCAD\r\n/opt/pathcad/bin\r\nNameCAD\r\nA\r\n"},
+        {"chave da plataforma CAD sem valor", "NameCAD\r\nPathCAD\r\n/opt/cad\r\nCADver\r\n",
+            {inicio + "linha 1: NameCAD está sem valor, e a plataforma CAD fica sem nome" + escolha,
+                inicio + "linha 4: CADver está sem valor, e a plataforma CAD fica sem número" + escolha},
+            "NameCAD\r\nA\r\nPathCAD\r\n/opt/cad\r\nCADver\r\n"},
         {"linha de duas chaves", "NameCADPathCAD\r\n",
             {inicio + "linha 1: [ NameCADPathCAD ] não é uma chave nem o valor de uma chave" + naoLe},
             "NameCADPathCAD\r\nNameCAD\r\nA\r\n"},
@@ -243,6 +255,45 @@ TEST(ArquivoCfg, OutrasLinhasNomeadas)
     ASSERT_EQ(nomeadas.size(), 11);
     EXPECT_EQ(nomeadas[9], inicio + "linha 10: [ lixo 10 ] não é uma chave nem o valor de uma chave" + naoLe);
     EXPECT_EQ(nomeadas[10], inicio + "outras 2 linhas também não são lidas.");
+}
+
+// The file's text, as its lines tell it: in a file with a line that is no UTF-8, a line that would end inside a UTF-8
+// character is 8-bit text ending in an accented letter; in a file with UTF-8 beyond ASCII (or its mark at the start)
+// it is cut; in a file whose only such bytes are those ends, it stays cut, and the notice names both readings.
+TEST(ArquivoCfg, TextoDoArquivoDecideOFimAcentuado)
+{
+    const QString escolha
+        = QStringLiteral("; escolha a plataforma CAD de novo em \"Configurações\", \"Localizar Plataforma CAD\".");
+    const QString cortado
+        = QStringLiteral("No arquivo de configuração, linha %1: o valor de PathCAD [ /obras/Jos\uFFFD ] tem um "
+                         "caractere cortado no fim");
+    struct Caso {
+        const char* nome;
+        QByteArray arquivo;
+        QString caminho; // PathCAD's
+        QString nomeada; // the notice's sentence
+    };
+    const Caso casos[] = {
+        {"8 bits em outra linha, antes", "LASTPRJ1\r\n/obras/Paran\xE1s\r\nPathCAD\r\n/obras/Jos\xE9\r\n",
+            QStringLiteral("/obras/José"), {}},
+        {"8 bits em outra linha, depois", "PathCAD\r\n/obras/Jos\xE9\r\nNameCAD\r\nCAD \xE9 bom\r\n",
+            QStringLiteral("/obras/José"), {}},
+        {"UTF-8 em outra linha", "LASTPRJ1\r\n/obras/Paran\xC3\xA1\r\nPathCAD\r\n/obras/Jos\xE9\r\n", {},
+            cortado.arg(4) + escolha},
+        {"a marca do UTF-8 no início", "\xEF\xBB\xBFPathCAD\r\n/obras/Jos\xE9\r\n", {}, cortado.arg(2) + escolha},
+        {"nenhuma outra linha diz", "PathCAD\r\n/obras/Jos\xE9\r\nNameCAD\r\nAutoCAD\r\n", {},
+            cortado.arg(2)
+                + QStringLiteral(
+                    " ou, se o arquivo for de 8 bits, [ \u00E9 ] no fim (nenhuma outra linha do arquivo diz "
+                    "qual)")
+                + escolha},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        GravaBytes(ModuleCFGFile::CaminhoCfg(), c.arquivo);
+        EXPECT_EQ(ModuleCFGFile::LeCfgCaminho(QStringLiteral("PathCAD")), c.caminho);
+        EXPECT_EQ(ModuleCFGFile::OutrasLinhas().join(u'\n').toStdString(), c.nomeada.toStdString());
+    }
 }
 
 TEST(ArquivoCfg, FimDeLinhaSoLFOuCR)

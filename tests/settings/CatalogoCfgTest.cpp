@@ -222,8 +222,11 @@ TEST(CatalogoCfg, ArquivoComLixoEChavesRepetidas)
 
 // Lines that are not what they seem are named at the start, and a setting that falls back is named with the value now
 // in force: a line its end cuts inside a character (a value, a key's line, a recent project that would open another
-// file), a second copy of a key, a key's line followed by another key written otherwise, settings the file holds
-// blank. A file whose CR LF ends were converted again (CR CR LF) keeps every value.
+// file), named with the 8-bit letters it may end in where no other line tells the file's text, a second copy of a
+// key, a key's line followed by another key written otherwise, settings the file holds blank. A key's line standing
+// for a value is a key, whose copy with a value stays in force. In a file with 8-bit lines, a line that would end
+// inside a UTF-8 character ends in an accented letter. A file whose CR LF ends were converted again (CR CR LF) keeps
+// every value; CR CR with no LF after them is two line ends.
 TEST(CatalogoCfg, LinhasQueNaoSaoOQueParecemSaoNomeadas)
 {
     ComLocale l(LocaleVirgula());
@@ -232,6 +235,9 @@ TEST(CatalogoCfg, LinhasQueNaoSaoOQueParecemSaoNomeadas)
     const QString em = QStringLiteral("No arquivo de configuração, linha ");
     const QString guarda = QStringLiteral("O arquivo de configuração passa a guardar esses valores de fábrica.");
     const QString fck150 = QStringLiteral("; vale o valor de fábrica, 150.");
+    const QString paranaBarra = QFileInfo(ModuleCFGFile::CaminhoCfg()).absolutePath() + QStringLiteral("/Paraná");
+    const QByteArray parana8 = QFile::encodeName(paranaBarra).chopped(2) + "\xE1";
+    const QString incerto = QStringLiteral(" (nenhuma outra linha do arquivo diz qual)");
     struct Caso {
         const char* nome;
         QByteArray arquivo;
@@ -243,18 +249,40 @@ TEST(CatalogoCfg, LinhasQueNaoSaoOQueParecemSaoNomeadas)
     };
     const Caso casos[] = {
         {"valor cortado", "tsCFGCONCFCK\r\n300\xC3\r\n", "150",
-            {em + "2: fck (tsCFGCONCFCK) [ 300\uFFFD ] tem um caractere cortado no fim" + fck150, guarda}, {}, "",
-            "tsCFGCONCFCK\r\n150\r\n"},
-        {"linha da chave cortada", "tsCFGCONCFCK\xC3\r\n300\r\n", "150",
+            {em
+                    + "2: fck (tsCFGCONCFCK) [ 300\uFFFD ] tem um caractere cortado no fim ou, se o arquivo for de 8 "
+                      "bits, [ "
+                      "\u00C3 ] no fim"
+                    + incerto + fck150,
+                guarda},
+            {}, "", "tsCFGCONCFCK\r\n150\r\n"},
+        {"linha da chave cortada num arquivo em UTF-8", "tsCFGCONCFCK\xC3\r\n300\r\nNameCAD\r\nJos\xC3\xA9\r\n", "150",
             {em + "1: fck (tsCFGCONCFCK) tem [ tsCFGCONCFCK\uFFFD ] no lugar da chave, com um caractere cortado no fim"
                     + fck150,
                 guarda},
-            {}, "", "tsCFGCONCFCK\r\n150\r\n"},
+            {}, "", "tsCFGCONCFCK\r\n150\r\nNameCAD\r\nJos\xC3\xA9\r\n"},
         {"projeto recente cortado não abre outro arquivo",
             "tsCFGCONCFCK\r\n300\r\nLASTPRJ1\r\n" + bytesDeB + "\xC3\r\n", "300", {}, {},
             em + "4: o projeto recente LASTPRJ1 [ " + b
-                + "\uFFFD ] tem um caractere cortado no fim; sai da lista de projetos recentes.",
+                + "\uFFFD ] tem um caractere cortado no fim ou, se o arquivo for de 8 bits, [ \u00C3 ] no fim" + incerto
+                + "; sai da lista de projetos recentes.",
             "tsCFGCONCFCK\r\n300\r\nLASTPRJ1\r\n\r\nLASTPRJ2\r\n\r\nLASTPRJ3\r\n\r\nLASTPRJ4\r\n\r\n"},
+        {"arquivo de 8 bits: o acento no fim é uma letra",
+            "tsCFGCONCFCK\r\n300\r\nPathCAD\r\n/obras/Paran\xE1s\r\nLASTPRJ1\r\n" + parana8 + "\r\n", "300", {},
+            {paranaBarra}, "", std::nullopt},
+        {"valor de fck que é a chave NameCAD",
+            "tsCFGCONCFCK\r\nNameCAD\r\ntsCFGCOBMIN\r\n2\r\nNameCAD\r\nAutoCAD 2000\r\n", "150",
+            {em + "1: fck (tsCFGCONCFCK) está sem valor" + fck150, guarda,
+                em
+                    + "3: [ NameCAD ] repete a chave NameCAD; o programa lê a da linha 6, e esta cópia sai do arquivo "
+                      "quando a chave for gravada de novo."},
+            {}, "", "tsCFGCONCFCK\r\n150\r\nNameCAD\r\ntsCFGCOBMIN\r\n2\r\nNameCAD\r\nAutoCAD 2000\r\n"},
+        {"fins CR CR sem LF: uma linha vazia entre eles", "tsCFGCOBMIN\r\n2\r\ntsCFGCONCFCK\r\r300\r\n", "150",
+            {em + "4: fck (tsCFGCONCFCK) está sem valor" + fck150, guarda,
+                em
+                    + "5: [ 300 ] não é uma chave nem o valor de uma chave; o programa não a lê: corrija-a ou "
+                      "apague-a."},
+            {}, "", "tsCFGCOBMIN\r\n2\r\ntsCFGCONCFCK\r150\r300\r\n"},
         {"fins CR CR LF", "tsCFGCONCFCK\r\r\n300\r\r\nNameCAD\r\r\nAutoCAD\r\r\nLASTPRJ1\r\r\n" + bytesDeB + "\r\r\n",
             "300", {}, {b}, "",
             "tsCFGCONCFCK\r\r\n300\r\r\nNameCAD\r\r\nAutoCAD\r\r\nLASTPRJ1\r\r\n" + bytesDeB + "\r\r\n"},
@@ -292,6 +320,7 @@ TEST(CatalogoCfg, LinhasQueNaoSaoOQueParecemSaoNomeadas)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         GravaBytes(b, "x");
+        GravaBytes(paranaBarra, "x");
         GravaBytes(ModuleCFGFile::CaminhoCfg(), c.arquivo);
         Formulario f;
         const TS_Cfg::Carga carga = TS_Cfg::LeCfgFormulario(f);

@@ -1061,6 +1061,84 @@ TEST_F(ArquivosDanificados, CopiaMexidaPorOutroProgramaNaoSubstituiOArquivo)
     }
 }
 
+// On a disk mounted read-only, Save over the project there says the file is read-only, and Save as a new name there
+// says the disk is; nothing is made there, and the project keeps its bytes.
+TEST_F(ArquivosDanificados, DiscoSomenteLeituraDizSeEOArquivoOuODisco)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    ASSERT_NE(CalculaConcepcao(QStringLiteral("020")), nullptr);
+    const QString pasta = Arquivo(QStringLiteral("ro"));
+    Tmpfs disco(pasta, "4m");
+    if (!disco.Montado())
+        GTEST_SKIP() << "sem disco de teste: " << disco.Erro().toStdString();
+    const QString obra = pasta + QStringLiteral("/obra.dts");
+    ASSERT_TRUE(Projetos::SalvaEm(obra)) << Criticas().join(u'\n').toStdString();
+    const QByteArray bytes = Bytes(obra);
+    ASSERT_TRUE(disco.SomenteLeitura());
+    struct Caso {
+        const char* nome;
+        QString caminho;
+        QString motivo;
+    };
+    const Caso casos[] = {
+        {"sobre o projeto", obra, QStringLiteral("O arquivo é somente leitura.")},
+        {"com outro nome", pasta + QStringLiteral("/novo.dts"), MotivosArquivo::Motivo(EROFS)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_FALSE(AbreOuSalva(c.caminho, true));
+        EXPECT_EQ(Criticas().join(u'\n').toStdString(), (NaoFoiPossivel(c.caminho, true) + c.motivo).toStdString());
+        EXPECT_EQ(Conteudo(pasta), QStringLiteral("obra.dts"));
+        EXPECT_TRUE(Bytes(obra) == bytes);
+    }
+}
+
+// Another program moves the project's folder away the moment the engine opens a file during Save (the copy as it is
+// written, finished and read back, the private copy of that, the project to end a change beside it), and leaves
+// nothing, an empty folder, or a folder holding another project in its place. Save refuses, saying the folder was
+// moved, not what the engine or the copy met at a path that now leads elsewhere; the project, where its folder went,
+// keeps its bytes and has nothing left beside it.
+TEST_F(ArquivosDanificados, PastaTrocadaDuranteSalvarEDita)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
+    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
+    const QByteArray bytes = Bytes(bom);
+    enum NoLugar { Nada, PastaVazia, OutroProjeto };
+    int n = 0;
+    for (const NoLugar noLugar : {Nada, PastaVazia, OutroProjeto})
+        for (int abertura = 1; abertura <= 5; ++abertura) {
+            SCOPED_TRACE(abertura);
+            SCOPED_TRACE(noLugar);
+            const QString pasta = Arquivo(QStringLiteral("caso%1").arg(++n)), fora = pasta + QStringLiteral(".fora");
+            ASSERT_TRUE(QDir().mkpath(pasta));
+            const QString obra = pasta + QStringLiteral("/obra.dts");
+            ASSERT_TRUE(QFile::copy(bom, obra));
+            int aberturas = 0;
+            {
+                const AoAbrir outroPrograma([&](const QString&) {
+                    if (++aberturas != abertura)
+                        return;
+                    ASSERT_EQ(rename(QFile::encodeName(pasta).constData(), QFile::encodeName(fora).constData()), 0);
+                    if (noLugar != Nada)
+                        ASSERT_TRUE(QDir().mkpath(pasta));
+                    if (noLugar == OutroProjeto)
+                        ASSERT_TRUE(QFile::copy(bom, obra));
+                });
+                EXPECT_FALSE(AbreOuSalva(obra, true));
+            }
+            ASSERT_GE(aberturas, abertura);
+            EXPECT_EQ(Criticas().join(u'\n').toStdString(),
+                (NaoFoiPossivel(obra, true) + QStringLiteral("A pasta ") + pasta
+                    + QStringLiteral(" foi movida ou trocada enquanto o Tessarindo a usava; tente de novo."))
+                    .toStdString());
+            EXPECT_TRUE(Bytes(fora + QStringLiteral("/obra.dts")) == bytes);
+            EXPECT_EQ(Conteudo(fora), QStringLiteral("obra.dts"));
+        }
+}
+
 // Another user who may write in the project's folder watches it and, as Save's copy appears or up to a millisecond
 // later, sets it aside and puts an empty file of that user's at its name, or removes it. Wherever in Save that lands,
 // Save either puts in place a project that opens as saved, or refuses naming the copy as swapped or removed, the
