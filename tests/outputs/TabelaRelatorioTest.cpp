@@ -367,7 +367,7 @@ TEST(TabelaRelatorio, TabelaGuardaModoELink)
                     "que seja sua ou do dono da pasta em que ela está.")
                     .arg(tabela, alvo));
         } else if (c.numero != 0) {
-            EXPECT_EQ(r.Descricao, QStringLiteral("O arquivo '%1' é somente leitura.").arg(tabela));
+            EXPECT_EQ(r.Descricao, QStringLiteral("O arquivo é somente leitura."));
         }
         EXPECT_EQ(LeComShapelib(real).linhas.size(), c.numero == 0 ? 1 : 2);
         EXPECT_EQ(QFileInfo(tabela).isSymLink(), c.link);

@@ -1,0 +1,117 @@
+#include "comum/Arquivos.h"
+#include "model/ArquivoDestino.h"
+#include "model/Caminhada.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr uid_t Nobody = 65534;
+
+// A link of the user's at the path, leading to the target.
+void Ligacao(const QString& alvo, const QString& caminho, uid_t dono)
+{
+    const QByteArray nome = QFile::encodeName(caminho);
+    ASSERT_EQ(symlink(QFile::encodeName(alvo).constData(), nome.constData()), 0);
+    ASSERT_EQ(lchown(nome.constData(), dono, dono), 0);
+}
+
+// What the look finds at a name, as the engineer's program: a file, no file, or a refusal that is neither; a link, at
+// the name or at a folder on the way, followed only when it is the engineer's own or the owner's of its folder.
+TEST(Destino, UmaSoRegraParaAsLigacoes)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "os donos de teste pedem root";
+    const QTemporaryDir raiz;
+    const QString r = raiz.path();
+    // A folder every user may write, the engineer's; one of nobody's; the engineer's private file.
+    ASSERT_TRUE(QDir(r).mkpath(QStringLiteral("comum")) && QDir(r).mkpath(QStringLiteral("dele")));
+    ASSERT_TRUE(QDir(r).mkpath(QStringLiteral("privada")));
+    ASSERT_EQ(chmod(QFile::encodeName(r + QStringLiteral("/comum")).constData(), 01777), 0);
+    ASSERT_EQ(chown(QFile::encodeName(r + QStringLiteral("/dele")).constData(), Nobody, Nobody), 0);
+    const QString privado = r + QStringLiteral("/privada/obra.dts");
+    GravaBytes(privado, "meu");
+    Ligacao(privado, r + QStringLiteral("/comum/alheia.dts"), Nobody);
+    Ligacao(privado, r + QStringLiteral("/comum/minha.dts"), 0);
+    Ligacao(privado, r + QStringLiteral("/dele/do-dono.dts"), Nobody);
+    Ligacao(r + QStringLiteral("/privada"), r + QStringLiteral("/comum/pasta"), Nobody);
+    Ligacao(r + QStringLiteral("/privada"), r + QStringLiteral("/comum/minhapasta"), 0);
+    Ligacao(r + QStringLiteral("/nada"), r + QStringLiteral("/comum/solta.dts"), 0);
+    const QString naoSegue
+        = QStringLiteral(" é uma ligação do usuário nobody para %1. O Tessarindo só segue uma ligação "
+                         "que seja sua ou do dono da pasta em que ela está.");
+    struct Caso {
+        const char* nome;
+        bool existe, ausente;
+        QString recusa;
+        QString caminho = {};
+    };
+    const Caso casos[] = {
+        {"privada/obra.dts", true, false, {}, privado},
+        {"privada/nova.dts", false, true, {}, r + QStringLiteral("/privada/nova.dts")},
+        {"privada", false, false, QStringLiteral("O caminho é uma pasta, não um arquivo.")},
+        {"falta/obra.dts", false, false, QStringLiteral("A pasta %1/falta não existe.").arg(r)},
+        {"comum/minha.dts", true, false, {}, privado},
+        {"dele/do-dono.dts", true, false, {}, privado},
+        {"comum/alheia.dts", false, false,
+            QStringLiteral("O arquivo %1/comum/alheia.dts").arg(r) + naoSegue.arg(privado)},
+        {"comum/minhapasta/obra.dts", true, false, {}, privado},
+        {"comum/pasta/obra.dts", false, false,
+            QStringLiteral("A pasta %1/comum/pasta").arg(r) + naoSegue.arg(r + QStringLiteral("/privada"))},
+        {"comum/solta.dts", false, false,
+            QStringLiteral("O arquivo %1/comum/solta.dts é uma ligação para %1/nada, que não existe; o Tessarindo não "
+                           "cria um arquivo através de uma ligação.")
+                .arg(r)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const ArquivoDestino::Destino d(r + u'/' + QLatin1String(c.nome));
+        EXPECT_EQ(d.Recusa().toStdString(), c.recusa.toStdString());
+        EXPECT_EQ(d.Existe(), c.existe);
+        EXPECT_EQ(d.Ausente(), c.ausente);
+        EXPECT_EQ(d.Estado() != nullptr, c.existe);
+        if (!c.caminho.isEmpty()) {
+            EXPECT_EQ(d.Caminho().toStdString(), c.caminho.toStdString());
+        }
+    }
+    EXPECT_EQ(LeBytes(privado), "meu");
+}
+
+// The engine's walk follows no link at all: it stops at the first one, a folder's or not, and says where.
+TEST(Caminhada, SemLigacoesParaNaPrimeira)
+{
+    const QTemporaryDir raiz;
+    const QString r = raiz.path();
+    ASSERT_TRUE(QDir(r).mkpath(QStringLiteral("a/b")));
+    ASSERT_TRUE(QFile::link(r + QStringLiteral("/a"), r + QStringLiteral("/ligada")));
+    struct Caso {
+        const char* caminho;
+        bool aberta;
+        QString ate;
+        int erro;
+    };
+    const Caso casos[] = {
+        {"a/b", true, r + QStringLiteral("/a/b"), 0},
+        {"ligada/b", false, r + QStringLiteral("/ligada"), ENOTDIR},
+        {"a/falta/b", false, r + QStringLiteral("/a/falta"), ENOENT},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caminho);
+        const QByteArray caminho = QFile::encodeName(r + u'/' + QLatin1String(c.caminho));
+        const Caminhada::Pasta p = Caminhada::Abre(caminho, Caminhada::Ligacoes::Nenhuma);
+        EXPECT_EQ(p.Fd() >= 0, c.aberta);
+        EXPECT_EQ(QFile::decodeName(p.Ate()).toStdString(), c.ate.toStdString());
+        EXPECT_EQ(p.Erro(), c.erro);
+        // Under the rule, the engineer's own link is followed to the folder it leads to.
+        const Caminhada::Pasta segue = Caminhada::Abre(caminho, Caminhada::Ligacoes::PelaRegra);
+        EXPECT_EQ(segue.Fd() >= 0, c.erro != ENOENT);
+    }
+}
+
+} // namespace
