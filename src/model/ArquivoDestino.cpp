@@ -1,5 +1,6 @@
 #include "model/ArquivoDestino.h"
 
+#include "model/ChamadasDoSistema.h"
 #include "model/MotivosArquivo.h"
 #include "platform/Mensagens.h"
 
@@ -75,9 +76,11 @@ Destino::Destino(const QString& caminho)
                                            QStringLiteral("O arquivo %1, uma ligação para %2,").arg(ligacao, alvo));
             // Root may write anything: the permission bits still say what the engineer meant.
             somenteLeitura = existe
-                && ((estado.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0
-                    || faccessat(fd, "", W_OK, AT_EMPTY_PATH | AT_EACCESS) != 0);
-            ::close(fd);
+                && ((estado.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ChamadasDoSistema::Acessa(fd, W_OK) != 0);
+            if (existe)
+                arquivo = fd;
+            else
+                ::close(fd);
             return;
         }
         resto = Caminhada::LeLigacao(fd);
@@ -97,11 +100,17 @@ Destino::Destino(const QString& caminho)
     }
 }
 
+Destino::~Destino()
+{
+    if (arquivo >= 0)
+        ::close(arquivo);
+}
+
 QString Destino::SemGravacao() const
 {
     if (somenteLeitura)
         return QStringLiteral("O arquivo é somente leitura.");
-    if (faccessat(pasta.Fd(), "", W_OK, AT_EMPTY_PATH | AT_EACCESS) == 0)
+    if (ChamadasDoSistema::Acessa(pasta.Fd(), W_OK) == 0)
         return {};
     return errno == EROFS ? MotivosArquivo::Motivo(errno)
                           : QStringLiteral("Sem permissão para gravar na pasta %1.").arg(TrechoDoCaminho(pasta.Real()));

@@ -16,6 +16,7 @@ namespace ArquivoDestino {
 class Destino {
 public:
     explicit Destino(const QString& caminho);
+    ~Destino();
     Destino(const Destino&) = delete;
     Destino& operator=(const Destino&) = delete;
 
@@ -41,12 +42,15 @@ public:
     const QByteArray& Nome() const { return nome; }
     // What the file found was at the look; null with no file found.
     const struct stat* Estado() const { return Existe() ? &estado : nullptr; }
+    // The file found, held open (O_PATH) so that no other file takes its number while the object lives; -1 with none.
+    int Arquivo() const { return Existe() ? arquivo : -1; }
     // Removes what lies beside the file under the suffix, in the folder found, never through a link put on the way
     // since: false when it is there still.
     bool ApagaVizinho(const char* sufixo);
 
 private:
     Caminhada::Pasta pasta;
+    int arquivo = -1;
     QByteArray nome;
     QString recusa;
     bool existe = false;

@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 
 namespace Substituicao {
@@ -27,6 +28,26 @@ constexpr int Aleatorios = 6;
 bool mesmo(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The letters or digits that end a copy's name.
+QByteArray aleatorios()
+{
+    static const char letras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray a;
+    for (int i = 0; i < Aleatorios; ++i)
+        a += letras[QRandomGenerator::global()->bounded(int(sizeof letras - 1))];
+    return a;
+}
+
+// Another program's thing at a name, as what it is and whose.
+QString alheio(const struct stat& st)
+{
+    const QString oQue = S_ISDIR(st.st_mode) ? QStringLiteral("uma pasta")
+        : S_ISREG(st.st_mode)                ? QStringLiteral("um arquivo")
+        : S_ISLNK(st.st_mode)                ? QStringLiteral("uma ligação")
+                                             : QStringLiteral("um arquivo especial");
+    return oQue + QStringLiteral(" do usuário ") + MotivosArquivo::Usuario(st.st_uid);
 }
 
 // The folder no longer where its path leads.
@@ -81,12 +102,9 @@ Substituto::Substituto(ArquivoDestino::Destino& destino, Limite limite)
     const QByteArray& inteiro = destino.Nome();
     while (corte > 0 && corte < inteiro.size() && (uchar(inteiro[corte]) & 0xc0) == 0x80)
         --corte;
-    const QByteArray base = inteiro.left(corte) + MarcaDoSubstituto;
-    static const char letras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    base = inteiro.left(corte) + MarcaDoSubstituto;
     for (int tentativa = 0; fd < 0 && tentativa < 100; ++tentativa) {
-        nome = base;
-        for (int i = 0; i < Aleatorios; ++i)
-            nome += letras[QRandomGenerator::global()->bounded(int(sizeof letras - 1))];
+        nome = base + aleatorios();
         fd = openat(destino.Pasta(), nome.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)
             break;
@@ -163,63 +181,200 @@ QString Substituto::Trocado() const
     return onde(false) ? movida(destino.CaminhoDaPasta()) : Troca();
 }
 
-QString Substituto::ColocaNoLugar()
+bool Substituto::ve(const QByteArray& oQue, struct stat& st) const
+{
+    return fstatat(destino.Pasta(), oQue.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool Substituto::eFeito(const QByteArray& oQue) const
+{
+    struct stat feito { };
+    struct stat st { };
+    return fstat(fd, &feito) == 0 && ve(oQue, st) && mesmo(st, feito);
+}
+
+bool Substituto::achado(const struct stat& st) const
+{
+    return destino.Existe() && mesmo(st, *destino.Estado());
+}
+
+QString Substituto::descreve(const QByteArray& oQue) const
+{
+    struct stat st { };
+    if (!ve(oQue, st))
+        return QStringLiteral("nada");
+    if (eFeito(oQue))
+        return QStringLiteral("o arquivo novo");
+    return achado(st) ? QStringLiteral("o arquivo anterior") : alheio(st);
+}
+
+QString Substituto::outroNoLugar(const struct stat& st)
+{
+    apareceu = true;
+    const QString texto = destino.Existe()
+        ? QStringLiteral("O arquivo %1 foi trocado por outro programa depois que o Tessarindo o olhou: está ali agora "
+                         "%2, que o Tessarindo não substitui nem apaga; o arquivo não foi substituído.")
+        : QStringLiteral("Outro programa pôs %2 em %1 depois que o Tessarindo olhou esse nome; o Tessarindo não o "
+                         "substitui nem o apaga, e nada foi gravado ali.");
+    return texto.arg(TrechoDoCaminho(destino.Caminho()), alheio(st));
+}
+
+QString Substituto::naoColocada(int erro) const
 {
     if (const QString f = Trocado(); !f.isEmpty())
         return f;
+    return QStringLiteral("Não foi possível substituir o arquivo %1. ").arg(TrechoDoCaminho(destino.Caminho()))
+        + MotivosArquivo::Motivo(erro);
+}
+
+QString Substituto::semVolta(int erro, const QByteArray& guarda) const
+{
+    QString onde = QStringLiteral("em %1, %2; em %3, %4")
+                       .arg(TrechoDoCaminho(destino.Caminho()), descreve(destino.Nome()), TrechoDoCaminho(Caminho()),
+                           descreve(nome));
+    if (!guarda.isEmpty())
+        onde += QStringLiteral("; em %1, %2")
+                    .arg(TrechoDoCaminho(Caminhada::Junta(destino.CaminhoDaPasta(), guarda)), descreve(guarda));
+    return QStringLiteral("Outro programa trocou os arquivos no último instante, e o Tessarindo não pôde desfazer a "
+                          "troca. Está agora %1. ")
+               .arg(onde)
+        + MotivosArquivo::Motivo(erro);
+}
+
+QString Substituto::ColocaNoLugar()
+{
+    apareceu = false;
     if (ChamadasDoSistema::SincronizaDados(fd) != 0)
         return MotivosArquivo::Motivo(errno);
     if (aoColocar)
         aoColocar();
-    // The copy is exchanged with the file in place, not renamed over it, so that the engineer's file is kept until the
-    // copy is seen in place; at a name with no file the copy goes only while there is none. Where the system cannot
-    // exchange two files, it is renamed over it.
-    const int pasta = destino.Pasta();
-    const char* copia = nome.constData();
-    const char* noLugar = destino.Nome().constData();
-    int r = -1;
-    bool trocados = false;
-    for (int tentativa = 0; r != 0 && tentativa < 4; ++tentativa) {
-        trocados = destino.Existe() == (tentativa % 2 == 0);
-        r = renameat2(pasta, copia, pasta, noLugar, trocados ? RENAME_EXCHANGE : RENAME_NOREPLACE);
-        // Either way, with another program making or removing the file in place meanwhile, the other way.
-        if (r != 0 && errno != (trocados ? ENOENT : EEXIST))
-            break;
-    }
-    if (r != 0 && errno == EINVAL) {
-        trocados = false;
-        r = renameat(pasta, copia, pasta, noLugar);
-    }
-    if (r != 0) {
-        const int erro = errno;
+    // Only the file the look found is replaced, and only while it is at the name; a name the look found free takes
+    // the copy only while it is. Each time another program changed either name meanwhile, both are looked at again.
+    for (int vez = 0; vez < 4; ++vez) {
+        // Another program moved the copy onto the name: the new file is in place all the same.
+        if (eFeito(destino.Nome()))
+            return sincronizada(destino);
         if (const QString f = Trocado(); !f.isEmpty())
             return f;
-        return QStringLiteral("Não foi possível substituir o arquivo %1. ").arg(TrechoDoCaminho(destino.Caminho()))
-            + MotivosArquivo::Motivo(erro);
+        struct stat st { };
+        const bool ocupado = ve(destino.Nome(), st);
+        if (ocupado && !achado(st))
+            return outroNoLugar(st);
+        if (const std::optional<QString> f = ocupado ? troca() : poe())
+            return *f;
     }
-    // Another program's file put at the copy's name after the last look went in place: the engineer's comes back.
-    struct stat feito { };
-    struct stat posto { };
-    if (fstat(fd, &feito) != 0 || fstatat(pasta, noLugar, &posto, AT_SYMLINK_NOFOLLOW) != 0 || !mesmo(feito, posto)) {
-        if (!trocados) {
-            // Nothing of the engineer's was there: the other file may stay where it went.
-            renameat2(pasta, noLugar, pasta, copia, RENAME_NOREPLACE);
-            return Troca();
-        }
-        if (renameat2(pasta, copia, pasta, noLugar, RENAME_EXCHANGE) == 0)
-            return Troca();
-        const QString motivo = MotivosArquivo::Motivo(errno);
-        return QStringLiteral(
-                   "A cópia %1, que o Tessarindo gravava para pôr no lugar do arquivo, foi trocada por outro "
-                   "programa no último instante, e o arquivo desse programa foi para o lugar do arquivo sem "
-                   "poder voltar; o arquivo anterior está agora em %2. ")
-                   .arg(TrechoDoCaminho(QFile::decodeName(nome)), TrechoDoCaminho(Caminho()))
-            + motivo;
+    return QStringLiteral("Não foi possível substituir o arquivo %1: outro programa o mudava enquanto o Tessarindo o "
+                          "punha no lugar. Tente de novo.")
+        .arg(TrechoDoCaminho(destino.Caminho()));
+}
+
+std::optional<QString> Substituto::troca()
+{
+    // Exchanged, not renamed over it, the file found is kept until the copy is seen in place.
+    const int pasta = destino.Pasta();
+    if (ChamadasDoSistema::Renomeia(pasta, nome.constData(), pasta, destino.Nome().constData(), RENAME_EXCHANGE) != 0) {
+        const int erro = errno;
+        // A kernel, or a file system, that cannot exchange two files.
+        if (erro == EINVAL || erro == ENOSYS)
+            return sobrepoe();
+        if (erro == ENOENT)
+            return std::nullopt;
+        return naoColocada(erro);
     }
-    // The file that was in place, now at the copy's name, goes; left there, it is a copy the guide says may go.
-    if (trocados)
-        unlinkat(pasta, copia, 0);
-    return sincronizada(destino);
+    struct stat aparte { };
+    const bool posta = eFeito(destino.Nome());
+    if (posta && ve(nome, aparte) && achado(aparte)) {
+        // Only the file the look found goes; left there, it would be a copy the guide says may go.
+        unlinkat(pasta, nome.constData(), 0);
+        return sincronizada(destino);
+    }
+    // Another program's file at the copy's name, or another than the one found at the name: each goes back.
+    if (ChamadasDoSistema::Renomeia(pasta, nome.constData(), pasta, destino.Nome().constData(), RENAME_EXCHANGE) != 0)
+        return semVolta(errno);
+    return posta ? outroNoLugar(aparte) : Troca();
+}
+
+std::optional<QString> Substituto::sobrepoe()
+{
+    // Renamed over the file found, the copy could be another program's put at its name at the last moment: the file
+    // found keeps a second name, of a copy's kind, until the copy is seen in place, and comes back else.
+    const int pasta = destino.Pasta();
+    const char* noLugar = destino.Nome().constData();
+    QByteArray guarda;
+    int r = -1;
+    for (int vez = 0; r != 0 && vez < 100; ++vez) {
+        guarda = base + aleatorios();
+        r = ChamadasDoSistema::Liga(pasta, noLugar, pasta, guarda.constData());
+        if (r != 0 && errno != EEXIST)
+            break;
+    }
+    const int erro = errno;
+    struct stat st { };
+    const bool guardado = r == 0 && ve(guarda, st) && achado(st);
+    const auto solta = [&] {
+        if (guardado && ve(guarda, st) && achado(st))
+            unlinkat(pasta, guarda.constData(), 0);
+    };
+    // The file found left the name, or another took it: the name is looked at again.
+    if ((r == 0 && !guardado) || (r != 0 && erro == ENOENT)) {
+        if (r == 0)
+            unlinkat(pasta, guarda.constData(), 0);
+        return std::nullopt;
+    }
+    // Where the file system gives no second name either, the last looks at both names are all that guard it.
+    if (!eFeito(nome) || !ve(destino.Nome(), st) || !achado(st)) {
+        solta();
+        return std::nullopt;
+    }
+    if (ChamadasDoSistema::Renomeia(pasta, nome.constData(), pasta, noLugar, 0) != 0) {
+        const int falha = errno;
+        solta();
+        return naoColocada(falha);
+    }
+    if (eFeito(destino.Nome())) {
+        solta();
+        return sincronizada(destino);
+    }
+    // Another program's file went in place: it takes back the copy's name, and the file found its own.
+    if (guardado && ChamadasDoSistema::Liga(pasta, noLugar, pasta, nome.constData()) == 0
+        && ChamadasDoSistema::Renomeia(pasta, guarda.constData(), pasta, noLugar, 0) == 0)
+        return Troca();
+    return semVolta(errno, guardado ? guarda : QByteArray());
+}
+
+int Substituto::renomeiaSemSubstituir(const QByteArray& de, const QByteArray& para) const
+{
+    const int pasta = destino.Pasta();
+    if (ChamadasDoSistema::Renomeia(pasta, de.constData(), pasta, para.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    // Without the flag: a second name, made only where none is, then the first goes.
+    if (ChamadasDoSistema::Liga(pasta, de.constData(), pasta, para.constData()) == 0) {
+        struct stat antes { };
+        struct stat depois { };
+        if (ve(de, antes) && ve(para, depois) && mesmo(antes, depois))
+            unlinkat(pasta, de.constData(), 0);
+        return 0;
+    }
+    // A file system with neither: the rename goes only while the name was last seen free.
+    struct stat st { };
+    if (ve(para, st)) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ChamadasDoSistema::Renomeia(pasta, de.constData(), pasta, para.constData(), 0);
+}
+
+std::optional<QString> Substituto::poe()
+{
+    // At a name the look found free, the copy goes only while it is: never over a file that appeared there since.
+    if (renomeiaSemSubstituir(nome, destino.Nome()) != 0)
+        return errno == EEXIST || errno == ENOENT ? std::nullopt : std::optional(naoColocada(errno));
+    if (eFeito(destino.Nome()))
+        return sincronizada(destino);
+    // Another program's file put at the copy's name at the last moment went to the name: it goes back.
+    return renomeiaSemSubstituir(destino.Nome(), nome) == 0 ? Troca() : semVolta(errno);
 }
 
 void AoColocar(std::function<void()> passo)

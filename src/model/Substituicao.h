@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
+#include <sys/stat.h>
 
 // The one way a file of the program's, or the engineer's project, takes the place of the file at a name.
 namespace Substituicao {
@@ -44,19 +46,49 @@ public:
     // What is said of it once another program's file took its name.
     QString Troca() const;
     // Puts it in the place of the destination, when its name and path still lead to the file made, once the disk has
-    // its bytes; then syncs the folder, so that the change survives a power cut. Why not, else empty; a failed sync of
-    // the folder is said as such, the file in place. Another program's file that took its name at the last moment
-    // goes back, and the file in place stays.
+    // its bytes; then syncs the folder, so that the change survives a power cut. Only the file the look found is
+    // replaced, and removed; a name the look found free takes the copy only while it is. On a kernel or a file system
+    // that cannot exchange two files, or rename without replacing, the same holds, by second names. Why not, else
+    // empty, saying what is at the name: a failed sync of the folder is said as such, the file in place; another
+    // program's file that took the copy's name at the last moment goes back, and the file in place stays; another file
+    // or folder at the name than the one found stays, and is named. The copy moved onto the name by another program is
+    // in place.
     QString ColocaNoLugar();
+    // The last ColocaNoLugar found another file or folder at the name than the one the look found, and left it: a
+    // file the engineer may be asked about.
+    bool Apareceu() const { return apareceu; }
 
 private:
     // Its name in the folder, and its path unless told not to, lead to the file made.
     bool onde(bool peloCaminho = true) const;
+    // What lies at a name in the folder, not following a link: false when nothing does.
+    bool ve(const QByteArray& oQue, struct stat& st) const;
+    // The name holds the file made.
+    bool eFeito(const QByteArray& oQue) const;
+    // What is there is the file the look found.
+    bool achado(const struct stat& st) const;
+    // What is at the name, for a message: the new file, the file found, or another's.
+    QString descreve(const QByteArray& oQue) const;
+    // Why nothing was put in place: another file or folder than the one found is at the name.
+    QString outroNoLugar(const struct stat& st);
+    // Why the system would not put it in place, with its reason.
+    QString naoColocada(int erro) const;
+    // Where each file is, when another program's change could not be undone.
+    QString semVolta(int erro, const QByteArray& guarda = {}) const;
+    // The roads of ColocaNoLugar: with the file found, exchanged or, where that cannot be, renamed over it; at a free
+    // name. Why they end, empty when the copy is in place; none when a name changed meanwhile.
+    std::optional<QString> troca();
+    std::optional<QString> sobrepoe();
+    std::optional<QString> poe();
+    // Gives what is at one name of the folder the other, where nothing is: 0, else -1 and errno (EEXIST: something is).
+    int renomeiaSemSubstituir(const QByteArray& de, const QByteArray& para) const;
 
     ArquivoDestino::Destino& destino;
+    QByteArray base; // its name before the letters or digits
     QByteArray nome;
     int fd = -1;
     QString erro;
+    bool apareceu = false;
 };
 
 // Given, runs just before a copy is put in the place of its file, once it was last seen at its name: there a test acts

@@ -1,11 +1,15 @@
 #include "comum/Arquivos.h"
+#include "comum/ChamadaRecusada.h"
+#include "comum/SemPermissao.h"
 #include "model/ArquivoDestino.h"
 #include "model/Caminhada.h"
+#include "model/ChamadasDoSistema.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -112,6 +116,79 @@ TEST(Caminhada, SemLigacoesParaNaPrimeira)
         const Caminhada::Pasta segue = Caminhada::Abre(caminho, Caminhada::Ligacoes::PelaRegra);
         EXPECT_EQ(segue.Fd() >= 0, c.erro != ENOENT);
     }
+}
+
+// Whether the file found may be rewritten is the kernel's answer about that very file, on any kernel: before Linux 5.8
+// (no faccessat2, where the C library refuses the question about a descriptor), and with no /proc, where the
+// permission bits answer. A file no one may write is read-only; a folder this user may not write is named.
+TEST(Destino, SomenteLeituraEmQualquerKernel)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "o outro usuário pede root";
+    const QTemporaryDir raiz;
+    const QString r = raiz.path();
+    ASSERT_TRUE(QDir(r).mkpath(QStringLiteral("dele")));
+    const QByteArray dele = QFile::encodeName(r + QStringLiteral("/dele"));
+    ASSERT_EQ(chown(dele.constData(), Nobody, Nobody), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(r).constData(), 0755), 0);
+    struct Arquivo {
+        const char* nome;
+        mode_t modo;
+        uid_t dono;
+    };
+    const Arquivo arquivos[] = {{"dele/seu.cfg", 0644, Nobody}, {"dele/leitura.cfg", 0444, Nobody},
+        {"dele/meu.cfg", 0644, 0}, {"meu.cfg", 0666, 0}};
+    for (const Arquivo& a : arquivos) {
+        const QString caminho = r + u'/' + QLatin1String(a.nome);
+        GravaBytes(caminho, "x");
+        ASSERT_EQ(chmod(QFile::encodeName(caminho).constData(), a.modo), 0);
+        ASSERT_EQ(chown(QFile::encodeName(caminho).constData(), a.dono, a.dono), 0);
+    }
+    const QString semPasta = QStringLiteral("Sem permissão para gravar na pasta %1.").arg(r);
+    const QString leitura = QStringLiteral("O arquivo é somente leitura.");
+    struct Caso {
+        const char* nome;
+        QString dito, aRoot; // to nobody; to root, who writes anywhere, but where the bits keep the file read-only
+    };
+    const Caso casos[] = {
+        {"dele/seu.cfg", {}, {}},
+        {"dele/leitura.cfg", leitura, leitura},
+        {"dele/meu.cfg", leitura, {}},
+        {"meu.cfg", semPasta, {}},
+        {"dele/novo.cfg", {}, {}},
+    };
+    const auto semProc = [](const std::function<bool()>& bloco) {
+        ChamadasDoSistema::AoAcessar([](int fd, const char* nome, int modo, int flags) {
+            if (flags & AT_EMPTY_PATH) {
+                errno = EINVAL;
+                return -1;
+            }
+            if (QByteArray(nome).startsWith("/proc/")) {
+                errno = ENOENT;
+                return -1;
+            }
+            return faccessat(fd, nome, modo, flags);
+        });
+        const bool ok = bloco();
+        ChamadasDoSistema::AoAcessar({});
+        return ok;
+    };
+    const std::pair<const char*, std::function<bool(const std::function<bool()>&)>> kernels[] = {
+        {"atual", [](const std::function<bool()>& bloco) { return bloco(); }},
+        {"antes do 5.8",
+            [](const std::function<bool()>& bloco) { return ComChamadaRecusada(SYS_faccessat2, ENOSYS, bloco); }},
+        {"sem /proc", semProc},
+    };
+    for (const auto& [kernel, roda] : kernels)
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(kernel) + ", " + c.nome);
+            const QString caminho = r + u'/' + QLatin1String(c.nome);
+            const auto diz = [&](const QString& dito) {
+                return [&caminho, dito] { return ArquivoDestino::Destino(caminho).SemGravacao() == dito; };
+            };
+            EXPECT_TRUE(roda([&] { return ComoUsuarioComum(diz(c.dito)); }));
+            EXPECT_TRUE(roda(diz(c.aRoot)));
+        }
 }
 
 } // namespace
