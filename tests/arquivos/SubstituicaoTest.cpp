@@ -1,6 +1,7 @@
 #include "model/Substituicao.h"
 
 #include "comum/Arquivos.h"
+#include "comum/ChamadaRecusada.h"
 #include "comum/SemPermissao.h"
 #include "model/ChamadasDoSistema.h"
 #include "model/Gravacao.h"
@@ -145,6 +146,21 @@ TEST_F(Colocacao, SemOsFlagsDeRenomear)
                         EXPECT_EQ(LeBytes(obra), "intruso");
                     }
                 }
+}
+
+// On a kernel that has no renameat2 at all, the C library answers that the flags are not taken (EINVAL), and the write
+// still replaces a file and makes a new
+// one.
+TEST_F(Colocacao, KernelSemRenameat2)
+{
+    const QString novo = pasta.filePath(QStringLiteral("novo.dts"));
+    GravaBytes(obra, "anterior");
+    EXPECT_TRUE(ComChamadaRecusada(SYS_renameat2, ENOSYS, [&] {
+        return Gravacao::Grava(obra, "novo").isEmpty() && Gravacao::Grava(novo, "novo").isEmpty();
+    })) << "o sistema não aceita um filtro de chamadas";
+    EXPECT_EQ(LeBytes(obra), "novo");
+    EXPECT_EQ(LeBytes(novo), "novo");
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).size(), 2);
 }
 
 // Only the file the look found is replaced and removed. Another user's file or folder put at the name after the look
