@@ -149,8 +149,7 @@ TEST_F(Colocacao, SemOsFlagsDeRenomear)
 }
 
 // On a kernel that has no renameat2 at all, the C library answers that the flags are not taken (EINVAL), and the write
-// still replaces a file and makes a new
-// one.
+// still replaces a file and makes a new one.
 TEST_F(Colocacao, KernelSemRenameat2)
 {
     const QString novo = pasta.filePath(QStringLiteral("novo.dts"));
