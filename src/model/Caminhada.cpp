@@ -103,8 +103,7 @@ Pasta Abre(const QByteArray& caminho, Ligacoes ligacoes)
         const QByteArray aqui = junta(feito, nome);
         const int proximo = openat(fd, nome.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
         struct stat st { };
-        struct stat daPasta { };
-        const bool visto = proximo >= 0 && fstat(proximo, &st) == 0 && fstat(fd, &daPasta) == 0;
+        const bool visto = proximo >= 0 && fstat(proximo, &st) == 0;
         p.erro = visto ? 0 : errno;
         if (visto && S_ISDIR(st.st_mode)) {
             ::close(fd);
@@ -118,7 +117,7 @@ Pasta Abre(const QByteArray& caminho, Ligacoes ligacoes)
             ::close(proximo);
         if (visto && (!ligacao || ligacoes == Ligacoes::Nenhuma))
             p.erro = ENOTDIR;
-        else if (visto && !Segue(st, daPasta))
+        else if (struct stat daPasta {}; visto && (fstat(fd, &daPasta) != 0 || !Segue(st, daPasta)))
             p.recusa = NaoSegue(QStringLiteral("A pasta ") + TrechoDoCaminho(QDir::cleanPath(QFile::decodeName(aqui))),
                 st.st_uid, QDir::cleanPath(feito.isEmpty() ? QStringLiteral(".") : QFile::decodeName(feito)), alvo);
         else if (visto)

@@ -4,8 +4,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <grp.h>
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>

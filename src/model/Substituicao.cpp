@@ -236,9 +236,9 @@ QString Substituto::semVolta(int erro, const QByteArray& guarda) const
         onde += QStringLiteral("; em %1, %2")
                     .arg(TrechoDoCaminho(Caminhada::Junta(destino.CaminhoDaPasta(), guarda)), descreve(guarda));
     return QStringLiteral("Outro programa trocou os arquivos no último instante, e o Tessarindo não pôde desfazer a "
-                          "troca. Está agora %1. ")
+                          "troca. Está agora %1.")
                .arg(onde)
-        + MotivosArquivo::Motivo(erro);
+        + (erro != 0 ? QStringLiteral(" ") + MotivosArquivo::Motivo(erro) : QString());
 }
 
 QString Substituto::ColocaNoLugar()
@@ -339,7 +339,8 @@ std::optional<QString> Substituto::sobrepoe()
     if (guardado && ChamadasDoSistema::Liga(pasta, noLugar, pasta, nome.constData()) == 0
         && ChamadasDoSistema::Renomeia(pasta, guarda.constData(), pasta, noLugar, 0) == 0)
         return Troca();
-    return semVolta(errno, guardado ? guarda : QByteArray());
+    // Without a second name there is no file found to bring back, and no system's reason to give.
+    return guardado ? semVolta(errno, guarda) : semVolta(0);
 }
 
 int Substituto::renomeiaSemSubstituir(const QByteArray& de, const QByteArray& para) const

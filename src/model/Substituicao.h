@@ -73,7 +73,7 @@ private:
     QString outroNoLugar(const struct stat& st);
     // Why the system would not put it in place, with its reason.
     QString naoColocada(int erro) const;
-    // Where each file is, when another program's change could not be undone.
+    // Where each file is, when another program's change could not be undone, with the system's reason, if any.
     QString semVolta(int erro, const QByteArray& guarda = {}) const;
     // The roads of ColocaNoLugar: with the file found, exchanged or, where that cannot be, renamed over it; at a free
     // name. Why they end, empty when the copy is in place; none when a name changed meanwhile.

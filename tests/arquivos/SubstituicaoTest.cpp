@@ -139,10 +139,9 @@ TEST_F(Colocacao, SemOsFlagsDeRenomear)
                         EXPECT_EQ(dito.toStdString(),
                             QStringLiteral("Outro programa trocou os arquivos no último instante, e o Tessarindo não "
                                            "pôde desfazer a troca. Está agora em %1, um arquivo do usuário root; em "
-                                           "%2, nada. ")
-                                    .arg(obra, feita)
-                                    .toStdString()
-                                + dito.split(QStringLiteral(", nada. ")).value(1).toStdString());
+                                           "%2, nada.")
+                                .arg(obra, feita)
+                                .toStdString());
                         EXPECT_EQ(LeBytes(obra), "intruso");
                     }
                 }
