@@ -4,6 +4,7 @@
 #include "model/CamadaArquivos.h"
 #include "model/ConexaoLimitada.h"
 #include "model/MotivosArquivo.h"
+#include "model/VizinhosDoBanco.h"
 #include "platform/Mensagens.h"
 
 #include <QFileInfo>
@@ -14,14 +15,14 @@
 
 namespace AlteracaoPendente {
 
-QString Conclui(const ArquivoDestino::Destino& destino)
+QString Conclui(ArquivoDestino::Destino& destino)
 {
     const QString caminho = destino.Caminho();
     // Before the engine looks, so that nothing is made beside what it may not open.
-    if (const QString f = ArquivoDestino::VizinhoNaoComum(caminho); !f.isEmpty())
+    if (const QString f = VizinhosDoBanco::NaoComum(caminho); !f.isEmpty())
         return f;
     const QString diario = caminho + QStringLiteral("-journal"), log = caminho + QStringLiteral("-wal");
-    if (!destino.Existe()) {
+    if (destino.Ausente()) {
         for (const char* sufixo : {"-journal", "-wal"})
             if (const QString f = destino.ApagaVizinho(sufixo); !f.isEmpty())
                 return f;

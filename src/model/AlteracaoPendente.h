@@ -16,6 +16,6 @@ namespace AlteracaoPendente {
 // text: anything beside the file that is no regular file, or a journal whose record names another file (which the
 // engine is refused), named; the file in use while another program holds its lock, with or without anything beside the
 // file; with nothing beside it, nothing else stops the file being replaced.
-QString Conclui(const ArquivoDestino::Destino& destino);
+QString Conclui(ArquivoDestino::Destino& destino);
 
 } // namespace AlteracaoPendente

@@ -8,8 +8,10 @@
 #include "model/CopiaSegura.h"
 #include "model/MotivosArquivo.h"
 #include "model/SomaProjeto.h"
+#include "model/Substituicao.h"
 #include "model/TS_Files.h"
 #include "model/VerificacaoProjeto.h"
+#include "model/VizinhosDoBanco.h"
 #include "platform/Mensagens.h"
 
 #include <QFile>
@@ -18,7 +20,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
 
 namespace ArquivoProjeto {
 namespace {
@@ -52,7 +56,7 @@ Leitura le(const QString& caminho)
 {
     Leitura l {{0, QString(), caminho}, {}, {}};
     const ArquivoDestino::Destino destino(caminho);
-    if (!destino.Recusa().isEmpty() || !destino.Existe()) {
+    if (!destino.Existe()) {
         l.resultado = {qint16(QFileDevice::OpenError),
             destino.Recusa().isEmpty() ? QStringLiteral("O arquivo não existe.") : destino.Recusa(), caminho};
         return l;
@@ -102,7 +106,7 @@ bool guardaArranjos(QSqlQuery& q, const QString& codigo, const std::vector<Arran
 // mode and the arrangements, which the field writers never store, with the digest. What the engine was refused is
 // named; the commit is a statement, since the driver's own keeps the engine's text but not its number.
 ResultadoArquivo gravaCopia(const QSqlDatabase& banco, const QString& codigo, bool defineGeometria,
-    const std::vector<Arranjo>& arranjos, const ArquivoDestino::Substituto& substituto, const QString& destino)
+    const std::vector<Arranjo>& arranjos, const Substituicao::Substituto& substituto, const QString& destino)
 {
     const QString copia = substituto.Caminho();
     const CamadaArquivos::Recusas recusas;
@@ -138,6 +142,35 @@ ResultadoArquivo gravaCopia(const QSqlDatabase& banco, const QString& codigo, bo
     return r;
 }
 
+// What the engine keeps beside a database, there beside the copy though this program made none: its name, else empty.
+QString vizinhoDaCopia(const ArquivoDestino::Destino& destino, const Substituicao::Substituto& copia)
+{
+    for (const char* sufixo : VizinhosDoBanco::Sufixos) {
+        const QByteArray vizinho = copia.Nome() + sufixo;
+        struct stat st { };
+        if (fstatat(destino.Pasta(), vizinho.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+            return QFile::decodeName(vizinho);
+    }
+    return {};
+}
+
+// While it lives, the engine opens the copy at its path only as the file made: a file another program puts at that
+// name is refused as the copy swapped.
+class CopiaFixada {
+public:
+    explicit CopiaFixada(const Substituicao::Substituto& copia)
+        : caminho(copia.Caminho())
+    {
+        CamadaArquivos::Fixa(caminho, copia.Descritor(), copia.Troca());
+    }
+    ~CopiaFixada() { CamadaArquivos::Solta(caminho); }
+    CopiaFixada(const CopiaFixada&) = delete;
+    CopiaFixada& operator=(const CopiaFixada&) = delete;
+
+private:
+    QString caminho;
+};
+
 } // namespace
 
 Leitura LeProjeto(const QString& caminho)
@@ -152,15 +185,13 @@ namespace {
 
 // Everything Save does before it puts its copy, made here, in the place of the file at the destination.
 ResultadoArquivo prepara(const QSqlDatabase& banco, const QString& codigo, bool defineGeometria,
-    const std::vector<Arranjo>& arranjos, const ArquivoDestino::Destino& alvo,
-    std::optional<ArquivoDestino::Substituto>& substituto, const QString& caminho,
+    const std::vector<Arranjo>& arranjos, ArquivoDestino::Destino& alvo,
+    std::optional<Substituicao::Substituto>& substituto, const QString& caminho,
     const ArquivoConhecido::Conhecido& conhecido)
 {
     // Renamed over a pipe or a device, the file would take the place of the node.
     if (!alvo.Recusa().isEmpty())
         return {qint16(QFileDevice::OpenError), alvo.Recusa(), caminho};
-    if (alvo.SomenteLeitura())
-        return {qint16(QFileDevice::PermissionsError), MotivosArquivo::SomenteLeitura(), caminho};
     if (const QString f = alvo.SemGravacao(); !f.isEmpty())
         return {qint16(QFileDevice::PermissionsError), f, caminho};
     const QString destino = alvo.Caminho();
@@ -175,15 +206,18 @@ ResultadoArquivo prepara(const QSqlDatabase& banco, const QString& codigo, bool 
             QStringLiteral("O arquivo que está nesse lugar não foi substituído, como você respondeu: o projeto não foi "
                            "salvo."),
             destino};
-    const ArquivoDestino::Substituto& copia = substituto.emplace(alvo);
+    // The copy's name leaves room for the engine's suffixes, within the engine's longest path.
+    Substituicao::Substituto& copia
+        = substituto.emplace(alvo, Substituicao::Limite {CamadaArquivos::MaiorCaminho(), VizinhosDoBanco::MaiorSufixo});
     if (!copia.Erro().isEmpty())
         return {qint16(QFileDevice::OpenError), copia.Erro(), destino};
+    const CopiaFixada fixada(copia);
     if (const ResultadoArquivo r = gravaCopia(banco, codigo, defineGeometria, arranjos, copia, destino); r.Numero != 0)
         return r;
     const Leitura l = le(copia.Caminho());
     // Written and closed, the copy has nothing of this program's beside it: what lies there now is another program's,
     // and the reason the copy would not read back, if it does not.
-    if (const QString vizinho = copia.Vizinho(); !vizinho.isEmpty())
+    if (const QString vizinho = vizinhoDaCopia(alvo, copia); !vizinho.isEmpty())
         return {qint16(QFileDevice::CopyError), MotivosArquivo::PostoAoLadoDaCopia(vizinho), destino};
     // What could not be opened again is not put in the place of the engineer's file; when another program's file took
     // the copy's place, that is the reason.
@@ -206,8 +240,8 @@ ResultadoArquivo prepara(const QSqlDatabase& banco, const QString& codigo, bool 
 ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, bool defineGeometria,
     const std::vector<Arranjo>& arranjos, const QString& caminho, ArquivoConhecido::Conhecido& conhecido)
 {
-    const ArquivoDestino::Destino alvo(caminho);
-    std::optional<ArquivoDestino::Substituto> copia;
+    ArquivoDestino::Destino alvo(caminho);
+    std::optional<Substituicao::Substituto> copia;
     ResultadoArquivo r = prepara(banco, codigo, defineGeometria, arranjos, alvo, copia, caminho, conhecido);
     // What failed in a folder another program moved or swapped meanwhile (the engine's refusals at paths that lead
     // elsewhere, the copy missing at its path) failed for that. Once the copy is put in place, the message says what
@@ -217,7 +251,9 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
             r = {qint16(QFileDevice::RenameError), f, r.Arquivo};
         return r;
     }
-    const std::optional<ArquivoConhecido::Identidade> feita = ArquivoConhecido::NoCaminho(copia->Caminho());
+    struct stat st { };
+    const std::optional<ArquivoConhecido::Identidade> feita
+        = fstat(copia->Descritor(), &st) == 0 ? std::optional(ArquivoConhecido::De(st)) : std::nullopt;
     if (const QString f = copia->ColocaNoLugar(); !f.isEmpty())
         return {qint16(QFileDevice::RenameError), f, r.Arquivo};
     conhecido = ArquivoConhecido::Salvo(r.Arquivo, feita);

@@ -1,7 +1,8 @@
 #include "model/CamadaArquivos.h"
 
-#include "model/ArquivoDestino.h"
+#include "model/Caminhada.h"
 #include "model/MotivosArquivo.h"
+#include "model/VizinhosDoBanco.h"
 #include "platform/Mensagens.h"
 
 #include <QDir>
@@ -111,7 +112,7 @@ DeQuem deQuem(const char* caminho)
             const char* resto = caminho + b.size();
             if (*resto == 0)
                 return {b, ""};
-            for (const char* s : ArquivoDestino::Vizinhos)
+            for (const char* s : VizinhosDoBanco::Sufixos)
                 if (std::strcmp(resto, s) == 0)
                     return {b, s};
         }
@@ -142,7 +143,7 @@ int fecha(sqlite3_file* f)
         bancos.erase(bancos.find(a->banco));
         // With its last connection the database's journal, log and index are no longer the engine's to remove.
         if (bancos.count(a->banco) == 0)
-            for (const char* s : ArquivoDestino::Vizinhos)
+            for (const char* s : VizinhosDoBanco::Sufixos)
                 esquece(a->banco + std::string(s));
     }
     return a->real->pMethods->xClose(a->real);
@@ -168,7 +169,8 @@ constexpr sqlite3_io_methods metodos(int versao)
 // As many methods as the system's file has, so that the engine never calls one it lacks.
 constexpr sqlite3_io_methods Metodos[] = {metodos(1), metodos(2), metodos(3)};
 
-// The first link on the way to the file at the path, whole from the root; empty when there is none.
+// The first link on the way to the file at the path, whole from the root, met by the one walk; empty when there is
+// none.
 std::string primeiraLigacao(const char* nome)
 {
     std::string caminho = nome;
@@ -177,16 +179,17 @@ std::string primeiraLigacao(const char* nome)
         caminho = std::string(atual ? atual : "") + '/' + caminho;
         std::free(atual);
     }
-    for (std::size_t fim = 1; fim <= caminho.size(); ++fim)
-        if (fim == caminho.size() || caminho[fim] == '/') {
-            const std::string parte = caminho.substr(0, fim);
-            struct stat st { };
-            if (lstat(parte.c_str(), &st) != 0)
-                break;
-            if (S_ISLNK(st.st_mode))
-                return parte;
-        }
-    return {};
+    const std::size_t barra = caminho.rfind('/');
+    const Caminhada::Pasta pasta
+        = Caminhada::Abre(QByteArray::fromStdString(caminho.substr(0, barra)), Caminhada::Ligacoes::Nenhuma);
+    struct stat st { };
+    if (pasta.Fd() < 0) {
+        const std::string ate = pasta.Ate().toStdString();
+        return lstat(ate.c_str(), &st) == 0 && S_ISLNK(st.st_mode) ? ate : std::string();
+    }
+    return fstatat(pasta.Fd(), caminho.c_str() + barra + 1, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)
+        ? caminho
+        : std::string();
 }
 
 // The engine makes a database's name a full path following every link on the way, and opens the file the links lead
@@ -264,37 +267,22 @@ int acessa(sqlite3_vfs*, const char* nome, int flags, int* existe)
     return SQLITE_IOERR_ACCESS;
 }
 
-// Opens the file at the whole path as the system would, except that no link is followed on the way: each folder is
-// opened inside the one before it, so that a link put in the place of one is met, not followed. Where it fails, `ate`
-// is the path up to the name the system refused.
+// Opens the file at the whole path as the system would, except that no link is followed on the way: the one walk opens
+// each folder inside the one before it, so that a link put in the place of one is met, not followed. Where it fails,
+// `ate` is the path up to the name the system refused.
 int abreSemLigacoes(const char* caminho, int flags, int modo, std::string& ate)
 {
     ate = caminho;
     if (caminho[0] != '/')
         return abreNoSistema(caminho, flags, modo);
-    int pasta = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    const char* nome = caminho + 1;
-    for (const char* barra; pasta >= 0 && (barra = std::strchr(nome, '/')) != nullptr; nome = barra + 1) {
-        if (barra == nome)
-            continue;
-        const int dentro
-            = openat(pasta, std::string(nome, barra).c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        const int erro = errno;
-        close(pasta);
-        if (dentro < 0) {
-            ate.assign(caminho, barra);
-            errno = erro;
-            return -1;
-        }
-        pasta = dentro;
-    }
-    if (pasta < 0)
+    const char* nome = std::strrchr(caminho, '/') + 1;
+    const Caminhada::Pasta pasta = Caminhada::Abre(QByteArray(caminho, nome - caminho), Caminhada::Ligacoes::Nenhuma);
+    if (pasta.Fd() < 0) {
+        ate = pasta.Ate().toStdString();
+        errno = pasta.Erro();
         return -1;
-    const int fd = openat(pasta, nome, flags, modo);
-    const int erro = errno;
-    close(pasta);
-    errno = erro;
-    return fd;
+    }
+    return openat(pasta.Fd(), nome, flags, modo);
 }
 
 // Why the file just opened may not be one of the engine's: it is no regular file; it is not the file kept at that name;
@@ -430,7 +418,7 @@ QString nomeado(const std::string& recusado, const QString& banco, const QString
     const QString mostrado = copiado.isEmpty() ? banco : copiado;
     if (arquivo == caminho)
         return QStringLiteral("O arquivo ") + TrechoDoCaminho(QFileInfo(mostrado).fileName());
-    for (const char* s : ArquivoDestino::Vizinhos)
+    for (const char* s : VizinhosDoBanco::Sufixos)
         if (arquivo == caminho + QLatin1String(s))
             return MotivosArquivo::AoLado(mostrado + QLatin1String(s));
     if (caminho.startsWith(arquivo + u'/'))

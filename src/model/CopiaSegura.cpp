@@ -1,9 +1,9 @@
 #include "model/CopiaSegura.h"
 
-#include "model/ArquivoDestino.h"
 #include "model/CamadaArquivos.h"
 #include "model/ConexaoLimitada.h"
 #include "model/MotivosArquivo.h"
+#include "model/VizinhosDoBanco.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -311,7 +311,7 @@ ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, Conex
     const std::function<void(Momento)>& passo)
 {
     const QString copia = pasta.filePath(QStringLiteral("projeto.dts"));
-    QString f = ArquivoDestino::VizinhoNaoComum(caminho);
+    QString f = VizinhosDoBanco::NaoComum(caminho);
     if (!f.isEmpty())
         return {qint16(QFileDevice::OpenError), f, copia};
     QByteArray bytes, log, diario;

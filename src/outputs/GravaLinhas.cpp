@@ -1,6 +1,6 @@
 #include "outputs/GravaLinhas.h"
 
-#include "model/ArquivoDestino.h"
+#include "model/Gravacao.h"
 #include "model/PaginaCodigo.h"
 #include "platform/Mensagens.h"
 
@@ -39,7 +39,7 @@ ResultadoArquivo GravaLinhas(const QString& caminho, const QStringList& linhas, 
     const QByteArray texto = ::texto(linhas, campos, recusa);
     if (recusa.Numero != 0)
         return recusa;
-    if (const QString erro = ArquivoDestino::Grava(caminho, texto); !erro.isEmpty())
+    if (const QString erro = Gravacao::Grava(caminho, texto); !erro.isEmpty())
         return {qint16(QFileDevice::WriteError),
             QStringLiteral("Não foi possível gravar o arquivo ") + TrechoDoCaminho(QDir::toNativeSeparators(caminho))
                 + QStringLiteral(".\n") + erro,

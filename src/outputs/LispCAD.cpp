@@ -1,7 +1,7 @@
 #include "outputs/LispCAD.h"
 
 #include "controls/Util.h"
-#include "model/ArquivoDestino.h"
+#include "model/Gravacao.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/LinhasDeTexto.h"
 #include "platform/Mensagens.h"
@@ -205,12 +205,14 @@ ResultadoArquivo RemoveBlocoLisp(const QString& arquivo, const QStringList& segu
             base};
     // Both are written aside before either takes its place; the file itself first, so that its old lines are copied
     // nowhere when it may not be written where its name leads.
-    const ArquivoDestino::Gravacao atual(arquivo, novo);
+    ArquivoDestino::Destino destinoAtual(arquivo);
+    Gravacao::Pendente atual(destinoAtual, novo);
     if (!atual.Erro().isEmpty())
         return naoGravado(atual.Erro(), arquivo);
-    std::optional<ArquivoDestino::Gravacao> reserva;
+    std::optional<ArquivoDestino::Destino> destinoReserva;
+    std::optional<Gravacao::Pendente> reserva;
     if (guarda)
-        reserva.emplace(copia, anterior);
+        reserva.emplace(destinoReserva.emplace(copia), anterior);
     if (reserva && !reserva->Erro().isEmpty())
         return naoGravado(reserva->Erro(), copia);
     if (reserva)

@@ -2,9 +2,8 @@
 
 #include "analysis/core/FolhaResultados.h"
 #include "controls/NumberBox.h"
-#include "model/ArquivoDestino.h"
 #include "model/CamposLegenda.h"
-#include "model/MotivosArquivo.h"
+#include "model/Gravacao.h"
 #include "model/PaginaCodigo.h"
 #include "model/TS_OBJ.h"
 #include "outputs/Consumo.h"
@@ -14,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <shapefil.h>
 
@@ -44,20 +44,6 @@ QString nome(const char* prefixo, int a, int b)
 QByteArray nativo(const QString& caminho)
 {
     return QFile::encodeName(caminho);
-}
-
-// The new table beside the old one; the name must end in ".dbf", which shapelib puts back.
-QString caminhoNovo(const QString& caminho)
-{
-    const QFileInfo f(caminho);
-    return f.dir().filePath(f.completeBaseName() + QStringLiteral("-novo.dbf"));
-}
-
-void removeNovo(const QString& novo)
-{
-    QFile::remove(novo);
-    // A table declaring its code page in a side file has it cloned too.
-    QFile::remove(novo.chopped(4) + QStringLiteral(".cpg"));
 }
 
 // A text as shapelib reads it back: without leading and trailing blanks.
@@ -256,38 +242,39 @@ Linha MontaLinha(const QString& codigo, const Dados& d, const FolhaResultados& f
 
 ResultadoArquivo Grava(const QString& tabela, const Linha& linha)
 {
-    const ArquivoDestino::Destino destino(tabela);
+    ArquivoDestino::Destino destino(tabela);
     if (!destino.Recusa().isEmpty())
         return falha(3051, destino.Recusa());
-    if (destino.SomenteLeitura())
-        return falha(3051,
-            QStringLiteral("Não foi possível gravar o arquivo '%1'. ").arg(TrechoDoCaminho(tabela))
-                + MotivosArquivo::SomenteLeitura());
+    // The report's error box says nothing else of the file: the sentence names it.
+    if (const QString f = destino.SemGravacao(); !f.isEmpty())
+        return falha(3051, QStringLiteral("Não foi possível gravar o arquivo '%1'. ").arg(TrechoDoCaminho(tabela)) + f);
     const QString caminho = destino.Caminho();
     DBFHandle antiga = DBFOpen(nativo(caminho).constData(), "rb");
     if (!antiga)
         return semArquivo(caminho);
-    const QString novo = caminhoNovo(caminho);
-    removeNovo(novo);
-    DBFHandle h = clonaVazia(antiga, novo);
+    // The table is filled where no other user reaches it, then its bytes take the old one's place as every file the
+    // program rewrites does. The name must end in ".dbf", which shapelib puts back.
+    const QTemporaryDir privado;
+    const QString novo = privado.filePath(QStringLiteral("novo.dbf"));
+    DBFHandle h = privado.isValid() ? clonaVazia(antiga, novo) : nullptr;
     DBFClose(antiga);
-    if (!h) {
-        removeNovo(novo);
-        return falha(3051, QStringLiteral("Não foi possível criar o arquivo '%1'.").arg(novo));
-    }
+    const ResultadoArquivo naoGravada
+        = falha(3051, QStringLiteral("Não foi possível gravar o arquivo '%1'.").arg(TrechoDoCaminho(caminho)));
+    if (!h)
+        return naoGravada;
     ResultadoArquivo r = escreve(h, linha);
     marcaHoje(h);
     DBFClose(h);
-    if (r.Numero == 0 && !confere(novo, linha))
-        r = falha(3051, QStringLiteral("Não foi possível gravar o arquivo '%1'.").arg(novo));
-    // The filled table keeps the permissions of the one it replaces.
-    if (r.Numero == 0)
-        QFile::setPermissions(novo, QFileInfo(caminho).permissions());
-    if (r.Numero == 0)
-        if (const QString f = ArquivoDestino::Substitui(destino, QFile::encodeName(QFileInfo(novo).fileName()));
-            !f.isEmpty())
-            r = falha(3051, f);
-    removeNovo(novo);
+    QFile cheia(novo);
+    const QByteArray bytes
+        = r.Numero == 0 && confere(novo, linha) && cheia.open(QIODevice::ReadOnly) ? cheia.readAll() : QByteArray();
+    if (r.Numero != 0)
+        return r;
+    if (bytes.isEmpty())
+        return naoGravada;
+    Gravacao::Pendente g(destino, bytes);
+    if (const QString f = g.Conclui(); !f.isEmpty())
+        return falha(3051, f);
     return r;
 }
 

@@ -1,6 +1,7 @@
 #include "settings/ModuleCFGFile.h"
 
 #include "model/ArquivoDestino.h"
+#include "model/Gravacao.h"
 #include "model/TextoGuardado.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/LinhasDeTexto.h"
@@ -515,7 +516,7 @@ ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares)
     QByteArray conteudo = l.marca ? QByteArray("\xEF\xBB\xBF") : QByteArray();
     for (qsizetype i = 0; i < novas.size(); ++i)
         conteudo += (novas[i] + (fins[i].isEmpty() && i + 1 < novas.size() ? crlf : fins[i])).toLatin1();
-    if (const QString erro = ArquivoDestino::Grava(caminho, conteudo); !erro.isEmpty())
+    if (const QString erro = Gravacao::Grava(caminho, conteudo); !erro.isEmpty())
         return {qint16(QFileDevice::WriteError), erro, CaminhoCfg()};
     return {};
 }

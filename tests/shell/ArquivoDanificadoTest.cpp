@@ -9,11 +9,12 @@
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/BancoCargas.h"
 #include "loads/ui/ESTCARGAS.h"
-#include "model/ArquivoDestino.h"
 #include "model/ArquivoProjeto.h"
 #include "model/CamadaArquivos.h"
+#include "model/ChamadasDoSistema.h"
 #include "model/MotivosArquivo.h"
 #include "model/SomaProjeto.h"
+#include "model/Substituicao.h"
 #include "model/ui/ESTLEGENDA.h"
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
@@ -975,7 +976,7 @@ TEST_F(ArquivosDanificados, SalvarSincronizaAPastaDepoisDeRenomear)
     ASSERT_TRUE(Projetos::SalvaEm(obra)) << Criticas().join(u'\n').toStdString();
     struct stat daPasta { };
     ASSERT_EQ(stat(QFile::encodeName(pasta).constData(), &daPasta), 0);
-    const auto volta = qScopeGuard([] { ArquivoDestino::AoSincronizar({}); });
+    const auto volta = qScopeGuard([] { ChamadasDoSistema::AoSincronizar({}); });
     for (const int erro : {0, EIO}) {
         SCOPED_TRACE(erro);
         struct stat anterior { };
@@ -983,7 +984,7 @@ TEST_F(ArquivosDanificados, SalvarSincronizaAPastaDepoisDeRenomear)
         // At each sync of the project's folder: what lies in it, and whether the file there is the new one. Another
         // folder's (the settings file's, for the recent projects) goes as the system does it.
         QStringList vistas;
-        ArquivoDestino::AoSincronizar([&](int fd) {
+        ChamadasDoSistema::AoSincronizar([&](int fd) {
             struct stat st { };
             struct stat arquivo { };
             if (fstat(fd, &st) != 0 || st.st_dev != daPasta.st_dev || st.st_ino != daPasta.st_ino)
@@ -1301,7 +1302,7 @@ TEST_F(ArquivosDanificados, CopiaTrocadaNoUltimoMomentoNaoVaiParaOLugarDoArquivo
     const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
     ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
     ASSERT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0755), 0);
-    const auto volta = qScopeGuard([] { ArquivoDestino::AoColocar({}); });
+    const auto volta = qScopeGuard([] { Substituicao::AoColocar({}); });
     for (const bool existe : {true, false}) {
         SCOPED_TRACE(existe ? "sobre o projeto" : "num nome novo");
         const QString comum = Arquivo(existe ? QStringLiteral("existe") : QStringLiteral("novo"));
@@ -1312,7 +1313,7 @@ TEST_F(ArquivosDanificados, CopiaTrocadaNoUltimoMomentoNaoVaiParaOLugarDoArquivo
         }
         const QByteArray bytes = existe ? Bytes(obra) : QByteArray();
         QString copia;
-        ArquivoDestino::AoColocar([&] {
+        Substituicao::AoColocar([&] {
             const QStringList feitas = QDir(comum).entryList({QStringLiteral("*.salvando-Tessarindo-*")});
             ASSERT_EQ(feitas.size(), 1);
             copia = comum + u'/' + feitas[0];
@@ -1324,7 +1325,7 @@ TEST_F(ArquivosDanificados, CopiaTrocadaNoUltimoMomentoNaoVaiParaOLugarDoArquivo
         });
         Roteiro().caixas.clear();
         EXPECT_FALSE(Projetos::SalvaEm(obra));
-        ArquivoDestino::AoColocar({});
+        Substituicao::AoColocar({});
         EXPECT_EQ(Criticas().join(u'\n').toStdString(),
             (NaoFoiPossivel(obra, true) + QStringLiteral("A cópia ") + QFileInfo(copia).fileName()
                 + QStringLiteral(", que o Tessarindo gravava para pôr no lugar do arquivo, foi trocada ou removida por "

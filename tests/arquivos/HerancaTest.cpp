@@ -1,4 +1,4 @@
-#include "model/ArquivoDestino.h"
+#include "model/Heranca.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,7 +17,7 @@ namespace {
 
 // Reading the engineer's file-creation mask never changes it: a file another thread of the program creates
 // meanwhile takes the permissions the mask gives.
-TEST(ArquivoDestino, LerAMascaraNaoAMuda)
+TEST(Heranca, LerAMascaraNaoAMuda)
 {
     const QTemporaryDir pasta;
     const mode_t anterior = umask(027);
@@ -27,7 +27,7 @@ TEST(ArquivoDestino, LerAMascaraNaoAMuda)
     std::atomic<bool> fim {false}, herdou {true};
     std::thread leitor([&] {
         while (!fim)
-            herdou = herdou && ArquivoDestino::Herda(arquivoNovo.handle(), nullptr);
+            herdou = herdou && Heranca::Herda(arquivoNovo.handle(), nullptr);
     });
     const QByteArray outro = QFile::encodeName(pasta.filePath(QStringLiteral("outro")));
     int abertos = 0, outros = 0;
@@ -54,7 +54,7 @@ TEST(ArquivoDestino, LerAMascaraNaoAMuda)
 // The file put in the place of another takes its owner and group wherever the system allows it: root gives
 // both; a user who is not the owner gives the group when the user belongs to it, and otherwise the file keeps
 // the user's own. The permission bits follow in every case, the special ones included.
-TEST(ArquivoDestino, NovoTemODonoEOGrupoDoAnteriorOndeOSistemaPermite)
+TEST(Heranca, NovoTemODonoEOGrupoDoAnteriorOndeOSistemaPermite)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "os donos de teste pedem root";
@@ -87,7 +87,7 @@ TEST(ArquivoDestino, NovoTemODonoEOGrupoDoAnteriorOndeOSistemaPermite)
             struct stat st { };
             const bool ok = stat(anterior.constData(), &st) == 0 && setgroups(c.grupos.size(), c.grupos.data()) == 0
                 && setgid(c.grupos[0]) == 0 && setuid(c.usuario) == 0
-                && ArquivoDestino::Herda(open(novo.constData(), O_CREAT | O_WRONLY, 0600), &st);
+                && Heranca::Herda(open(novo.constData(), O_CREAT | O_WRONLY, 0600), &st);
             _exit(ok ? 0 : 1);
         }
         int estado = 0;

@@ -1,0 +1,30 @@
+#include "model/Gravacao.h"
+
+namespace Gravacao {
+
+Pendente::Pendente(ArquivoDestino::Destino& destino, const QByteArray& bytes)
+{
+    erro = destino.Recusa().isEmpty() ? destino.SemGravacao() : destino.Recusa();
+    if (!erro.isEmpty())
+        return;
+    copia.emplace(destino);
+    erro = copia->Erro();
+    if (erro.isEmpty())
+        erro = copia->Escreve(bytes);
+    if (erro.isEmpty() && !copia->Herda())
+        erro = QStringLiteral("Não foi possível dar as permissões ao arquivo novo.");
+}
+
+QString Pendente::Conclui()
+{
+    return erro.isEmpty() ? copia->ColocaNoLugar() : erro;
+}
+
+QString Grava(const QString& caminho, const QByteArray& bytes)
+{
+    ArquivoDestino::Destino destino(caminho);
+    Pendente g(destino, bytes);
+    return g.Conclui();
+}
+
+} // namespace Gravacao

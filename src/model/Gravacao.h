@@ -1,0 +1,34 @@
+#pragma once
+#include "model/ArquivoDestino.h"
+#include "model/Substituicao.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// A file of the program's rewritten whole.
+namespace Gravacao {
+
+// The bytes written beside the file found, and put in its place only when asked, so that a write that failed, or one
+// left unfinished, keeps the file as it was.
+class Pendente {
+public:
+    Pendente(ArquivoDestino::Destino& destino, const QByteArray& bytes);
+    Pendente(const Pendente&) = delete;
+    Pendente& operator=(const Pendente&) = delete;
+
+    // Why the bytes could not be written aside, a sentence of its own; empty when they were.
+    const QString& Erro() const { return erro; }
+    // Puts them in the file's place: why not, else empty.
+    QString Conclui();
+
+private:
+    std::optional<Substituicao::Substituto> copia;
+    QString erro;
+};
+
+// Rewrites the file at the path whole with the bytes (a Pendente concluded at once): why not, else empty.
+QString Grava(const QString& caminho, const QByteArray& bytes);
+
+} // namespace Gravacao

@@ -1,0 +1,386 @@
+#include "model/Substituicao.h"
+
+#include "model/ChamadasDoSistema.h"
+#include "model/Heranca.h"
+#include "model/MotivosArquivo.h"
+#include "platform/Mensagens.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <fcntl.h>
+#include <optional>
+#include <unistd.h>
+
+namespace Substituicao {
+namespace {
+
+std::function<void()> aoColocar;
+
+// What a copy left by a Save that never ended says of itself after the name of the file it was made for.
+constexpr char MarcaDoSubstituto[] = ".salvando-Tessarindo-";
+constexpr int Aleatorios = 6;
+
+bool mesmo(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The letters or digits that end a copy's name.
+QByteArray aleatorios()
+{
+    static const char letras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray a;
+    for (int i = 0; i < Aleatorios; ++i)
+        a += letras[QRandomGenerator::global()->bounded(int(sizeof letras - 1))];
+    return a;
+}
+
+// Another program's thing at a name, as what it is and whose.
+QString alheio(const struct stat& st)
+{
+    const QString oQue = S_ISDIR(st.st_mode) ? QStringLiteral("uma pasta")
+        : S_ISREG(st.st_mode)                ? QStringLiteral("um arquivo")
+        : S_ISLNK(st.st_mode)                ? QStringLiteral("uma ligação")
+                                             : QStringLiteral("um arquivo especial");
+    return oQue + QStringLiteral(" do usuário ") + MotivosArquivo::Usuario(st.st_uid);
+}
+
+// The folder no longer where its path leads.
+QString movida(const QString& pasta)
+{
+    return QStringLiteral("A pasta %1 foi movida ou trocada enquanto o Tessarindo a usava; tente de novo.")
+        .arg(TrechoDoCaminho(pasta));
+}
+
+// Syncs the folder, where a file was just put: why not, the file in place, else empty.
+QString sincronizada(const ArquivoDestino::Destino& destino)
+{
+    // A rename lives in the folder, which reaches the disk only when the folder itself is synced.
+    const int fd = openat(destino.Pasta(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int r = fd < 0 ? -1 : ChamadasDoSistema::SincronizaPasta(fd);
+    const int erro = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (r == 0)
+        return {};
+    return QStringLiteral(
+               "O arquivo novo já está no lugar do anterior, mas o sistema não confirmou a gravação da pasta "
+               "%1 no disco: se o computador desligar antes disso, o arquivo anterior pode voltar. Tente de "
+               "novo; se o erro continuar, verifique o disco. ")
+               .arg(TrechoDoCaminho(destino.CaminhoDaPasta()))
+        + MotivosArquivo::Motivo(erro);
+}
+
+} // namespace
+
+Substituto::Substituto(ArquivoDestino::Destino& destino, Limite limite)
+    : destino(destino)
+{
+    if (!destino.Recusa().isEmpty()) {
+        erro = destino.Recusa();
+        return;
+    }
+    // As long as the folder takes a name, with the limit's suffix after it and within its whole path.
+    const long maximo = fpathconf(destino.Pasta(), _PC_NAME_MAX);
+    const qsizetype pasta = QFile::encodeName(Caminhada::Junta(destino.CaminhoDaPasta(), "")).size();
+    const qsizetype noCaminho = limite.caminho - std::min(limite.caminho, pasta);
+    qsizetype corte = std::min<qsizetype>(maximo > 0 ? maximo : NAME_MAX, noCaminho) - limite.sufixo
+        - qsizetype(sizeof MarcaDoSubstituto - 1) - Aleatorios;
+    if (corte < 0) {
+        erro = QStringLiteral(
+            "O caminho da pasta %1 é longo demais para o banco de dados gravar nela o projeto; salve-o "
+            "numa pasta de caminho mais curto.")
+                   .arg(TrechoDoCaminho(destino.CaminhoDaPasta()));
+        return;
+    }
+    // Cut on a character's first byte, so that the name stays text.
+    const QByteArray& inteiro = destino.Nome();
+    while (corte > 0 && corte < inteiro.size() && (uchar(inteiro[corte]) & 0xc0) == 0x80)
+        --corte;
+    base = inteiro.left(corte) + MarcaDoSubstituto;
+    for (int tentativa = 0; fd < 0 && tentativa < 100; ++tentativa) {
+        nome = base + aleatorios();
+        fd = openat(destino.Pasta(), nome.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        const QString motivo = MotivosArquivo::Motivo(errno);
+        erro = QStringLiteral("Não foi possível criar um arquivo na pasta %1. ")
+                   .arg(TrechoDoCaminho(destino.CaminhoDaPasta()))
+            + motivo;
+    } else
+        erro = Trocado();
+}
+
+Substituto::~Substituto()
+{
+    struct stat st { };
+    struct stat feito { };
+    // Only the file made goes: another one at its name is left.
+    if (fd >= 0 && fstat(fd, &feito) == 0 && fstatat(destino.Pasta(), nome.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+        && mesmo(st, feito))
+        unlinkat(destino.Pasta(), nome.constData(), 0);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+QString Substituto::Caminho() const
+{
+    return Caminhada::Junta(destino.CaminhoDaPasta(), nome);
+}
+
+QString Substituto::Escreve(const QByteArray& bytes)
+{
+    for (qsizetype feito = 0; feito < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + feito, size_t(bytes.size() - feito));
+        if (n < 0 && errno == EINTR)
+            continue;
+        // Nothing written and no error: the disk took no more.
+        if (n <= 0)
+            return MotivosArquivo::Motivo(n < 0 ? errno : ENOSPC);
+        feito += n;
+    }
+    return {};
+}
+
+bool Substituto::Herda()
+{
+    return Heranca::Herda(fd, destino.Estado());
+}
+
+bool Substituto::onde(bool peloCaminho) const
+{
+    struct stat feito { };
+    struct stat noNome { };
+    struct stat noCaminho { };
+    const bool noLugar = fstat(fd, &feito) == 0
+        && fstatat(destino.Pasta(), nome.constData(), &noNome, AT_SYMLINK_NOFOLLOW) == 0 && mesmo(feito, noNome);
+    return noLugar
+        && (!peloCaminho
+            || (lstat(QFile::encodeName(Caminho()).constData(), &noCaminho) == 0 && mesmo(feito, noCaminho)));
+}
+
+QString Substituto::Troca() const
+{
+    return QStringLiteral("A cópia %1, que o Tessarindo gravava para pôr no lugar do arquivo, foi trocada ou removida "
+                          "por outro programa; o arquivo não foi substituído.")
+        .arg(TrechoDoCaminho(QFile::decodeName(nome)));
+}
+
+QString Substituto::Trocado() const
+{
+    if (onde())
+        return {};
+    // Still at its name in the folder found, the copy is not at its path: the folder itself was moved or replaced.
+    return onde(false) ? movida(destino.CaminhoDaPasta()) : Troca();
+}
+
+bool Substituto::ve(const QByteArray& oQue, struct stat& st) const
+{
+    return fstatat(destino.Pasta(), oQue.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool Substituto::eFeito(const QByteArray& oQue) const
+{
+    struct stat feito { };
+    struct stat st { };
+    return fstat(fd, &feito) == 0 && ve(oQue, st) && mesmo(st, feito);
+}
+
+bool Substituto::achado(const struct stat& st) const
+{
+    return destino.Existe() && mesmo(st, *destino.Estado());
+}
+
+QString Substituto::descreve(const QByteArray& oQue) const
+{
+    struct stat st { };
+    if (!ve(oQue, st))
+        return QStringLiteral("nada");
+    if (eFeito(oQue))
+        return QStringLiteral("o arquivo novo");
+    return achado(st) ? QStringLiteral("o arquivo anterior") : alheio(st);
+}
+
+QString Substituto::outroNoLugar(const struct stat& st)
+{
+    apareceu = true;
+    const QString texto = destino.Existe()
+        ? QStringLiteral("O arquivo %1 foi trocado por outro programa depois que o Tessarindo o olhou: está ali agora "
+                         "%2, que o Tessarindo não substitui nem apaga; o arquivo não foi substituído.")
+        : QStringLiteral("Outro programa pôs %2 em %1 depois que o Tessarindo olhou esse nome; o Tessarindo não o "
+                         "substitui nem o apaga, e nada foi gravado ali.");
+    return texto.arg(TrechoDoCaminho(destino.Caminho()), alheio(st));
+}
+
+QString Substituto::naoColocada(int erro) const
+{
+    if (const QString f = Trocado(); !f.isEmpty())
+        return f;
+    return QStringLiteral("Não foi possível substituir o arquivo %1. ").arg(TrechoDoCaminho(destino.Caminho()))
+        + MotivosArquivo::Motivo(erro);
+}
+
+QString Substituto::semVolta(int erro, const QByteArray& guarda) const
+{
+    QString onde = QStringLiteral("em %1, %2; em %3, %4")
+                       .arg(TrechoDoCaminho(destino.Caminho()), descreve(destino.Nome()), TrechoDoCaminho(Caminho()),
+                           descreve(nome));
+    if (!guarda.isEmpty())
+        onde += QStringLiteral("; em %1, %2")
+                    .arg(TrechoDoCaminho(Caminhada::Junta(destino.CaminhoDaPasta(), guarda)), descreve(guarda));
+    return QStringLiteral("Outro programa trocou os arquivos no último instante, e o Tessarindo não pôde desfazer a "
+                          "troca. Está agora %1.")
+               .arg(onde)
+        + (erro != 0 ? QStringLiteral(" ") + MotivosArquivo::Motivo(erro) : QString());
+}
+
+QString Substituto::ColocaNoLugar()
+{
+    apareceu = false;
+    if (ChamadasDoSistema::SincronizaDados(fd) != 0)
+        return MotivosArquivo::Motivo(errno);
+    if (aoColocar)
+        aoColocar();
+    // Only the file the look found is replaced, and only while it is at the name; a name the look found free takes
+    // the copy only while it is. Each time another program changed either name meanwhile, both are looked at again.
+    for (int vez = 0; vez < 4; ++vez) {
+        // Another program moved the copy onto the name: the new file is in place all the same.
+        if (eFeito(destino.Nome()))
+            return sincronizada(destino);
+        if (const QString f = Trocado(); !f.isEmpty())
+            return f;
+        struct stat st { };
+        const bool ocupado = ve(destino.Nome(), st);
+        if (ocupado && !achado(st))
+            return outroNoLugar(st);
+        if (const std::optional<QString> f = ocupado ? troca() : poe())
+            return *f;
+    }
+    return QStringLiteral("Não foi possível substituir o arquivo %1: outro programa o mudava enquanto o Tessarindo o "
+                          "punha no lugar. Tente de novo.")
+        .arg(TrechoDoCaminho(destino.Caminho()));
+}
+
+std::optional<QString> Substituto::troca()
+{
+    // Exchanged, not renamed over it, the file found is kept until the copy is seen in place.
+    const int pasta = destino.Pasta();
+    if (ChamadasDoSistema::Renomeia(pasta, nome.constData(), pasta, destino.Nome().constData(), RENAME_EXCHANGE) != 0) {
+        const int erro = errno;
+        // A kernel, or a file system, that cannot exchange two files.
+        if (erro == EINVAL || erro == ENOSYS)
+            return sobrepoe();
+        if (erro == ENOENT)
+            return std::nullopt;
+        return naoColocada(erro);
+    }
+    struct stat aparte { };
+    const bool posta = eFeito(destino.Nome());
+    if (posta && ve(nome, aparte) && achado(aparte)) {
+        // Only the file the look found goes; left there, it would be a copy the guide says may go.
+        unlinkat(pasta, nome.constData(), 0);
+        return sincronizada(destino);
+    }
+    // Another program's file at the copy's name, or another than the one found at the name: each goes back.
+    if (ChamadasDoSistema::Renomeia(pasta, nome.constData(), pasta, destino.Nome().constData(), RENAME_EXCHANGE) != 0)
+        return semVolta(errno);
+    return posta ? outroNoLugar(aparte) : Troca();
+}
+
+std::optional<QString> Substituto::sobrepoe()
+{
+    // Renamed over the file found, the copy could be another program's put at its name at the last moment: the file
+    // found keeps a second name, of a copy's kind, until the copy is seen in place, and comes back else.
+    const int pasta = destino.Pasta();
+    const char* noLugar = destino.Nome().constData();
+    QByteArray guarda;
+    int r = -1;
+    for (int vez = 0; r != 0 && vez < 100; ++vez) {
+        guarda = base + aleatorios();
+        r = ChamadasDoSistema::Liga(pasta, noLugar, pasta, guarda.constData());
+        if (r != 0 && errno != EEXIST)
+            break;
+    }
+    const int erro = errno;
+    struct stat st { };
+    const bool guardado = r == 0 && ve(guarda, st) && achado(st);
+    const auto solta = [&] {
+        if (guardado && ve(guarda, st) && achado(st))
+            unlinkat(pasta, guarda.constData(), 0);
+    };
+    // The file found left the name, or another took it: the name is looked at again.
+    if ((r == 0 && !guardado) || (r != 0 && erro == ENOENT)) {
+        if (r == 0)
+            unlinkat(pasta, guarda.constData(), 0);
+        return std::nullopt;
+    }
+    // Where the file system gives no second name either, the last looks at both names are all that guard it.
+    if (!eFeito(nome) || !ve(destino.Nome(), st) || !achado(st)) {
+        solta();
+        return std::nullopt;
+    }
+    if (ChamadasDoSistema::Renomeia(pasta, nome.constData(), pasta, noLugar, 0) != 0) {
+        const int falha = errno;
+        solta();
+        return naoColocada(falha);
+    }
+    if (eFeito(destino.Nome())) {
+        solta();
+        return sincronizada(destino);
+    }
+    // Another program's file went in place: it takes back the copy's name, and the file found its own.
+    if (guardado && ChamadasDoSistema::Liga(pasta, noLugar, pasta, nome.constData()) == 0
+        && ChamadasDoSistema::Renomeia(pasta, guarda.constData(), pasta, noLugar, 0) == 0)
+        return Troca();
+    // Without a second name there is no file found to bring back, and no system's reason to give.
+    return guardado ? semVolta(errno, guarda) : semVolta(0);
+}
+
+int Substituto::renomeiaSemSubstituir(const QByteArray& de, const QByteArray& para) const
+{
+    const int pasta = destino.Pasta();
+    if (ChamadasDoSistema::Renomeia(pasta, de.constData(), pasta, para.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    // Without the flag: a second name, made only where none is, then the first goes.
+    if (ChamadasDoSistema::Liga(pasta, de.constData(), pasta, para.constData()) == 0) {
+        struct stat antes { };
+        struct stat depois { };
+        if (ve(de, antes) && ve(para, depois) && mesmo(antes, depois))
+            unlinkat(pasta, de.constData(), 0);
+        return 0;
+    }
+    // A file system with neither: the rename goes only while the name was last seen free.
+    struct stat st { };
+    if (ve(para, st)) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ChamadasDoSistema::Renomeia(pasta, de.constData(), pasta, para.constData(), 0);
+}
+
+std::optional<QString> Substituto::poe()
+{
+    // At a name the look found free, the copy goes only while it is: never over a file that appeared there since.
+    if (renomeiaSemSubstituir(nome, destino.Nome()) != 0)
+        return errno == EEXIST || errno == ENOENT ? std::nullopt : std::optional(naoColocada(errno));
+    if (eFeito(destino.Nome()))
+        return sincronizada(destino);
+    // Another program's file put at the copy's name at the last moment went to the name: it goes back.
+    return renomeiaSemSubstituir(destino.Nome(), nome) == 0 ? Troca() : semVolta(errno);
+}
+
+void AoColocar(std::function<void()> passo)
+{
+    aoColocar = std::move(passo);
+}
+
+} // namespace Substituicao

@@ -1,0 +1,98 @@
+#pragma once
+#include "model/ArquivoDestino.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <limits>
+#include <optional>
+#include <sys/stat.h>
+
+// The one way a file of the program's, or the engineer's project, takes the place of the file at a name.
+namespace Substituicao {
+
+// What a copy's name leaves room for, where what opens it by its path has limits of its own: the longest whole path it
+// takes, and the longest suffix it puts after the name.
+struct Limite {
+    qsizetype caminho = std::numeric_limits<qsizetype>::max();
+    qsizetype sufixo = 0;
+};
+
+// A file made beside the one at the destination, to take its place. Left behind by a program that stopped, its name
+// says what it is: the file's name, cut where it must so that it fits the folder and the limit, then
+// ".salvando-Tessarindo-" and six letters or digits. Removed with the object unless put in place.
+class Substituto {
+public:
+    explicit Substituto(ArquivoDestino::Destino& destino, Limite limite = {});
+    ~Substituto();
+    Substituto(const Substituto&) = delete;
+    Substituto& operator=(const Substituto&) = delete;
+
+    // Why it could not be made; empty when it was.
+    const QString& Erro() const { return erro; }
+    // Its path with no link on the way, which leads to it while Erro is empty; its name in the destination's folder.
+    QString Caminho() const;
+    const QByteArray& Nome() const { return nome; }
+    // The file made, open for reading and writing.
+    int Descritor() const { return fd; }
+    // Writes the bytes into it, all of them: why not, else empty.
+    QString Escreve(const QByteArray& bytes);
+    // Gives it what the destination has (Heranca::Herda).
+    bool Herda();
+    // Why it is no longer at its name and path, another program having swapped or removed it or moved its folder; empty
+    // while it is.
+    QString Trocado() const;
+    // What is said of it once another program's file took its name.
+    QString Troca() const;
+    // Puts it in the place of the destination, when its name and path still lead to the file made, once the disk has
+    // its bytes; then syncs the folder, so that the change survives a power cut. Only the file the look found is
+    // replaced, and removed; a name the look found free takes the copy only while it is. On a kernel or a file system
+    // that cannot exchange two files, or rename without replacing, the same holds, by second names. Why not, else
+    // empty, saying what is at the name: a failed sync of the folder is said as such, the file in place; another
+    // program's file that took the copy's name at the last moment goes back, and the file in place stays; another file
+    // or folder at the name than the one found stays, and is named. The copy moved onto the name by another program is
+    // in place.
+    QString ColocaNoLugar();
+    // The last ColocaNoLugar found another file or folder at the name than the one the look found, and left it: a
+    // file the engineer may be asked about.
+    bool Apareceu() const { return apareceu; }
+
+private:
+    // Its name in the folder, and its path unless told not to, lead to the file made.
+    bool onde(bool peloCaminho = true) const;
+    // What lies at a name in the folder, not following a link: false when nothing does.
+    bool ve(const QByteArray& oQue, struct stat& st) const;
+    // The name holds the file made.
+    bool eFeito(const QByteArray& oQue) const;
+    // What is there is the file the look found.
+    bool achado(const struct stat& st) const;
+    // What is at the name, for a message: the new file, the file found, or another's.
+    QString descreve(const QByteArray& oQue) const;
+    // Why nothing was put in place: another file or folder than the one found is at the name.
+    QString outroNoLugar(const struct stat& st);
+    // Why the system would not put it in place, with its reason.
+    QString naoColocada(int erro) const;
+    // Where each file is, when another program's change could not be undone, with the system's reason, if any.
+    QString semVolta(int erro, const QByteArray& guarda = {}) const;
+    // The roads of ColocaNoLugar: with the file found, exchanged or, where that cannot be, renamed over it; at a free
+    // name. Why they end, empty when the copy is in place; none when a name changed meanwhile.
+    std::optional<QString> troca();
+    std::optional<QString> sobrepoe();
+    std::optional<QString> poe();
+    // Gives what is at one name of the folder the other, where nothing is: 0, else -1 and errno (EEXIST: something is).
+    int renomeiaSemSubstituir(const QByteArray& de, const QByteArray& para) const;
+
+    ArquivoDestino::Destino& destino;
+    QByteArray base; // its name before the letters or digits
+    QByteArray nome;
+    int fd = -1;
+    QString erro;
+    bool apareceu = false;
+};
+
+// Given, runs just before a copy is put in the place of its file, once it was last seen at its name: there a test acts
+// as another program would at that moment. Empty, nothing runs.
+void AoColocar(std::function<void()> passo);
+
+} // namespace Substituicao

@@ -1,0 +1,194 @@
+#include "comum/Arquivos.h"
+#include "comum/ChamadaRecusada.h"
+#include "comum/SemPermissao.h"
+#include "model/ArquivoDestino.h"
+#include "model/Caminhada.h"
+#include "model/ChamadasDoSistema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr uid_t Nobody = 65534;
+
+// A link of the user's at the path, leading to the target.
+void Ligacao(const QString& alvo, const QString& caminho, uid_t dono)
+{
+    const QByteArray nome = QFile::encodeName(caminho);
+    ASSERT_EQ(symlink(QFile::encodeName(alvo).constData(), nome.constData()), 0);
+    ASSERT_EQ(lchown(nome.constData(), dono, dono), 0);
+}
+
+// What the look finds at a name, as the engineer's program: a file, no file, or a refusal that is neither; a link, at
+// the name or at a folder on the way, followed only when it is the engineer's own or the owner's of its folder.
+TEST(Destino, UmaSoRegraParaAsLigacoes)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "os donos de teste pedem root";
+    const QTemporaryDir raiz;
+    const QString r = raiz.path();
+    // A folder every user may write, the engineer's; one of nobody's; the engineer's private file.
+    ASSERT_TRUE(QDir(r).mkpath(QStringLiteral("comum")) && QDir(r).mkpath(QStringLiteral("dele")));
+    ASSERT_TRUE(QDir(r).mkpath(QStringLiteral("privada")));
+    ASSERT_EQ(chmod(QFile::encodeName(r + QStringLiteral("/comum")).constData(), 01777), 0);
+    ASSERT_EQ(chown(QFile::encodeName(r + QStringLiteral("/dele")).constData(), Nobody, Nobody), 0);
+    const QString privado = r + QStringLiteral("/privada/obra.dts");
+    GravaBytes(privado, "meu");
+    Ligacao(privado, r + QStringLiteral("/comum/alheia.dts"), Nobody);
+    Ligacao(privado, r + QStringLiteral("/comum/minha.dts"), 0);
+    Ligacao(privado, r + QStringLiteral("/dele/do-dono.dts"), Nobody);
+    Ligacao(r + QStringLiteral("/privada"), r + QStringLiteral("/comum/pasta"), Nobody);
+    Ligacao(r + QStringLiteral("/privada"), r + QStringLiteral("/comum/minhapasta"), 0);
+    Ligacao(r + QStringLiteral("/nada"), r + QStringLiteral("/comum/solta.dts"), 0);
+    const QString naoSegue
+        = QStringLiteral(" é uma ligação do usuário nobody para %1. O Tessarindo só segue uma ligação "
+                         "que seja sua ou do dono da pasta em que ela está.");
+    struct Caso {
+        const char* nome;
+        bool existe, ausente;
+        QString recusa;
+        QString caminho = {};
+    };
+    const Caso casos[] = {
+        {"privada/obra.dts", true, false, {}, privado},
+        {"privada/nova.dts", false, true, {}, r + QStringLiteral("/privada/nova.dts")},
+        {"privada", false, false, QStringLiteral("O caminho é uma pasta, não um arquivo.")},
+        {"falta/obra.dts", false, false, QStringLiteral("A pasta %1/falta não existe.").arg(r)},
+        {"comum/minha.dts", true, false, {}, privado},
+        {"dele/do-dono.dts", true, false, {}, privado},
+        {"comum/alheia.dts", false, false,
+            QStringLiteral("O arquivo %1/comum/alheia.dts").arg(r) + naoSegue.arg(privado)},
+        {"comum/minhapasta/obra.dts", true, false, {}, privado},
+        {"comum/pasta/obra.dts", false, false,
+            QStringLiteral("A pasta %1/comum/pasta").arg(r) + naoSegue.arg(r + QStringLiteral("/privada"))},
+        {"comum/solta.dts", false, false,
+            QStringLiteral("O arquivo %1/comum/solta.dts é uma ligação para %1/nada, que não existe; o Tessarindo não "
+                           "cria um arquivo através de uma ligação.")
+                .arg(r)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const ArquivoDestino::Destino d(r + u'/' + QLatin1String(c.nome));
+        EXPECT_EQ(d.Recusa().toStdString(), c.recusa.toStdString());
+        EXPECT_EQ(d.Existe(), c.existe);
+        EXPECT_EQ(d.Ausente(), c.ausente);
+        EXPECT_EQ(d.Estado() != nullptr, c.existe);
+        if (!c.caminho.isEmpty()) {
+            EXPECT_EQ(d.Caminho().toStdString(), c.caminho.toStdString());
+        }
+    }
+    EXPECT_EQ(LeBytes(privado), "meu");
+}
+
+// The engine's walk follows no link at all: it stops at the first one, a folder's or not, and says where.
+TEST(Caminhada, SemLigacoesParaNaPrimeira)
+{
+    const QTemporaryDir raiz;
+    const QString r = raiz.path();
+    ASSERT_TRUE(QDir(r).mkpath(QStringLiteral("a/b")));
+    ASSERT_TRUE(QFile::link(r + QStringLiteral("/a"), r + QStringLiteral("/ligada")));
+    struct Caso {
+        const char* caminho;
+        bool aberta;
+        QString ate;
+        int erro;
+    };
+    const Caso casos[] = {
+        {"a/b", true, r + QStringLiteral("/a/b"), 0},
+        {"ligada/b", false, r + QStringLiteral("/ligada"), ENOTDIR},
+        {"a/falta/b", false, r + QStringLiteral("/a/falta"), ENOENT},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caminho);
+        const QByteArray caminho = QFile::encodeName(r + u'/' + QLatin1String(c.caminho));
+        const Caminhada::Pasta p = Caminhada::Abre(caminho, Caminhada::Ligacoes::Nenhuma);
+        EXPECT_EQ(p.Fd() >= 0, c.aberta);
+        EXPECT_EQ(QFile::decodeName(p.Ate()).toStdString(), c.ate.toStdString());
+        EXPECT_EQ(p.Erro(), c.erro);
+        // Under the rule, the engineer's own link is followed to the folder it leads to.
+        const Caminhada::Pasta segue = Caminhada::Abre(caminho, Caminhada::Ligacoes::PelaRegra);
+        EXPECT_EQ(segue.Fd() >= 0, c.erro != ENOENT);
+    }
+}
+
+// Whether the file found may be rewritten is the kernel's answer about that very file, on any kernel: before Linux 5.8
+// (no faccessat2, where the C library refuses the question about a descriptor), and with no /proc, where the
+// permission bits answer. A file no one may write is read-only; a folder this user may not write is named.
+TEST(Destino, SomenteLeituraEmQualquerKernel)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "o outro usuário pede root";
+    const QTemporaryDir raiz;
+    const QString r = raiz.path();
+    ASSERT_TRUE(QDir(r).mkpath(QStringLiteral("dele")));
+    const QByteArray dele = QFile::encodeName(r + QStringLiteral("/dele"));
+    ASSERT_EQ(chown(dele.constData(), Nobody, Nobody), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(r).constData(), 0755), 0);
+    struct Arquivo {
+        const char* nome;
+        mode_t modo;
+        uid_t dono;
+    };
+    const Arquivo arquivos[] = {{"dele/seu.cfg", 0644, Nobody}, {"dele/leitura.cfg", 0444, Nobody},
+        {"dele/meu.cfg", 0644, 0}, {"meu.cfg", 0666, 0}};
+    for (const Arquivo& a : arquivos) {
+        const QString caminho = r + u'/' + QLatin1String(a.nome);
+        GravaBytes(caminho, "x");
+        ASSERT_EQ(chmod(QFile::encodeName(caminho).constData(), a.modo), 0);
+        ASSERT_EQ(chown(QFile::encodeName(caminho).constData(), a.dono, a.dono), 0);
+    }
+    const QString semPasta = QStringLiteral("Sem permissão para gravar na pasta %1.").arg(r);
+    const QString leitura = QStringLiteral("O arquivo é somente leitura.");
+    struct Caso {
+        const char* nome;
+        QString dito, aRoot; // to nobody; to root, who writes anywhere, but where the bits keep the file read-only
+    };
+    const Caso casos[] = {
+        {"dele/seu.cfg", {}, {}},
+        {"dele/leitura.cfg", leitura, leitura},
+        {"dele/meu.cfg", leitura, {}},
+        {"meu.cfg", semPasta, {}},
+        {"dele/novo.cfg", {}, {}},
+    };
+    const auto semProc = [](const std::function<bool()>& bloco) {
+        ChamadasDoSistema::AoAcessar([](int fd, const char* nome, int modo, int flags) {
+            if (flags & AT_EMPTY_PATH) {
+                errno = EINVAL;
+                return -1;
+            }
+            if (QByteArray(nome).startsWith("/proc/")) {
+                errno = ENOENT;
+                return -1;
+            }
+            return faccessat(fd, nome, modo, flags);
+        });
+        const bool ok = bloco();
+        ChamadasDoSistema::AoAcessar({});
+        return ok;
+    };
+    const std::pair<const char*, std::function<bool(const std::function<bool()>&)>> kernels[] = {
+        {"atual", [](const std::function<bool()>& bloco) { return bloco(); }},
+        {"antes do 5.8",
+            [](const std::function<bool()>& bloco) { return ComChamadaRecusada(SYS_faccessat2, ENOSYS, bloco); }},
+        {"sem /proc", semProc},
+    };
+    for (const auto& [kernel, roda] : kernels)
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(kernel) + ", " + c.nome);
+            const QString caminho = r + u'/' + QLatin1String(c.nome);
+            const auto diz = [&](const QString& dito) {
+                return [&caminho, dito] { return ArquivoDestino::Destino(caminho).SemGravacao() == dito; };
+            };
+            EXPECT_TRUE(roda([&] { return ComoUsuarioComum(diz(c.dito)); }));
+            EXPECT_TRUE(roda(diz(c.aRoot)));
+        }
+}
+
+} // namespace

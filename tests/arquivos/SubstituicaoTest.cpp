@@ -1,0 +1,315 @@
+#include "model/Substituicao.h"
+
+#include "comum/Arquivos.h"
+#include "comum/ChamadaRecusada.h"
+#include "comum/SemPermissao.h"
+#include "model/ChamadasDoSistema.h"
+#include "model/Gravacao.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr uid_t Nobody = 65534;
+
+// A folder for the writes, its file written once, with the calls and hooks given back to the system at the end.
+class Colocacao : public testing::Test {
+protected:
+    Colocacao() { EXPECT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0777), 0); }
+    ~Colocacao() override
+    {
+        ChamadasDoSistema::AoRenomear({});
+        ChamadasDoSistema::AoLigar({});
+        Substituicao::AoColocar({});
+    }
+
+    // What the folder holds, by name, but the file itself: a copy left, another program's file put back.
+    QStringList aoLado() const
+    {
+        QStringList l = QDir(pasta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        l.removeAll(QStringLiteral("obra.dts"));
+        return l;
+    }
+    // The copy's name, while one is being put in place.
+    QString copia() const
+    {
+        const QStringList l = QDir(pasta.path()).entryList({QStringLiteral("obra.dts.salvando-Tessarindo-*")});
+        return l.size() == 1 ? pasta.filePath(l[0]) : QString();
+    }
+    QString Troca(const QString& copia) const
+    {
+        return QStringLiteral("A cópia ") + QFileInfo(copia).fileName()
+            + QStringLiteral(", que o Tessarindo gravava para pôr no lugar do arquivo, foi trocada ou removida por "
+                             "outro programa; o arquivo não foi substituído.");
+    }
+
+    QTemporaryDir pasta;
+    const QString obra = pasta.filePath(QStringLiteral("obra.dts"));
+};
+
+// Another program at the last moment: the copy goes aside, and that program's file takes its name.
+void TrocaACopia(const QString& copia)
+{
+    const QByteArray nome = QFile::encodeName(copia);
+    ASSERT_EQ(rename(nome.constData(), (nome + ".aparte").constData()), 0);
+    GravaBytes(copia, "intruso");
+}
+
+// On a kernel without renameat2 (ENOSYS) and on a file system without its flags (EINVAL), with or without second names
+// (hard links), a file is put in place over the engineer's file and at a new name. A copy another program swapped just
+// before the call that puts it in place goes back to its name, the engineer's file staying, the new name free; a file
+// put at the new name then stays. Only a file system with none of these lets the swapped copy take the file's place,
+// and the write says so, or a file put at a new name at that moment be replaced.
+TEST_F(Colocacao, SemOsFlagsDeRenomear)
+{
+    enum Evento { Nenhum, CopiaTrocada, Aparece };
+    for (const int erro : {ENOSYS, EINVAL})
+        for (const bool semLigacoes : {false, true})
+            for (const bool existe : {true, false})
+                for (const Evento evento : {Nenhum, CopiaTrocada, Aparece}) {
+                    if (evento == Aparece && (existe || semLigacoes))
+                        continue;
+                    SCOPED_TRACE(QStringLiteral("%1%2, %3, evento %4")
+                                     .arg(erro == ENOSYS ? "sem renameat2" : "sem os flags",
+                                         semLigacoes ? ", sem ligações" : "", existe ? "sobre o arquivo" : "nome novo")
+                                     .arg(evento)
+                                     .toStdString());
+                    for (const QString& f : QDir(pasta.path()).entryList(QDir::Files))
+                        QFile::remove(pasta.filePath(f));
+                    if (existe)
+                        GravaBytes(obra, "anterior");
+                    QString feita; // the copy's name, and whether another program acted
+                    bool agiu = false;
+                    Substituicao::AoColocar([&] { feita = copia(); });
+                    const auto talvezAja = [&](const char* de) {
+                        if (evento != Nenhum && !agiu && QFile::decodeName(de) == QFileInfo(feita).fileName()) {
+                            agiu = true;
+                            if (evento == CopiaTrocada)
+                                TrocaACopia(feita);
+                            else
+                                GravaBytes(obra, "apareceu");
+                        }
+                    };
+                    ChamadasDoSistema::AoRenomear([&](int p, const char* de, int pp, const char* para, unsigned flags) {
+                        if (flags != 0) {
+                            errno = erro;
+                            return -1;
+                        }
+                        talvezAja(de);
+                        return renameat2(p, de, pp, para, 0);
+                    });
+                    ChamadasDoSistema::AoLigar([&](int p, const char* de, int pp, const char* para) {
+                        if (semLigacoes) {
+                            errno = EPERM;
+                            return -1;
+                        }
+                        talvezAja(de);
+                        return linkat(p, de, pp, para, 0);
+                    });
+                    const QString dito = Gravacao::Grava(obra, "novo");
+                    EXPECT_EQ(agiu, evento != Nenhum);
+                    if (evento == Nenhum) {
+                        EXPECT_EQ(dito.toStdString(), "");
+                        EXPECT_EQ(LeBytes(obra), "novo");
+                        EXPECT_EQ(aoLado(), QStringList());
+                    } else if (evento == Aparece) {
+                        EXPECT_EQ(dito.toStdString(),
+                            QStringLiteral("Outro programa pôs um arquivo do usuário root em %1 depois que o "
+                                           "Tessarindo olhou esse nome; o Tessarindo não o substitui nem o apaga, e "
+                                           "nada foi gravado ali.")
+                                .arg(obra)
+                                .toStdString());
+                        EXPECT_EQ(LeBytes(obra), "apareceu");
+                        EXPECT_EQ(aoLado(), QStringList());
+                    } else if (!(existe && semLigacoes)) {
+                        EXPECT_EQ(dito.toStdString(), Troca(feita).toStdString());
+                        EXPECT_EQ(LeBytes(obra), existe ? "anterior" : "<ausente>");
+                        EXPECT_EQ(LeBytes(feita), "intruso");
+                        EXPECT_EQ(aoLado().size(), 2);
+                    } else {
+                        EXPECT_EQ(dito.toStdString(),
+                            QStringLiteral("Outro programa trocou os arquivos no último instante, e o Tessarindo não "
+                                           "pôde desfazer a troca. Está agora em %1, um arquivo do usuário root; em "
+                                           "%2, nada.")
+                                .arg(obra, feita)
+                                .toStdString());
+                        EXPECT_EQ(LeBytes(obra), "intruso");
+                    }
+                }
+}
+
+// On a kernel that has no renameat2 at all, the C library answers that the flags are not taken (EINVAL), and the write
+// still replaces a file and makes a new one.
+TEST_F(Colocacao, KernelSemRenameat2)
+{
+    const QString novo = pasta.filePath(QStringLiteral("novo.dts"));
+    GravaBytes(obra, "anterior");
+    EXPECT_TRUE(ComChamadaRecusada(SYS_renameat2, ENOSYS, [&] {
+        return Gravacao::Grava(obra, "novo").isEmpty() && Gravacao::Grava(novo, "novo").isEmpty();
+    })) << "o sistema não aceita um filtro de chamadas";
+    EXPECT_EQ(LeBytes(obra), "novo");
+    EXPECT_EQ(LeBytes(novo), "novo");
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).size(), 2);
+}
+
+// Only the file the look found is replaced and removed. Another user's file or folder put at the name after the look
+// (the moment the copy appears, or just before the call that puts it in place) stays where that user put it, with its
+// bytes, and the write says what is there; the engineer's copy leaves nothing behind. A copy moved onto the name by
+// another program is in place, and said so; a file found that left the name leaves it free for the copy.
+TEST_F(Colocacao, SoOArquivoAchadoESubstituidoOuApagado)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "o outro usuário pede root";
+    const auto dele = [](const std::function<bool()>& passo) { EXPECT_TRUE(ComoUsuarioComum(passo)); };
+    const QByteArray nome = QFile::encodeName(obra);
+    const QByteArray outro = QFile::encodeName(pasta.filePath(QStringLiteral("dele")));
+    const auto poeArquivo = [&] {
+        dele([&] {
+            QFile f(QFile::decodeName(outro));
+            return f.open(QIODevice::WriteOnly) && f.write("dele") == 4 && f.flush()
+                && rename(outro.constData(), nome.constData()) == 0;
+        });
+    };
+    const auto poePasta = [&] {
+        dele([&] { return (unlink(nome.constData()) == 0 || errno == ENOENT) && mkdir(nome.constData(), 0755) == 0; });
+    };
+    const auto tira = [&] { dele([&] { return unlink(nome.constData()) == 0; }); };
+    const auto moveACopia = [&] {
+        const QByteArray c = QFile::encodeName(copia());
+        dele([&] { return rename(c.constData(), nome.constData()) == 0; });
+    };
+    enum Quando { AoAparecer, AoRenomear };
+    enum Fica { Novo, Anterior, DeleArquivo, DelePasta, Nada };
+    struct Caso {
+        const char* nome;
+        bool existe;
+        Quando quando;
+        std::function<void()> passo;
+        Fica fica;
+        bool semFlags = false; // a file system without renameat2's flags
+    };
+    const Caso casos[] = {
+        {"arquivo num nome novo", false, AoAparecer, poeArquivo, DeleArquivo},
+        {"arquivo num nome novo, no último instante", false, AoRenomear, poeArquivo, DeleArquivo},
+        {"pasta num nome novo", false, AoAparecer, poePasta, DelePasta},
+        {"arquivo no lugar do achado", true, AoAparecer, poeArquivo, DeleArquivo},
+        {"arquivo no lugar do achado, no último instante", true, AoRenomear, poeArquivo, DeleArquivo},
+        {"arquivo no lugar do achado, sem os flags", true, AoAparecer, poeArquivo, DeleArquivo, true},
+        {"pasta no lugar do achado, no último instante", true, AoRenomear, poePasta, DelePasta},
+        {"o achado sai do nome, no último instante", true, AoRenomear, tira, Novo},
+        {"a cópia movida para o nome", true, AoAparecer, moveACopia, Novo},
+        {"a cópia movida para um nome novo", false, AoAparecer, moveACopia, Novo},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        rmdir(nome.constData());
+        unlink(nome.constData());
+        if (c.existe)
+            GravaBytes(obra, "anterior");
+        bool feito = false;
+        const auto uma = [&] {
+            if (!feito) {
+                feito = true;
+                c.passo();
+            }
+        };
+        Substituicao::AoColocar([&] {
+            if (c.quando == AoAparecer)
+                uma();
+        });
+        ChamadasDoSistema::AoRenomear([&](int p, const char* de, int pp, const char* para, unsigned flags) {
+            if (c.quando == AoRenomear)
+                uma();
+            if (c.semFlags && flags != 0) {
+                errno = EINVAL;
+                return -1;
+            }
+            return renameat2(p, de, pp, para, flags);
+        });
+        ArquivoDestino::Destino destino(obra);
+        std::optional<Substituicao::Substituto> s(std::in_place, destino);
+        ASSERT_EQ(s->Erro().toStdString(), "");
+        ASSERT_EQ(s->Escreve("novo"), QString());
+        const QString dito = s->ColocaNoLugar();
+        const bool apareceu = s->Apareceu();
+        s.reset();
+        EXPECT_TRUE(feito);
+        struct stat st { };
+        const bool ha = lstat(nome.constData(), &st) == 0;
+        switch (c.fica) {
+        case Novo:
+            EXPECT_EQ(dito.toStdString(), "");
+            EXPECT_EQ(LeBytes(obra), "novo");
+            break;
+        case DeleArquivo:
+        case DelePasta:
+            EXPECT_EQ(dito.toStdString(),
+                (c.existe ? QStringLiteral("O arquivo %1 foi trocado por outro programa depois que o Tessarindo o "
+                                           "olhou: está ali agora %2 do usuário nobody, que o Tessarindo não substitui "
+                                           "nem apaga; o arquivo não foi substituído.")
+                          : QStringLiteral("Outro programa pôs %2 do usuário nobody em %1 depois que o Tessarindo "
+                                           "olhou esse nome; o Tessarindo não o substitui nem o apaga, e nada foi "
+                                           "gravado ali."))
+                    .arg(obra, c.fica == DelePasta ? QStringLiteral("uma pasta") : QStringLiteral("um arquivo"))
+                    .toStdString());
+            EXPECT_TRUE(ha && st.st_uid == Nobody && S_ISDIR(st.st_mode) == (c.fica == DelePasta));
+            if (c.fica == DeleArquivo) {
+                EXPECT_EQ(LeBytes(obra), "dele");
+            }
+            break;
+        case Anterior:
+        case Nada:
+            break;
+        }
+        EXPECT_EQ(apareceu, c.fica == DeleArquivo || c.fica == DelePasta);
+        EXPECT_EQ(aoLado().join(u' ').toStdString(), "");
+        for (const QString& f : aoLado()) {
+            const QByteArray n = QFile::encodeName(pasta.filePath(f));
+            if (rmdir(n.constData()) != 0)
+                unlink(n.constData());
+        }
+    }
+}
+
+// The folder the look found moved, and another put at its path, after the look or while the copy was written: the
+// write says so and tries nothing in either folder, the file in the moved folder keeping its bytes.
+TEST_F(Colocacao, PastaMovidaDepoisDoOlhar)
+{
+    const QString obras = pasta.filePath(QStringLiteral("obras"));
+    const QString arquivo = obras + QStringLiteral("/obra.dts");
+    const QString velha = pasta.filePath(QStringLiteral("velha"));
+    const auto move = [&] {
+        ASSERT_EQ(rename(QFile::encodeName(obras).constData(), QFile::encodeName(velha).constData()), 0);
+        ASSERT_TRUE(QDir().mkpath(obras));
+    };
+    for (const bool aoColocar : {false, true}) {
+        SCOPED_TRACE(aoColocar ? "ao pôr no lugar" : "depois do olhar");
+        QDir(obras).removeRecursively();
+        QDir(velha).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(obras));
+        GravaBytes(arquivo, "anterior");
+        ArquivoDestino::Destino destino(arquivo);
+        if (!aoColocar)
+            move();
+        Substituicao::AoColocar(aoColocar ? std::function<void()>(move) : std::function<void()>());
+        Gravacao::Pendente g(destino, "novo");
+        const QString dito = g.Erro().isEmpty() ? g.Conclui() : g.Erro();
+        EXPECT_EQ(dito.toStdString(),
+            QStringLiteral("A pasta %1 foi movida ou trocada enquanto o Tessarindo a usava; tente de novo.")
+                .arg(obras)
+                .toStdString());
+        EXPECT_EQ(LeBytes(velha + QStringLiteral("/obra.dts")), "anterior");
+        EXPECT_EQ(QDir(obras).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+}
+
+} // namespace
