@@ -1,8 +1,10 @@
 #pragma once
 #include "model/Caminhada.h"
 
+#include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <sys/stat.h>
 
 // The file a writer replaces, as the engineer keeps it.
@@ -41,11 +43,18 @@ public:
     const QByteArray& Nome() const { return nome; }
     // What the file found was at the look; null with no file found.
     const struct stat* Estado() const { return Existe() ? &estado : nullptr; }
+    // The file found, opened for reading in the folder found without following a link or waiting on a pipe, and only
+    // while it is the file the look found: its descriptor, else -1 and why not in the reason.
+    int AbreParaLer(QString& motivo) const;
+    // The whole file found, read as AbreParaLer opens it: why not, else empty.
+    QString Le(QByteArray& bytes) const;
     // Removes what lies beside the file under the suffix, in the folder found, never through a link put on the way
     // since: false when it is there still.
     bool ApagaVizinho(const char* sufixo);
 
 private:
+    void olha(const QString& caminho);
+
     Caminhada::Pasta pasta;
     QByteArray nome;
     QString recusa;
@@ -53,5 +62,9 @@ private:
     bool somenteLeitura = false;
     struct stat estado { };
 };
+
+// Given, runs once each look at a name is done, with the path looked at: there a test acts as another program would
+// between the look and what it is for. Empty, nothing runs.
+void AoOlhar(std::function<void(const QString&)> passo);
 
 } // namespace ArquivoDestino
