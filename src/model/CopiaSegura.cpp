@@ -233,9 +233,6 @@ public:
             const int fd = abre(destino.Pasta(), destino.Nome(), f, st, destino.Estado());
             if (fd < 0 || st.st_size > TamanhoMaximo || ::pread(fd, cabeca.data(), 20, 0) != 20)
                 cabeca.clear();
-            // The engine reaches by its path only the file the look found.
-            if (fd >= 0)
-                CamadaArquivos::Fixa(caminho, fd, MotivosArquivo::EmUso());
             // Closed before the lock is taken: closing any descriptor of the file drops the process's locks.
             if (fd >= 0)
                 ::close(fd);
@@ -266,11 +263,7 @@ public:
             m = nullptr;
         }
     }
-    ~TravaDeLeitura()
-    {
-        sqlite3_close_v2(m);
-        CamadaArquivos::Solta(caminho);
-    }
+    ~TravaDeLeitura() { sqlite3_close_v2(m); }
     TravaDeLeitura(const TravaDeLeitura&) = delete;
     TravaDeLeitura& operator=(const TravaDeLeitura&) = delete;
 

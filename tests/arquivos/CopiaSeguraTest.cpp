@@ -377,17 +377,29 @@ TEST(CopiaSegura, OutroProgramaEntreAsLeiturasDosBytes)
     }
 }
 
-// A link put in the place of the file, which the path was found to lead to without one, is not followed to the file it
-// names: another user's link could lead the reading to a file of the engineer's.
-TEST(CopiaSegura, LigacaoNoLugarDoArquivoNaoESeguida)
+// Another file put at the name after the look, a link to it or the file itself, is not the one copied: refused as what
+// it is, or as the work of another program.
+TEST(CopiaSegura, OutroArquivoNoLugarDepoisDoOlharNaoECopiado)
 {
-    const QTemporaryDir pasta;
-    const QString banco = pasta.filePath(QStringLiteral("banco.dts")),
-                  outro = pasta.filePath(QStringLiteral("outro.dts"));
-    ASSERT_TRUE(CriaBanco(banco, "DELETE") && CriaBanco(outro, "DELETE") && Executa(outro, "UPDATE z SET v = 2"));
-    const ArquivoDestino::Destino destino(banco);
-    ASSERT_TRUE(QFile::remove(banco) && QFile::link(outro, banco));
-    EXPECT_EQ(Valores(destino).toStdString(), "O caminho é uma ligação, que o banco de dados não segue.");
+    struct Caso {
+        const char* descricao;
+        bool ligacao;
+        QString motivo;
+    };
+    const Caso casos[] = {
+        {"ligação", true, QStringLiteral("O caminho é uma ligação, que o banco de dados não segue.")},
+        {"outro arquivo", false, MotivosArquivo::EmUso()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.descricao);
+        const QTemporaryDir pasta;
+        const QString banco = pasta.filePath(QStringLiteral("banco.dts")),
+                      outro = pasta.filePath(QStringLiteral("outro.dts"));
+        ASSERT_TRUE(CriaBanco(banco, "DELETE") && CriaBanco(outro, "DELETE") && Executa(outro, "UPDATE z SET v = 2"));
+        const ArquivoDestino::Destino destino(banco);
+        ASSERT_TRUE(QFile::remove(banco) && (c.ligacao ? QFile::link(outro, banco) : QFile::rename(outro, banco)));
+        EXPECT_EQ(Valores(destino).toStdString(), c.motivo.toStdString());
+    }
 }
 
 // In a folder every user may write, another user moves the engineer's project folder away and puts a link to a private

@@ -1,5 +1,6 @@
 #include "outputs/LispCAD.h"
 
+#include "comum/Alternancia.h"
 #include "comum/Arquivos.h"
 #include "platform/DiretorioPrograma.h"
 
@@ -7,13 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <cstdio>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -220,45 +216,19 @@ TEST_F(LispCAD_, NomeQueAlternaEntreLigacaoEArquivoAlheioNaoEntregaOArquivoPriva
     for (const auto& [caminho, modo] : {std::pair {raiz.path(), 0755}, {base.filePath(QStringLiteral("privado")), 0700},
              {privado, 0600}, {base.filePath(QStringLiteral("Program Files")), 0755}, {cad(QString()), 0777}})
         ASSERT_EQ(chmod(QFile::encodeName(caminho).constData(), mode_t(modo)), 0);
-    const QByteArray nome = QFile::encodeName(cad(QStringLiteral("acad.lsp")));
-    const QByteArray ligacao = QFile::encodeName(cad(QStringLiteral(".ligacao")));
-    const QByteArray proprio = QFile::encodeName(cad(QStringLiteral(".proprio")));
-    const QByteArray alvo = QFile::encodeName(privado);
-    const pid_t outro = fork();
-    if (outro == 0) {
-        if (setgid(65534) != 0 || setuid(65534) != 0)
-            _exit(2);
-        for (;;) {
-            unlink(ligacao.constData());
-            if (symlink(alvo.constData(), ligacao.constData()) == 0)
-                rename(ligacao.constData(), nome.constData());
-            const int fd = open(proprio.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-            if (fd >= 0) {
-                (void)!write(fd, "(princ)\r\n", 9);
-                close(fd);
-                rename(proprio.constData(), nome.constData());
-            }
-        }
-    }
-    ASSERT_GT(outro, 0);
     int comOTexto = 0;
-    for (int i = 0; i < 300; ++i) {
-        instala();
-        for (const QString& f : QDir(cad(QString())).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-            const int fd = open(QFile::encodeName(cad(f)).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
-            char bytes[4096];
-            const ssize_t n = fd < 0 ? 0 : read(fd, bytes, sizeof bytes);
-            if (fd >= 0)
-                close(fd);
-            if (n > 0 && QByteArray(bytes, n).contains("segredo do engenheiro"))
-                ++comOTexto;
+    {
+        const Alternancia outro(cad(QStringLiteral("acad.lsp")), privado, "segredo do engenheiro");
+        ASSERT_TRUE(outro.Ativa());
+        for (int i = 0; i < 1000; ++i) {
+            instala();
+            comOTexto += ComOTexto(cad(QString()), "segredo do engenheiro");
         }
+        EXPECT_FALSE(outro.Leu());
     }
-    kill(outro, SIGKILL);
-    waitpid(outro, nullptr, 0);
     EXPECT_EQ(comOTexto, 0);
     struct stat st { };
-    ASSERT_EQ(stat(alvo.constData(), &st), 0);
+    ASSERT_EQ(stat(QFile::encodeName(privado).constData(), &st), 0);
     EXPECT_EQ(le(privado), segredo);
     EXPECT_EQ(st.st_uid, 0u);
     EXPECT_EQ(st.st_mode & 07777, 0600u);

@@ -1,3 +1,4 @@
+#include "comum/Alternancia.h"
 #include "comum/Ambiente.h"
 #include "comum/Arquivos.h"
 #include "comum/SemPermissao.h"
@@ -463,16 +464,47 @@ TEST(ArquivoCfg, ArquivoTrocadoDepoisDoOlharNaoEntregaOArquivoPrivado)
     chmod(QFile::encodeName(pasta.path()).constData(), 0755);
 
     EXPECT_EQ(r.Numero, qint16(QFileDevice::ReadError));
-    EXPECT_EQ(r.Descricao,
+    EXPECT_EQ(r.Descricao.toStdString(),
         QStringLiteral(
             "O arquivo %1 foi trocado ou removido por outro programa enquanto o Tessarindo o usava; tente de "
             "novo.")
-            .arg(cfg));
+            .arg(cfg)
+            .toStdString());
     for (const QString& f : pasta.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         SCOPED_TRACE(f.toStdString());
         if (!QFileInfo(pasta.filePath(f)).isSymLink())
             EXPECT_FALSE(LeBytes(pasta.filePath(f)).contains("/segredo/do/engenheiro"));
     }
+    struct stat st { };
+    ASSERT_EQ(stat(QFile::encodeName(privado).constData(), &st), 0);
+    EXPECT_EQ(LeBytes(privado), segredo);
+    EXPECT_EQ(st.st_uid, 0u);
+}
+
+// In the program's folder, which every user may write, another user puts at the settings file's name, over and over,
+// a link to the engineer's private file and a file of its own: no store copies the private file's text anywhere, nor
+// writes into it.
+TEST(ArquivoCfg, NomeQueAlternaEntreLigacaoEArquivoAlheioNaoEntregaOArquivoPrivado)
+{
+    const QString pasta = QFileInfo(ModuleCFGFile::CaminhoCfg()).absolutePath();
+    const QTemporaryDir privada;
+    const QString privado = QDir(privada.path()).filePath(QStringLiteral("segredo.cfg"));
+    const QByteArray segredo = "PathCAD\r\n/segredo/do/engenheiro\r\n";
+    GravaBytes(privado, segredo);
+    ASSERT_EQ(chmod(QFile::encodeName(privado).constData(), 0600), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(pasta).constData(), 0777), 0);
+    int comOTexto = 0;
+    {
+        const Alternancia outro(ModuleCFGFile::CaminhoCfg(), privado, "/segredo/do/engenheiro");
+        ASSERT_TRUE(outro.Ativa());
+        for (int i = 0; i < 3000; ++i) {
+            ModuleCFGFile::GravaCfg(QStringLiteral("NameCAD"), QStringLiteral("9"));
+            comOTexto += ComOTexto(pasta, "/segredo/do/engenheiro");
+        }
+        EXPECT_FALSE(outro.Leu());
+    }
+    chmod(QFile::encodeName(pasta).constData(), 0755);
+    EXPECT_EQ(comOTexto, 0);
     struct stat st { };
     ASSERT_EQ(stat(QFile::encodeName(privado).constData(), &st), 0);
     EXPECT_EQ(LeBytes(privado), segredo);
