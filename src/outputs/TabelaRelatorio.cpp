@@ -28,6 +28,11 @@ ResultadoArquivo falha(qint16 numero, const QString& texto)
     return {numero, texto, QString()};
 }
 
+ResultadoArquivo naoAberta(const QString& caminho)
+{
+    return falha(3051, QStringLiteral("Não foi possível abrir o arquivo '%1'.").arg(TrechoDoCaminho(caminho)));
+}
+
 // The table the look found, opened for shapelib: its descriptor, else -1 and why not in the result.
 int abre(const ArquivoDestino::Destino& destino, ResultadoArquivo& r)
 {
@@ -39,8 +44,7 @@ int abre(const ArquivoDestino::Destino& destino, ResultadoArquivo& r)
     QString motivo;
     const int fd = destino.AbreParaLer(motivo);
     if (fd < 0)
-        r = falha(
-            3051, QStringLiteral("Não foi possível abrir o arquivo '%1'. ").arg(TrechoDoCaminho(caminho)) + motivo);
+        r = falha(3051, naoAberta(caminho).Descricao + u' ' + motivo);
     return fd;
 }
 
@@ -263,11 +267,15 @@ ResultadoArquivo Grava(const QString& tabela, const Linha& linha)
     // is: the new one is made beside the old one under a name no other program gives, and takes its place whole.
     TabelasAbertas tabelas;
     DBFHandle antiga = DBFOpenLL(tabelas.Nome(fd, false).constData(), "rb", tabelas.Ganchos());
+    if (!antiga) {
+        ::close(fd);
+        return naoAberta(destino.Caminho());
+    }
     const ResultadoArquivo naoGravada = falha(
         3051, QStringLiteral("Não foi possível gravar o arquivo '%1'.").arg(TrechoDoCaminho(destino.Caminho())));
     Gravacao::Pendente g(destino, [&](int novo) {
         const QByteArray nome = tabelas.Nome(novo, true);
-        DBFHandle h = antiga ? clonaVazia(antiga, tabelas, nome) : nullptr;
+        DBFHandle h = clonaVazia(antiga, tabelas, nome);
         if (!h) {
             r = naoGravada;
             return r.Descricao;
@@ -275,12 +283,12 @@ ResultadoArquivo Grava(const QString& tabela, const Linha& linha)
         r = escreve(h, linha);
         marcaHoje(h);
         DBFClose(h);
-        if (r.Numero == 0 && (tabelas.Falhou() || !confere(tabelas, nome, linha)))
+        // shapelib does not say when a write fails: the table is read back.
+        if (r.Numero == 0 && !confere(tabelas, nome, linha))
             r = naoGravada;
         return r.Descricao;
     });
-    if (antiga)
-        DBFClose(antiga);
+    DBFClose(antiga);
     ::close(fd);
     if (r.Numero != 0)
         return r;
@@ -300,7 +308,7 @@ ResultadoArquivo Le(const QString& caminho, QMap<QString, QString>& valores)
     TabelasAbertas tabelas;
     DBFHandle h = DBFOpenLL(tabelas.Nome(fd, false).constData(), "rb", tabelas.Ganchos());
     if (!h)
-        r = falha(3051, QStringLiteral("Não foi possível abrir o arquivo '%1'.").arg(TrechoDoCaminho(caminho)));
+        r = naoAberta(caminho);
     else if (DBFGetRecordCount(h) < 1)
         r = falha(3021, QStringLiteral("Nenhum registro atual em '%1'.").arg(TrechoDoCaminho(caminho)));
     for (int i = 0; h && r.Numero == 0 && i < DBFGetFieldCount(h); ++i) {

@@ -24,8 +24,6 @@ Aberta* aberta(SAFile f)
 } // namespace
 
 struct ChamadasDasTabelas {
-    static void falha() { atuais->falhou = true; }
-
     // Only a name given, in a mode its descriptor allows; "w" starts it empty.
     static SAFile abre(const char* nome, const char* modo)
     {
@@ -38,10 +36,8 @@ struct ChamadasDasTabelas {
         const bool escreve = m.contains('w') || m.contains('+') || m.contains('a');
         if (escreve && !t->second.gravavel)
             return nullptr;
-        if (m.contains('w') && ftruncate(t->second.fd, 0) != 0) {
-            falha();
+        if (m.contains('w') && ftruncate(t->second.fd, 0) != 0)
             return nullptr;
-        }
         return reinterpret_cast<SAFile>(new Aberta {t->second.fd, escreve});
     }
 
@@ -52,14 +48,12 @@ struct ChamadasDasTabelas {
 
     static SAOffset escreve(void* p, SAOffset tamanho, SAOffset quantos, SAFile f)
     {
-        if (!aberta(f)->gravavel) {
-            falha();
+        if (!aberta(f)->gravavel)
             return 0;
-        }
         return transfere(p, tamanho, quantos, aberta(f), true);
     }
 
-    // Whole items only, as the standard calls count them; a short write is a failure, a short read the file's end.
+    // Whole items only, as the standard calls count them.
     static SAOffset transfere(void* p, SAOffset tamanho, SAOffset quantos, Aberta* a, bool grava)
     {
         if (tamanho == 0 || quantos == 0)
@@ -72,8 +66,6 @@ struct ChamadasDasTabelas {
                                     : pread(a->fd, aqui, total - feito, a->posicao + off_t(feito));
             if (n < 0 && errno == EINTR)
                 continue;
-            if (n < 0 || (n == 0 && grava))
-                falha();
             if (n <= 0)
                 break;
             feito += size_t(n);
@@ -108,7 +100,6 @@ struct ChamadasDasTabelas {
 
     // Nothing is ever made by a name beside a table (shapelib removes the code-page file it would have made).
     static int remove(const char*) { return 0; }
-    static void erro(const char*) { falha(); }
 };
 
 TabelasAbertas::TabelasAbertas()
@@ -123,7 +114,6 @@ TabelasAbertas::TabelasAbertas()
     ganchos.FFlush = ChamadasDasTabelas::descarrega;
     ganchos.FClose = ChamadasDasTabelas::fecha;
     ganchos.Remove = ChamadasDasTabelas::remove;
-    ganchos.Error = ChamadasDasTabelas::erro;
 }
 
 TabelasAbertas::~TabelasAbertas()

@@ -19,8 +19,6 @@ public:
     QByteArray Nome(int fd, bool gravavel);
     // The file calls to give shapelib with these names.
     SAHooks* Ganchos() { return &ganchos; }
-    // A read or write of shapelib's failed, or shapelib reported a failure, since the object was made.
-    bool Falhou() const { return falhou; }
 
 private:
     struct Tabela {
@@ -31,6 +29,5 @@ private:
 
     std::map<QByteArray, Tabela> tabelas;
     SAHooks ganchos {};
-    bool falhou = false;
     TabelasAbertas* anterior;
 };
