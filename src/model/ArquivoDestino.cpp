@@ -34,6 +34,12 @@ Destino::Destino(const QString& caminho)
         aoOlhar(caminho);
 }
 
+Destino::~Destino()
+{
+    if (arquivo >= 0)
+        ::close(arquivo);
+}
+
 void Destino::olha(const QString& caminho)
 {
     QByteArray resto = QFile::encodeName(caminho);
@@ -86,7 +92,11 @@ void Destino::olha(const QString& caminho)
             somenteLeitura = existe
                 && ((estado.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0
                     || faccessat(fd, "", W_OK, AT_EMPTY_PATH | AT_EACCESS) != 0);
-            ::close(fd);
+            // The file found is held, so that no file made after it can take its number and pass for it.
+            if (existe)
+                arquivo = fd;
+            else
+                ::close(fd);
             return;
         }
         resto = Caminhada::LeLigacao(fd);

@@ -18,6 +18,7 @@ namespace ArquivoDestino {
 class Destino {
 public:
     explicit Destino(const QString& caminho);
+    ~Destino();
     Destino(const Destino&) = delete;
     Destino& operator=(const Destino&) = delete;
 
@@ -57,6 +58,7 @@ private:
 
     Caminhada::Pasta pasta;
     QByteArray nome;
+    int arquivo = -1; // the file found, held (O_PATH)
     QString recusa;
     bool existe = false;
     bool somenteLeitura = false;

@@ -470,11 +470,7 @@ TEST(ArquivoCfg, ArquivoTrocadoDepoisDoOlharNaoEntregaOArquivoPrivado)
             "novo.")
             .arg(cfg)
             .toStdString());
-    for (const QString& f : pasta.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        SCOPED_TRACE(f.toStdString());
-        if (!QFileInfo(pasta.filePath(f)).isSymLink())
-            EXPECT_FALSE(LeBytes(pasta.filePath(f)).contains("/segredo/do/engenheiro"));
-    }
+    EXPECT_EQ(ComOTexto(pasta.path(), "/segredo/do/engenheiro"), 0);
     struct stat st { };
     ASSERT_EQ(stat(QFile::encodeName(privado).constData(), &st), 0);
     EXPECT_EQ(LeBytes(privado), segredo);
