@@ -14,6 +14,8 @@
 namespace ArquivoDestino {
 namespace {
 
+std::function<void(const QString&)> aoOlhar;
+
 // As many links as the system follows on one path before it calls them a loop.
 constexpr int MaximoDeLigacoes = 40;
 
@@ -27,6 +29,19 @@ QString movida(const QString& pasta)
 } // namespace
 
 Destino::Destino(const QString& caminho)
+{
+    olha(caminho);
+    if (aoOlhar)
+        aoOlhar(caminho);
+}
+
+Destino::~Destino()
+{
+    if (arquivo >= 0)
+        ::close(arquivo);
+}
+
+void Destino::olha(const QString& caminho)
 {
     QByteArray resto = QFile::encodeName(caminho);
     QString ligacao, alvo; // the last link followed and where it leads, as the messages name them
@@ -77,6 +92,7 @@ Destino::Destino(const QString& caminho)
             // Root may write anything: the permission bits still say what the engineer meant.
             somenteLeitura = existe
                 && ((estado.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ChamadasDoSistema::Acessa(fd, W_OK) != 0);
+            // The file found is held, so that no file made after it can take its number and pass for it.
             if (existe)
                 arquivo = fd;
             else
@@ -98,12 +114,6 @@ Destino::Destino(const QString& caminho)
             return;
         }
     }
-}
-
-Destino::~Destino()
-{
-    if (arquivo >= 0)
-        ::close(arquivo);
 }
 
 QString Destino::SemGravacao() const
@@ -157,11 +167,60 @@ QString Destino::ApagaVizinho(const char* sufixo)
         + MotivosArquivo::Motivo(errno);
 }
 
+int Destino::AbreParaLer(QString& motivo) const
+{
+    if (!Existe()) {
+        motivo = recusa.isEmpty() ? MotivosArquivo::Motivo(ENOENT) : recusa;
+        return -1;
+    }
+    const int fd = openat(pasta.Fd(), nome.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int erro = errno;
+    struct stat st { };
+    if (fd >= 0 && fstat(fd, &st) == 0 && st.st_dev == estado.st_dev && st.st_ino == estado.st_ino)
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    // Gone, a link or another file: not the one looked at.
+    motivo = fd >= 0 || erro == ENOENT || erro == ELOOP
+        ? QStringLiteral("O arquivo %1 foi trocado ou removido por outro programa enquanto o Tessarindo o usava; tente "
+                         "de novo.")
+              .arg(TrechoDoCaminho(Caminho()))
+        : MotivosArquivo::Motivo(erro);
+    return -1;
+}
+
+QString Destino::Le(QByteArray& bytes) const
+{
+    QString motivo;
+    const int fd = AbreParaLer(motivo);
+    if (fd < 0)
+        return motivo;
+    bytes.clear();
+    char bloco[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, bloco, sizeof bloco);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            motivo = MotivosArquivo::Motivo(errno);
+        if (n <= 0)
+            break;
+        bytes.append(bloco, qsizetype(n));
+    }
+    ::close(fd);
+    return motivo;
+}
+
 bool Destino::Mesmo(const QString& outro) const
 {
     struct stat st { };
     return Existe() && stat(QFile::encodeName(outro).constData(), &st) == 0 && st.st_dev == estado.st_dev
         && st.st_ino == estado.st_ino;
+}
+
+void AoOlhar(std::function<void(const QString&)> passo)
+{
+    aoOlhar = std::move(passo);
 }
 
 } // namespace ArquivoDestino

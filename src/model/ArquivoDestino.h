@@ -1,8 +1,10 @@
 #pragma once
 #include "model/Caminhada.h"
 
+#include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <sys/stat.h>
 
 // The file a writer replaces, as the engineer keeps it.
@@ -47,18 +49,29 @@ public:
     const struct stat* Estado() const { return Existe() ? &estado : nullptr; }
     // The file found, held open (O_PATH) so that no other file takes its number while the object lives; -1 with none.
     int Arquivo() const { return Existe() ? arquivo : -1; }
+    // The file found, opened for reading in the folder found without following a link or waiting on a pipe, and only
+    // while it is the file the look found: its descriptor, else -1 and why not in the reason.
+    int AbreParaLer(QString& motivo) const;
+    // The whole file found, read as AbreParaLer opens it: why not, else empty.
+    QString Le(QByteArray& bytes) const;
     // Removes what lies beside the file under the suffix, in the folder found, never through a link put on the way
     // since, when it is a regular file of one name and this user's: why it is there still, naming it, else empty.
     QString ApagaVizinho(const char* sufixo);
 
 private:
+    void olha(const QString& caminho);
+
     Caminhada::Pasta pasta;
-    int arquivo = -1;
     QByteArray nome;
+    int arquivo = -1; // the file found, held (O_PATH)
     QString recusa;
     bool existe = false;
     bool somenteLeitura = false;
     struct stat estado { };
 };
+
+// Given, runs once each look at a name is done, with the path looked at: there a test acts as another program would
+// between the look and what it is for. Empty, nothing runs.
+void AoOlhar(std::function<void(const QString&)> passo);
 
 } // namespace ArquivoDestino

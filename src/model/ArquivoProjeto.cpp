@@ -55,22 +55,19 @@ QString confere(const QString& copia, Projeto& p, ConexaoLimitada::Orcamento* or
 Leitura le(const QString& caminho)
 {
     Leitura l {{0, QString(), caminho}, {}, {}};
+    // Copied where the look found it: the engine is given the file's path with no link on it, and what it keeps beside
+    // the file lies beside that one.
     const ArquivoDestino::Destino destino(caminho);
-    if (!destino.Existe()) {
-        l.resultado = {qint16(QFileDevice::OpenError),
-            destino.Recusa().isEmpty() ? QStringLiteral("O arquivo não existe.") : destino.Recusa(), caminho};
-        return l;
-    }
-    l.identidade = ArquivoConhecido::De(*destino.Estado());
-    // The engine is given the file's path with no link on it; what it keeps beside the file lies beside that one.
-    const QString alvo = destino.Caminho();
+    if (const struct stat* st = destino.Estado())
+        l.identidade = ArquivoConhecido::De(*st);
     ConexaoLimitada::Orcamento orcamento;
     const QTemporaryDir privado;
-    const QByteArray marca = CopiaSegura::Marca(alvo);
-    const ResultadoArquivo copia = CopiaSegura::Copia(alvo, privado, &orcamento);
+    const QByteArray marca = CopiaSegura::Marca(destino);
+    const ResultadoArquivo copia = CopiaSegura::Copia(destino, privado, &orcamento);
     QString f = copia.Numero != 0 ? copia.Descricao : confere(copia.Arquivo, l.projeto, &orcamento);
     // A file another program changed while it was read is refused as in use, not for what the reading saw.
-    if (copia.Numero == 0 && (!f.isEmpty() || orcamento.Esgotado()) && CopiaSegura::Mudou(alvo, copia.Arquivo, marca))
+    if (copia.Numero == 0 && (!f.isEmpty() || orcamento.Esgotado())
+        && CopiaSegura::Mudou(destino, copia.Arquivo, marca))
         f = MotivosArquivo::EmUso();
     // A statement the bound stopped may have read as data missing from the file, or as a check passed.
     else if (orcamento.Esgotado())

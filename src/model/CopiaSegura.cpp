@@ -1,12 +1,12 @@
 #include "model/CopiaSegura.h"
 
+#include "model/ArquivoDestino.h"
 #include "model/CamadaArquivos.h"
 #include "model/ConexaoLimitada.h"
 #include "model/MotivosArquivo.h"
 #include "model/VizinhosDoBanco.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -28,13 +28,17 @@ using ConexaoLimitada::ConteudoInvalido;
 // A project is a few hundred kilobytes; a file far beyond that is not read at all.
 constexpr qint64 TamanhoMaximo = qint64(64) << 20;
 
-// The regular file at the path opened for reading, without waiting on a pipe or a device put in its place, nor
-// following a link put there; checked as opened, since the path may name another file by then. The descriptor, else
-// -1 and the reason.
-int abre(const QString& caminho, QString& motivo, struct stat& st)
+bool mesmo(const struct stat& a, const struct stat& b)
 {
-    const int fd
-        = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The regular file by that name in the folder open at the descriptor, opened for reading, without waiting on a pipe or
+// a device put in its place, nor following a link put there; checked as opened, since the name may lead to another
+// file by then, and when given, to be the file the look found. The descriptor, else -1 and the reason.
+int abre(int pasta, const QByteArray& nome, QString& motivo, struct stat& st, const struct stat* achado = nullptr)
+{
+    const int fd = openat(pasta, nome.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
     // Looked at before, a file gone by now was taken away by the program changing it.
     if (fd < 0 && errno == ENOENT)
         motivo = MotivosArquivo::EmUso();
@@ -46,6 +50,9 @@ int abre(const QString& caminho, QString& motivo, struct stat& st)
         motivo = MotivosArquivo::NaoLido();
     else if (!S_ISREG(st.st_mode))
         motivo = MotivosArquivo::NaoComum(st.st_mode);
+    // Another file at the name since the look was put there by the program changing it.
+    else if (achado && !mesmo(st, *achado))
+        motivo = MotivosArquivo::EmUso();
     else
         return fd;
     if (fd >= 0)
@@ -53,12 +60,12 @@ int abre(const QString& caminho, QString& motivo, struct stat& st)
     return -1;
 }
 
-// The whole content of a regular file, or the reason it cannot be had.
-QString leBytes(const QString& caminho, QByteArray& bytes)
+// The whole content of a regular file opened as abre opens it, or the reason it cannot be had.
+QString leBytes(int pasta, const QByteArray& nome, QByteArray& bytes, const struct stat* achado = nullptr)
 {
     QString f;
     struct stat st { };
-    const int fd = abre(caminho, f, st);
+    const int fd = abre(pasta, nome, f, st, achado);
     if (fd < 0)
         return f;
     if (st.st_size > TamanhoMaximo)
@@ -123,12 +130,18 @@ QString desfaz(const QString& caminho, const QString& copia, ConexaoLimitada::Or
     return recusas.Explica(copia, f, caminho);
 }
 
+// What lies beside the file found under the suffix, in the folder found and not through a link: false when nothing.
+bool vizinho(const ArquivoDestino::Destino& destino, const char* sufixo, struct stat& st)
+{
+    return fstatat(destino.Pasta(), (destino.Nome() + sufixo).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 // Whether a program uses the file in the engine's log mode now: the engine of each one holds a lock on the log's index
 // while it does, which goes with the program, even one that crashed. Asked of the system, not of the engine, which
 // would rebuild an index no program holds.
-bool indiceMantido(const QString& caminho)
+bool indiceMantido(const ArquivoDestino::Destino& destino)
 {
-    const int fd = ::open(QFile::encodeName(caminho + QStringLiteral("-shm")).constData(),
+    const int fd = openat(destino.Pasta(), (destino.Nome() + "-shm").constData(),
         O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY);
     if (fd < 0)
         return false;
@@ -207,16 +220,17 @@ public:
     // connection, they would stay there. Where they lie with no program using them, left by one that ended, the engine
     // would rebuild the index: the bytes are copied then too, the log with them. The watch begins before anything is
     // looked at; given, the step runs once the log is watched.
-    TravaDeLeitura(
-        const QString& caminho, ConexaoLimitada::Orcamento* orcamento, const std::function<void(Momento)>& passo)
-        : caminho(caminho)
+    TravaDeLeitura(const ArquivoDestino::Destino& destino, ConexaoLimitada::Orcamento* orcamento,
+        const std::function<void(Momento)>& passo)
+        : destino(destino)
+        , caminho(destino.Caminho())
         , vigia(caminho)
     {
         QByteArray cabeca(20, 0);
         {
             QString f;
             struct stat st { };
-            const int fd = abre(caminho, f, st);
+            const int fd = abre(destino.Pasta(), destino.Nome(), f, st, destino.Estado());
             if (fd < 0 || st.st_size > TamanhoMaximo || ::pread(fd, cabeca.data(), 20, 0) != 20)
                 cabeca.clear();
             // Closed before the lock is taken: closing any descriptor of the file drops the process's locks.
@@ -224,16 +238,15 @@ public:
                 ::close(fd);
         }
         // The log looked at once, once watched: another program's may come and go meanwhile.
-        const QString caminhoLog = caminho + QStringLiteral("-wal");
-        logVigiado = vigia.Tambem(caminhoLog);
+        logVigiado = vigia.Tambem(caminho + QStringLiteral("-wal"));
         if (passo)
             passo(Momento::LogVigiado);
         struct stat log { };
-        const bool comLog = stat(QFile::encodeName(caminhoLog).constData(), &log) == 0;
+        const bool comLog = vizinho(destino, "-wal", log);
         modoLog = (cabeca.size() >= 20 && cabeca[18] == 2) || comLog;
         semIndice = !comIndice();
         semLog = !comLog;
-        if (cabeca.size() < 20 || (modoLog && (!comLog || !indiceMantido(caminho)))
+        if (cabeca.size() < 20 || (modoLog && (!comLog || !indiceMantido(destino)))
             || (comLog && !(S_ISREG(log.st_mode) && log.st_size <= TamanhoMaximo)))
             return;
         if (sqlite3_open_v2(QFile::encodeName(caminho).constData(), &m, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
@@ -282,15 +295,20 @@ public:
     bool travada = false; // the file is one committed state: a journal beside it belongs to a live writer
 
 private:
-    bool vizinho(const char* sufixo) const { return QFileInfo::exists(caminho + QLatin1String(sufixo)); }
-    bool comIndice() const { return vizinho("-shm"); }
+    bool ha(const char* sufixo) const
+    {
+        struct stat st { };
+        return vizinho(destino, sufixo, st);
+    }
+    bool comIndice() const { return ha("-shm"); }
     bool ninguemVeio() const
     {
         if (semIndice)
             return !comIndice();
-        return semLog ? !vizinho("-wal") : logVigiado;
+        return semLog ? !ha("-wal") : logVigiado;
     }
 
+    const ArquivoDestino::Destino& destino;
     QString caminho;
     Vigia vigia;
     bool semIndice = false; // no index lay beside the file when it was looked at
@@ -307,19 +325,23 @@ bool grava(const QString& nome, const QByteArray& conteudo)
 
 } // namespace
 
-ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, ConexaoLimitada::Orcamento* orcamento,
-    const std::function<void(Momento)>& passo)
+ResultadoArquivo Copia(const ArquivoDestino::Destino& destino, const QTemporaryDir& pasta,
+    ConexaoLimitada::Orcamento* orcamento, const std::function<void(Momento)>& passo)
 {
     const QString copia = pasta.filePath(QStringLiteral("projeto.dts"));
+    if (!destino.Existe())
+        return {qint16(QFileDevice::OpenError),
+            destino.Recusa().isEmpty() ? QStringLiteral("O arquivo não existe.") : destino.Recusa(), copia};
+    const QString caminho = destino.Caminho();
     QString f = VizinhosDoBanco::NaoComum(caminho);
     if (!f.isEmpty())
         return {qint16(QFileDevice::OpenError), f, copia};
     QByteArray bytes, log, diario;
-    const QString caminhoLog = caminho + QStringLiteral("-wal");
-    const QString caminhoDiario = caminho + QStringLiteral("-journal");
     {
         const CamadaArquivos::Recusas recusas;
-        const TravaDeLeitura trava(caminho, orcamento, passo);
+        const TravaDeLeitura trava(destino, orcamento, passo);
+        if (passo)
+            passo(Momento::Travada);
         // What the engine was refused beside the file is named, not taken for another program's work.
         if (const QString recusado = recusas.Motivo(caminho); !recusado.isEmpty())
             return {qint16(QFileDevice::OpenError), recusado, copia};
@@ -328,13 +350,14 @@ ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, Conex
         bytes = trava.Retrato();
         if (bytes.isEmpty()) {
             // Its descriptor closed, the lock goes with it: the bytes are all read by then.
-            f = leBytes(caminho, bytes);
+            f = leBytes(destino.Pasta(), destino.Nome(), bytes, destino.Estado());
             if (passo)
                 passo(Momento::ArquivoLido);
-            if (f.isEmpty() && QFileInfo(caminhoLog).isFile())
-                f = leBytes(caminhoLog, log);
-            if (f.isEmpty() && !trava.travada && QFileInfo(caminhoDiario).isFile())
-                f = leBytes(caminhoDiario, diario);
+            struct stat st { };
+            if (f.isEmpty() && vizinho(destino, "-wal", st) && S_ISREG(st.st_mode))
+                f = leBytes(destino.Pasta(), destino.Nome() + "-wal", log);
+            if (f.isEmpty() && !trava.travada && vizinho(destino, "-journal", st) && S_ISREG(st.st_mode))
+                f = leBytes(destino.Pasta(), destino.Nome() + "-journal", diario);
         }
         // Unwatched, a file no program wrote into cannot be told from one another program did.
         if (f.isEmpty() && !trava.UmEstado())
@@ -357,12 +380,12 @@ ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, Conex
     return {0, QString(), copia};
 }
 
-QByteArray Marca(const QString& caminho)
+QByteArray Marca(const ArquivoDestino::Destino& destino)
 {
     QByteArray m;
     for (const char* s : {"", "-wal", "-journal"}) {
         struct stat st { };
-        if (stat(QFile::encodeName(caminho + QLatin1String(s)).constData(), &st) == 0)
+        if (vizinho(destino, s, st))
             for (const qint64 v : {qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec),
                      qint64(st.st_mtim.tv_nsec), qint64(st.st_ctim.tv_sec), qint64(st.st_ctim.tv_nsec)})
                 m.append(reinterpret_cast<const char*>(&v), sizeof v);
@@ -371,13 +394,13 @@ QByteArray Marca(const QString& caminho)
     return m;
 }
 
-bool Mudou(const QString& caminho, const QString& copia, const QByteArray& marca)
+bool Mudou(const ArquivoDestino::Destino& destino, const QString& copia, const QByteArray& marca)
 {
     ConexaoLimitada::Orcamento orcamento;
     const QTemporaryDir pasta;
-    const ResultadoArquivo outra = Copia(caminho, pasta, &orcamento);
+    const ResultadoArquivo outra = Copia(destino, pasta, &orcamento);
     // Copied once and not again, or marked otherwise since, it is no longer what it was.
-    if (outra.Numero != 0 || Marca(caminho) != marca)
+    if (outra.Numero != 0 || Marca(destino) != marca)
         return true;
     auto bytes = [](const QString& nome) {
         QFile f(nome);

@@ -6,6 +6,9 @@
 
 class QString;
 class QTemporaryDir;
+namespace ArquivoDestino {
+class Destino;
+}
 
 // A private copy of a database file being read, as one committed state: the engine reads the copy, so
 // nothing is left beside the engineer's file that was not there (a log, a lock) and the file changing
@@ -13,26 +16,26 @@ class QTemporaryDir;
 namespace CopiaSegura {
 
 // The moments of a copy at which a test acts as another program would meanwhile: the log is watched (before it is
-// looked at), or the bytes of a file copied without the engine's read transaction are read (before those of its log
-// and journal).
-enum class Momento { LogVigiado, ArquivoLido };
+// looked at), the engine's read transaction is taken or refused (before any byte is copied), or the bytes of a file
+// copied without the engine's read transaction are read (before those of its log and journal).
+enum class Momento { LogVigiado, Travada, ArquivoLido };
 
-// Copies the regular file at the path into the folder, with the change another program left unfinished
-// undone as the engine would undo it; anything beside the file that the engine may not open is refused before the
-// engine looks, and a journal whose record names another file when the engine, in the copy, is refused that file. A
-// file copied without the engine's read transaction (one in log mode that no program uses now, one the engine cannot
-// open) that another program changed meanwhile, or may have, is refused as in use. The result names the copy; its
-// number and text say why there is none. Given, the step runs at each moment.
-ResultadoArquivo Copia(const QString& caminho, const QTemporaryDir& pasta, ConexaoLimitada::Orcamento* orcamento,
-    const std::function<void(Momento)>& passo = {});
+// Copies the regular file the look found, read where it found it, into the folder, with the change another program left
+// unfinished undone as the engine would undo it; anything beside the file that the engine may not open is refused
+// before the engine looks, and a journal whose record names another file when the engine, in the copy, is refused that
+// file. A file copied without the engine's read transaction (one in log mode that no program uses now, one the engine
+// cannot open) that another program changed meanwhile, or may have, is refused as in use. The result names the copy;
+// its number and text say why there is none. Given, the step runs at each moment.
+ResultadoArquivo Copia(const ArquivoDestino::Destino& destino, const QTemporaryDir& pasta,
+    ConexaoLimitada::Orcamento* orcamento, const std::function<void(Momento)>& passo = {});
 
 // The file, its log and its journal as the system describes them now: another program's write into any of them
 // changes the mark, though not always one in the same tick of the system's clock.
-QByteArray Marca(const QString& caminho);
+QByteArray Marca(const ArquivoDestino::Destino& destino);
 
 // Whether another program changed the file while it was copied or since: its mark is no longer the one taken
 // before the copy, or the file copied again holds other than the copy. Two readings of a file that goes back
 // and forth between the same states may agree; the mark tells those apart.
-bool Mudou(const QString& caminho, const QString& copia, const QByteArray& marca);
+bool Mudou(const ArquivoDestino::Destino& destino, const QString& copia, const QByteArray& marca);
 
 } // namespace CopiaSegura

@@ -3,6 +3,11 @@
 namespace Gravacao {
 
 Pendente::Pendente(ArquivoDestino::Destino& destino, const QByteArray& bytes)
+    : Pendente(destino, [this, &bytes](int) { return copia->Escreve(bytes); })
+{
+}
+
+Pendente::Pendente(ArquivoDestino::Destino& destino, const std::function<QString(int)>& escreve)
 {
     erro = destino.Recusa().isEmpty() ? destino.SemGravacao() : destino.Recusa();
     if (!erro.isEmpty())
@@ -10,7 +15,7 @@ Pendente::Pendente(ArquivoDestino::Destino& destino, const QByteArray& bytes)
     copia.emplace(destino);
     erro = copia->Erro();
     if (erro.isEmpty())
-        erro = copia->Escreve(bytes);
+        erro = escreve(copia->Descritor());
     if (erro.isEmpty() && !copia->Herda())
         erro = QStringLiteral("Não foi possível dar as permissões ao arquivo novo.");
 }

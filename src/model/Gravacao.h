@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // A file of the program's rewritten whole.
@@ -15,6 +16,9 @@ namespace Gravacao {
 class Pendente {
 public:
     Pendente(ArquivoDestino::Destino& destino, const QByteArray& bytes);
+    // Written by the writer into the new file, open at the descriptor for reading and writing, that answers why not,
+    // else empty.
+    Pendente(ArquivoDestino::Destino& destino, const std::function<QString(int)>& escreve);
     Pendente(const Pendente&) = delete;
     Pendente& operator=(const Pendente&) = delete;
 

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace LispCAD {
 namespace {
 
@@ -97,19 +99,20 @@ QByteArray semBlocos(const QByteArray& anterior)
 }
 
 // Where the backup goes: the first of name.old, name.old1, name.old2, ... that is absent or already holds
-// this content; a different earlier backup is never written over.
+// this content; a different earlier backup is never written over. Its name, looked at once in the place given, where
+// it is then written; empty when there is none.
 constexpr int Reservas = 100;
-QString reservaLivre(const QString& base, const QByteArray& conteudo)
+QString reservaLivre(const QString& base, const QByteArray& conteudo, std::optional<ArquivoDestino::Destino>& reserva)
 {
     for (int n = 0; n < Reservas; ++n) {
         const QString nome = n == 0 ? base : base + QString::number(n);
-        QFile f(nome);
-        if (!QFileInfo(nome).exists() && !QFileInfo(nome).isSymLink())
-            return nome;
-        if (QFileInfo(nome).isFile() && f.size() == conteudo.size() && f.open(QIODevice::ReadOnly)
-            && f.readAll() == conteudo)
+        const ArquivoDestino::Destino& d = reserva.emplace(nome);
+        QByteArray bytes;
+        if (d.Ausente()
+            || (d.Existe() && d.Estado()->st_size == conteudo.size() && d.Le(bytes).isEmpty() && bytes == conteudo))
             return nome;
     }
+    reserva.reset();
     return {};
 }
 
@@ -119,12 +122,6 @@ ResultadoArquivo falha(qint16 numero, const QString& acao, const QString& arquiv
         QStringLiteral("Não foi possível ") + acao + QStringLiteral(" o arquivo ") + TrechoDoCaminho(arquivo)
             + QStringLiteral(". ") + motivo,
         arquivo};
-}
-
-ResultadoArquivo naoLido(const QFileDevice& f, const QString& arquivo)
-{
-    const qint16 numero = f.error() == QFileDevice::NoError ? qint16(QFileDevice::ReadError) : qint16(f.error());
-    return falha(numero, QStringLiteral("ler"), arquivo, f.errorString() + QStringLiteral("."));
 }
 
 ResultadoArquivo naoGravado(const QString& motivo, const QString& arquivo)
@@ -170,16 +167,13 @@ ResultadoArquivo InstalaLispCAD(const QString& nome, const QString& exe)
 
 ResultadoArquivo RemoveBlocoLisp(const QString& arquivo, const QStringList& seguintes)
 {
-    const bool existe = QFileInfo(arquivo).isFile();
+    // Read where the look that writes it found it, never again by its name.
+    ArquivoDestino::Destino destinoAtual(arquivo);
+    const bool existe = destinoAtual.Existe();
     QByteArray anterior;
-    if (existe) {
-        QFile f(arquivo);
-        if (!f.open(QIODevice::ReadOnly))
-            return naoLido(f, arquivo);
-        anterior = f.readAll();
-        if (f.error() != QFileDevice::NoError)
-            return naoLido(f, arquivo);
-    }
+    if (existe)
+        if (const QString f = destinoAtual.Le(anterior); !f.isEmpty())
+            return falha(qint16(QFileDevice::ReadError), QStringLiteral("ler"), arquivo, f);
     QByteArray novo = semBlocos(anterior);
     // The lines given start on a line of their own; after nothing but the mark, on the first.
     if (!seguintes.isEmpty() && novo.size() > LinhasDeTexto::Inicio(novo) && !novo.endsWith('\n')
@@ -197,7 +191,8 @@ ResultadoArquivo RemoveBlocoLisp(const QString& arquivo, const QStringList& segu
         base = comoNoDisco(arquivo.left(barra)
             + Util::TrocaTexto(QStringLiteral(".old"), QStringLiteral(".lsp"), arquivo.mid(barra), false, false));
     const bool guarda = existe && base != arquivo;
-    const QString copia = guarda ? reservaLivre(base, anterior) : base;
+    std::optional<ArquivoDestino::Destino> destinoReserva;
+    const QString copia = guarda ? reservaLivre(base, anterior, destinoReserva) : base;
     if (copia.isEmpty())
         return {qint16(QFileDevice::WriteError),
             QStringLiteral("Não foi possível guardar a cópia de reserva de ") + TrechoDoCaminho(arquivo)
@@ -205,14 +200,12 @@ ResultadoArquivo RemoveBlocoLisp(const QString& arquivo, const QStringList& segu
             base};
     // Both are written aside before either takes its place; the file itself first, so that its old lines are copied
     // nowhere when it may not be written where its name leads.
-    ArquivoDestino::Destino destinoAtual(arquivo);
     Gravacao::Pendente atual(destinoAtual, novo);
     if (!atual.Erro().isEmpty())
         return naoGravado(atual.Erro(), arquivo);
-    std::optional<ArquivoDestino::Destino> destinoReserva;
     std::optional<Gravacao::Pendente> reserva;
     if (guarda)
-        reserva.emplace(destinoReserva.emplace(copia), anterior);
+        reserva.emplace(*destinoReserva, anterior);
     if (reserva && !reserva->Erro().isEmpty())
         return naoGravado(reserva->Erro(), copia);
     if (reserva)

@@ -7,15 +7,14 @@
 #include "model/PaginaCodigo.h"
 #include "model/TS_OBJ.h"
 #include "outputs/Consumo.h"
+#include "outputs/TabelasAbertas.h"
 #include "platform/Mensagens.h"
 
 #include <QDate>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <shapefil.h>
+#include <unistd.h>
 
 namespace TabelaRelatorio {
 
@@ -29,11 +28,24 @@ ResultadoArquivo falha(qint16 numero, const QString& texto)
     return {numero, texto, QString()};
 }
 
-ResultadoArquivo semArquivo(const QString& caminho)
+ResultadoArquivo naoAberta(const QString& caminho)
 {
-    if (QFile::exists(caminho))
-        return falha(3051, QStringLiteral("Não foi possível abrir o arquivo '%1'.").arg(TrechoDoCaminho(caminho)));
-    return falha(3024, QStringLiteral("Não foi possível encontrar o arquivo '%1'.").arg(TrechoDoCaminho(caminho)));
+    return falha(3051, QStringLiteral("Não foi possível abrir o arquivo '%1'.").arg(TrechoDoCaminho(caminho)));
+}
+
+// The table the look found, opened for shapelib: its descriptor, else -1 and why not in the result.
+int abre(const ArquivoDestino::Destino& destino, ResultadoArquivo& r)
+{
+    const QString caminho = destino.Caminho();
+    if (destino.Ausente()) {
+        r = falha(3024, QStringLiteral("Não foi possível encontrar o arquivo '%1'.").arg(TrechoDoCaminho(caminho)));
+        return -1;
+    }
+    QString motivo;
+    const int fd = destino.AbreParaLer(motivo);
+    if (fd < 0)
+        r = falha(3051, naoAberta(caminho).Descricao + u' ' + motivo);
+    return fd;
 }
 
 QString nome(const char* prefixo, int a, int b)
@@ -56,10 +68,10 @@ QByteArray semBrancos(QByteArray bytes)
     return bytes;
 }
 
-// Whether the table on disk holds exactly the row written.
-bool confere(const QString& caminho, const Linha& linha)
+// Whether the table written holds exactly the row.
+bool confere(TabelasAbertas& tabelas, const QByteArray& nome, const Linha& linha)
 {
-    DBFHandle h = DBFOpen(nativo(caminho).constData(), "rb");
+    DBFHandle h = DBFOpenLL(nome.constData(), "rb", tabelas.Ganchos());
     if (!h)
         return false;
     bool igual = DBFGetRecordCount(h) == 1;
@@ -77,9 +89,9 @@ bool confere(const QString& caminho, const Linha& linha)
 // An empty table of the old one's fields, opened for writing; none when it cannot be written. Built
 // field by field: shapelib's own clone reopens its file unchecked and fails on a full disk. The code page
 // is always ours, whatever an older table declared.
-DBFHandle clonaVazia(DBFHandle antiga, const QString& novo)
+DBFHandle clonaVazia(DBFHandle antiga, TabelasAbertas& tabelas, const QByteArray& nova)
 {
-    DBFHandle h = DBFCreateEx(nativo(novo).constData(), CodigoPagina);
+    DBFHandle h = DBFCreateLL(nova.constData(), CodigoPagina, tabelas.Ganchos());
     if (!h)
         return nullptr;
     bool ok = true;
@@ -90,7 +102,7 @@ DBFHandle clonaVazia(DBFHandle antiga, const QString& novo)
         ok = DBFAddNativeFieldType(h, campo, DBFGetNativeFieldType(antiga, i), largura, decimais) >= 0;
     }
     DBFClose(h);
-    return ok ? DBFOpen(nativo(novo).constData(), "rb+") : nullptr;
+    return ok ? DBFOpenLL(nova.constData(), "rb+", tabelas.Ganchos()) : nullptr;
 }
 
 // The header's date of last update: the day of the fill.
@@ -248,31 +260,39 @@ ResultadoArquivo Grava(const QString& tabela, const Linha& linha)
     // The report's error box says nothing else of the file: the sentence names it.
     if (const QString f = destino.SemGravacao(); !f.isEmpty())
         return falha(3051, QStringLiteral("Não foi possível gravar o arquivo '%1'. ").arg(TrechoDoCaminho(tabela)) + f);
-    const QString caminho = destino.Caminho();
-    DBFHandle antiga = DBFOpen(nativo(caminho).constData(), "rb");
-    if (!antiga)
-        return semArquivo(caminho);
-    // The table is filled where no other user reaches it, then its bytes take the old one's place as every file the
-    // program rewrites does. The name must end in ".dbf", which shapelib puts back.
-    const QTemporaryDir privado;
-    const QString novo = privado.filePath(QStringLiteral("novo.dbf"));
-    DBFHandle h = privado.isValid() ? clonaVazia(antiga, novo) : nullptr;
+    ResultadoArquivo r;
+    const int fd = abre(destino, r);
+    if (fd < 0)
+        return r;
+    // The old table is read, and the new one filled, where the look found them, as every file the program rewrites
+    // is: the new one is made beside the old one under a name no other program gives, and takes its place whole.
+    TabelasAbertas tabelas;
+    DBFHandle antiga = DBFOpenLL(tabelas.Nome(fd, false).constData(), "rb", tabelas.Ganchos());
+    if (!antiga) {
+        ::close(fd);
+        return naoAberta(destino.Caminho());
+    }
+    const ResultadoArquivo naoGravada = falha(
+        3051, QStringLiteral("Não foi possível gravar o arquivo '%1'.").arg(TrechoDoCaminho(destino.Caminho())));
+    Gravacao::Pendente g(destino, [&](int novo) {
+        const QByteArray nome = tabelas.Nome(novo, true);
+        DBFHandle h = clonaVazia(antiga, tabelas, nome);
+        if (!h) {
+            r = naoGravada;
+            return r.Descricao;
+        }
+        r = escreve(h, linha);
+        marcaHoje(h);
+        DBFClose(h);
+        // shapelib does not say when a write fails: the table is read back.
+        if (r.Numero == 0 && !confere(tabelas, nome, linha))
+            r = naoGravada;
+        return r.Descricao;
+    });
     DBFClose(antiga);
-    const ResultadoArquivo naoGravada
-        = falha(3051, QStringLiteral("Não foi possível gravar o arquivo '%1'.").arg(TrechoDoCaminho(caminho)));
-    if (!h)
-        return naoGravada;
-    ResultadoArquivo r = escreve(h, linha);
-    marcaHoje(h);
-    DBFClose(h);
-    QFile cheia(novo);
-    const QByteArray bytes
-        = r.Numero == 0 && confere(novo, linha) && cheia.open(QIODevice::ReadOnly) ? cheia.readAll() : QByteArray();
+    ::close(fd);
     if (r.Numero != 0)
         return r;
-    if (bytes.isEmpty())
-        return naoGravada;
-    Gravacao::Pendente g(destino, bytes);
     if (const QString f = g.Conclui(); !f.isEmpty())
         return falha(3051, f);
     return r;
@@ -281,18 +301,25 @@ ResultadoArquivo Grava(const QString& tabela, const Linha& linha)
 ResultadoArquivo Le(const QString& caminho, QMap<QString, QString>& valores)
 {
     valores.clear();
-    DBFHandle h = DBFOpen(nativo(caminho).constData(), "rb");
-    if (!h)
-        return semArquivo(caminho);
+    const ArquivoDestino::Destino destino(caminho);
     ResultadoArquivo r;
-    if (DBFGetRecordCount(h) < 1)
+    const int fd = abre(destino, r);
+    if (fd < 0)
+        return r;
+    TabelasAbertas tabelas;
+    DBFHandle h = DBFOpenLL(tabelas.Nome(fd, false).constData(), "rb", tabelas.Ganchos());
+    if (!h)
+        r = naoAberta(caminho);
+    else if (DBFGetRecordCount(h) < 1)
         r = falha(3021, QStringLiteral("Nenhum registro atual em '%1'.").arg(TrechoDoCaminho(caminho)));
-    for (int i = 0; r.Numero == 0 && i < DBFGetFieldCount(h); ++i) {
+    for (int i = 0; h && r.Numero == 0 && i < DBFGetFieldCount(h); ++i) {
         char campo[XBASE_FLDNAME_LEN_READ + 1] = {};
         DBFGetFieldInfo(h, i, campo, nullptr, nullptr);
         valores.insert(QString::fromLatin1(campo), PaginaCodigo::Decodifica(DBFReadStringAttribute(h, 0, i)));
     }
-    DBFClose(h);
+    if (h)
+        DBFClose(h);
+    ::close(fd);
     return r;
 }
 

@@ -9,8 +9,7 @@
 #include "settings/TS_Cfg.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QFileDevice>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -29,13 +28,17 @@ QString CaminhoCfg()
 
 LinhasCfg LeLinhasCfg()
 {
+    return LeLinhasCfg(ArquivoDestino::Destino(CaminhoCfg()));
+}
+
+LinhasCfg LeLinhasCfg(const ArquivoDestino::Destino& arquivo)
+{
     LinhasCfg r;
-    QFile arquivo(CaminhoCfg());
-    if (!QFileInfo(arquivo).isFile())
+    if (!arquivo.Existe())
         return r;
-    const QByteArray bytes = arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
-    if (arquivo.error() != QFileDevice::NoError) {
-        r.erro = {qint16(arquivo.error()), arquivo.errorString(), CaminhoCfg()};
+    QByteArray bytes;
+    if (const QString f = arquivo.Le(bytes); !f.isEmpty()) {
+        r.erro = {qint16(QFileDevice::ReadError), f, CaminhoCfg()};
         return r;
     }
     // An 8-bit file; the mark an editor may have put before the first key is skipped, and kept by a rewrite.
@@ -471,10 +474,12 @@ ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares)
                                      "não aceita."),
                 CaminhoCfg()};
     // Where the file cannot go, its lines are not read either: a pipe would hang the reading.
+    // Read and rewritten through one look, so that the lines kept are those of the file replaced.
     const QString caminho = CaminhoCfg();
-    if (const ArquivoDestino::Destino d(caminho); !d.Recusa().isEmpty())
-        return {qint16(QFileDevice::OpenError), d.Recusa(), caminho};
-    const LinhasCfg l = LeLinhasCfg();
+    ArquivoDestino::Destino destino(caminho);
+    if (!destino.Recusa().isEmpty())
+        return {qint16(QFileDevice::OpenError), destino.Recusa(), caminho};
+    const LinhasCfg l = LeLinhasCfg(destino);
     // Its lines unknown, the file would be replaced by these pairs alone.
     if (l.erro.Numero != 0)
         return l.erro;
@@ -516,7 +521,8 @@ ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares)
     QByteArray conteudo = l.marca ? QByteArray("\xEF\xBB\xBF") : QByteArray();
     for (qsizetype i = 0; i < novas.size(); ++i)
         conteudo += (novas[i] + (fins[i].isEmpty() && i + 1 < novas.size() ? crlf : fins[i])).toLatin1();
-    if (const QString erro = Gravacao::Grava(caminho, conteudo); !erro.isEmpty())
+    Gravacao::Pendente g(destino, conteudo);
+    if (const QString erro = g.Conclui(); !erro.isEmpty())
         return {qint16(QFileDevice::WriteError), erro, CaminhoCfg()};
     return {};
 }

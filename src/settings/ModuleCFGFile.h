@@ -7,6 +7,10 @@
 
 #include <utility>
 
+namespace ArquivoDestino {
+class Destino;
+}
+
 // The settings file "Tessarindo.cfg" in the program directory: pairs of lines, a key and its value.
 namespace ModuleCFGFile {
 
@@ -29,6 +33,8 @@ struct LinhasCfg {
     ResultadoArquivo erro; // a file that is there but could not be read
 };
 LinhasCfg LeLinhasCfg();
+// The lines of the settings file where the look found it, read from that look.
+LinhasCfg LeLinhasCfg(const ArquivoDestino::Destino& arquivo);
 
 // The blanks of the file are the space and the tab: a line that is a key with blanks around it is that key's line,
 // and a value is read without the blanks around it. Any other character is no blank.

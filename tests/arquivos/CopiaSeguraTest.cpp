@@ -1,6 +1,7 @@
 #include "model/CopiaSegura.h"
 
 #include "comum/Arquivos.h"
+#include "model/ArquivoDestino.h"
 #include "model/MotivosArquivo.h"
 
 #include <QDir>
@@ -52,13 +53,13 @@ bool CriaBanco(const QString& arquivo, const char* modo)
             .c_str());
 }
 
-// The two values a state sets, as the private copy holds them; the reason when there is no copy. The step runs as
-// the copy gives it.
-QString Valores(const QString& arquivo, const std::function<void(CopiaSegura::Momento)>& passo = {})
+// The two values a state sets, as the private copy of the file the look found holds them; the reason when there is no
+// copy. The step runs as the copy gives it.
+QString Valores(const ArquivoDestino::Destino& destino, const std::function<void(CopiaSegura::Momento)>& passo = {})
 {
     const QTemporaryDir pasta;
     ConexaoLimitada::Orcamento orcamento;
-    const ResultadoArquivo r = CopiaSegura::Copia(arquivo, pasta, &orcamento, passo);
+    const ResultadoArquivo r = CopiaSegura::Copia(destino, pasta, &orcamento, passo);
     if (r.Numero != 0)
         return r.Descricao;
     QString v;
@@ -111,7 +112,7 @@ TEST(CopiaSegura, CopiaDeArquivoEmAlteracaoEUmSoEstado)
         QStringList outros;
         int lidas = 0;
         for (int i = 0; i < c.leituras; ++i) {
-            const QString v = Valores(arquivo);
+            const QString v = Valores(ArquivoDestino::Destino(arquivo));
             if (v == QLatin1String("1/1") || v == QLatin1String("2/2"))
                 ++lidas;
             // A file in log mode copied while the other program opens it is refused as in use, never read as a mix.
@@ -192,7 +193,7 @@ TEST(CopiaSegura, VigiaRecusadaPeloSistemaDizOQueFazer)
         const std::optional<QString> motivo = SemInotify(c.limite, [&arquivo] {
             const QTemporaryDir privada;
             ConexaoLimitada::Orcamento orcamento;
-            return CopiaSegura::Copia(arquivo, privada, &orcamento).Descricao;
+            return CopiaSegura::Copia(ArquivoDestino::Destino(arquivo), privada, &orcamento).Descricao;
         });
         if (!motivo)
             GTEST_SKIP() << "O sistema não oferece espaços de nomes de usuário.";
@@ -274,7 +275,7 @@ TEST(CopiaSegura, LeituraEmModoDeLogNaoDeixaNadaAoLado)
             ASSERT_TRUE(QFile::remove(arquivo + QStringLiteral("-shm")));
         }
         const QString antes = AoLado(pasta);
-        EXPECT_EQ(Valores(arquivo).toStdString(), c.valores);
+        EXPECT_EQ(Valores(ArquivoDestino::Destino(arquivo)).toStdString(), c.valores);
         EXPECT_EQ(AoLado(pasta).toStdString(), antes.toStdString());
     }
 }
@@ -289,7 +290,7 @@ TEST(CopiaSegura, DuasInstanciasLendoAoMesmoTempoNaoDeixamNadaAoLado)
     auto leituras = [&] {
         int lidas = 0;
         for (int i = 0; i < 300; ++i)
-            lidas += Valores(arquivo) == QLatin1String("1/1");
+            lidas += Valores(ArquivoDestino::Destino(arquivo)) == QLatin1String("1/1");
         return lidas;
     };
     const pid_t outra = fork();
@@ -354,7 +355,7 @@ TEST(CopiaSegura, OutroProgramaEntreAsLeiturasDosBytes)
             GravaBytes(arquivo + QStringLiteral("-shm"), QByteArray());
         const QString diario = arquivo + QStringLiteral("-journal");
         pid_t outro = 0;
-        EXPECT_EQ(Valores(arquivo,
+        EXPECT_EQ(Valores(ArquivoDestino::Destino(arquivo),
                       [&](CopiaSegura::Momento m) {
                           if (m != c.quando)
                               return;
@@ -376,16 +377,54 @@ TEST(CopiaSegura, OutroProgramaEntreAsLeiturasDosBytes)
     }
 }
 
-// A link put in the place of the file, which the path was found to lead to without one, is not followed to the file it
-// names: another user's link could lead the reading to a file of the engineer's.
-TEST(CopiaSegura, LigacaoNoLugarDoArquivoNaoESeguida)
+// Another file put at the name after the look, a link to it or the file itself, is not the one copied: refused as what
+// it is, or as the work of another program.
+TEST(CopiaSegura, OutroArquivoNoLugarDepoisDoOlharNaoECopiado)
 {
-    const QTemporaryDir pasta;
-    const QString banco = pasta.filePath(QStringLiteral("banco.dts")),
-                  ligacao = pasta.filePath(QStringLiteral("l.dts"));
-    ASSERT_TRUE(CriaBanco(banco, "DELETE") && QFile::link(banco, ligacao));
-    EXPECT_EQ(Valores(banco).toStdString(), "1/1");
-    EXPECT_EQ(Valores(ligacao).toStdString(), "O caminho é uma ligação, que o banco de dados não segue.");
+    struct Caso {
+        const char* descricao;
+        bool ligacao;
+        QString motivo;
+    };
+    const Caso casos[] = {
+        {"ligação", true, QStringLiteral("O caminho é uma ligação, que o banco de dados não segue.")},
+        {"outro arquivo", false, MotivosArquivo::EmUso()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.descricao);
+        const QTemporaryDir pasta;
+        const QString banco = pasta.filePath(QStringLiteral("banco.dts")),
+                      outro = pasta.filePath(QStringLiteral("outro.dts"));
+        ASSERT_TRUE(CriaBanco(banco, "DELETE") && CriaBanco(outro, "DELETE") && Executa(outro, "UPDATE z SET v = 2"));
+        const ArquivoDestino::Destino destino(banco);
+        ASSERT_TRUE(QFile::remove(banco) && (c.ligacao ? QFile::link(outro, banco) : QFile::rename(outro, banco)));
+        EXPECT_EQ(Valores(destino).toStdString(), c.motivo.toStdString());
+    }
+}
+
+// In a folder every user may write, another user moves the engineer's project folder away and puts a link to a private
+// folder of the engineer's at its name once the engine holds the file for reading: the copy is of the file the look
+// found, never of the private one.
+TEST(CopiaSegura, PastaTrocadaPorLigacaoDepoisDoOlharNaoESeguida)
+{
+    const QTemporaryDir raiz;
+    const QDir base(raiz.path());
+    ASSERT_TRUE(base.mkpath(QStringLiteral("comum/obra")) && base.mkdir(QStringLiteral("privado")));
+    ASSERT_EQ(chmod(QFile::encodeName(base.filePath(QStringLiteral("comum"))).constData(), 0777), 0);
+    const QString banco = base.filePath(QStringLiteral("comum/obra/banco.dts"));
+    const QString privado = base.filePath(QStringLiteral("privado/banco.dts"));
+    ASSERT_TRUE(CriaBanco(banco, "DELETE") && CriaBanco(privado, "DELETE") && Executa(privado, "UPDATE z SET v = 2"));
+    const QByteArray obra = QFile::encodeName(base.filePath(QStringLiteral("comum/obra")));
+    const ArquivoDestino::Destino destino(banco);
+    const QString v = Valores(destino, [&](CopiaSegura::Momento m) {
+        if (m != CopiaSegura::Momento::Travada)
+            return;
+        ASSERT_EQ(rename(obra.constData(), (obra + "-movida").constData()), 0);
+        ASSERT_EQ(
+            symlink(QFile::encodeName(base.filePath(QStringLiteral("privado"))).constData(), obra.constData()), 0);
+        ASSERT_EQ(lchown(obra.constData(), 65534, 65534), 0) << "os donos de teste pedem root";
+    });
+    EXPECT_EQ(v.toStdString(), "1/1");
 }
 
 // The path is checked as it is opened: a pipe put in the place of the file never holds the copy up waiting for
@@ -400,7 +439,7 @@ TEST(CopiaSegura, PipeNoLugarDoArquivoNaoPrendeACopia)
     std::thread copia([&] {
         const QTemporaryDir privada;
         ConexaoLimitada::Orcamento orcamento;
-        r = CopiaSegura::Copia(pipe, privada, &orcamento);
+        r = CopiaSegura::Copia(ArquivoDestino::Destino(pipe), privada, &orcamento);
         pronta = true;
     });
     for (int i = 0; i < 1000 && !pronta; ++i)

@@ -191,4 +191,54 @@ TEST(Destino, SomenteLeituraEmQualquerKernel)
         }
 }
 
+// What the look found is read where it was found, whatever was put at its name since: the file itself, written into
+// meanwhile, or a refusal naming the change, never the bytes of what took its place, and never a wait on a pipe.
+TEST(Destino, LeSoOArquivoQueOlhou)
+{
+    enum class Depois { Nada, Escrito, Ligacao, Outro, Pipe, Removido };
+    struct Caso {
+        const char* descricao;
+        Depois depois;
+        QByteArray lido;
+    };
+    const Caso casos[] = {
+        {"nada mudou", Depois::Nada, "olhado"},
+        {"o mesmo arquivo, escrito", Depois::Escrito, "escrito"},
+        {"uma ligação para outro", Depois::Ligacao, {}},
+        {"outro arquivo", Depois::Outro, {}},
+        {"um pipe", Depois::Pipe, {}},
+        {"nada", Depois::Removido, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.descricao);
+        const QTemporaryDir pasta;
+        const QString nome = pasta.filePath(QStringLiteral("arquivo")), outro = pasta.filePath(QStringLiteral("outro"));
+        GravaBytes(nome, "olhado");
+        GravaBytes(outro, "outro");
+        const ArquivoDestino::Destino destino(nome);
+        const QByteArray n = QFile::encodeName(nome);
+        if (c.depois == Depois::Escrito)
+            GravaBytes(nome, "escrito");
+        else if (c.depois != Depois::Nada)
+            ASSERT_EQ(unlink(n.constData()), 0);
+        if (c.depois == Depois::Ligacao)
+            ASSERT_EQ(symlink(QFile::encodeName(outro).constData(), n.constData()), 0);
+        else if (c.depois == Depois::Outro)
+            ASSERT_EQ(rename(QFile::encodeName(outro).constData(), n.constData()), 0);
+        else if (c.depois == Depois::Pipe)
+            ASSERT_EQ(mkfifo(n.constData(), 0644), 0);
+        QByteArray lido;
+        const QString motivo = destino.Le(lido);
+        if (c.lido.isEmpty())
+            EXPECT_EQ(motivo,
+                QStringLiteral("O arquivo %1 foi trocado ou removido por outro programa enquanto o Tessarindo o usava; "
+                               "tente de novo.")
+                    .arg(nome));
+        else {
+            EXPECT_EQ(motivo, QString());
+            EXPECT_EQ(lido, c.lido);
+        }
+    }
+}
+
 } // namespace

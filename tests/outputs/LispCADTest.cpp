@@ -1,5 +1,6 @@
 #include "outputs/LispCAD.h"
 
+#include "comum/Alternancia.h"
 #include "comum/Arquivos.h"
 #include "platform/DiretorioPrograma.h"
 
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -199,6 +201,37 @@ TEST_F(LispCAD_, ReservaQueNaoSeGravaDeixaOArquivoIntacto)
             + QStringLiteral(": já há 100 cópias de reserva diferentes."));
     EXPECT_EQ(le(cad("acad.lsp")), "(a)\r\n");
     EXPECT_EQ(QDir(cad(QString())).entryList(QDir::Files), QStringList {QStringLiteral("acad.lsp")});
+}
+
+// In a folder every user may write, another user puts at the start-up file's name, over and over, a link to the
+// engineer's private file and a file of its own: no install copies the private file's text anywhere, nor writes into
+// it.
+TEST_F(LispCAD_, NomeQueAlternaEntreLigacaoEArquivoAlheioNaoEntregaOArquivoPrivado)
+{
+    const QDir base(raiz.path());
+    ASSERT_TRUE(base.mkdir(QStringLiteral("privado")));
+    const QString privado = base.filePath(QStringLiteral("privado/segredo.lsp"));
+    const QByteArray segredo = "(setq senha \"segredo do engenheiro\")\r\n";
+    escreve(privado, segredo);
+    for (const auto& [caminho, modo] : {std::pair {raiz.path(), 0755}, {base.filePath(QStringLiteral("privado")), 0700},
+             {privado, 0600}, {base.filePath(QStringLiteral("Program Files")), 0755}, {cad(QString()), 0777}})
+        ASSERT_EQ(chmod(QFile::encodeName(caminho).constData(), mode_t(modo)), 0);
+    int comOTexto = 0;
+    {
+        const Alternancia outro(cad(QStringLiteral("acad.lsp")), privado, "segredo do engenheiro");
+        ASSERT_TRUE(outro.Ativa());
+        for (int i = 0; i < 1000; ++i) {
+            instala();
+            comOTexto += ComOTexto(cad(QString()), "segredo do engenheiro");
+        }
+        EXPECT_FALSE(outro.Leu());
+    }
+    EXPECT_EQ(comOTexto, 0);
+    struct stat st { };
+    ASSERT_EQ(stat(QFile::encodeName(privado).constData(), &st), 0);
+    EXPECT_EQ(le(privado), segredo);
+    EXPECT_EQ(st.st_uid, 0u);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
 } // namespace

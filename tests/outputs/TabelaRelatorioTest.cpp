@@ -1,15 +1,20 @@
 #include "outputs/TabelaRelatorio.h"
 
 #include "comum/Ambiente.h"
+#include "comum/Arquivos.h"
 #include "comum/Tmpfs.h"
+#include "model/ArquivoDestino.h"
 #include "outputs/Relatorios.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -374,6 +379,78 @@ TEST(TabelaRelatorio, TabelaGuardaModoELink)
         EXPECT_EQ(QFileInfo(tabela).isSymLink(), c.link);
         EXPECT_EQ(QFile::permissions(real) & 0x7077, c.modo & 0x7077);
         QFile::setPermissions(real, P::ReadOwner | P::WriteOwner);
+    }
+}
+
+// In a folder every user may write (sticky or not), another user's link at the name the old fill gave its copy, a
+// hard link of the engineer's private table there, or a link put at the table's own name just after the look: the
+// private table keeps its bytes, owner and mode, and a fill that did not write the table looked at says so.
+TEST(TabelaRelatorio, TabelaPrivadaNuncaEAlcancadaPorOutroUsuario)
+{
+    enum class Ataque { LigacaoNaCopia, OutroNomeNaCopia, LigacaoDepoisDoOlhar };
+    struct Caso {
+        const char* descricao;
+        mode_t pasta;
+        Ataque ataque;
+    };
+    const Caso casos[] = {
+        {"ligação na cópia, pasta 0777", 0777, Ataque::LigacaoNaCopia},
+        {"ligação na cópia, pasta 1777", 01777, Ataque::LigacaoNaCopia},
+        {"outro nome na cópia, pasta 0777", 0777, Ataque::OutroNomeNaCopia},
+        {"outro nome na cópia, pasta 1777", 01777, Ataque::OutroNomeNaCopia},
+        {"ligação na tabela depois do olhar", 0777, Ataque::LigacaoDepoisDoOlhar},
+    };
+    const Linha linha = TabelaRelatorio::MontaLinha(QStringLiteral("020"), DadosDeExemplo(), FolhaDe("020"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.descricao);
+        QTemporaryDir raiz;
+        const QDir base(raiz.path());
+        ASSERT_TRUE(base.mkdir(QStringLiteral("comum")) && base.mkdir(QStringLiteral("privado")));
+        ASSERT_EQ(chmod(QFile::encodeName(raiz.path()).constData(), 0755), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(base.filePath(QStringLiteral("comum"))).constData(), c.pasta), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(base.filePath(QStringLiteral("privado"))).constData(), 0700), 0);
+        const QString privada = base.filePath(QStringLiteral("privado/segredo.dbf"));
+        ASSERT_EQ(TabelaRelatorio::Cria(privada, EstruturaDe(linha, 80)).Numero, 0);
+        ASSERT_EQ(chmod(QFile::encodeName(privada).constData(), 0600), 0);
+        const QString tabela = base.filePath(QStringLiteral("comum/RPT020.dbf"));
+        ASSERT_EQ(TabelaRelatorio::Cria(tabela, EstruturaDe(linha, 60)).Numero, 0);
+        const QByteArray antes = LeBytes(privada);
+
+        const QByteArray copia = QFile::encodeName(base.filePath(QStringLiteral("comum/RPT020-novo.dbf")));
+        const QByteArray troca = QFile::encodeName(base.filePath(QStringLiteral("comum/troca")));
+        const QByteArray alvo = QFile::encodeName(privada);
+        if (c.ataque == Ataque::OutroNomeNaCopia)
+            ASSERT_EQ(link(alvo.constData(), copia.constData()), 0);
+        else {
+            const QByteArray& nome = c.ataque == Ataque::LigacaoNaCopia ? copia : troca;
+            ASSERT_EQ(symlink(alvo.constData(), nome.constData()), 0);
+            ASSERT_EQ(lchown(nome.constData(), 65534, 65534), 0) << "os donos de teste pedem root";
+        }
+        if (c.ataque == Ataque::LigacaoDepoisDoOlhar)
+            ArquivoDestino::AoOlhar([&](const QString& caminho) {
+                if (caminho == tabela)
+                    rename(troca.constData(), QFile::encodeName(tabela).constData());
+            });
+        const ResultadoArquivo r = TabelaRelatorio::Grava(tabela, linha);
+        ArquivoDestino::AoOlhar({});
+
+        struct stat st { };
+        ASSERT_EQ(stat(alvo.constData(), &st), 0);
+        EXPECT_EQ(LeBytes(privada), antes);
+        EXPECT_EQ(st.st_uid, 0u);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        if (c.ataque == Ataque::LigacaoDepoisDoOlhar) {
+            EXPECT_EQ(r.Numero, 3051);
+            EXPECT_EQ(r.Descricao,
+                QStringLiteral("Não foi possível abrir o arquivo '%1'. O arquivo %1 foi trocado ou removido por outro "
+                               "programa enquanto o Tessarindo o usava; tente de novo.")
+                    .arg(tabela));
+            EXPECT_TRUE(QFileInfo(tabela).isSymLink());
+        } else {
+            EXPECT_EQ(r.Numero, 0) << r.Descricao.toStdString();
+            EXPECT_EQ(LeComShapelib(tabela).linhas.size(), 1);
+            EXPECT_EQ(QFileInfo(QFile::decodeName(copia)).isSymLink(), c.ataque == Ataque::LigacaoNaCopia);
+        }
     }
 }
 

@@ -1,11 +1,14 @@
+#include "comum/Alternancia.h"
 #include "comum/Ambiente.h"
 #include "comum/Arquivos.h"
 #include "comum/SemPermissao.h"
+#include "model/ArquivoDestino.h"
 #include "settings/ModuleCFGFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -476,6 +479,83 @@ TEST(ArquivoCfg, LigacaoSoParaArquivoComum)
     const ResultadoArquivo r = ModuleCFGFile::GravaCfg(QStringLiteral("NameCAD"), QStringLiteral("9"));
     EXPECT_EQ(r.Descricao, QStringLiteral("O caminho é uma pasta, não um arquivo."));
     EXPECT_TRUE(QFileInfo(cfg).isDir());
+}
+
+// In the program's folder, which every user may write, another user swaps the settings file for a link to the
+// engineer's private file just after the store looks at it, and back just after any later look: the private text
+// reaches no file, the private file keeps its bytes and owner, and the store says it did not store.
+TEST(ArquivoCfg, ArquivoTrocadoDepoisDoOlharNaoEntregaOArquivoPrivado)
+{
+    const QString cfg = ModuleCFGFile::CaminhoCfg();
+    const QDir pasta = QFileInfo(cfg).absoluteDir();
+    const QTemporaryDir privada;
+    const QString privado = QDir(privada.path()).filePath(QStringLiteral("segredo.cfg"));
+    const QByteArray segredo = "PathCAD\r\n/segredo/do/engenheiro\r\n";
+    GravaBytes(privado, segredo);
+    ASSERT_EQ(chmod(QFile::encodeName(privado).constData(), 0600), 0);
+    escreve({"NameCAD", "alheio"});
+    const QByteArray nome = QFile::encodeName(cfg);
+    const QByteArray ligacao = QFile::encodeName(pasta.filePath(QStringLiteral("ligacao")));
+    const QByteArray alheio = QFile::encodeName(pasta.filePath(QStringLiteral("alheio")));
+    ASSERT_EQ(chown(nome.constData(), 65534, 65534), 0) << "os donos de teste pedem root";
+    ASSERT_EQ(symlink(QFile::encodeName(privado).constData(), ligacao.constData()), 0);
+    ASSERT_EQ(lchown(ligacao.constData(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0777), 0);
+    int olhares = 0;
+    ArquivoDestino::AoOlhar([&](const QString& caminho) {
+        if (caminho != cfg)
+            return;
+        // The other user's file and its link to the private one trade places.
+        const bool paraLigacao = olhares++ % 2 == 0;
+        rename(nome.constData(), (paraLigacao ? alheio : ligacao).constData());
+        rename((paraLigacao ? ligacao : alheio).constData(), nome.constData());
+    });
+    const ResultadoArquivo r = ModuleCFGFile::GravaCfg(QStringLiteral("NameCAD"), QStringLiteral("9"));
+    ArquivoDestino::AoOlhar({});
+    chmod(QFile::encodeName(pasta.path()).constData(), 0755);
+
+    EXPECT_EQ(r.Numero, qint16(QFileDevice::ReadError));
+    EXPECT_EQ(r.Descricao.toStdString(),
+        QStringLiteral(
+            "O arquivo %1 foi trocado ou removido por outro programa enquanto o Tessarindo o usava; tente de "
+            "novo.")
+            .arg(cfg)
+            .toStdString());
+    EXPECT_EQ(ComOTexto(pasta.path(), "/segredo/do/engenheiro"), 0);
+    struct stat st { };
+    ASSERT_EQ(stat(QFile::encodeName(privado).constData(), &st), 0);
+    EXPECT_EQ(LeBytes(privado), segredo);
+    EXPECT_EQ(st.st_uid, 0u);
+}
+
+// In the program's folder, which every user may write, another user puts at the settings file's name, over and over,
+// a link to the engineer's private file and a file of its own: no store copies the private file's text anywhere, nor
+// writes into it.
+TEST(ArquivoCfg, NomeQueAlternaEntreLigacaoEArquivoAlheioNaoEntregaOArquivoPrivado)
+{
+    const QString pasta = QFileInfo(ModuleCFGFile::CaminhoCfg()).absolutePath();
+    const QTemporaryDir privada;
+    const QString privado = QDir(privada.path()).filePath(QStringLiteral("segredo.cfg"));
+    const QByteArray segredo = "PathCAD\r\n/segredo/do/engenheiro\r\n";
+    GravaBytes(privado, segredo);
+    ASSERT_EQ(chmod(QFile::encodeName(privado).constData(), 0600), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(pasta).constData(), 0777), 0);
+    int comOTexto = 0;
+    {
+        const Alternancia outro(ModuleCFGFile::CaminhoCfg(), privado, "/segredo/do/engenheiro");
+        ASSERT_TRUE(outro.Ativa());
+        for (int i = 0; i < 3000; ++i) {
+            ModuleCFGFile::GravaCfg(QStringLiteral("NameCAD"), QStringLiteral("9"));
+            comOTexto += ComOTexto(pasta, "/segredo/do/engenheiro");
+        }
+        EXPECT_FALSE(outro.Leu());
+    }
+    chmod(QFile::encodeName(pasta).constData(), 0755);
+    EXPECT_EQ(comOTexto, 0);
+    struct stat st { };
+    ASSERT_EQ(stat(QFile::encodeName(privado).constData(), &st), 0);
+    EXPECT_EQ(LeBytes(privado), segredo);
+    EXPECT_EQ(st.st_uid, 0u);
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+#pragma once
+#include <QByteArray>
+
+#include <map>
+#include <shapefil.h>
+
+// shapelib reaching its tables only through files the program opened itself: the name it is given is a key to a
+// descriptor, never a path it opens, so no link or name changed meanwhile leads it to another file.
+class TabelasAbertas {
+public:
+    // The tables of this thread's shapelib calls while the object lives.
+    TabelasAbertas();
+    ~TabelasAbertas();
+    TabelasAbertas(const TabelasAbertas&) = delete;
+    TabelasAbertas& operator=(const TabelasAbertas&) = delete;
+
+    // The name ("….dbf") to give shapelib for the file open at the descriptor, which the object does not close; written
+    // into only when told so.
+    QByteArray Nome(int fd, bool gravavel);
+    // The file calls to give shapelib with these names.
+    SAHooks* Ganchos() { return &ganchos; }
+
+private:
+    struct Tabela {
+        int fd;
+        bool gravavel;
+    };
+    friend struct ChamadasDasTabelas;
+
+    std::map<QByteArray, Tabela> tabelas;
+    SAHooks ganchos {};
+    TabelasAbertas* anterior;
+};
