@@ -204,7 +204,9 @@ void ESTCONCEP::tsSETEST()
     ResultadosDoCalculo::Fecha();
     // A concept applied, even the same one, starts its geometry and loads afresh: nothing is calculated.
     UltimoCalculo::Anula();
-    // Nor does the project keep what those windows held: a Save writes only what the windows show.
+    // Nor does the project keep what those windows held: a Save writes only what the windows show. The title block
+    // outlives the concept: its window, loaded first, holds it to be stored again.
+    Janela<ESTLEGENDA>();
     if (const ResultadoArquivo r = TS_OBJ::EsqueceEtapas(); r.Numero != 0)
         Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
             QStringLiteral("O banco de dados do projeto ") + TrechoDoCaminho(r.Arquivo)
