@@ -1,6 +1,7 @@
 #include "model/TS_OBJ.h"
 
 #include "model/CamadaArquivos.h"
+#include "model/CamposLegenda.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "platform/Mensagens.h"
@@ -9,6 +10,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -219,7 +221,9 @@ void GravaSeMudou(const QString& tabela, const QString& campo, const QVariant& v
     GravaProjeto(tabela, campo, valor, lance, subRegistro);
 }
 
-ResultadoArquivo EsqueceEtapas()
+namespace {
+// The statements in one transaction; what the database refused belonged to the windows that went.
+ResultadoArquivo esquece(const QStringList& comandos)
 {
     QSqlDatabase& banco = TS_Files::BancoProjeto;
     const QString arquivo = banco.databaseName();
@@ -228,12 +232,10 @@ ResultadoArquivo EsqueceEtapas()
     const CamadaArquivos::Recusas recusas;
     QSqlQuery q(banco);
     bool ok = banco.transaction();
-    // Children first, whatever the engine does with the relations.
-    for (const char* tabela : {"tsARM", "tsREAMOM", "tsLAN", "tsEST"})
-        ok = ok && q.exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela));
+    for (const QString& comando : comandos)
+        ok = ok && q.exec(comando);
     ok = ok && banco.commit();
     if (ok) {
-        // What the database refused belonged to the windows that went.
         TS_Files::CamposRecusados.clear();
         return {0, QString(), arquivo};
     }
@@ -241,6 +243,32 @@ ResultadoArquivo EsqueceEtapas()
     banco.rollback();
     r.Descricao = recusas.Explica(arquivo, r.Descricao);
     return r;
+}
+} // namespace
+
+ResultadoArquivo EsqueceEtapas()
+{
+    QStringList comandos;
+    // Children first, whatever the engine does with the relations.
+    for (const char* tabela : {"tsARM", "tsREAMOM", "tsLAN", "tsEST"})
+        comandos << QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela);
+    return esquece(comandos);
+}
+
+ResultadoArquivo EsqueceCampos(const QStringList& campos)
+{
+    QStringList nulos, comandos;
+    for (const TS_Files::Campo& c : TS_Files::ProcuraTabela(QStringLiteral("tsEST"))->campos) {
+        const QString nome = QString::fromLatin1(c.nome);
+        const bool legenda = std::any_of(std::begin(CamposLegenda), std::end(CamposLegenda),
+            [&nome](const CampoLegenda& l) { return nome == QLatin1String(l.texto.nome); });
+        if (campos.isEmpty() ? nome != QLatin1String("tsESTCOD") && !legenda : campos.contains(nome))
+            nulos << nome + QStringLiteral(" = NULL");
+    }
+    if (campos.isEmpty())
+        comandos << QStringLiteral("DELETE FROM tsLAN");
+    comandos << QStringLiteral("UPDATE tsEST SET ") + nulos.join(QStringLiteral(", "));
+    return esquece(comandos);
 }
 
 QMap<QString, QString> NomesGravados(const QString& codigo)

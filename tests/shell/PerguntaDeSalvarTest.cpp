@@ -6,6 +6,7 @@
 #include "controls/ui/BotaoImagem.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
+#include "model/ArquivoProjeto.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/ESTLEGENDA.h"
@@ -195,6 +196,41 @@ TEST_F(ArquivosDeProjeto, LegendaConfirmadaSemMudancaNaoPergunta)
         Roteiro().caixas.clear();
         m->NEWPRJ->trigger();
         EXPECT_EQ(PerguntasDeSalvar(), 0);
+        FechaPrograma();
+    }
+}
+
+// The title block confirmed, then its window closed with the X: loaded again, it shows what the project keeps, and a
+// concept applied again (the same or another) carries it on; the file holds what the window shows.
+TEST_F(ArquivosDeProjeto, LegendaFechadaPeloXMostraADoProjeto)
+{
+    struct Caso {
+        const char* codigo;
+        const char* depois; // the concept applied after the X; none: none
+    };
+    const Caso casos[] = {{"020", nullptr}, {"020", "020"}, {"020", "000"}, {"151", "151"}};
+    ComLocale l(LocalePonto());
+    const QString nome = arquivo(QStringLiteral("legenda.dts"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.codigo << " " << (c.depois ? c.depois : "-"));
+        MDIMAIN* m = Principal();
+        ASSERT_NE(CalculaConcepcao(QString::fromLatin1(c.codigo)), nullptr);
+        for (int vez = 0; vez < 2; ++vez) {
+            emit m->buttontoolleg->MouseMove(Qt::NoButton, Qt::NoModifier, QPoint());
+            emit m->buttontoolleg->Click();
+            ASSERT_TRUE(m->FilhaMostrada(Janela<ESTLEGENDA>()));
+        }
+        Janela<ESTLEGENDA>()->tsESTPROJ->setText(QStringLiteral("Obra A"));
+        Janela<ESTLEGENDA>()->Command1->click();
+        emit m->buttontoolleg->Click();
+        FechaPelaMoldura(Janela<ESTLEGENDA>());
+        ASSERT_FALSE(Carregada<ESTLEGENDA>());
+        if (c.depois)
+            AplicaConcepcao(QString::fromLatin1(c.depois));
+        EXPECT_EQ(Janela<ESTLEGENDA>()->tsESTPROJ->text().toStdString(), "Obra A");
+        ASSERT_TRUE(Projetos::SalvaEm(nome)) << Criticas().join(u'\n').toStdString();
+        EXPECT_EQ(
+            ArquivoProjeto::LeProjeto(nome).projeto.estrutura.value("tsESTPROJ").toString().toStdString(), "Obra A");
         FechaPrograma();
     }
 }

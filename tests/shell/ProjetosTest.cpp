@@ -16,6 +16,7 @@
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/TextoGuardado.h"
+#include "model/ui/ESTCONCEP.h"
 #include "model/ui/ESTLEGENDA.h"
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
@@ -292,6 +293,50 @@ TEST_F(ArquivosDeProjeto, ConcepcaoAplicadaDeNovoNaoGuardaAsCargasDescartadas)
         Abre(nome);
         Janela<MDIMAIN>()->buttontoolcargClick();
         EXPECT_EQ(cargas(), mostradas);
+        FechaPrograma();
+    }
+}
+
+// A step window closed with its X forgets what it showed, and so does the project: the file saved then keeps neither
+// the geometry nor the loads that no window shows any more, only the concept and its title block, and opens with what
+// the windows showed. The concept window's X takes the geometry with it, the geometry's the loads.
+TEST_F(ArquivosDeProjeto, JanelaFechadaPeloXNaoGuardaOQueDescartou)
+{
+    struct Caso {
+        const char* codigo;
+        const char* janela;
+        QWidget* (*carregada)();
+        bool geometria; // the geometry still shown
+    };
+    const auto concepcao = []() -> QWidget* { return Janela<ESTCONCEP>(); };
+    const auto geometria = []() -> QWidget* { return Janela<ESTGEOMET>(); };
+    const auto cargas = []() -> QWidget* { return Janela<ESTCARGAS>(); };
+    const Caso casos[] = {{"020", "concepção", concepcao, false}, {"020", "geometria", geometria, false},
+        {"020", "cargas", cargas, true}, {"151", "geometria", geometria, false}, {"151", "cargas", cargas, true}};
+    ComLocale l(LocaleVirgula());
+    const QString nome = arquivo(QStringLiteral("fechada.dts"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.codigo << " " << c.janela);
+        QFile::remove(nome);
+        Principal();
+        ASSERT_NE(CalculaConcepcao(QString::fromLatin1(c.codigo)), nullptr);
+        FechaPelaMoldura(c.carregada());
+        ASSERT_FALSE(Carregada<ESTCARGAS>());
+        ASSERT_TRUE(Projetos::SalvaEm(nome)) << Criticas().join(u'\n').toStdString();
+        const ArquivoProjeto::Projeto p = ArquivoProjeto::LeProjeto(nome).projeto;
+        EXPECT_EQ(p.codigo.toStdString(), c.codigo);
+        EXPECT_EQ(p.estrutura.value("tsESTPROJ").toString().toStdString(), "Projeto de Escada");
+        EXPECT_EQ(p.estrutura.value("tsESTLVT").isNull(), !c.geometria);
+        EXPECT_EQ(p.lances[1].isEmpty(), !c.geometria);
+        for (const char* campo : {"tsESTK", "tsESTKC"}) {
+            SCOPED_TRACE(campo);
+            EXPECT_TRUE(p.estrutura.value(campo).isNull());
+        }
+        FechaPrograma();
+        Principal();
+        Abre(nome);
+        EXPECT_EQ(Janela<ESTGEOMET>()->tsGEOLVT->text().toStdString(), c.geometria ? "1,6" : "");
+        EXPECT_EQ(FormResultadosCarregada(QString::fromLatin1(c.codigo)), nullptr);
         FechaPrograma();
     }
 }

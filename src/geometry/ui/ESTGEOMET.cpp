@@ -522,6 +522,12 @@ void ESTGEOMET::Form_Unload()
     Descarrega<ESTCARGAS>();
 }
 
+void ESTGEOMET::Form_QueryUnload()
+{
+    // Loaded again, it starts afresh, and so do the loads: a Save keeps none of what they showed.
+    ESTCONCEP::Esqueceu(TS_OBJ::EsqueceCampos());
+}
+
 void ESTGEOMET::MostraPainel(QGroupBox* painel)
 {
     for (QGroupBox* p : {FrameObrig, FrameCompl, FrameGeo})

@@ -320,6 +320,15 @@ void ESTCARGAS::Form_Unload()
     ResultadosDoCalculo::Fecha();
 }
 
+void ESTCARGAS::Form_QueryUnload()
+{
+    // Loaded again, it starts afresh: a Save keeps none of what it showed.
+    ESTCONCEP::Esqueceu(
+        TS_OBJ::EsqueceCampos({QStringLiteral("tsESTJ"), QStringLiteral("tsESTK"), QStringLiteral("tsESTL"),
+            QStringLiteral("tsESTIC"), QStringLiteral("tsESTJC"), QStringLiteral("tsESTKC"), QStringLiteral("tsESTLC"),
+            QStringLiteral("tsESTJDESC"), QStringLiteral("tsESTKDESC"), QStringLiteral("tsESTLDESC")}));
+}
+
 void ESTCARGAS::ESTCARGASMouseMove()
 {
     JanelaPrincipal& m = JanelaPrincipal::Atual();

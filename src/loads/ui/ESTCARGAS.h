@@ -60,6 +60,7 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload() override;
     void Form_Unload() override;
 
 protected:

@@ -128,6 +128,12 @@ void ESTCONCEP::Form_Activate()
     ESTCONCEPMouseMove();
 }
 
+void ESTCONCEP::Form_QueryUnload()
+{
+    // The geometry and loads it takes with it start afresh: a Save keeps none of what they showed.
+    Esqueceu(TS_OBJ::EsqueceCampos());
+}
+
 void ESTCONCEP::Form_Unload()
 {
     EstadoBotao(JanelaPrincipal::Atual().BotaoDaBarra(JanelaPrincipal::Botao::Concepcao), QStringLiteral("STOP"));
@@ -197,6 +203,15 @@ void ESTCONCEP::Image1_MouseUp(Qt::MouseButton botao)
     }
 }
 
+void ESTCONCEP::Esqueceu(const ResultadoArquivo& r)
+{
+    if (r.Numero != 0)
+        Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
+            QStringLiteral("O banco de dados do projeto ") + TrechoDoCaminho(r.Arquivo)
+                + QStringLiteral(" não apagou os dados que as janelas fechadas descartaram.") + QChar(13)
+                + r.Descricao);
+}
+
 void ESTCONCEP::tsSETEST()
 {
     Descarrega<ESTGEOMET>();
@@ -204,11 +219,10 @@ void ESTCONCEP::tsSETEST()
     ResultadosDoCalculo::Fecha();
     // A concept applied, even the same one, starts its geometry and loads afresh: nothing is calculated.
     UltimoCalculo::Anula();
-    // Nor does the project keep what those windows held: a Save writes only what the windows show.
-    if (const ResultadoArquivo r = TS_OBJ::EsqueceEtapas(); r.Numero != 0)
-        Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
-            QStringLiteral("O banco de dados do projeto ") + TrechoDoCaminho(r.Arquivo)
-                + QStringLiteral(" não apagou os dados que a concepção aplicada descartou.") + QChar(13) + r.Descricao);
+    // Nor does the project keep what those windows held: a Save writes only what the windows show. The title block
+    // outlives the concept: its window, loaded first, holds it to be stored again.
+    Janela<ESTLEGENDA>();
+    Esqueceu(TS_OBJ::EsqueceEtapas());
     TModeloEscada& m = ModeloEscada;
     m.TIP1 = QString::number(tsCONESTTIP1->currentIndex());
     m.TIP2 = QString::number(tsCONESTTIP2->currentIndex());

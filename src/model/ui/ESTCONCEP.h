@@ -1,4 +1,5 @@
 #pragma once
+#include "model/ResultadoArquivo.h"
 #include "platform/ui/Janelas.h"
 
 #include <QPixmap>
@@ -26,6 +27,8 @@ public:
     QFrame* Picture1[3];
 
     void tsSETEST();
+    // What the project's database could not forget of the step windows that went, said as such.
+    static void Esqueceu(const ResultadoArquivo& r);
     QPixmap PicEstru(int numero) const;
     void ButtonConcepToObrigClick();
     void ESTCONCEPMouseMove();
@@ -34,6 +37,7 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload() override;
     void Form_Unload() override;
 
 protected:

@@ -95,6 +95,11 @@ ESTLEGENDA::ESTLEGENDA()
     tsESTEND = findChild<QLineEdit*>(QStringLiteral("tsESTEND"));
     tsESTRESP = findChild<QLineEdit*>(QStringLiteral("tsESTRESP"));
     tsESTOBS = findChild<QPlainTextEdit*>(QStringLiteral("tsESTOBS"));
+    // Closed by its X and loaded again, it shows the title block the project keeps, not the initial texts.
+    for (const CampoLegenda& campo : CamposLegenda)
+        if (const QVariant v = TS_OBJ::ValorGravado(QStringLiteral("tsEST"), QString::fromLatin1(campo.texto.nome));
+            !v.isNull())
+            DefineTexto(campo, v.toString());
     // The project holds the title block its report prints from the start, not only after an OK.
     confirmados = textos();
 }

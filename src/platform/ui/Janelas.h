@@ -11,6 +11,8 @@ public:
     virtual ~Carregavel() = default;
     // Right after the window is created, hidden.
     virtual void Form_Load() { }
+    // When the engineer closes the window with its X, before it is unloaded.
+    virtual void Form_QueryUnload() { }
     // When the window is unloaded, before it is destroyed.
     virtual void Form_Unload() { }
     // When the window becomes the active child of the main window.

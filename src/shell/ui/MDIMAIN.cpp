@@ -54,6 +54,8 @@ protected:
     void closeEvent(QCloseEvent* e) override
     {
         e->ignore();
+        if (auto* janela = dynamic_cast<Carregavel*>(widget()))
+            janela->Form_QueryUnload();
         Janelas::Descarrega(widget());
     }
 };

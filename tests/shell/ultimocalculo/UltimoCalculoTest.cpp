@@ -228,13 +228,13 @@ TEST_F(ArquivosDeProjeto, BarrasSeguemOUltimoCalculo)
                 m->MostraFilha(Janela<ESTCARGAS>());
             },
             E, true},
-        // The concept window takes the geometry and loads windows with it; the project keeps what they stored.
+        // The concept window takes the geometry and loads windows with it, and the project forgets what they stored.
         {"a janela da concepção fechada com o X", true,
             [] {
                 Janela<MDIMAIN>()->MostraFilha(Janela<ESTCONCEP>());
                 FechaPelaMoldura(Janela<ESTCONCEP>());
             },
-            E, false, true},
+            N, false, true},
         {"a mesma concepção de novo", true, [] { AplicaConcepcao(Codigo); }, N, false, true},
         {"novo, com os mesmos dados", true,
             [] {
