@@ -2185,10 +2185,12 @@ TEST_F(ArquivosDanificados, CopiaTiradaDeUmSoEstadoSalvo)
         const pid_t escritor = OutroProgramaAlternando(arquivo, transacoes, c.reabre, commits.get());
         // A user who may not write the file could not remove a log made beside it: the reading copies the
         // file's bytes, and a change of the other program among them is told as the file in use.
+        // Read until enough readings succeed, within ten times the count: a loaded machine refuses more of them as
+        // in use, which says nothing of a mix.
         auto leituras = [&] {
-            int misturas = 0, lidas = 0, durante = 0;
+            int misturas = 0, lidas = 0, durante = 0, feitas = 0;
             QStringList recusas;
-            for (int i = 0; i < c.leituras; ++i) {
+            for (; feitas < 10 * c.leituras && (feitas < c.leituras || lidas <= c.leituras / 4); ++feitas) {
                 const int antes = *commits;
                 const QString lido = Guardado(arquivo);
                 durante += *commits != antes;
@@ -2203,7 +2205,7 @@ TEST_F(ArquivosDanificados, CopiaTiradaDeUmSoEstadoSalvo)
             // Enough readings succeed, among them many that a commit overlapped, for no mix to mean something; a
             // reading that overlaps the other program opening the file is refused as in use.
             EXPECT_GT(lidas, c.leituras / 4);
-            EXPECT_GT(durante, c.leituras / 2);
+            EXPECT_GT(durante, feitas / 2);
             return !HasFailure();
         };
         EXPECT_TRUE(c.semGravar ? ComoUsuarioComum(leituras) : leituras());
