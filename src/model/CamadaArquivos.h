@@ -51,6 +51,22 @@ private:
 void Fixa(const QString& caminho, int fd, const QString& motivo);
 void Solta(const QString& caminho);
 
+// Fixa while the object lives.
+class Fixado {
+public:
+    Fixado(const QString& caminho, int fd, const QString& motivo)
+        : caminho(caminho)
+    {
+        Fixa(caminho, fd, motivo);
+    }
+    ~Fixado() { Solta(caminho); }
+    Fixado(const Fixado&) = delete;
+    Fixado& operator=(const Fixado&) = delete;
+
+private:
+    QString caminho;
+};
+
 // Given, runs each time the engine is about to open a database through the layer, with its name as the engine was
 // given it, past the layer's look for a link on the way and before the engine makes it a full path: there a test acts
 // as another program would at that moment. Empty, nothing runs.

@@ -339,12 +339,15 @@ ResultadoArquivo Copia(const ArquivoDestino::Destino& destino, const QTemporaryD
     QByteArray bytes, log, diario;
     {
         const CamadaArquivos::Recusas recusas;
+        // The engine reads the file by its path: only while it leads to the file the look found.
+        const CamadaArquivos::Fixado fixado(caminho, destino.Arquivo(), MotivosArquivo::EmUso());
         const TravaDeLeitura trava(destino, orcamento, passo);
         if (passo)
             passo(Momento::Travada);
-        // What the engine was refused beside the file is named, not taken for another program's work.
+        // What the engine was refused beside the file is named, not taken for another program's work; in a folder
+        // moved meanwhile, what it met at the path is another folder's.
         if (const QString recusado = recusas.Motivo(caminho); !recusado.isEmpty())
-            return {qint16(QFileDevice::OpenError), recusado, copia};
+            return {qint16(QFileDevice::OpenError), destino.Movida().isEmpty() ? recusado : destino.Movida(), copia};
         if (trava.ocupado)
             return {qint16(QFileDevice::ReadError), MotivosArquivo::EmUso(), copia};
         bytes = trava.Retrato();

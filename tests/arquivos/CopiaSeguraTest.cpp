@@ -427,6 +427,57 @@ TEST(CopiaSegura, PastaTrocadaPorLigacaoDepoisDoOlharNaoESeguida)
     EXPECT_EQ(v.toStdString(), "1/1");
 }
 
+// In a folder every user may write, another user moves the engineer's project folder away and puts a folder of its
+// own, with a file of its own at the name, in its place: between the walk to the folder and the look at the name, or
+// once the look is done; the file in its rollback journal's mode, or in the engine's log mode with another program
+// holding it. What Open copies is the file the look found, in its moved folder, or nothing, saying that the folder was
+// moved; never the other user's file.
+TEST(CopiaSegura, PastaMovidaNaLeituraNuncaLeOutroArquivo)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "os donos de teste pedem root";
+    struct Caso {
+        bool naPasta; // between the walk and the look at the name, else after the look
+        const char* modo;
+    };
+    const Caso casos[] = {{true, "DELETE"}, {true, "WAL"}, {false, "DELETE"}, {false, "WAL"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.naPasta ? "entre a caminhada e o olhar, " : "depois do olhar, ") + c.modo);
+        const QTemporaryDir raiz;
+        const QDir base(raiz.path());
+        ASSERT_TRUE(base.mkpath(QStringLiteral("comum/obra")));
+        ASSERT_EQ(chmod(QFile::encodeName(base.filePath(QStringLiteral("comum"))).constData(), 0777), 0);
+        const QString obra = base.filePath(QStringLiteral("comum/obra"));
+        const QString banco = obra + QStringLiteral("/banco.dts");
+        ASSERT_TRUE(CriaBanco(banco, c.modo));
+        const pid_t outro = std::string(c.modo) == "WAL" ? OutroPrograma(banco, "SELECT 1 FROM a") : 0;
+        ASSERT_GE(outro, 0);
+        const auto troca = [&](const QString&) {
+            ASSERT_EQ(rename(QFile::encodeName(obra).constData(), QFile::encodeName(obra + "-movida").constData()), 0);
+            ASSERT_TRUE(base.mkdir(QStringLiteral("comum/obra")));
+            ASSERT_TRUE(CriaBanco(banco, "DELETE") && Executa(banco, "UPDATE a SET v = 2; UPDATE z SET v = 2"));
+            for (const QString& n : {obra, banco})
+                ASSERT_EQ(chown(QFile::encodeName(n).constData(), 65534, 65534), 0);
+            ArquivoDestino::NaPasta({});
+            ArquivoDestino::AoOlhar({});
+        };
+        if (c.naPasta)
+            ArquivoDestino::NaPasta(troca);
+        else
+            ArquivoDestino::AoOlhar(troca);
+        const ArquivoDestino::Destino destino(banco);
+        ArquivoDestino::NaPasta({});
+        ArquivoDestino::AoOlhar({});
+        const QString v = Valores(destino);
+        if (outro > 0)
+            Para(outro);
+        EXPECT_EQ(v.toStdString(),
+            QStringLiteral("A pasta %1 foi movida ou trocada enquanto o Tessarindo a usava; tente de novo.")
+                .arg(obra)
+                .toStdString());
+    }
+}
+
 // The path is checked as it is opened: a pipe put in the place of the file never holds the copy up waiting for
 // another program to write into it, and is named as what it is.
 TEST(CopiaSegura, PipeNoLugarDoArquivoNaoPrendeACopia)
