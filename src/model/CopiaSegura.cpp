@@ -333,7 +333,7 @@ ResultadoArquivo Copia(const ArquivoDestino::Destino& destino, const QTemporaryD
         return {qint16(QFileDevice::OpenError),
             destino.Recusa().isEmpty() ? QStringLiteral("O arquivo não existe.") : destino.Recusa(), copia};
     const QString caminho = destino.Caminho();
-    QString f = VizinhosDoBanco::NaoComum(caminho);
+    QString f = VizinhosDoBanco::NaoComum(destino);
     if (!f.isEmpty())
         return {qint16(QFileDevice::OpenError), f, copia};
     QByteArray bytes, log, diario;

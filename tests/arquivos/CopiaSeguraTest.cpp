@@ -1,6 +1,7 @@
 #include "model/CopiaSegura.h"
 
 #include "comum/Arquivos.h"
+#include "comum/PastaMovida.h"
 #include "model/ArquivoDestino.h"
 #include "model/MotivosArquivo.h"
 
@@ -444,20 +445,16 @@ TEST(CopiaSegura, PastaMovidaNaLeituraNuncaLeOutroArquivo)
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.naPasta ? "entre a caminhada e o olhar, " : "depois do olhar, ") + c.modo);
         const QTemporaryDir raiz;
-        const QDir base(raiz.path());
-        ASSERT_TRUE(base.mkpath(QStringLiteral("comum/obra")));
-        ASSERT_EQ(chmod(QFile::encodeName(base.filePath(QStringLiteral("comum"))).constData(), 0777), 0);
-        const QString obra = base.filePath(QStringLiteral("comum/obra"));
+        const QString obra = ObraEmPastaComum(raiz.path());
+        ASSERT_FALSE(obra.isEmpty());
         const QString banco = obra + QStringLiteral("/banco.dts");
         ASSERT_TRUE(CriaBanco(banco, c.modo));
         const pid_t outro = std::string(c.modo) == "WAL" ? OutroPrograma(banco, "SELECT 1 FROM a") : 0;
         ASSERT_GE(outro, 0);
         const auto troca = [&](const QString&) {
-            ASSERT_EQ(rename(QFile::encodeName(obra).constData(), QFile::encodeName(obra + "-movida").constData()), 0);
-            ASSERT_TRUE(base.mkdir(QStringLiteral("comum/obra")));
+            ASSERT_TRUE(TrocaPorPastaDeOutro(obra));
             ASSERT_TRUE(CriaBanco(banco, "DELETE") && Executa(banco, "UPDATE a SET v = 2; UPDATE z SET v = 2"));
-            for (const QString& n : {obra, banco})
-                ASSERT_EQ(chown(QFile::encodeName(n).constData(), 65534, 65534), 0);
+            ASSERT_EQ(chown(QFile::encodeName(banco).constData(), 65534, 65534), 0);
             ArquivoDestino::NaPasta({});
             ArquivoDestino::AoOlhar({});
         };
