@@ -3,6 +3,7 @@
 #include "comum/Arquivos.h"
 #include "comum/PastaMovida.h"
 #include "model/ArquivoDestino.h"
+#include "model/CamadaArquivos.h"
 #include "model/MotivosArquivo.h"
 
 #include <QDir>
@@ -473,6 +474,28 @@ TEST(CopiaSegura, PastaMovidaNaLeituraNuncaLeOutroArquivo)
                 .arg(obra)
                 .toStdString());
     }
+}
+
+// A path the engine is held to, as Save holds it to its copy, stays held to that file when the file at the path is read
+// again, as Save reads its copy back: another file put there meanwhile is refused for the first holder's reason, while
+// the reading lasts and after it.
+TEST(CopiaSegura, CaminhoFixadoFicaNoArquivoAoLerDeNovo)
+{
+    const QTemporaryDir pasta;
+    const QString banco = pasta.filePath(QStringLiteral("banco.dts")),
+                  outro = pasta.filePath(QStringLiteral("outro.dts"));
+    ASSERT_TRUE(CriaBanco(banco, "DELETE") && CriaBanco(outro, "DELETE") && Executa(outro, "UPDATE z SET v = 2"));
+    const int fd = open(QFile::encodeName(banco).constData(), O_PATH | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const QString trocada = QStringLiteral("A cópia foi trocada.");
+    {
+        const CamadaArquivos::Fixado fixado(banco, fd, trocada);
+        ASSERT_TRUE(QFile::remove(banco) && QFile::rename(outro, banco));
+        EXPECT_EQ(Valores(ArquivoDestino::Destino(banco)).toStdString(), trocada.toStdString());
+        EXPECT_EQ(Valores(ArquivoDestino::Destino(banco)).toStdString(), trocada.toStdString());
+    }
+    close(fd);
+    EXPECT_EQ(Valores(ArquivoDestino::Destino(banco)).toStdString(), "1/2");
 }
 
 // The path is checked as it is opened: a pipe put in the place of the file never holds the copy up waiting for
