@@ -433,7 +433,8 @@ TEST(CopiaSegura, PastaTrocadaPorLigacaoDepoisDoOlharNaoESeguida)
 // own, with a file of its own at the name, in its place: between the walk to the folder and the look at the name, or
 // once the look is done; the file in its rollback journal's mode, or in the engine's log mode with another program
 // holding it. What Open copies is the file the look found, in its moved folder, or nothing, saying that the folder was
-// moved; never the other user's file.
+// moved; never the other user's file. A log and its index that a crash left, with no file put at the name, are read
+// with no engine, watched at the path: the watch refused there is said as the folder moved.
 TEST(CopiaSegura, PastaMovidaNaLeituraNuncaLeOutroArquivo)
 {
     if (geteuid() != 0)
@@ -441,21 +442,31 @@ TEST(CopiaSegura, PastaMovidaNaLeituraNuncaLeOutroArquivo)
     struct Caso {
         bool naPasta; // between the walk and the look at the name, else after the look
         const char* modo;
+        bool caiu = false; // the other program crashed, leaving its log and index, and nothing is put at the name
     };
-    const Caso casos[] = {{true, "DELETE"}, {true, "WAL"}, {false, "DELETE"}, {false, "WAL"}};
+    const Caso casos[] = {{true, "DELETE"}, {true, "WAL"}, {false, "DELETE"}, {false, "WAL"}, {false, "WAL", true}};
     for (const Caso& c : casos) {
-        SCOPED_TRACE(std::string(c.naPasta ? "entre a caminhada e o olhar, " : "depois do olhar, ") + c.modo);
+        SCOPED_TRACE(std::string(c.naPasta ? "entre a caminhada e o olhar, " : "depois do olhar, ") + c.modo
+            + (c.caiu ? ", caiu" : ""));
         const QTemporaryDir raiz;
         const QString obra = ObraEmPastaComum(raiz.path());
         ASSERT_FALSE(obra.isEmpty());
         const QString banco = obra + QStringLiteral("/banco.dts");
         ASSERT_TRUE(CriaBanco(banco, c.modo));
-        const pid_t outro = std::string(c.modo) == "WAL" ? OutroPrograma(banco, "SELECT 1 FROM a") : 0;
+        pid_t outro = std::string(c.modo) == "WAL"
+            ? OutroPrograma(banco, "PRAGMA wal_autocheckpoint = 0; UPDATE a SET v = 3; UPDATE z SET v = 3")
+            : 0;
         ASSERT_GE(outro, 0);
+        if (c.caiu) {
+            Para(outro);
+            outro = 0;
+        }
         const auto troca = [&](const QString&) {
             ASSERT_TRUE(TrocaPorPastaDeOutro(obra));
-            ASSERT_TRUE(CriaBanco(banco, "DELETE") && Executa(banco, "UPDATE a SET v = 2; UPDATE z SET v = 2"));
-            ASSERT_EQ(chown(QFile::encodeName(banco).constData(), 65534, 65534), 0);
+            if (!c.caiu) {
+                ASSERT_TRUE(CriaBanco(banco, "DELETE") && Executa(banco, "UPDATE a SET v = 2; UPDATE z SET v = 2"));
+                ASSERT_EQ(chown(QFile::encodeName(banco).constData(), 65534, 65534), 0);
+            }
             ArquivoDestino::NaPasta({});
             ArquivoDestino::AoOlhar({});
         };
