@@ -19,7 +19,7 @@ QString Conclui(ArquivoDestino::Destino& destino)
 {
     const QString caminho = destino.Caminho();
     // Before the engine looks, so that nothing is made beside what it may not open.
-    if (const QString f = VizinhosDoBanco::NaoComum(caminho); !f.isEmpty())
+    if (const QString f = VizinhosDoBanco::NaoComum(destino); !f.isEmpty())
         return f;
     const QString diario = caminho + QStringLiteral("-journal"), log = caminho + QStringLiteral("-wal");
     if (destino.Ausente()) {

@@ -15,6 +15,7 @@ namespace ArquivoDestino {
 namespace {
 
 std::function<void(const QString&)> aoOlhar;
+std::function<void(const QString&)> naPasta;
 
 // As many links as the system follows on one path before it calls them a loop.
 constexpr int MaximoDeLigacoes = 40;
@@ -59,6 +60,8 @@ void Destino::olha(const QString& caminho)
             recusa = pasta.Recusa();
             return;
         }
+        if (naPasta && pasta.Fd() >= 0)
+            naPasta(pasta.Real());
         int erro = pasta.Erro();
         const int fd = pasta.Fd() < 0 ? -1 : openat(pasta.Fd(), nome.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) {
@@ -221,6 +224,11 @@ bool Destino::Mesmo(const QString& outro) const
 void AoOlhar(std::function<void(const QString&)> passo)
 {
     aoOlhar = std::move(passo);
+}
+
+void NaPasta(std::function<void(const QString&)> passo)
+{
+    naPasta = std::move(passo);
 }
 
 } // namespace ArquivoDestino

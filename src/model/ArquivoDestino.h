@@ -73,5 +73,8 @@ private:
 // Given, runs once each look at a name is done, with the path looked at: there a test acts as another program would
 // between the look and what it is for. Empty, nothing runs.
 void AoOlhar(std::function<void(const QString&)> passo);
+// Given, runs each time the walk has reached the folder of a name, before the look at the name there, with the folder's
+// path: there a test moves the folder as another program would. Empty, nothing runs.
+void NaPasta(std::function<void(const QString&)> passo);
 
 } // namespace ArquivoDestino

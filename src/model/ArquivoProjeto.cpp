@@ -151,23 +151,6 @@ QString vizinhoDaCopia(const ArquivoDestino::Destino& destino, const Substituica
     return {};
 }
 
-// While it lives, the engine opens the copy at its path only as the file made: a file another program puts at that
-// name is refused as the copy swapped.
-class CopiaFixada {
-public:
-    explicit CopiaFixada(const Substituicao::Substituto& copia)
-        : caminho(copia.Caminho())
-    {
-        CamadaArquivos::Fixa(caminho, copia.Descritor(), copia.Troca());
-    }
-    ~CopiaFixada() { CamadaArquivos::Solta(caminho); }
-    CopiaFixada(const CopiaFixada&) = delete;
-    CopiaFixada& operator=(const CopiaFixada&) = delete;
-
-private:
-    QString caminho;
-};
-
 } // namespace
 
 Leitura LeProjeto(const QString& caminho)
@@ -208,7 +191,9 @@ ResultadoArquivo prepara(const QSqlDatabase& banco, const QString& codigo, bool 
         = substituto.emplace(alvo, Substituicao::Limite {CamadaArquivos::MaiorCaminho(), VizinhosDoBanco::MaiorSufixo});
     if (!copia.Erro().isEmpty())
         return {qint16(QFileDevice::OpenError), copia.Erro(), destino};
-    const CopiaFixada fixada(copia);
+    // The engine opens the copy at its path only as the file made: a file another program puts at that name is refused
+    // as the copy swapped.
+    const CamadaArquivos::Fixado fixada(copia.Caminho(), copia.Descritor(), copia.Troca());
     if (const ResultadoArquivo r = gravaCopia(banco, codigo, defineGeometria, arranjos, copia, destino); r.Numero != 0)
         return r;
     const Leitura l = le(copia.Caminho());

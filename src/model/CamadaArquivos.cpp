@@ -507,13 +507,13 @@ QString Recusas::Explica(const QString& banco, const QString& motivo, const QStr
     return MotivosArquivo::NaoAberto(nomeado(ultimaFalha.caminho, banco, copiado), ultimaFalha.erro);
 }
 
-void Fixa(const QString& caminho, int fd, const QString& motivo)
+bool Fixa(const QString& caminho, int fd, const QString& motivo)
 {
     struct stat st { };
     if (fstat(fd, &st) != 0)
-        return;
+        return false;
     const std::lock_guard<std::mutex> g(guarda);
-    fixos[QFile::encodeName(caminho).toStdString()] = {st.st_dev, st.st_ino, motivo};
+    return fixos.try_emplace(QFile::encodeName(caminho).toStdString(), Fixo {st.st_dev, st.st_ino, motivo}).second;
 }
 
 void Solta(const QString& caminho)

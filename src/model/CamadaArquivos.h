@@ -47,9 +47,30 @@ private:
 
 // From now on until Solta, the engine opens the file at the whole path only as the file open at the descriptor: another
 // file put at that name meanwhile is refused for the reason given, so that nothing the engine writes or reads there
-// reaches another file.
-void Fixa(const QString& caminho, int fd, const QString& motivo);
+// reaches another file. False, nothing changed, when the path is held to a file already: that one stays.
+bool Fixa(const QString& caminho, int fd, const QString& motivo);
 void Solta(const QString& caminho);
+
+// Fixa while the object lives; a path held already stays held as it was, and after.
+class Fixado {
+public:
+    Fixado(const QString& caminho, int fd, const QString& motivo)
+        : caminho(caminho)
+        , fixado(Fixa(caminho, fd, motivo))
+    {
+    }
+    ~Fixado()
+    {
+        if (fixado)
+            Solta(caminho);
+    }
+    Fixado(const Fixado&) = delete;
+    Fixado& operator=(const Fixado&) = delete;
+
+private:
+    QString caminho;
+    bool fixado;
+};
 
 // Given, runs each time the engine is about to open a database through the layer, with its name as the engine was
 // given it, past the layer's look for a link on the way and before the engine makes it a full path: there a test acts

@@ -333,18 +333,25 @@ ResultadoArquivo Copia(const ArquivoDestino::Destino& destino, const QTemporaryD
         return {qint16(QFileDevice::OpenError),
             destino.Recusa().isEmpty() ? QStringLiteral("O arquivo não existe.") : destino.Recusa(), copia};
     const QString caminho = destino.Caminho();
-    QString f = VizinhosDoBanco::NaoComum(caminho);
+    QString f = VizinhosDoBanco::NaoComum(destino);
     if (!f.isEmpty())
         return {qint16(QFileDevice::OpenError), f, copia};
+    // In a folder moved meanwhile, what was met at the path (the engine's file, the watch's) is another folder's.
+    const auto pelaPasta = [&destino](const QString& motivo) {
+        const QString movida = destino.Movida();
+        return movida.isEmpty() ? motivo : movida;
+    };
     QByteArray bytes, log, diario;
     {
         const CamadaArquivos::Recusas recusas;
+        // The engine reads the file by its path: only while it leads to the file the look found.
+        const CamadaArquivos::Fixado fixado(caminho, destino.Arquivo(), MotivosArquivo::EmUso());
         const TravaDeLeitura trava(destino, orcamento, passo);
         if (passo)
             passo(Momento::Travada);
         // What the engine was refused beside the file is named, not taken for another program's work.
         if (const QString recusado = recusas.Motivo(caminho); !recusado.isEmpty())
-            return {qint16(QFileDevice::OpenError), recusado, copia};
+            return {qint16(QFileDevice::OpenError), pelaPasta(recusado), copia};
         if (trava.ocupado)
             return {qint16(QFileDevice::ReadError), MotivosArquivo::EmUso(), copia};
         bytes = trava.Retrato();
@@ -364,7 +371,7 @@ ResultadoArquivo Copia(const ArquivoDestino::Destino& destino, const QTemporaryD
             f = trava.SemVigia() != 0 ? MotivosArquivo::SemVigia(trava.SemVigia()) : MotivosArquivo::EmUso();
     }
     if (!f.isEmpty())
-        return {qint16(QFileDevice::ReadError), f, copia};
+        return {qint16(QFileDevice::ReadError), pelaPasta(f), copia};
     if (f = cabecalho(bytes, !log.isEmpty() || !diario.isEmpty()); !f.isEmpty())
         return {ConteudoInvalido, f, copia};
     // Without its log the file is read as a plain database, so the engine needs nothing beside it.

@@ -1,31 +1,32 @@
 #include "model/VizinhosDoBanco.h"
 
+#include "model/ArquivoDestino.h"
 #include "model/MotivosArquivo.h"
 
-#include <QFile>
-
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace VizinhosDoBanco {
 
-QString NaoComum(const QString& caminho)
+QString NaoComum(const ArquivoDestino::Destino& destino)
 {
     for (const char* sufixo : Sufixos) {
-        const QString vizinho = caminho + QLatin1String(sufixo);
-        const QByteArray nome = QFile::encodeName(vizinho);
+        const QByteArray nome = destino.Nome() + sufixo;
+        const auto aoLado = [&] { return MotivosArquivo::AoLado(destino.Caminho() + QLatin1String(sufixo)); };
         struct stat st { };
         struct stat alvo { };
         // Another program's journal may go between the looks.
-        if (lstat(nome.constData(), &st) != 0)
+        if (fstatat(destino.Pasta(), nome.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         // A link to what is no file is named by what it leads to.
-        if (S_ISLNK(st.st_mode) && stat(nome.constData(), &alvo) == 0 && !S_ISREG(alvo.st_mode))
+        if (S_ISLNK(st.st_mode) && fstatat(destino.Pasta(), nome.constData(), &alvo, 0) == 0 && !S_ISREG(alvo.st_mode))
             st = alvo;
         if (!S_ISREG(st.st_mode))
-            return MotivosArquivo::NaoComum(st.st_mode, MotivosArquivo::AoLado(vizinho));
-        if (access(nome.constData(), R_OK) != 0 && errno == EACCES)
-            return MotivosArquivo::SemLeitura(MotivosArquivo::AoLado(vizinho));
+            return MotivosArquivo::NaoComum(st.st_mode, aoLado());
+        if (faccessat(destino.Pasta(), nome.constData(), R_OK, AT_SYMLINK_NOFOLLOW) != 0 && errno == EACCES)
+            return MotivosArquivo::SemLeitura(aoLado());
     }
     return {};
 }

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <string>
 
+namespace ArquivoDestino {
+class Destino;
+}
+
 // What the engine keeps beside a database file and opens with it: its journal, its log and the log's index.
 namespace VizinhosDoBanco {
 
@@ -18,10 +22,10 @@ inline constexpr qsizetype MaiorSufixo = [] {
     return maior;
 }();
 
-// Why something the engine would open beside the file at the path may not be opened, naming it, before the engine or
-// the copy of a file's bytes looks, so that nothing is made beside it either: no regular file (a log made beside an
-// index that is no file would stay), a link (the engine follows none there), or one this user may not read. Empty when
-// each one there is a regular file of its own. Nothing is opened that could make the program wait.
-QString NaoComum(const QString& caminho);
+// Why something the engine would open beside the file the look found, in the folder it found, may not be opened, naming
+// it, before the engine or the copy of a file's bytes looks, so that nothing is made beside it either: no regular file
+// (a log made beside an index that is no file would stay), a link (the engine follows none there), or one this user may
+// not read. Empty when each one there is a regular file of its own. Nothing is opened that could make the program wait.
+QString NaoComum(const ArquivoDestino::Destino& destino);
 
 } // namespace VizinhosDoBanco

@@ -1,7 +1,9 @@
 #include "model/CopiaSegura.h"
 
 #include "comum/Arquivos.h"
+#include "comum/PastaMovida.h"
 #include "model/ArquivoDestino.h"
+#include "model/CamadaArquivos.h"
 #include "model/MotivosArquivo.h"
 
 #include <QDir>
@@ -425,6 +427,86 @@ TEST(CopiaSegura, PastaTrocadaPorLigacaoDepoisDoOlharNaoESeguida)
         ASSERT_EQ(lchown(obra.constData(), 65534, 65534), 0) << "os donos de teste pedem root";
     });
     EXPECT_EQ(v.toStdString(), "1/1");
+}
+
+// In a folder every user may write, another user moves the engineer's project folder away and puts a folder of its
+// own, with a file of its own at the name, in its place: between the walk to the folder and the look at the name, or
+// once the look is done; the file in its rollback journal's mode, or in the engine's log mode with another program
+// holding it. What Open copies is the file the look found, in its moved folder, or nothing, saying that the folder was
+// moved; never the other user's file. A log and its index that a crash left, with no file put at the name, are read
+// with no engine, watched at the path: the watch refused there is said as the folder moved.
+TEST(CopiaSegura, PastaMovidaNaLeituraNuncaLeOutroArquivo)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "os donos de teste pedem root";
+    struct Caso {
+        bool naPasta; // between the walk and the look at the name, else after the look
+        const char* modo;
+        bool caiu = false; // the other program crashed, leaving its log and index, and nothing is put at the name
+    };
+    const Caso casos[] = {{true, "DELETE"}, {true, "WAL"}, {false, "DELETE"}, {false, "WAL"}, {false, "WAL", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.naPasta ? "entre a caminhada e o olhar, " : "depois do olhar, ") + c.modo
+            + (c.caiu ? ", caiu" : ""));
+        const QTemporaryDir raiz;
+        const QString obra = ObraEmPastaComum(raiz.path());
+        ASSERT_FALSE(obra.isEmpty());
+        const QString banco = obra + QStringLiteral("/banco.dts");
+        ASSERT_TRUE(CriaBanco(banco, c.modo));
+        pid_t outro = std::string(c.modo) == "WAL"
+            ? OutroPrograma(banco, "PRAGMA wal_autocheckpoint = 0; UPDATE a SET v = 3; UPDATE z SET v = 3")
+            : 0;
+        ASSERT_GE(outro, 0);
+        if (c.caiu) {
+            Para(outro);
+            outro = 0;
+        }
+        const auto troca = [&](const QString&) {
+            ASSERT_TRUE(TrocaPorPastaDeOutro(obra));
+            if (!c.caiu) {
+                ASSERT_TRUE(CriaBanco(banco, "DELETE") && Executa(banco, "UPDATE a SET v = 2; UPDATE z SET v = 2"));
+                ASSERT_EQ(chown(QFile::encodeName(banco).constData(), 65534, 65534), 0);
+            }
+            ArquivoDestino::NaPasta({});
+            ArquivoDestino::AoOlhar({});
+        };
+        if (c.naPasta)
+            ArquivoDestino::NaPasta(troca);
+        else
+            ArquivoDestino::AoOlhar(troca);
+        const ArquivoDestino::Destino destino(banco);
+        ArquivoDestino::NaPasta({});
+        ArquivoDestino::AoOlhar({});
+        const QString v = Valores(destino);
+        if (outro > 0)
+            Para(outro);
+        EXPECT_EQ(v.toStdString(),
+            QStringLiteral("A pasta %1 foi movida ou trocada enquanto o Tessarindo a usava; tente de novo.")
+                .arg(obra)
+                .toStdString());
+    }
+}
+
+// A path the engine is held to, as Save holds it to its copy, stays held to that file when the file at the path is read
+// again, as Save reads its copy back: another file put there meanwhile is refused for the first holder's reason, while
+// the reading lasts and after it.
+TEST(CopiaSegura, CaminhoFixadoFicaNoArquivoAoLerDeNovo)
+{
+    const QTemporaryDir pasta;
+    const QString banco = pasta.filePath(QStringLiteral("banco.dts")),
+                  outro = pasta.filePath(QStringLiteral("outro.dts"));
+    ASSERT_TRUE(CriaBanco(banco, "DELETE") && CriaBanco(outro, "DELETE") && Executa(outro, "UPDATE z SET v = 2"));
+    const int fd = open(QFile::encodeName(banco).constData(), O_PATH | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const QString trocada = QStringLiteral("A cópia foi trocada.");
+    {
+        const CamadaArquivos::Fixado fixado(banco, fd, trocada);
+        ASSERT_TRUE(QFile::remove(banco) && QFile::rename(outro, banco));
+        EXPECT_EQ(Valores(ArquivoDestino::Destino(banco)).toStdString(), trocada.toStdString());
+        EXPECT_EQ(Valores(ArquivoDestino::Destino(banco)).toStdString(), trocada.toStdString());
+    }
+    close(fd);
+    EXPECT_EQ(Valores(ArquivoDestino::Destino(banco)).toStdString(), "1/2");
 }
 
 // The path is checked as it is opened: a pipe put in the place of the file never holds the copy up waiting for

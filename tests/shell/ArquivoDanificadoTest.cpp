@@ -1340,6 +1340,54 @@ TEST_F(ArquivosDanificados, CopiaTrocadaNoUltimoMomentoNaoVaiParaOLugarDoArquivo
     }
 }
 
+// Another user who may write in the project's folder puts a file of that user's at the project's name the moment Save's
+// copy appears, over the project or at a new name. Save refuses, saying that file is there and whose it is, reports
+// nothing as saved, and leaves that file at the name with its bytes.
+TEST_F(ArquivosDanificados, ArquivoPostoNoNomeDepoisDoOlharFicaEEDito)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "o outro usuário é feito por root";
+    ComLocale l(LocaleVirgula());
+    Principal();
+    const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
+    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
+    ASSERT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0755), 0);
+    const auto volta = qScopeGuard([] { Substituicao::AoColocar({}); });
+    for (const bool existe : {true, false}) {
+        SCOPED_TRACE(existe ? "sobre o projeto" : "num nome novo");
+        const QString comum = Arquivo(existe ? QStringLiteral("posto-existe") : QStringLiteral("posto-novo"));
+        const QString obra = CopiaEmPastaComum(bom, comum);
+        ASSERT_FALSE(obra.isEmpty());
+        if (!existe) {
+            ASSERT_TRUE(QFile::remove(obra));
+        }
+        Substituicao::AoColocar([&] {
+            EXPECT_TRUE(ComoUsuarioComum([&] {
+                const QByteArray dele = QFile::encodeName(comum + QStringLiteral("/dele"));
+                QFile f(QFile::decodeName(dele));
+                return f.open(QIODevice::WriteOnly) && f.write("dele") == 4 && f.flush()
+                    && rename(dele.constData(), QFile::encodeName(obra).constData()) == 0;
+            }));
+        });
+        Roteiro().caixas.clear();
+        EXPECT_FALSE(Projetos::SalvaEm(obra));
+        Substituicao::AoColocar({});
+        EXPECT_EQ(Criticas().join(u'\n').toStdString(),
+            (NaoFoiPossivel(obra, true)
+                + (existe
+                        ? QStringLiteral("O arquivo %1 foi trocado por outro programa depois que o Tessarindo o "
+                                         "olhou: está ali agora um arquivo do usuário nobody, que o Tessarindo não "
+                                         "substitui nem apaga; o arquivo não foi substituído.")
+                        : QStringLiteral("Outro programa pôs um arquivo do usuário nobody em %1 depois que o "
+                                         "Tessarindo olhou esse nome; o Tessarindo não o substitui nem o apaga, e nada "
+                                         "foi gravado ali."))
+                      .arg(obra))
+                .toStdString());
+        EXPECT_TRUE(Bytes(obra) == "dele");
+        EXPECT_EQ(Dono(obra), uid_t(65534));
+    }
+}
+
 // Another user who may write in the folder that holds the project's puts a link to the engineer's folder, which only
 // the engineer may read, in place of the project's folder once Save has read its copy back. Saving under a new name
 // beside which lies a journal of no file, Save removes that journal in the folder it found, never the engineer's
