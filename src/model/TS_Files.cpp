@@ -36,6 +36,9 @@ const char* const ConexaoCriacao = "CriaBancoProjeto";
 // The failure that left BancoProjeto closed, said whole; empty when none did.
 QString falhou;
 
+// The working database New made, which the engine opens at its path only as the file made.
+QString fixado;
+
 // New's failure, kept as the reason the working database is not open.
 ResultadoArquivo falhaAoCriar(const ResultadoArquivo& r)
 {
@@ -221,6 +224,8 @@ ResultadoArquivo CriaBancoProjeto(const QString& caminho)
 {
     // Made as a copy beside the name and put in the place of the file the look found, or at the name it found free:
     // another user's file, or one put there after the look, stays; nothing half built stays behind.
+    if (!fixado.isEmpty())
+        CamadaArquivos::Solta(std::exchange(fixado, QString()));
     ArquivoDestino::Destino alvo(caminho);
     // A folder, a pipe or a device in the place of the file is named, and stays.
     if (!alvo.Recusa().isEmpty())
@@ -268,6 +273,13 @@ ResultadoArquivo CriaBancoProjeto(const QString& caminho)
             QStringLiteral("Não foi possível dar as permissões ao arquivo novo."), caminho};
     if (const QString f = r.Numero == 0 ? copia.ColocaNoLugar() : QString(); !f.isEmpty())
         r = {qint16(QFileDevice::RenameError), f, caminho};
+    if (r.Numero == 0) {
+        fixado = alvo.Caminho();
+        CamadaArquivos::Fixa(fixado, copia.Descritor(),
+            QStringLiteral("O banco de dados %1, que o Tessarindo acabou de criar, foi trocado ou removido por outro "
+                           "programa; tente de novo.")
+                .arg(TrechoDoCaminho(caminho)));
+    }
     return r.Numero == 0 ? r : falhaAoCriar(r);
 }
 

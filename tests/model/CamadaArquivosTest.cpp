@@ -532,4 +532,21 @@ TEST_F(SalvaAoLadoDeOutroUsuario, BancoDeTrabalhoNaoTomaArquivoDeOutroUsuario)
     QFile::remove(trabalho);
 }
 
+// Another user's empty file moved onto the working database once New made it is not opened as the working database.
+TEST_F(SalvaAoLadoDeOutroUsuario, BancoDeTrabalhoTrocadoDepoisDeCriadoNaoEAberto)
+{
+    ASSERT_EQ(chmod(QFile::encodeName(DiretorioPrograma()).constData(), 0777), 0);
+    TS_Files::FechaBancoProjeto();
+    ASSERT_EQ(TS_Files::CriaBancoProjeto(trabalho).Numero, 0);
+    const QString seu = trabalho + QStringLiteral(".outro");
+    ASSERT_TRUE(GravaComoOutroUsuario(seu, QByteArray()));
+    ASSERT_EQ(rename(QFile::encodeName(seu).constData(), QFile::encodeName(trabalho).constData()), 0);
+    const ResultadoArquivo r = TS_Files::AbreBancoProjeto(trabalho);
+    EXPECT_NE(r.Numero, 0);
+    EXPECT_TRUE(r.Descricao.contains(QStringLiteral("foi trocado ou removido por outro programa")))
+        << r.Descricao.toStdString();
+    EXPECT_EQ(LeBytes(trabalho), QByteArray());
+    QFile::remove(trabalho);
+}
+
 } // namespace

@@ -228,4 +228,27 @@ TEST(ArquivoArmadura, PrimeiraVirgulaViraPontoEBrancosIniciaisSaem)
     EXPECT_EQ(ArquivoArmadura::Linhas(textos), QStringList({"3", "? ", "12.5", "12.5,0", "7.5", "0", "1", "1", "1"}));
 }
 
+// The lines are looked for only in the file the writer would replace: not through another user's link in a folder every
+// user may write, though the file it leads to holds them.
+TEST(GravaLinhas, TemAsLinhasNaoSegueLigacaoDeOutroUsuario)
+{
+    const QStringList linhas {QStringLiteral("1"), QStringLiteral("2")};
+    const QString comum = QDir(DiretorioPrograma()).filePath(QStringLiteral("comum"));
+    ASSERT_TRUE(QDir().mkpath(comum));
+    ASSERT_EQ(chmod(QFile::encodeName(comum).constData(), 01777), 0);
+    const QString caminho = comum + QStringLiteral("/ts_det.ent");
+    const QString outro = QDir(DiretorioPrograma()).filePath(QStringLiteral("outro.ent"));
+    ASSERT_EQ(GravaLinhas(outro, linhas).Numero, 0);
+    const QByteArray nome = QFile::encodeName(caminho);
+    for (const uid_t dono : {uid_t(0), uid_t(65534)}) {
+        SCOPED_TRACE(dono);
+        unlink(nome.constData());
+        ASSERT_EQ(symlink(QFile::encodeName(outro).constData(), nome.constData()), 0);
+        ASSERT_EQ(lchown(nome.constData(), dono, dono), 0) << "os donos de teste pedem root";
+        EXPECT_EQ(TemAsLinhas(caminho, linhas), dono == 0);
+    }
+    EXPECT_FALSE(TemAsLinhas(caminho, {QStringLiteral("1")}));
+    QDir(comum).removeRecursively();
+}
+
 } // namespace
