@@ -1,5 +1,6 @@
 #include "outputs/GravaLinhas.h"
 
+#include "comum/Alternancia.h"
 #include "comum/Tmpfs.h"
 #include "outputs/ArquivoArmadura.h"
 #include "outputs/LispCAD.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -249,6 +251,37 @@ TEST(GravaLinhas, TemAsLinhasNaoSegueLigacaoDeOutroUsuario)
     }
     EXPECT_FALSE(TemAsLinhas(caminho, {QStringLiteral("1")}));
     QDir(comum).removeRecursively();
+}
+
+// Another user alternating, at the exchange file's name in a folder every user may write, a link of its own to the
+// engineer's private file and a file of its own, while the file is written over and over: the private file keeps its
+// bytes, owner and mode.
+TEST(GravaLinhas, NomeQueAlternaNaoGravaOArquivoPrivado)
+{
+    const QTemporaryDir raiz;
+    const QDir base(raiz.path());
+    ASSERT_TRUE(base.mkdir(QStringLiteral("privada")) && base.mkdir(QStringLiteral("publica")));
+    const QString privado = base.filePath(QStringLiteral("privada/segredo.ent"));
+    const QByteArray segredo = "segredo do engenheiro\r\n";
+    {
+        QFile f(privado);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(segredo) == segredo.size());
+    }
+    for (const auto& [caminho, modo] : {std::pair {raiz.path(), 0755}, {base.filePath(QStringLiteral("privada")), 0700},
+             {privado, 0600}, {base.filePath(QStringLiteral("publica")), 0777}})
+        ASSERT_EQ(chmod(QFile::encodeName(caminho).constData(), mode_t(modo)), 0);
+    const QString arquivo = base.filePath(QStringLiteral("publica/ts_det.ent"));
+    {
+        const Alternancia outro(arquivo, privado, "segredo do engenheiro");
+        ASSERT_TRUE(outro.Ativa());
+        for (int i = 0; i < 500; ++i)
+            GravaLinhas(arquivo, {QStringLiteral("(linha nova)")});
+    }
+    struct stat st { };
+    ASSERT_EQ(stat(QFile::encodeName(privado).constData(), &st), 0);
+    EXPECT_EQ(conteudo(privado), segredo);
+    EXPECT_EQ(st.st_uid, 0u);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
 } // namespace
