@@ -5,8 +5,6 @@
 #include "platform/Mensagens.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -51,8 +49,7 @@ bool TemAsLinhas(const QString& caminho, const QStringList& linhas)
 {
     ResultadoArquivo recusa;
     const QByteArray esperado = texto(linhas, {}, recusa);
-    // Only a regular file is read: opening anything else could wait for a writer.
-    QFile arquivo(caminho);
-    return recusa.Numero == 0 && QFileInfo(caminho).isFile() && arquivo.size() == esperado.size()
-        && arquivo.open(QIODevice::ReadOnly) && arquivo.readAll() == esperado;
+    // Read as the writer finds the file: only a regular file, another user's link not followed.
+    QByteArray lido;
+    return recusa.Numero == 0 && ArquivoDestino::Destino(caminho).Le(lido).isEmpty() && lido == esperado;
 }

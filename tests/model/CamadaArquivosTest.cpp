@@ -3,6 +3,7 @@
 #include "comum/Arquivos.h"
 #include "comum/SemPermissao.h"
 #include "model/ArquivoConhecido.h"
+#include "model/ArquivoDestino.h"
 #include "model/ArquivoProjeto.h"
 #include "model/ConexaoLimitada.h"
 #include "model/ModuleVAR.h"
@@ -473,6 +474,79 @@ TEST_F(SalvaAoLadoDeOutroUsuario, BancoDeTrabalhoNaoApagaDiarioDeOutroUsuario)
             + QStringLiteral(". ") + motivo)
             .toStdString());
     EXPECT_FALSE(QFileInfo::exists(obra));
+}
+
+// New makes the working database only in the place of the engineer's file the look found, or at the name it found
+// free: another user's file at the name, there before or moved there while New works, keeps its bytes and owner, and
+// New says it made nothing.
+TEST_F(SalvaAoLadoDeOutroUsuario, BancoDeTrabalhoNaoTomaArquivoDeOutroUsuario)
+{
+    ASSERT_EQ(chmod(QFile::encodeName(DiretorioPrograma()).constData(), 0777), 0);
+    TS_Files::FechaBancoProjeto();
+    const QByteArray alheio = "Arquivo do outro usuário";
+    enum class Quando { Antes, AposOlhar, AoCriar };
+    struct Caso {
+        const char* oQue;
+        Quando quando;
+        bool trabalhoAntes;
+    };
+    const Caso casos[]
+        = {{"já no nome", Quando::Antes, false}, {"posto no nome livre depois da busca", Quando::AposOlhar, false},
+            {"posto no lugar do banco de trabalho depois da busca", Quando::AposOlhar, true},
+            {"posto no nome enquanto o banco é criado", Quando::AoCriar, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.oQue);
+        QFile::remove(trabalho);
+        if (c.trabalhoAntes) {
+            ASSERT_EQ(TS_Files::CriaBancoProjeto(trabalho).Numero, 0);
+        }
+        bool posto = false;
+        // As nobody moves a file of its own onto the name.
+        const auto poe = [&](const QString& = {}) {
+            if (std::exchange(posto, true))
+                return;
+            const QString seu = trabalho + QStringLiteral(".outro");
+            QFile::remove(seu);
+            ASSERT_TRUE(GravaComoOutroUsuario(seu, alheio));
+            ASSERT_EQ(rename(QFile::encodeName(seu).constData(), QFile::encodeName(trabalho).constData()), 0);
+        };
+        if (c.quando == Quando::Antes)
+            poe();
+        else if (c.quando == Quando::AposOlhar)
+            ArquivoDestino::AoOlhar(poe);
+        else
+            CamadaArquivos::AoAbrir(poe);
+        const ResultadoArquivo r = TS_Files::CriaBancoProjeto(trabalho);
+        ArquivoDestino::AoOlhar({});
+        CamadaArquivos::AoAbrir({});
+        ASSERT_TRUE(posto);
+        EXPECT_NE(r.Numero, 0);
+        EXPECT_FALSE(r.Descricao.isEmpty());
+        EXPECT_TRUE(LeBytes(trabalho) == alheio);
+        struct stat st { };
+        ASSERT_EQ(lstat(QFile::encodeName(trabalho).constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(QDir(DiretorioPrograma()).entryList({QStringLiteral("new.dts.*")}, QDir::Files | QDir::Hidden),
+            QStringList());
+    }
+    QFile::remove(trabalho);
+}
+
+// Another user's empty file moved onto the working database once New made it is not opened as the working database.
+TEST_F(SalvaAoLadoDeOutroUsuario, BancoDeTrabalhoTrocadoDepoisDeCriadoNaoEAberto)
+{
+    ASSERT_EQ(chmod(QFile::encodeName(DiretorioPrograma()).constData(), 0777), 0);
+    TS_Files::FechaBancoProjeto();
+    ASSERT_EQ(TS_Files::CriaBancoProjeto(trabalho).Numero, 0);
+    const QString seu = trabalho + QStringLiteral(".outro");
+    ASSERT_TRUE(GravaComoOutroUsuario(seu, QByteArray()));
+    ASSERT_EQ(rename(QFile::encodeName(seu).constData(), QFile::encodeName(trabalho).constData()), 0);
+    const ResultadoArquivo r = TS_Files::AbreBancoProjeto(trabalho);
+    EXPECT_NE(r.Numero, 0);
+    EXPECT_TRUE(r.Descricao.contains(QStringLiteral("foi trocado ou removido por outro programa")))
+        << r.Descricao.toStdString();
+    EXPECT_EQ(LeBytes(trabalho), QByteArray());
+    QFile::remove(trabalho);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "outputs/GravaLinhas.h"
 
+#include "comum/Alternancia.h"
 #include "comum/Tmpfs.h"
 #include "outputs/ArquivoArmadura.h"
 #include "outputs/LispCAD.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -226,6 +228,60 @@ TEST(ArquivoArmadura, PrimeiraVirgulaViraPontoEBrancosIniciaisSaem)
         = {QStringLiteral(" 3"), QStringLiteral(" ? "), QStringLiteral("12,5"), QStringLiteral("12,5,0"),
             QStringLiteral("7.5"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")};
     EXPECT_EQ(ArquivoArmadura::Linhas(textos), QStringList({"3", "? ", "12.5", "12.5,0", "7.5", "0", "1", "1", "1"}));
+}
+
+// The lines are looked for only in the file the writer would replace: not through another user's link in a folder every
+// user may write, though the file it leads to holds them.
+TEST(GravaLinhas, TemAsLinhasNaoSegueLigacaoDeOutroUsuario)
+{
+    const QStringList linhas {QStringLiteral("1"), QStringLiteral("2")};
+    const QString comum = QDir(DiretorioPrograma()).filePath(QStringLiteral("comum"));
+    ASSERT_TRUE(QDir().mkpath(comum));
+    ASSERT_EQ(chmod(QFile::encodeName(comum).constData(), 01777), 0);
+    const QString caminho = comum + QStringLiteral("/ts_det.ent");
+    const QString outro = QDir(DiretorioPrograma()).filePath(QStringLiteral("outro.ent"));
+    ASSERT_EQ(GravaLinhas(outro, linhas).Numero, 0);
+    const QByteArray nome = QFile::encodeName(caminho);
+    for (const uid_t dono : {uid_t(0), uid_t(65534)}) {
+        SCOPED_TRACE(dono);
+        unlink(nome.constData());
+        ASSERT_EQ(symlink(QFile::encodeName(outro).constData(), nome.constData()), 0);
+        ASSERT_EQ(lchown(nome.constData(), dono, dono), 0) << "os donos de teste pedem root";
+        EXPECT_EQ(TemAsLinhas(caminho, linhas), dono == 0);
+    }
+    EXPECT_FALSE(TemAsLinhas(caminho, {QStringLiteral("1")}));
+    QDir(comum).removeRecursively();
+}
+
+// Another user alternating, at the exchange file's name in a folder every user may write, a link of its own to the
+// engineer's private file and a file of its own, while the file is written over and over: the private file keeps its
+// bytes, owner and mode.
+TEST(GravaLinhas, NomeQueAlternaNaoGravaOArquivoPrivado)
+{
+    const QTemporaryDir raiz;
+    const QDir base(raiz.path());
+    ASSERT_TRUE(base.mkdir(QStringLiteral("privada")) && base.mkdir(QStringLiteral("publica")));
+    const QString privado = base.filePath(QStringLiteral("privada/segredo.ent"));
+    const QByteArray segredo = "segredo do engenheiro\r\n";
+    {
+        QFile f(privado);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(segredo) == segredo.size());
+    }
+    for (const auto& [caminho, modo] : {std::pair {raiz.path(), 0755}, {base.filePath(QStringLiteral("privada")), 0700},
+             {privado, 0600}, {base.filePath(QStringLiteral("publica")), 0777}})
+        ASSERT_EQ(chmod(QFile::encodeName(caminho).constData(), mode_t(modo)), 0);
+    const QString arquivo = base.filePath(QStringLiteral("publica/ts_det.ent"));
+    {
+        const Alternancia outro(arquivo, privado, "segredo do engenheiro");
+        ASSERT_TRUE(outro.Ativa());
+        for (int i = 0; i < 500; ++i)
+            GravaLinhas(arquivo, {QStringLiteral("(linha nova)")});
+    }
+    struct stat st { };
+    ASSERT_EQ(stat(QFile::encodeName(privado).constData(), &st), 0);
+    EXPECT_EQ(conteudo(privado), segredo);
+    EXPECT_EQ(st.st_uid, 0u);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
 } // namespace

@@ -22,9 +22,12 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -127,6 +130,40 @@ TEST(Relatorio, TituloDoConsumoFicaComSuaTabela)
     for (const QString& p : paginas)
         EXPECT_TRUE(p.contains(QStringLiteral("Emitido em ")));
     EXPECT_TRUE(paginas.last().contains(QStringLiteral("Página %1 de %1").arg(paginas.size())));
+}
+
+// The report's model is read only where the look finds it: the engineer's own link at its name is followed, another
+// user's, leading to a private file of the engineer's, is not.
+TEST(Relatorio, ModeloNaoLidoPorLigacaoDeOutroUsuario)
+{
+    const QString codigo = QStringLiteral("020");
+    ASSERT_EQ(TabelaRelatorio::Grava(
+                  CopiaRelatorio(codigo), TabelaRelatorio::MontaLinha(codigo, DadosDeExemplo(), FolhaDe(codigo)))
+                  .Numero,
+        0);
+    const QString modelo = QDir(DiretorioPrograma()).filePath(QStringLiteral("EST020.rpt"));
+    QTemporaryDir privado;
+    const QString privada = privado.filePath(QStringLiteral("segredo.rpt"));
+    ASSERT_TRUE(QFile::rename(modelo, privada));
+    GravaBytes(privada, LeBytes(privada) + "<p>Texto privado</p>");
+    ASSERT_EQ(chmod(QFile::encodeName(privada).constData(), 0600), 0);
+    const QByteArray pasta = QFile::encodeName(DiretorioPrograma());
+    struct stat antes { };
+    ASSERT_EQ(stat(pasta.constData(), &antes), 0);
+    ASSERT_EQ(chmod(pasta.constData(), 0777), 0);
+    const QByteArray nome = QFile::encodeName(modelo);
+    ASSERT_EQ(symlink(QFile::encodeName(privada).constData(), nome.constData()), 0);
+    for (const uid_t dono : {uid_t(0), uid_t(65534)}) {
+        SCOPED_TRACE(dono);
+        ASSERT_EQ(lchown(nome.constData(), dono, dono), 0) << "os donos de teste pedem root";
+        Roteiro().caixas.clear();
+        const std::unique_ptr<QTextDocument> documento = ::Relatorio::Documento(codigo, QStringLiteral("T"));
+        EXPECT_EQ(documento && documento->toPlainText().contains(QStringLiteral("Texto privado")), dono == 0);
+        EXPECT_EQ(Roteiro().caixas.size(), dono == 0 ? 0u : 1u);
+    }
+    Roteiro().caixas.clear();
+    unlink(nome.constData());
+    ASSERT_EQ(chmod(pasta.constData(), antes.st_mode & 07777), 0);
 }
 
 // Every concept calculated through its windows gives a report with its title, the project's name,

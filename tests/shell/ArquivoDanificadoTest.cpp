@@ -1641,6 +1641,11 @@ TEST_F(ArquivosDanificados, CadaRecusaDizASuaCausa)
         QString guardado = {}; // a file of the engineer's that keeps its bytes
         QString programa = {}; // the program's folder, else the test's
     };
+    // New makes the working database beside its name first.
+    const auto semCopia = [](const QString& pasta) {
+        return QStringLiteral("Não foi possível criar um arquivo na pasta %1. ").arg(pasta)
+            + MotivosArquivo::Motivo(EROFS);
+    };
     const Caso casos[] = {
         {"diário ao lado do banco de trabalho, depois salvar",
             [&] { GravaBytes(trabalho + QStringLiteral("-journal"), DiarioDeVariosBancos(notas)); }, Salvar,
@@ -1654,11 +1659,10 @@ TEST_F(ArquivosDanificados, CadaRecusaDizASuaCausa)
             QStringLiteral("O caminho é um dispositivo, não um arquivo comum.")},
         {"new.dts-wal é uma pasta", [&] { umaPasta(trabalho + QStringLiteral("-wal")); }, Novo,
             QStringLiteral("Ao lado do arquivo, new.dts-wal é uma pasta, não um arquivo.")},
-        {"a pasta do programa num disco somente leitura", [] {}, Novo,
-            QStringLiteral("O arquivo new.dts não pôde ser aberto. ") + MotivosArquivo::Motivo(EROFS), {},
+        {"a pasta do programa num disco somente leitura", [] {}, Novo, semCopia(Arquivo(QStringLiteral("ro"))), {},
             Arquivo(QStringLiteral("ro"))},
         {"a pasta do programa num disco somente leitura, com o banco de trabalho", [] {}, Novo,
-            MotivosArquivo::Motivo(EROFS), {}, Arquivo(QStringLiteral("ro2"))},
+            semCopia(Arquivo(QStringLiteral("ro2"))), {}, Arquivo(QStringLiteral("ro2"))},
         {"Cargas.mdb é um pipe", [&] { umPipe(cargas); }, Cargas,
             QStringLiteral("O arquivo Cargas.mdb é um pipe, não um arquivo comum.")},
         {"Cargas.mdb é uma pasta", [&] { umaPasta(cargas); }, Cargas,

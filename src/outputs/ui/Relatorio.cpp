@@ -2,6 +2,7 @@
 
 #include "controls/ui/JanelaPrincipal.h"
 #include "geometry/ui/ESTGEOMET.h"
+#include "model/ArquivoDestino.h"
 #include "model/ModuleVAR.h"
 #include "model/PaginaCodigo.h"
 #include "model/TS_OBJ.h"
@@ -219,10 +220,12 @@ void DefineApresentacao(Apresentacao a)
 std::unique_ptr<QTextDocument> Documento(const QString& codigo, const QString& titulo)
 {
     const QString caminho = arquivo("EST", codigo, ".rpt");
-    QFile modelo(caminho);
-    if (!modelo.open(QIODevice::ReadOnly)) {
+    // Read where the look finds it: another user's link at its name in a shared folder is not followed.
+    QByteArray modelo;
+    if (const QString f = ArquivoDestino::Destino(caminho).Le(modelo); !f.isEmpty()) {
         Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
-            QStringLiteral("Não foi possível ler o modelo do relatório:\n") + TrechoDoCaminho(caminho));
+            QStringLiteral("Não foi possível ler o modelo do relatório:\n") + TrechoDoCaminho(caminho)
+                + QStringLiteral("\n") + f);
         return nullptr;
     }
     QMap<QString, QString> valores;
@@ -240,7 +243,7 @@ std::unique_ptr<QTextDocument> Documento(const QString& codigo, const QString& t
     fonte.setStyleStrategy(QFont::PreferNoShaping);
     documento->setDefaultFont(fonte);
     valores.insert(Consumo::Totais(valores));
-    documento->setHtml(ModeloRelatorio::Preenche(QString::fromUtf8(modelo.readAll()), valores));
+    documento->setHtml(ModeloRelatorio::Preenche(QString::fromUtf8(modelo), valores));
     return documento;
 }
 
