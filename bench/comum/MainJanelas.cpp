@@ -1,4 +1,4 @@
-#include "model/CamadaArquivos.h"
+#include "arquivos/CamadaArquivos.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
 #include "controls/ui/FigurasBotao.h"
-#include "model/CamadaArquivos.h"
+#include "arquivos/CamadaArquivos.h"
 #include "platform/ui/AreaDeTrabalhoX11.h"
 #include "platform/ui/DialogoArquivoQt.h"
 #include "platform/ui/MensagensQt.h"

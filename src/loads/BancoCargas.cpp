@@ -1,7 +1,7 @@
 #include "loads/BancoCargas.h"
 
-#include "model/CamadaArquivos.h"
-#include "model/ConexaoLimitada.h"
+#include "arquivos/CamadaArquivos.h"
+#include "arquivos/ConexaoLimitada.h"
 #include "platform/Mensagens.h"
 
 #include <QFile>

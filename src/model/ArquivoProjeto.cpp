@@ -1,17 +1,17 @@
 #include "model/ArquivoProjeto.h"
 
 #include "controls/NumberBox.h"
-#include "model/AlteracaoPendente.h"
-#include "model/ArquivoDestino.h"
-#include "model/CamadaArquivos.h"
-#include "model/ConexaoLimitada.h"
-#include "model/CopiaSegura.h"
-#include "model/MotivosArquivo.h"
+#include "arquivos/AlteracaoPendente.h"
+#include "arquivos/ArquivoDestino.h"
+#include "arquivos/CamadaArquivos.h"
+#include "arquivos/ConexaoLimitada.h"
+#include "arquivos/CopiaSegura.h"
+#include "arquivos/MotivosArquivo.h"
 #include "model/SomaProjeto.h"
-#include "model/Substituicao.h"
+#include "arquivos/Substituicao.h"
 #include "model/TS_Files.h"
 #include "model/VerificacaoProjeto.h"
-#include "model/VizinhosDoBanco.h"
+#include "arquivos/VizinhosDoBanco.h"
 #include "platform/Mensagens.h"
 
 #include <QFile>
@@ -59,7 +59,7 @@ Leitura le(const QString& caminho)
     // the file lies beside that one.
     const ArquivoDestino::Destino destino(caminho);
     if (const struct stat* st = destino.Estado())
-        l.identidade = ArquivoConhecido::De(*st);
+        l.identidade = Identidade::De(*st);
     ConexaoLimitada::Orcamento orcamento;
     const QTemporaryDir privado;
     const QByteArray marca = CopiaSegura::Marca(destino);
@@ -234,8 +234,8 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
         return r;
     }
     struct stat st { };
-    const std::optional<ArquivoConhecido::Identidade> feita
-        = fstat(copia->Descritor(), &st) == 0 ? std::optional(ArquivoConhecido::De(st)) : std::nullopt;
+    const std::optional<Identidade> feita
+        = fstat(copia->Descritor(), &st) == 0 ? std::optional(Identidade::De(st)) : std::nullopt;
     if (const QString f = copia->ColocaNoLugar(); !f.isEmpty())
         return {qint16(QFileDevice::RenameError), f, r.Arquivo};
     conhecido = ArquivoConhecido::Salvo(r.Arquivo, feita);

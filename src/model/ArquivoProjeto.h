@@ -1,7 +1,7 @@
 #pragma once
-#include "model/ArquivoConhecido.h"
+#include "arquivos/ArquivoConhecido.h"
 #include "model/RegistrosProjeto.h"
-#include "model/ResultadoArquivo.h"
+#include "arquivos/ResultadoArquivo.h"
 
 #include <QString>
 #include <QVariant>
@@ -17,7 +17,7 @@ struct Leitura {
     ResultadoArquivo resultado; // Descricao says what is wrong with the file
     Projeto projeto;
     // The file read, as it was found.
-    std::optional<ArquivoConhecido::Identidade> identidade;
+    std::optional<Identidade> identidade;
 };
 
 // Reads and checks the file without changing it: every value within what the program can write, as its box

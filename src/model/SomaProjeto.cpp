@@ -1,6 +1,6 @@
 #include "model/SomaProjeto.h"
 
-#include "model/ConexaoLimitada.h"
+#include "arquivos/ConexaoLimitada.h"
 #include "model/TS_Files.h"
 
 #include <QCryptographicHash>

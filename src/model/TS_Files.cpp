@@ -1,14 +1,14 @@
 #include "model/TS_Files.h"
 
 #include "controls/Util.h"
-#include "model/ArquivoDestino.h"
-#include "model/CamadaArquivos.h"
+#include "arquivos/ArquivoDestino.h"
+#include "arquivos/CamadaArquivos.h"
 #include "model/CamposLegenda.h"
-#include "model/ConexaoLimitada.h"
-#include "model/MotivosArquivo.h"
-#include "model/Substituicao.h"
+#include "arquivos/ConexaoLimitada.h"
+#include "arquivos/MotivosArquivo.h"
+#include "arquivos/Substituicao.h"
 #include "model/TextoGuardado.h"
-#include "model/VizinhosDoBanco.h"
+#include "arquivos/VizinhosDoBanco.h"
 #include "platform/Mensagens.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "model/VerificacaoProjeto.h"
 
 #include "controls/NumberBox.h"
-#include "model/ConexaoLimitada.h"
-#include "model/MotivosArquivo.h"
+#include "arquivos/ConexaoLimitada.h"
+#include "arquivos/MotivosArquivo.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/TextoGuardado.h"

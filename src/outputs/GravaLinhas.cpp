@@ -1,6 +1,6 @@
 #include "outputs/GravaLinhas.h"
 
-#include "model/Gravacao.h"
+#include "arquivos/Gravacao.h"
 #include "model/PaginaCodigo.h"
 #include "platform/Mensagens.h"
 

@@ -1,7 +1,7 @@
 #include "outputs/LispCAD.h"
 
 #include "controls/Util.h"
-#include "model/Gravacao.h"
+#include "arquivos/Gravacao.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/LinhasDeTexto.h"
 #include "platform/Mensagens.h"

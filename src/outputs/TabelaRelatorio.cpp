@@ -3,7 +3,7 @@
 #include "analysis/core/FolhaResultados.h"
 #include "controls/NumberBox.h"
 #include "model/CamposLegenda.h"
-#include "model/Gravacao.h"
+#include "arquivos/Gravacao.h"
 #include "model/PaginaCodigo.h"
 #include "model/TS_OBJ.h"
 #include "outputs/Consumo.h"

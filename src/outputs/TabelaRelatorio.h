@@ -1,5 +1,5 @@
 #pragma once
-#include "model/ResultadoArquivo.h"
+#include "arquivos/ResultadoArquivo.h"
 #include "model/TextoGuardado.h"
 
 #include <QList>

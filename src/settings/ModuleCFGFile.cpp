@@ -1,7 +1,7 @@
 #include "settings/ModuleCFGFile.h"
 
-#include "model/ArquivoDestino.h"
-#include "model/Gravacao.h"
+#include "arquivos/ArquivoDestino.h"
+#include "arquivos/Gravacao.h"
 #include "model/TextoGuardado.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/LinhasDeTexto.h"

@@ -1,10 +1,10 @@
-#include "model/CopiaSegura.h"
+#include "arquivos/CopiaSegura.h"
 
 #include "comum/Arquivos.h"
 #include "comum/PastaMovida.h"
-#include "model/ArquivoDestino.h"
-#include "model/CamadaArquivos.h"
-#include "model/MotivosArquivo.h"
+#include "arquivos/ArquivoDestino.h"
+#include "arquivos/CamadaArquivos.h"
+#include "arquivos/MotivosArquivo.h"
 
 #include <QDir>
 #include <QFile>

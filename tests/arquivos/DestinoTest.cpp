@@ -1,9 +1,9 @@
 #include "comum/Arquivos.h"
 #include "comum/ChamadaRecusada.h"
 #include "comum/SemPermissao.h"
-#include "model/ArquivoDestino.h"
-#include "model/Caminhada.h"
-#include "model/ChamadasDoSistema.h"
+#include "arquivos/ArquivoDestino.h"
+#include "arquivos/Caminhada.h"
+#include "arquivos/ChamadasDoSistema.h"
 
 #include <QDir>
 #include <QFile>

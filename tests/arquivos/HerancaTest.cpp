@@ -1,4 +1,4 @@
-#include "model/Heranca.h"
+#include "arquivos/Heranca.h"
 
 #include <QFile>
 #include <QTemporaryDir>

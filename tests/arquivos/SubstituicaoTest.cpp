@@ -1,10 +1,10 @@
-#include "model/Substituicao.h"
+#include "arquivos/Substituicao.h"
 
 #include "comum/Arquivos.h"
 #include "comum/ChamadaRecusada.h"
 #include "comum/SemPermissao.h"
-#include "model/ChamadasDoSistema.h"
-#include "model/Gravacao.h"
+#include "arquivos/ChamadasDoSistema.h"
+#include "arquivos/Gravacao.h"
 
 #include <QDir>
 #include <QFile>

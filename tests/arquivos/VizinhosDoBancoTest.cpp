@@ -1,9 +1,9 @@
-#include "model/VizinhosDoBanco.h"
+#include "arquivos/VizinhosDoBanco.h"
 
 #include "comum/Arquivos.h"
 #include "comum/PastaMovida.h"
-#include "model/ArquivoDestino.h"
-#include "model/MotivosArquivo.h"
+#include "arquivos/ArquivoDestino.h"
+#include "arquivos/MotivosArquivo.h"
 
 #include <QFile>
 #include <QTemporaryDir>

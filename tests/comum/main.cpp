@@ -1,6 +1,6 @@
 #include "comum/Ambiente.h"
 #include "comum/Avisos.h"
-#include "model/CamadaArquivos.h"
+#include "arquivos/CamadaArquivos.h"
 #include "platform/ui/Traducoes.h"
 
 #include <QApplication>

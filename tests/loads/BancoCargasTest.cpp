@@ -10,7 +10,7 @@
 #include "loads/ui/ESTCARGAS.h"
 #include "loads/ui/frmDataGrid.h"
 #include "model/ModuleVAR.h"
-#include "model/MotivosArquivo.h"
+#include "arquivos/MotivosArquivo.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/ESTCONCEP.h"

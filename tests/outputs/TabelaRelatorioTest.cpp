@@ -3,7 +3,7 @@
 #include "comum/Ambiente.h"
 #include "comum/Arquivos.h"
 #include "comum/Tmpfs.h"
-#include "model/ArquivoDestino.h"
+#include "arquivos/ArquivoDestino.h"
 #include "outputs/Relatorios.h"
 
 #include <QDate>

@@ -2,7 +2,7 @@
 #include "comum/Ambiente.h"
 #include "comum/Arquivos.h"
 #include "comum/SemPermissao.h"
-#include "model/ArquivoDestino.h"
+#include "arquivos/ArquivoDestino.h"
 #include "settings/ModuleCFGFile.h"
 
 #include <QDir>

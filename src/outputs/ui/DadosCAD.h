@@ -1,5 +1,5 @@
 #pragma once
-#include "model/ResultadoArquivo.h"
+#include "arquivos/ResultadoArquivo.h"
 
 // Hands the calculated stair to the CAD platform: writes the exchange file at the path, types the start
 // command, minimises the main window and shows the toolbox. A failure types nothing, leaves the main

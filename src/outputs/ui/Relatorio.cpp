@@ -2,7 +2,7 @@
 
 #include "controls/ui/JanelaPrincipal.h"
 #include "geometry/ui/ESTGEOMET.h"
-#include "model/ArquivoDestino.h"
+#include "arquivos/ArquivoDestino.h"
 #include "model/ModuleVAR.h"
 #include "model/PaginaCodigo.h"
 #include "model/TS_OBJ.h"

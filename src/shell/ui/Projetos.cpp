@@ -1,6 +1,6 @@
 #include "shell/ui/Projetos.h"
 
-#include "model/ArquivoConhecido.h"
+#include "arquivos/ArquivoConhecido.h"
 #include "model/ArquivoProjeto.h"
 #include "model/CamposLegenda.h"
 #include "model/ModuleVAR.h"

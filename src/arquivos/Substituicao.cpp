@@ -1,8 +1,9 @@
-#include "model/Substituicao.h"
+#include "arquivos/Substituicao.h"
 
-#include "model/ChamadasDoSistema.h"
-#include "model/Heranca.h"
-#include "model/MotivosArquivo.h"
+#include "arquivos/ChamadasDoSistema.h"
+#include "arquivos/Heranca.h"
+#include "arquivos/Identidade.h"
+#include "arquivos/MotivosArquivo.h"
 #include "platform/Mensagens.h"
 
 #include <QFile>
@@ -25,11 +26,6 @@ std::function<void()> aoColocar;
 constexpr char MarcaDoSubstituto[] = ".salvando-Tessarindo-";
 constexpr int Aleatorios = 6;
 
-bool mesmo(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 // The letters or digits that end a copy's name.
 QByteArray aleatorios()
 {
@@ -48,13 +44,6 @@ QString alheio(const struct stat& st)
         : S_ISLNK(st.st_mode)                ? QStringLiteral("uma ligação")
                                              : QStringLiteral("um arquivo especial");
     return oQue + QStringLiteral(" do usuário ") + MotivosArquivo::Usuario(st.st_uid);
-}
-
-// The folder no longer where its path leads.
-QString movida(const QString& pasta)
-{
-    return QStringLiteral("A pasta %1 foi movida ou trocada enquanto o Tessarindo a usava; tente de novo.")
-        .arg(TrechoDoCaminho(pasta));
 }
 
 // Syncs the folder, where a file was just put: why not, the file in place, else empty.
@@ -124,7 +113,7 @@ Substituto::~Substituto()
     struct stat feito { };
     // Only the file made goes: another one at its name is left.
     if (fd >= 0 && fstat(fd, &feito) == 0 && fstatat(destino.Pasta(), nome.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
-        && mesmo(st, feito))
+        && MesmoArquivo(st, feito))
         unlinkat(destino.Pasta(), nome.constData(), 0);
     if (fd >= 0)
         ::close(fd);
@@ -160,10 +149,10 @@ bool Substituto::onde(bool peloCaminho) const
     struct stat noNome { };
     struct stat noCaminho { };
     const bool noLugar = fstat(fd, &feito) == 0
-        && fstatat(destino.Pasta(), nome.constData(), &noNome, AT_SYMLINK_NOFOLLOW) == 0 && mesmo(feito, noNome);
+        && fstatat(destino.Pasta(), nome.constData(), &noNome, AT_SYMLINK_NOFOLLOW) == 0 && MesmoArquivo(feito, noNome);
     return noLugar
         && (!peloCaminho
-            || (lstat(QFile::encodeName(Caminho()).constData(), &noCaminho) == 0 && mesmo(feito, noCaminho)));
+            || (lstat(QFile::encodeName(Caminho()).constData(), &noCaminho) == 0 && MesmoArquivo(feito, noCaminho)));
 }
 
 QString Substituto::Troca() const
@@ -178,7 +167,7 @@ QString Substituto::Trocado() const
     if (onde())
         return {};
     // Still at its name in the folder found, the copy is not at its path: the folder itself was moved or replaced.
-    return onde(false) ? movida(destino.CaminhoDaPasta()) : Troca();
+    return onde(false) ? MotivosArquivo::Movida(destino.CaminhoDaPasta()) : Troca();
 }
 
 bool Substituto::ve(const QByteArray& oQue, struct stat& st) const
@@ -190,12 +179,12 @@ bool Substituto::eFeito(const QByteArray& oQue) const
 {
     struct stat feito { };
     struct stat st { };
-    return fstat(fd, &feito) == 0 && ve(oQue, st) && mesmo(st, feito);
+    return fstat(fd, &feito) == 0 && ve(oQue, st) && MesmoArquivo(st, feito);
 }
 
 bool Substituto::achado(const struct stat& st) const
 {
-    return destino.Existe() && mesmo(st, *destino.Estado());
+    return destino.Existe() && MesmoArquivo(st, *destino.Estado());
 }
 
 QString Substituto::descreve(const QByteArray& oQue) const
@@ -354,7 +343,7 @@ int Substituto::renomeiaSemSubstituir(const QByteArray& de, const QByteArray& pa
     if (ChamadasDoSistema::Liga(pasta, de.constData(), pasta, para.constData()) == 0) {
         struct stat antes { };
         struct stat depois { };
-        if (ve(de, antes) && ve(para, depois) && mesmo(antes, depois))
+        if (ve(de, antes) && ve(para, depois) && MesmoArquivo(antes, depois))
             unlinkat(pasta, de.constData(), 0);
         return 0;
     }

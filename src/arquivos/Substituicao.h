@@ -1,5 +1,5 @@
 #pragma once
-#include "model/ArquivoDestino.h"
+#include "arquivos/ArquivoDestino.h"
 
 #include <QByteArray>
 #include <QString>

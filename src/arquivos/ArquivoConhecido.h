@@ -1,13 +1,11 @@
 #pragma once
+#include "arquivos/Identidade.h"
+
 #include <QFileDevice>
 #include <QString>
 
-#include <ctime>
 #include <functional>
 #include <optional>
-#include <sys/types.h>
-
-struct stat;
 
 namespace ArquivoDestino {
 class Destino;
@@ -17,16 +15,6 @@ class Destino;
 // there when the engineer chose the name to save under. Another file at that name, or the same one changed since, is
 // replaced only with the engineer's word.
 namespace ArquivoConhecido {
-
-// What tells a file from another, and from itself changed: where it lives, its size and its times of change (the time
-// of a change of its status only the system sets, so no program puts it back).
-struct Identidade {
-    dev_t dispositivo = 0;
-    ino_t inode = 0;
-    off_t tamanho = 0;
-    timespec modificado {}, alterado {};
-};
-Identidade De(const struct stat& st);
 
 // Whence the file is known.
 enum class Origem {

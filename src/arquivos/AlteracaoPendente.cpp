@@ -1,10 +1,10 @@
-#include "model/AlteracaoPendente.h"
+#include "arquivos/AlteracaoPendente.h"
 
-#include "model/ArquivoDestino.h"
-#include "model/CamadaArquivos.h"
-#include "model/ConexaoLimitada.h"
-#include "model/MotivosArquivo.h"
-#include "model/VizinhosDoBanco.h"
+#include "arquivos/ArquivoDestino.h"
+#include "arquivos/CamadaArquivos.h"
+#include "arquivos/ConexaoLimitada.h"
+#include "arquivos/MotivosArquivo.h"
+#include "arquivos/VizinhosDoBanco.h"
 #include "platform/Mensagens.h"
 
 #include <QFileInfo>

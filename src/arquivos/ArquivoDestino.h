@@ -1,5 +1,5 @@
 #pragma once
-#include "model/Caminhada.h"
+#include "arquivos/Caminhada.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "model/MotivosArquivo.h"
+#include "arquivos/MotivosArquivo.h"
 
 #include "platform/Mensagens.h"
 
@@ -214,6 +214,12 @@ QString SemVigia(int erro)
                           "administrador do sistema que aumente os limites do inotify (fs.inotify.max_user_watches e "
                           "fs.inotify.max_user_instances); depois tente de novo.")
         .arg(limite ? QString() : QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(erro)) + u')');
+}
+
+QString Movida(const QString& pasta)
+{
+    return QStringLiteral("A pasta %1 foi movida ou trocada enquanto o Tessarindo a usava; tente de novo.")
+        .arg(TrechoDoCaminho(pasta));
 }
 
 } // namespace MotivosArquivo

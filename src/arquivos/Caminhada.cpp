@@ -1,6 +1,7 @@
-#include "model/Caminhada.h"
+#include "arquivos/Caminhada.h"
 
-#include "model/MotivosArquivo.h"
+#include "arquivos/Identidade.h"
+#include "arquivos/MotivosArquivo.h"
 #include "platform/Mensagens.h"
 
 #include <QDir>
@@ -18,11 +19,6 @@ namespace {
 
 // As many links as the system follows on one path before it calls them a loop.
 constexpr int MaximoDeLigacoes = 40;
-
-bool mesmo(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
 
 QByteArray junta(const QByteArray& pasta, const QByteArray& nome)
 {
@@ -147,7 +143,7 @@ Pasta Abre(const QByteArray& caminho, Ligacoes ligacoes)
     char* resolvido = realpath(caminho.constData(), nullptr);
     struct stat aberta { };
     struct stat achada { };
-    if (resolvido && fstat(fd, &aberta) == 0 && stat(resolvido, &achada) == 0 && mesmo(aberta, achada)) {
+    if (resolvido && fstat(fd, &aberta) == 0 && stat(resolvido, &achada) == 0 && MesmoArquivo(aberta, achada)) {
         p.fd = fd;
         p.real = QFile::decodeName(resolvido);
     } else

@@ -1,4 +1,4 @@
-#include "model/Gravacao.h"
+#include "arquivos/Gravacao.h"
 
 namespace Gravacao {
 

@@ -49,6 +49,9 @@ QString Motivo(const QSqlError& erro, bool gravacao = false);
 // The system's error number in the engineer's words, the system's own text after them.
 QString Motivo(int erro);
 
+// The folder at the path is no longer where its path leads: another program moved or swapped it.
+QString Movida(const QString& pasta);
+
 // The system refused the watch that tells whether another program writes into a file while it is read.
 QString SemVigia(int erro);
 

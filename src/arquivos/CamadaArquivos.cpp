@@ -1,8 +1,9 @@
-#include "model/CamadaArquivos.h"
+#include "arquivos/CamadaArquivos.h"
 
-#include "model/Caminhada.h"
-#include "model/MotivosArquivo.h"
-#include "model/VizinhosDoBanco.h"
+#include "arquivos/Caminhada.h"
+#include "arquivos/Identidade.h"
+#include "arquivos/MotivosArquivo.h"
+#include "arquivos/VizinhosDoBanco.h"
 #include "platform/Mensagens.h"
 
 #include <QDir>
@@ -39,8 +40,7 @@ std::multiset<std::string> bancos;
 // The files the engine may open at a name only as they are, by that name, whole: their device and number, and why
 // another file there is refused.
 struct Fixo {
-    dev_t dispositivo;
-    ino_t numero;
+    Identidade arquivo;
     QString motivo;
 };
 std::map<std::string, Fixo> fixos;
@@ -80,8 +80,7 @@ thread_local Falha primeiraFalha;
 struct Proprio {
     int pasta = -1;
     std::string nome;
-    dev_t dispositivo = 0;
-    ino_t numero = 0;
+    Identidade arquivo;
 };
 std::map<std::string, Proprio> proprios;
 
@@ -295,7 +294,7 @@ std::optional<Recusa> alheio(const char* caminho, const struct stat& st, const D
     {
         const std::lock_guard<std::mutex> g(guarda);
         const auto fixo = fixos.find(caminho);
-        if (fixo != fixos.end() && (fixo->second.dispositivo != st.st_dev || fixo->second.numero != st.st_ino))
+        if (fixo != fixos.end() && !fixo->second.arquivo.Mesmo(Identidade::De(st)))
             return Recusa {Tipo::Trocado, caminho, 0, 0, 0, 0, fixo->second.motivo};
     }
     if (!vizinho(d) || feito)
@@ -320,12 +319,11 @@ void registra(const char* caminho, const struct stat& st)
         ? ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)
         : abreSemLigacoes(std::string(caminho, barra).c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0, ate);
     struct stat la { };
-    const bool mesmo = pasta >= 0 && fstatat(pasta, barra + 1, &la, AT_SYMLINK_NOFOLLOW) == 0 && la.st_dev == st.st_dev
-        && la.st_ino == st.st_ino;
+    const bool mesmo = pasta >= 0 && fstatat(pasta, barra + 1, &la, AT_SYMLINK_NOFOLLOW) == 0 && MesmoArquivo(la, st);
     const std::lock_guard<std::mutex> g(guarda);
     esquece(caminho);
     if (mesmo)
-        proprios[caminho] = {pasta, barra + 1, st.st_dev, st.st_ino};
+        proprios[caminho] = {pasta, barra + 1, Identidade::De(st)};
     else if (pasta >= 0)
         close(pasta);
 }
@@ -394,7 +392,7 @@ int removeArquivo(const char* caminho)
     struct stat st { };
     if (p) {
         const bool mesmo = fstatat(p->pasta, p->nome.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0
-            && st.st_dev == p->dispositivo && st.st_ino == p->numero;
+            && p->arquivo.Mesmo(Identidade::De(st));
         const int r = mesmo ? unlinkat(p->pasta, p->nome.c_str(), 0) : -1;
         const int erro = errno;
         close(p->pasta);
@@ -513,7 +511,7 @@ bool Fixa(const QString& caminho, int fd, const QString& motivo)
     if (fstat(fd, &st) != 0)
         return false;
     const std::lock_guard<std::mutex> g(guarda);
-    return fixos.try_emplace(QFile::encodeName(caminho).toStdString(), Fixo {st.st_dev, st.st_ino, motivo}).second;
+    return fixos.try_emplace(QFile::encodeName(caminho).toStdString(), Fixo {Identidade::De(st), motivo}).second;
 }
 
 void Solta(const QString& caminho)

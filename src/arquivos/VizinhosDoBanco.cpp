@@ -1,7 +1,7 @@
-#include "model/VizinhosDoBanco.h"
+#include "arquivos/VizinhosDoBanco.h"
 
-#include "model/ArquivoDestino.h"
-#include "model/MotivosArquivo.h"
+#include "arquivos/ArquivoDestino.h"
+#include "arquivos/MotivosArquivo.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "model/ChamadasDoSistema.h"
+#include "arquivos/ChamadasDoSistema.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
-#include "model/ConexaoLimitada.h"
+#include "arquivos/ConexaoLimitada.h"
 
-#include "model/CamadaArquivos.h"
+#include "arquivos/CamadaArquivos.h"
 
 #include <QSqlDriver>
 #include <QSqlQuery>

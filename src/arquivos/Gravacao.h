@@ -1,6 +1,6 @@
 #pragma once
-#include "model/ArquivoDestino.h"
-#include "model/Substituicao.h"
+#include "arquivos/ArquivoDestino.h"
+#include "arquivos/Substituicao.h"
 
 #include <QByteArray>
 #include <QString>

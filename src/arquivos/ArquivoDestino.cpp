@@ -1,7 +1,8 @@
-#include "model/ArquivoDestino.h"
+#include "arquivos/ArquivoDestino.h"
 
-#include "model/ChamadasDoSistema.h"
-#include "model/MotivosArquivo.h"
+#include "arquivos/ChamadasDoSistema.h"
+#include "arquivos/Identidade.h"
+#include "arquivos/MotivosArquivo.h"
 #include "platform/Mensagens.h"
 
 #include <QDir>
@@ -19,13 +20,6 @@ std::function<void(const QString&)> naPasta;
 
 // As many links as the system follows on one path before it calls them a loop.
 constexpr int MaximoDeLigacoes = 40;
-
-// The folder no longer where its path leads.
-QString movida(const QString& pasta)
-{
-    return QStringLiteral("A pasta %1 foi movida ou trocada enquanto o Tessarindo a usava; tente de novo.")
-        .arg(TrechoDoCaminho(pasta));
-}
 
 } // namespace
 
@@ -77,7 +71,7 @@ void Destino::olha(const QString& caminho)
             else if (pasta.Fd() < 0 && falta)
                 recusa = QStringLiteral("A pasta %1 não existe.").arg(TrechoDoCaminho(QFile::decodeName(cheio)));
             else if (pasta.Fd() < 0 && erro == 0)
-                recusa = movida(QFile::decodeName(cheio));
+                recusa = MotivosArquivo::Movida(QFile::decodeName(cheio));
             else if (!falta)
                 recusa = MotivosArquivo::Motivo(erro);
             return;
@@ -135,9 +129,9 @@ QString Destino::Movida() const
     struct stat noCaminho { };
     if (pasta.Fd() < 0
         || (fstat(pasta.Fd(), &aberta) == 0 && stat(QFile::encodeName(pasta.Real()).constData(), &noCaminho) == 0
-            && aberta.st_dev == noCaminho.st_dev && aberta.st_ino == noCaminho.st_ino))
+            && MesmoArquivo(aberta, noCaminho)))
         return {};
-    return movida(pasta.Real());
+    return MotivosArquivo::Movida(pasta.Real());
 }
 
 QString Destino::Caminho() const
@@ -179,7 +173,7 @@ int Destino::AbreParaLer(QString& motivo) const
     const int fd = openat(pasta.Fd(), nome.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     const int erro = errno;
     struct stat st { };
-    if (fd >= 0 && fstat(fd, &st) == 0 && st.st_dev == estado.st_dev && st.st_ino == estado.st_ino)
+    if (fd >= 0 && fstat(fd, &st) == 0 && MesmoArquivo(st, estado))
         return fd;
     if (fd >= 0)
         ::close(fd);
@@ -217,8 +211,7 @@ QString Destino::Le(QByteArray& bytes) const
 bool Destino::Mesmo(const QString& outro) const
 {
     struct stat st { };
-    return Existe() && stat(QFile::encodeName(outro).constData(), &st) == 0 && st.st_dev == estado.st_dev
-        && st.st_ino == estado.st_ino;
+    return Existe() && stat(QFile::encodeName(outro).constData(), &st) == 0 && MesmoArquivo(st, estado);
 }
 
 void AoOlhar(std::function<void(const QString&)> passo)

@@ -1,10 +1,11 @@
-#include "model/CopiaSegura.h"
+#include "arquivos/CopiaSegura.h"
 
-#include "model/ArquivoDestino.h"
-#include "model/CamadaArquivos.h"
-#include "model/ConexaoLimitada.h"
-#include "model/MotivosArquivo.h"
-#include "model/VizinhosDoBanco.h"
+#include "arquivos/ArquivoDestino.h"
+#include "arquivos/CamadaArquivos.h"
+#include "arquivos/ConexaoLimitada.h"
+#include "arquivos/Identidade.h"
+#include "arquivos/MotivosArquivo.h"
+#include "arquivos/VizinhosDoBanco.h"
 
 #include <QFile>
 #include <QSqlError>
@@ -28,11 +29,6 @@ using ConexaoLimitada::ConteudoInvalido;
 // A project is a few hundred kilobytes; a file far beyond that is not read at all.
 constexpr qint64 TamanhoMaximo = qint64(64) << 20;
 
-bool mesmo(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 // The regular file by that name in the folder open at the descriptor, opened for reading, without waiting on a pipe or
 // a device put in its place, nor following a link put there; checked as opened, since the name may lead to another
 // file by then, and when given, to be the file the look found. The descriptor, else -1 and the reason.
@@ -51,7 +47,7 @@ int abre(int pasta, const QByteArray& nome, QString& motivo, struct stat& st, co
     else if (!S_ISREG(st.st_mode))
         motivo = MotivosArquivo::NaoComum(st.st_mode);
     // Another file at the name since the look was put there by the program changing it.
-    else if (achado && !mesmo(st, *achado))
+    else if (achado && !MesmoArquivo(st, *achado))
         motivo = MotivosArquivo::EmUso();
     else
         return fd;

@@ -1,6 +1,6 @@
 #pragma once
-#include "model/ConexaoLimitada.h"
-#include "model/ResultadoArquivo.h"
+#include "arquivos/ConexaoLimitada.h"
+#include "arquivos/ResultadoArquivo.h"
 
 #include <functional>
 
