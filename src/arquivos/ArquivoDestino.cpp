@@ -139,12 +139,17 @@ QString Destino::Caminho() const
     return Caminhada::Junta(pasta.Real(), nome);
 }
 
+bool Destino::Ve(const QByteArray& outro, struct stat& st) const
+{
+    return pasta.Ve(outro, st);
+}
+
 QString Destino::ApagaVizinho(const char* sufixo)
 {
     const QByteArray vizinho = nome + sufixo;
     const QString oQue = MotivosArquivo::AoLado(Caminho() + QLatin1String(sufixo));
     struct stat st { };
-    if (fstatat(pasta.Fd(), vizinho.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (!Ve(vizinho, st)) {
         // A name longer than the folder takes is none there.
         if (errno == ENOENT || errno == ENAMETOOLONG)
             return {};

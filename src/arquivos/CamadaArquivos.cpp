@@ -186,7 +186,7 @@ std::string primeiraLigacao(const char* nome)
         const std::string ate = pasta.Ate().toStdString();
         return lstat(ate.c_str(), &st) == 0 && S_ISLNK(st.st_mode) ? ate : std::string();
     }
-    return fstatat(pasta.Fd(), caminho.c_str() + barra + 1, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)
+    return pasta.Ve(QByteArray::fromStdString(caminho.substr(barra + 1)), st) && S_ISLNK(st.st_mode)
         ? caminho
         : std::string();
 }

@@ -84,6 +84,11 @@ Pasta& Pasta::operator=(Pasta&& outra) noexcept
     return *this;
 }
 
+bool Pasta::Ve(const QByteArray& nome, struct stat& st) const
+{
+    return fstatat(fd, nome.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 Pasta Abre(const QByteArray& caminho, Ligacoes ligacoes)
 {
     Pasta p;

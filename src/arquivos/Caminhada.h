@@ -40,6 +40,9 @@ public:
     int Erro() const { return erro; }
     // Why a link on the way was not followed, naming it; empty when none was refused.
     const QString& Recusa() const { return recusa; }
+    // What lies at the name in the folder, a link there not followed: false, errno set, when nothing does. The one look
+    // at a name beside a file found.
+    bool Ve(const QByteArray& nome, struct stat& st) const;
     // Where the walk stopped: the path up to the name it could not go through.
     const QByteArray& Ate() const { return ate; }
 

@@ -126,10 +126,10 @@ QString desfaz(const QString& caminho, const QString& copia, ConexaoLimitada::Or
     return recusas.Explica(copia, f, caminho);
 }
 
-// What lies beside the file found under the suffix, in the folder found and not through a link: false when nothing.
+// What lies beside the file found under the suffix: false when nothing.
 bool vizinho(const ArquivoDestino::Destino& destino, const char* sufixo, struct stat& st)
 {
-    return fstatat(destino.Pasta(), (destino.Nome() + sufixo).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    return destino.Ve(destino.Nome() + sufixo, st);
 }
 
 // Whether a program uses the file in the engine's log mode now: the engine of each one holds a lock on the log's index

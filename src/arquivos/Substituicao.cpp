@@ -112,8 +112,7 @@ Substituto::~Substituto()
     struct stat st { };
     struct stat feito { };
     // Only the file made goes: another one at its name is left.
-    if (fd >= 0 && fstat(fd, &feito) == 0 && fstatat(destino.Pasta(), nome.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
-        && MesmoArquivo(st, feito))
+    if (fd >= 0 && fstat(fd, &feito) == 0 && destino.Ve(nome, st) && MesmoArquivo(st, feito))
         unlinkat(destino.Pasta(), nome.constData(), 0);
     if (fd >= 0)
         ::close(fd);
@@ -148,8 +147,7 @@ bool Substituto::onde(bool peloCaminho) const
     struct stat feito { };
     struct stat noNome { };
     struct stat noCaminho { };
-    const bool noLugar = fstat(fd, &feito) == 0
-        && fstatat(destino.Pasta(), nome.constData(), &noNome, AT_SYMLINK_NOFOLLOW) == 0 && MesmoArquivo(feito, noNome);
+    const bool noLugar = fstat(fd, &feito) == 0 && destino.Ve(nome, noNome) && MesmoArquivo(feito, noNome);
     return noLugar
         && (!peloCaminho
             || (lstat(QFile::encodeName(Caminho()).constData(), &noCaminho) == 0 && MesmoArquivo(feito, noCaminho)));
@@ -170,16 +168,11 @@ QString Substituto::Trocado() const
     return onde(false) ? MotivosArquivo::Movida(destino.CaminhoDaPasta()) : Troca();
 }
 
-bool Substituto::ve(const QByteArray& oQue, struct stat& st) const
-{
-    return fstatat(destino.Pasta(), oQue.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-}
-
 bool Substituto::eFeito(const QByteArray& oQue) const
 {
     struct stat feito { };
     struct stat st { };
-    return fstat(fd, &feito) == 0 && ve(oQue, st) && MesmoArquivo(st, feito);
+    return fstat(fd, &feito) == 0 && destino.Ve(oQue, st) && MesmoArquivo(st, feito);
 }
 
 bool Substituto::achado(const struct stat& st) const
@@ -190,7 +183,7 @@ bool Substituto::achado(const struct stat& st) const
 QString Substituto::descreve(const QByteArray& oQue) const
 {
     struct stat st { };
-    if (!ve(oQue, st))
+    if (!destino.Ve(oQue, st))
         return QStringLiteral("nada");
     if (eFeito(oQue))
         return QStringLiteral("o arquivo novo");
@@ -246,7 +239,7 @@ QString Substituto::ColocaNoLugar()
         if (const QString f = Trocado(); !f.isEmpty())
             return f;
         struct stat st { };
-        const bool ocupado = ve(destino.Nome(), st);
+        const bool ocupado = destino.Ve(destino.Nome(), st);
         if (ocupado && !achado(st))
             return outroNoLugar(st);
         if (const std::optional<QString> f = ocupado ? troca() : poe())
@@ -272,7 +265,7 @@ std::optional<QString> Substituto::troca()
     }
     struct stat aparte { };
     const bool posta = eFeito(destino.Nome());
-    if (posta && ve(nome, aparte) && achado(aparte)) {
+    if (posta && destino.Ve(nome, aparte) && achado(aparte)) {
         // Only the file the look found goes; left there, it would be a copy the guide says may go.
         unlinkat(pasta, nome.constData(), 0);
         return sincronizada(destino);
@@ -299,9 +292,9 @@ std::optional<QString> Substituto::sobrepoe()
     }
     const int erro = errno;
     struct stat st { };
-    const bool guardado = r == 0 && ve(guarda, st) && achado(st);
+    const bool guardado = r == 0 && destino.Ve(guarda, st) && achado(st);
     const auto solta = [&] {
-        if (guardado && ve(guarda, st) && achado(st))
+        if (guardado && destino.Ve(guarda, st) && achado(st))
             unlinkat(pasta, guarda.constData(), 0);
     };
     // The file found left the name, or another took it: the name is looked at again.
@@ -311,7 +304,7 @@ std::optional<QString> Substituto::sobrepoe()
         return std::nullopt;
     }
     // Where the file system gives no second name either, the last looks at both names are all that guard it.
-    if (!eFeito(nome) || !ve(destino.Nome(), st) || !achado(st)) {
+    if (!eFeito(nome) || !destino.Ve(destino.Nome(), st) || !achado(st)) {
         solta();
         return std::nullopt;
     }
@@ -343,13 +336,13 @@ int Substituto::renomeiaSemSubstituir(const QByteArray& de, const QByteArray& pa
     if (ChamadasDoSistema::Liga(pasta, de.constData(), pasta, para.constData()) == 0) {
         struct stat antes { };
         struct stat depois { };
-        if (ve(de, antes) && ve(para, depois) && MesmoArquivo(antes, depois))
+        if (destino.Ve(de, antes) && destino.Ve(para, depois) && MesmoArquivo(antes, depois))
             unlinkat(pasta, de.constData(), 0);
         return 0;
     }
     // A file system with neither: the rename goes only while the name was last seen free.
     struct stat st { };
-    if (ve(para, st)) {
+    if (destino.Ve(para, st)) {
         errno = EEXIST;
         return -1;
     }

@@ -61,8 +61,6 @@ public:
 private:
     // Its name in the folder, and its path unless told not to, lead to the file made.
     bool onde(bool peloCaminho = true) const;
-    // What lies at a name in the folder, not following a link: false when nothing does.
-    bool ve(const QByteArray& oQue, struct stat& st) const;
     // The name holds the file made.
     bool eFeito(const QByteArray& oQue) const;
     // What is there is the file the look found.

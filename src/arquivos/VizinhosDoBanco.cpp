@@ -18,7 +18,7 @@ QString NaoComum(const ArquivoDestino::Destino& destino)
         struct stat st { };
         struct stat alvo { };
         // Another program's journal may go between the looks.
-        if (fstatat(destino.Pasta(), nome.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        if (!destino.Ve(nome, st))
             continue;
         // A link to what is no file is named by what it leads to.
         if (S_ISLNK(st.st_mode) && fstatat(destino.Pasta(), nome.constData(), &alvo, 0) == 0 && !S_ISREG(alvo.st_mode))

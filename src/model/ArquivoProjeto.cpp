@@ -145,7 +145,7 @@ QString vizinhoDaCopia(const ArquivoDestino::Destino& destino, const Substituica
     for (const char* sufixo : VizinhosDoBanco::Sufixos) {
         const QByteArray vizinho = copia.Nome() + sufixo;
         struct stat st { };
-        if (fstatat(destino.Pasta(), vizinho.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        if (destino.Ve(vizinho, st))
             return QFile::decodeName(vizinho);
     }
     return {};
