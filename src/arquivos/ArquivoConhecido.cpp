@@ -1,6 +1,7 @@
 #include "arquivos/ArquivoConhecido.h"
 
 #include "arquivos/ArquivoDestino.h"
+#include "arquivos/ChamadasDoSistema.h"
 #include "arquivos/MotivosArquivo.h"
 #include "platform/Mensagens.h"
 
@@ -8,8 +9,6 @@
 
 namespace ArquivoConhecido {
 namespace {
-
-std::function<void()> aoEscolher;
 
 // Why the file found is asked about, naming it and its owner.
 QString porque(const ArquivoDestino::Destino& alvo, uid_t dono, bool outro, Origem origem)
@@ -39,8 +38,7 @@ std::optional<Identidade> NoCaminho(const QString& caminho)
 Conhecido Escolhido(const QString& caminho)
 {
     const Conhecido c {NoCaminho(caminho), Origem::Escolha};
-    if (aoEscolher)
-        aoEscolher();
+    ChamadasDoSistema::Passa(ChamadasDoSistema::Momento::Escolhido, caminho);
     return c;
 }
 
@@ -66,11 +64,6 @@ Conhecido Salvo(const QString& caminho, const std::optional<Identidade>& copia)
     if (!agora || !copia || !copia->MesmoConteudo(*agora))
         return {std::nullopt, Origem::Programa};
     return {agora, Origem::Programa};
-}
-
-void AoEscolher(std::function<void()> passo)
-{
-    aoEscolher = std::move(passo);
 }
 
 } // namespace ArquivoConhecido

@@ -4,7 +4,6 @@
 #include <QFileDevice>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 namespace ArquivoDestino {
@@ -43,9 +42,5 @@ bool PodeSubstituir(const ArquivoDestino::Destino& alvo, const Conhecido& conhec
 // What is known at the path once the copy was put in place there: the file now at the path when it is the copy as seen
 // before the move, which changes only its status time; no file when another one is there.
 Conhecido Salvo(const QString& caminho, const std::optional<Identidade>& copia);
-
-// Given, runs just after the file at a chosen name was seen: there a test acts as another program would between the
-// engineer's choice and the Save. Empty, nothing runs.
-void AoEscolher(std::function<void()> passo);
 
 } // namespace ArquivoConhecido

@@ -11,23 +11,13 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace ArquivoDestino {
-namespace {
-
-std::function<void(const QString&)> aoOlhar;
-std::function<void(const QString&)> naPasta;
-
-// As many links as the system follows on one path before it calls them a loop.
-constexpr int MaximoDeLigacoes = 40;
-
-} // namespace
-
 Destino::Destino(const QString& caminho)
 {
     olha(caminho);
-    if (aoOlhar)
-        aoOlhar(caminho);
+    ChamadasDoSistema::Passa(ChamadasDoSistema::Momento::Olhado, caminho);
 }
 
 Destino::~Destino()
@@ -38,79 +28,42 @@ Destino::~Destino()
 
 void Destino::olha(const QString& caminho)
 {
-    QByteArray resto = QFile::encodeName(caminho);
-    QString ligacao, alvo; // the last link followed and where it leads, as the messages name them
-    for (int ligacoes = 0;; ++ligacoes) {
-        const qsizetype barra = resto.lastIndexOf('/');
-        QByteArray cheio = barra < 0 ? QByteArray(".") : barra == 0 ? QByteArray("/") : resto.left(barra);
-        // A link's own path to where it leads starts at the folder that holds it.
-        if (ligacoes > 0 && !cheio.startsWith('/'))
-            cheio = QFile::encodeName(pasta.Real()) + '/' + cheio;
-        nome = resto.mid(barra + 1);
-        if (nome.isEmpty())
-            nome = ".";
-        pasta = Caminhada::Abre(cheio, Caminhada::Ligacoes::PelaRegra);
-        if (!pasta.Recusa().isEmpty()) {
-            recusa = pasta.Recusa();
-            return;
-        }
-        if (naPasta && pasta.Fd() >= 0)
-            naPasta(pasta.Real());
-        int erro = pasta.Erro();
-        const int fd = pasta.Fd() < 0 ? -1 : openat(pasta.Fd(), nome.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) {
-            if (pasta.Fd() >= 0)
-                erro = errno;
-            const bool falta = erro == ENOENT || erro == ENOTDIR;
-            // Following a link, nothing at its end: nothing is made there.
-            if (falta && ligacoes > 0)
-                recusa = QStringLiteral(
-                    "O arquivo %1 é uma ligação para %2, que não existe; o Tessarindo não cria um arquivo através de "
-                    "uma ligação.")
-                             .arg(ligacao, alvo);
-            else if (pasta.Fd() < 0 && falta)
-                recusa = QStringLiteral("A pasta %1 não existe.").arg(TrechoDoCaminho(QFile::decodeName(cheio)));
-            else if (pasta.Fd() < 0 && erro == 0)
-                recusa = MotivosArquivo::Movida(QFile::decodeName(cheio));
-            else if (!falta)
-                recusa = MotivosArquivo::Motivo(erro);
-            return;
-        }
-        struct stat daPasta { };
-        const bool lido = fstat(fd, &estado) == 0 && fstat(pasta.Fd(), &daPasta) == 0;
-        if (!lido || !S_ISLNK(estado.st_mode)) {
-            existe = lido && S_ISREG(estado.st_mode);
-            if (!lido)
-                recusa = MotivosArquivo::Motivo(errno);
-            else if (!existe)
-                recusa = ligacoes == 0 ? MotivosArquivo::NaoComum(estado.st_mode)
-                                       : MotivosArquivo::NaoComum(estado.st_mode,
-                                           QStringLiteral("O arquivo %1, uma ligação para %2,").arg(ligacao, alvo));
-            // Root may write anything: the permission bits still say what the engineer meant.
-            somenteLeitura = existe
-                && ((estado.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ChamadasDoSistema::Acessa(fd, W_OK) != 0);
-            // The file found is held, so that no file made after it can take its number and pass for it.
-            if (existe)
-                arquivo = fd;
-            else
-                ::close(fd);
-            return;
-        }
-        resto = Caminhada::LeLigacao(fd);
-        const int semAlvo = resto.isEmpty() ? errno : 0;
-        ::close(fd);
-        ligacao = TrechoDoCaminho(Caminho());
-        alvo = TrechoDoCaminho(
-            resto.startsWith('/') ? QFile::decodeName(resto) : QDir::cleanPath(Caminhada::Junta(pasta.Real(), resto)));
-        if (!Caminhada::Segue(estado, daPasta)) {
-            recusa = Caminhada::NaoSegue(QStringLiteral("O arquivo ") + ligacao, estado.st_uid, pasta.Real(), resto);
-            return;
-        }
-        if (ligacoes == MaximoDeLigacoes || resto.isEmpty()) {
-            recusa = MotivosArquivo::Motivo(resto.isEmpty() ? semAlvo : ELOOP);
-            return;
-        }
+    Caminhada::Fim fim = Caminhada::Anda(QFile::encodeName(caminho), Caminhada::Ligacoes::PelaRegra);
+    pasta = std::move(fim.pasta);
+    nome = fim.nome;
+    estado = fim.estado;
+    if (!pasta.Recusa().isEmpty() || !fim.recusa.isEmpty()) {
+        recusa = pasta.Recusa().isEmpty() ? fim.recusa : pasta.Recusa();
+        return;
     }
+    if (pasta.Fd() < 0 || fim.arquivo < 0) {
+        const int erro = pasta.Fd() < 0 ? pasta.Erro() : fim.erro;
+        const bool falta = erro == ENOENT || erro == ENOTDIR;
+        // Following a link, nothing at its end: nothing is made there.
+        if (falta && !fim.ligacao.isEmpty())
+            recusa = QStringLiteral(
+                "O arquivo %1 é uma ligação para %2, que não existe; o Tessarindo não cria um arquivo através de "
+                "uma ligação.")
+                         .arg(fim.ligacao, fim.alvo);
+        else if (pasta.Fd() < 0 && falta)
+            recusa = QStringLiteral("A pasta %1 não existe.").arg(TrechoDoCaminho(QFile::decodeName(fim.pastaDoNome)));
+        else if (pasta.Fd() < 0 && erro == 0)
+            recusa = MotivosArquivo::Movida(QFile::decodeName(fim.pastaDoNome));
+        else if (!falta)
+            recusa = MotivosArquivo::Motivo(erro);
+        return;
+    }
+    existe = S_ISREG(estado.st_mode);
+    if (!existe)
+        recusa = fim.ligacao.isEmpty() ? MotivosArquivo::NaoComum(estado.st_mode)
+                                       : MotivosArquivo::NaoComum(estado.st_mode,
+                                           QStringLiteral("O arquivo %1, uma ligação para %2,").arg(fim.ligacao, fim.alvo));
+    // Root may write anything: the permission bits still say what the engineer meant.
+    somenteLeitura = existe
+        && ((estado.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ChamadasDoSistema::Acessa(fim.arquivo, W_OK) != 0);
+    // The file found is held, so that no file made after it can take its number and pass for it.
+    if (existe)
+        arquivo = std::exchange(fim.arquivo, -1);
 }
 
 QString Destino::SemGravacao() const
@@ -217,16 +170,6 @@ bool Destino::Mesmo(const QString& outro) const
 {
     struct stat st { };
     return Existe() && stat(QFile::encodeName(outro).constData(), &st) == 0 && MesmoArquivo(st, estado);
-}
-
-void AoOlhar(std::function<void(const QString&)> passo)
-{
-    aoOlhar = std::move(passo);
-}
-
-void NaPasta(std::function<void(const QString&)> passo)
-{
-    naPasta = std::move(passo);
 }
 
 } // namespace ArquivoDestino

@@ -4,7 +4,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
 #include <sys/stat.h>
 
 // The file a writer replaces, as the engineer keeps it.
@@ -72,12 +71,5 @@ private:
     bool somenteLeitura = false;
     struct stat estado { };
 };
-
-// Given, runs once each look at a name is done, with the path looked at: there a test acts as another program would
-// between the look and what it is for. Empty, nothing runs.
-void AoOlhar(std::function<void(const QString&)> passo);
-// Given, runs each time the walk has reached the folder of a name, before the look at the name there, with the folder's
-// path: there a test moves the folder as another program would. Empty, nothing runs.
-void NaPasta(std::function<void(const QString&)> passo);
 
 } // namespace ArquivoDestino

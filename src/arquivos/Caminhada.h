@@ -47,7 +47,7 @@ public:
     const QByteArray& Ate() const { return ate; }
 
 private:
-    friend Pasta Abre(const QByteArray& caminho, Ligacoes ligacoes);
+    friend class Andada;
     int fd = -1;
     QString real;
     int erro = 0;
@@ -55,9 +55,37 @@ private:
     QByteArray ate;
 };
 
-// The folder at the path, each folder opened inside the one before it without following a link, a link met followed
-// only as told; a relative path starts at the working folder. Under the rule, the folder reached is checked to be the
-// one its path with no link leads to.
+// The end of a path as the walk found it: the folder that holds the last name, the name, and what lies there.
+struct Fim {
+    Fim() = default;
+    ~Fim();
+    Fim(Fim&& outro) noexcept;
+    Fim& operator=(Fim&&) = delete;
+
+    // The folder of the last name; not reached (Fd() -1) where the walk stopped on the way.
+    Pasta pasta;
+    // The last name, in that folder.
+    QByteArray nome;
+    // That folder as the path, or a link followed at its end, spells it: what a message names where the walk stopped.
+    QByteArray pastaDoNome;
+    // What lies at the name, held (O_PATH) so that no file made after it takes its number, and what it was then; -1
+    // where nothing does (erro says why) or a link there was refused.
+    int arquivo = -1;
+    struct stat estado { };
+    int erro = 0;
+    // The last link followed at the end of the path and where it leads, as a message names them; empty when none was.
+    QString ligacao, alvo;
+    // Why a link at the last name was not followed, naming it; empty when none was refused.
+    QString recusa;
+};
+
+// The folder at the path: each folder opened inside the one before it without following a link, a link met followed
+// only as told, with one count of the links followed; a relative path starts at the working folder. Under the rule,
+// the folder reached is checked to be the one its path with no link leads to.
 Pasta Abre(const QByteArray& caminho, Ligacoes ligacoes);
+
+// The same walk to the folder of the last name, and a look at that name, a link there followed as the ones on the way
+// are, on the same count: the folder and what lies at the name, found together.
+Fim Anda(const QByteArray& caminho, Ligacoes ligacoes);
 
 } // namespace Caminhada

@@ -1,24 +1,25 @@
 #include "arquivos/ChamadasDoSistema.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace ChamadasDoSistema {
 namespace {
 
-std::function<int(int)> aoSincronizar;
-std::function<int(int, const char*, int, const char*, unsigned)> aoRenomear;
-std::function<int(int, const char*, int, const char*)> aoLigar;
-std::function<int(int, const char*, int, int)> aoAcessar;
+// The test's, on the thread that put it there; no other thread sees it.
+thread_local Ensaio* ensaio = nullptr;
 
 int acessa(int fd, const char* nome, int modo, int flags)
 {
-    return aoAcessar ? aoAcessar(fd, nome, modo, flags) : faccessat(fd, nome, modo, flags);
+    return ensaio ? ensaio->Acessa(fd, nome, modo, flags) : faccessat(fd, nome, modo, flags);
 }
 
 bool membro(gid_t grupo)
@@ -53,23 +54,23 @@ int pelosBits(int fd, int modo)
 
 int SincronizaDados(int fd)
 {
-    return aoSincronizar ? aoSincronizar(fd) : fdatasync(fd);
+    return ensaio ? ensaio->Sincroniza(fd, false) : fdatasync(fd);
 }
 
 int SincronizaPasta(int fd)
 {
-    return aoSincronizar ? aoSincronizar(fd) : fsync(fd);
+    return ensaio ? ensaio->Sincroniza(fd, true) : fsync(fd);
 }
 
 int Renomeia(int pasta, const char* nome, int paraPasta, const char* novo, unsigned flags)
 {
-    return aoRenomear ? aoRenomear(pasta, nome, paraPasta, novo, flags)
-                      : renameat2(pasta, nome, paraPasta, novo, flags);
+    return ensaio ? ensaio->Renomeia(pasta, nome, paraPasta, novo, flags)
+                  : renameat2(pasta, nome, paraPasta, novo, flags);
 }
 
 int Liga(int pasta, const char* nome, int paraPasta, const char* novo)
 {
-    return aoLigar ? aoLigar(pasta, nome, paraPasta, novo) : linkat(pasta, nome, paraPasta, novo, 0);
+    return ensaio ? ensaio->Liga(pasta, nome, paraPasta, novo) : linkat(pasta, nome, paraPasta, novo, 0);
 }
 
 int Acessa(int fd, int modo)
@@ -87,24 +88,42 @@ int Acessa(int fd, int modo)
     return errno == ENOENT ? pelosBits(fd, modo) : -1;
 }
 
-void AoSincronizar(std::function<int(int)> passo)
+void Passa(Momento momento, const QString& caminho)
 {
-    aoSincronizar = std::move(passo);
+    if (ensaio)
+        ensaio->Passa(momento, caminho);
 }
 
-void AoRenomear(std::function<int(int, const char*, int, const char*, unsigned)> passo)
+Ensaio::Ensaio()
+    : anterior(std::exchange(ensaio, this))
 {
-    aoRenomear = std::move(passo);
 }
 
-void AoLigar(std::function<int(int, const char*, int, const char*)> passo)
+Ensaio::~Ensaio()
 {
-    aoLigar = std::move(passo);
+    ensaio = anterior;
 }
 
-void AoAcessar(std::function<int(int, const char*, int, int)> passo)
+int Ensaio::Sincroniza(int fd, bool pasta)
 {
-    aoAcessar = std::move(passo);
+    return pasta ? fsync(fd) : fdatasync(fd);
 }
+
+int Ensaio::Renomeia(int pasta, const char* nome, int paraPasta, const char* novo, unsigned flags)
+{
+    return renameat2(pasta, nome, paraPasta, novo, flags);
+}
+
+int Ensaio::Liga(int pasta, const char* nome, int paraPasta, const char* novo)
+{
+    return linkat(pasta, nome, paraPasta, novo, 0);
+}
+
+int Ensaio::Acessa(int fd, const char* nome, int modo, int flags)
+{
+    return faccessat(fd, nome, modo, flags);
+}
+
+void Ensaio::Passa(Momento, const QString&) { }
 
 } // namespace ChamadasDoSistema

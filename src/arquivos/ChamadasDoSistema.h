@@ -1,9 +1,9 @@
 #pragma once
-#include <functional>
+class QString;
 
-// The system calls through which the file core asks the kernel what differs between kernels, file systems and
-// disks: each runs the system's own unless a test gave it another answer, as an older kernel, a file system without a
-// feature or a failing disk would give.
+// The system calls through which the file module asks the kernel what differs between kernels, file systems and disks,
+// and the moments between two steps of its work at which another program's change matters most: the module's one seam.
+// Each call runs the system's own, and each moment passes, unless a test put an Ensaio in the way.
 namespace ChamadasDoSistema {
 
 // Waits for the disk to have the bytes of the file open at the descriptor (fdatasync).
@@ -20,12 +20,36 @@ int Liga(int pasta, const char* nome, int paraPasta, const char* novo);
 // bits, read as the kernel reads them.
 int Acessa(int fd, int modo);
 
-// Given, each runs in place of the system's call (fsync or fdatasync; renameat2; linkat; faccessat) and answers as
-// the system would (-1 and errno on failure): there a test sees the call, acts as another program would at that moment,
-// or answers as an older kernel or another file system would. Empty, the system answers.
-void AoSincronizar(std::function<int(int)> passo);
-void AoRenomear(std::function<int(int, const char*, int, const char*, unsigned)> passo);
-void AoLigar(std::function<int(int, const char*, int, const char*)> passo);
-void AoAcessar(std::function<int(int, const char*, int, int)> passo);
+// The moments, each with the path it concerns.
+enum class Momento {
+    NaPasta, // the walk reached a folder, before it looks at the next name there
+    Olhado, // the look at a file's name is done, before what it is for
+    AoColocar, // a copy, last seen at its name, is about to take its file's place
+    Escolhido, // the file at the name the engineer chose to save under was seen
+    AoAbrir, // the engine is about to open a database, past the layer's look for a link on the way
+};
+void Passa(Momento momento, const QString& caminho);
+
+// What a test puts in the module's way, for as long as it lives, on the thread that made it: there it answers each
+// call as an older kernel, another file system or a failing disk would (-1 and errno), or acts at a moment as another
+// program would. The calls of other threads, the engine's included, never reach it.
+class Ensaio {
+public:
+    Ensaio();
+    virtual ~Ensaio();
+    Ensaio(const Ensaio&) = delete;
+    Ensaio& operator=(const Ensaio&) = delete;
+
+    // The system's own, unless told otherwise: fdatasync for the bytes, fsync for a folder.
+    virtual int Sincroniza(int fd, bool pasta);
+    virtual int Renomeia(int pasta, const char* nome, int paraPasta, const char* novo, unsigned flags);
+    virtual int Liga(int pasta, const char* nome, int paraPasta, const char* novo);
+    // faccessat, as the module asks it.
+    virtual int Acessa(int fd, const char* nome, int modo, int flags);
+    virtual void Passa(Momento momento, const QString& caminho);
+
+private:
+    Ensaio* anterior;
+};
 
 } // namespace ChamadasDoSistema

@@ -20,8 +20,6 @@
 namespace Substituicao {
 namespace {
 
-std::function<void()> aoColocar;
-
 // What a copy left by a Save that never ended says of itself after the name of the file it was made for.
 constexpr char MarcaDoSubstituto[] = ".salvando-Tessarindo-";
 constexpr int Aleatorios = 6;
@@ -228,8 +226,7 @@ QString Substituto::ColocaNoLugar()
     apareceu = false;
     if (ChamadasDoSistema::SincronizaDados(fd) != 0)
         return MotivosArquivo::Motivo(errno);
-    if (aoColocar)
-        aoColocar();
+    ChamadasDoSistema::Passa(ChamadasDoSistema::Momento::AoColocar, destino.Caminho());
     // Only the file the look found is replaced, and only while it is at the name; a name the look found free takes
     // the copy only while it is. Each time another program changed either name meanwhile, both are looked at again.
     for (int vez = 0; vez < 4; ++vez) {
@@ -358,11 +355,6 @@ std::optional<QString> Substituto::poe()
         return sincronizada(destino);
     // Another program's file put at the copy's name at the last moment went to the name: it goes back.
     return renomeiaSemSubstituir(destino.Nome(), nome) == 0 ? Troca() : semVolta(errno);
-}
-
-void AoColocar(std::function<void()> passo)
-{
-    aoColocar = std::move(passo);
 }
 
 } // namespace Substituicao

@@ -4,7 +4,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
 #include <limits>
 #include <optional>
 #include <sys/stat.h>
@@ -88,9 +87,5 @@ private:
     QString erro;
     bool apareceu = false;
 };
-
-// Given, runs just before a copy is put in the place of its file, once it was last seen at its name: there a test acts
-// as another program would at that moment. Empty, nothing runs.
-void AoColocar(std::function<void()> passo);
 
 } // namespace Substituicao

@@ -1,5 +1,6 @@
 #include "arquivos/CopiaSegura.h"
 
+#include "comum/Ensaio.h"
 #include "comum/Arquivos.h"
 #include "comum/PastaMovida.h"
 #include "arquivos/ArquivoDestino.h"
@@ -437,6 +438,7 @@ TEST(CopiaSegura, PastaTrocadaPorLigacaoDepoisDoOlharNaoESeguida)
 // with no engine, watched at the path: the watch refused there is said as the folder moved.
 TEST(CopiaSegura, PastaMovidaNaLeituraNuncaLeOutroArquivo)
 {
+    EnsaioDeFuncoes ensaio;
     if (geteuid() != 0)
         GTEST_SKIP() << "os donos de teste pedem root";
     struct Caso {
@@ -461,22 +463,25 @@ TEST(CopiaSegura, PastaMovidaNaLeituraNuncaLeOutroArquivo)
             Para(outro);
             outro = 0;
         }
-        const auto troca = [&](const QString&) {
+        const auto troca = [&](const QString& caminho) {
+            // The walk reaches every folder on the way: the one of the file is moved.
+            if (c.naPasta && caminho != obra)
+                return;
+            ensaio.NaPasta({});
+            ensaio.AoOlhar({});
             ASSERT_TRUE(TrocaPorPastaDeOutro(obra));
             if (!c.caiu) {
                 ASSERT_TRUE(CriaBanco(banco, "DELETE") && Executa(banco, "UPDATE a SET v = 2; UPDATE z SET v = 2"));
                 ASSERT_EQ(chown(QFile::encodeName(banco).constData(), 65534, 65534), 0);
             }
-            ArquivoDestino::NaPasta({});
-            ArquivoDestino::AoOlhar({});
         };
         if (c.naPasta)
-            ArquivoDestino::NaPasta(troca);
+            ensaio.NaPasta(troca);
         else
-            ArquivoDestino::AoOlhar(troca);
+            ensaio.AoOlhar(troca);
         const ArquivoDestino::Destino destino(banco);
-        ArquivoDestino::NaPasta({});
-        ArquivoDestino::AoOlhar({});
+        ensaio.NaPasta({});
+        ensaio.AoOlhar({});
         const QString v = Valores(destino);
         if (outro > 0)
             Para(outro);

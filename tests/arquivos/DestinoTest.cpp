@@ -1,3 +1,4 @@
+#include "comum/Ensaio.h"
 #include "comum/Arquivos.h"
 #include "comum/ChamadaRecusada.h"
 #include "comum/SemPermissao.h"
@@ -158,7 +159,8 @@ TEST(Destino, SomenteLeituraEmQualquerKernel)
         {"dele/novo.cfg", {}, {}},
     };
     const auto semProc = [](const std::function<bool()>& bloco) {
-        ChamadasDoSistema::AoAcessar([](int fd, const char* nome, int modo, int flags) {
+        EnsaioDeFuncoes ensaio;
+        ensaio.AoAcessar([](int fd, const char* nome, int modo, int flags) {
             if (flags & AT_EMPTY_PATH) {
                 errno = EINVAL;
                 return -1;
@@ -169,9 +171,7 @@ TEST(Destino, SomenteLeituraEmQualquerKernel)
             }
             return faccessat(fd, nome, modo, flags);
         });
-        const bool ok = bloco();
-        ChamadasDoSistema::AoAcessar({});
-        return ok;
+        return bloco();
     };
     const std::pair<const char*, std::function<bool(const std::function<bool()>&)>> kernels[] = {
         {"atual", [](const std::function<bool()>& bloco) { return bloco(); }},

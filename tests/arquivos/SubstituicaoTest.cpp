@@ -1,5 +1,6 @@
 #include "arquivos/Substituicao.h"
 
+#include "comum/Ensaio.h"
 #include "comum/Arquivos.h"
 #include "comum/ChamadaRecusada.h"
 #include "comum/SemPermissao.h"
@@ -25,12 +26,6 @@ constexpr uid_t Nobody = 65534;
 class Colocacao : public testing::Test {
 protected:
     Colocacao() { EXPECT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0777), 0); }
-    ~Colocacao() override
-    {
-        ChamadasDoSistema::AoRenomear({});
-        ChamadasDoSistema::AoLigar({});
-        Substituicao::AoColocar({});
-    }
 
     // What the folder holds, by name, but the file itself: a copy left, another program's file put back.
     QStringList aoLado() const
@@ -54,6 +49,7 @@ protected:
 
     QTemporaryDir pasta;
     const QString obra = pasta.filePath(QStringLiteral("obra.dts"));
+    EnsaioDeFuncoes ensaio;
 };
 
 // Another program at the last moment: the copy goes aside, and that program's file takes its name.
@@ -89,7 +85,7 @@ TEST_F(Colocacao, SemOsFlagsDeRenomear)
                         GravaBytes(obra, "anterior");
                     QString feita; // the copy's name, and whether another program acted
                     bool agiu = false;
-                    Substituicao::AoColocar([&] { feita = copia(); });
+                    ensaio.AoColocar([&] { feita = copia(); });
                     const auto talvezAja = [&](const char* de) {
                         if (evento != Nenhum && !agiu && QFile::decodeName(de) == QFileInfo(feita).fileName()) {
                             agiu = true;
@@ -99,7 +95,7 @@ TEST_F(Colocacao, SemOsFlagsDeRenomear)
                                 GravaBytes(obra, "apareceu");
                         }
                     };
-                    ChamadasDoSistema::AoRenomear([&](int p, const char* de, int pp, const char* para, unsigned flags) {
+                    ensaio.AoRenomear([&](int p, const char* de, int pp, const char* para, unsigned flags) {
                         if (flags != 0) {
                             errno = erro;
                             return -1;
@@ -107,7 +103,7 @@ TEST_F(Colocacao, SemOsFlagsDeRenomear)
                         talvezAja(de);
                         return renameat2(p, de, pp, para, 0);
                     });
-                    ChamadasDoSistema::AoLigar([&](int p, const char* de, int pp, const char* para) {
+                    ensaio.AoLigar([&](int p, const char* de, int pp, const char* para) {
                         if (semLigacoes) {
                             errno = EPERM;
                             return -1;
@@ -222,11 +218,11 @@ TEST_F(Colocacao, SoOArquivoAchadoESubstituidoOuApagado)
                 c.passo();
             }
         };
-        Substituicao::AoColocar([&] {
+        ensaio.AoColocar([&] {
             if (c.quando == AoAparecer)
                 uma();
         });
-        ChamadasDoSistema::AoRenomear([&](int p, const char* de, int pp, const char* para, unsigned flags) {
+        ensaio.AoRenomear([&](int p, const char* de, int pp, const char* para, unsigned flags) {
             if (c.quando == AoRenomear)
                 uma();
             if (c.semFlags && flags != 0) {
@@ -300,7 +296,7 @@ TEST_F(Colocacao, PastaMovidaDepoisDoOlhar)
         ArquivoDestino::Destino destino(arquivo);
         if (!aoColocar)
             move();
-        Substituicao::AoColocar(aoColocar ? std::function<void()>(move) : std::function<void()>());
+        ensaio.AoColocar(aoColocar ? std::function<void()>(move) : std::function<void()>());
         Gravacao::Pendente g(destino, "novo");
         const QString dito = g.Erro().isEmpty() ? g.Conclui() : g.Erro();
         EXPECT_EQ(dito.toStdString(),

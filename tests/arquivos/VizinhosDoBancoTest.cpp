@@ -1,5 +1,6 @@
 #include "arquivos/VizinhosDoBanco.h"
 
+#include "comum/Ensaio.h"
 #include "comum/Arquivos.h"
 #include "comum/PastaMovida.h"
 #include "arquivos/ArquivoDestino.h"
@@ -19,6 +20,7 @@ namespace {
 // folder the look found: a pipe there is named, one in the other user's folder is none of the file's.
 TEST(VizinhosDoBanco, OlhadosNaPastaQueOOlharAchou)
 {
+    EnsaioDeFuncoes ensaio;
     if (geteuid() != 0)
         GTEST_SKIP() << "os donos de teste pedem root";
     struct Caso {
@@ -36,7 +38,7 @@ TEST(VizinhosDoBanco, OlhadosNaPastaQueOOlharAchou)
         GravaBytes(banco, "projeto");
         if (c.naAchada)
             ASSERT_EQ(mkfifo(log.constData(), 0644), 0);
-        ArquivoDestino::AoOlhar([&](const QString&) {
+        ensaio.AoOlhar([&](const QString&) {
             ASSERT_TRUE(TrocaPorPastaDeOutro(obra));
             GravaBytes(banco, "dele");
             ASSERT_EQ(chown(QFile::encodeName(banco).constData(), 65534, 65534), 0);
@@ -44,7 +46,7 @@ TEST(VizinhosDoBanco, OlhadosNaPastaQueOOlharAchou)
                 ASSERT_EQ(mkfifo(log.constData(), 0644), 0);
         });
         const ArquivoDestino::Destino destino(banco);
-        ArquivoDestino::AoOlhar({});
+        ensaio.AoOlhar({});
         EXPECT_EQ(VizinhosDoBanco::NaoComum(destino).toStdString(),
             c.naAchada ? MotivosArquivo::NaoComum(S_IFIFO, MotivosArquivo::AoLado(banco + QStringLiteral("-wal")))
                              .toStdString()

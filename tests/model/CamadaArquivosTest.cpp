@@ -1,5 +1,6 @@
 #include "arquivos/CamadaArquivos.h"
 
+#include "comum/Ensaio.h"
 #include "comum/Arquivos.h"
 #include "comum/SemPermissao.h"
 #include "arquivos/ArquivoConhecido.h"
@@ -481,6 +482,7 @@ TEST_F(SalvaAoLadoDeOutroUsuario, BancoDeTrabalhoNaoApagaDiarioDeOutroUsuario)
 // New says it made nothing.
 TEST_F(SalvaAoLadoDeOutroUsuario, BancoDeTrabalhoNaoTomaArquivoDeOutroUsuario)
 {
+    EnsaioDeFuncoes ensaio;
     ASSERT_EQ(chmod(QFile::encodeName(DiretorioPrograma()).constData(), 0777), 0);
     TS_Files::FechaBancoProjeto();
     const QByteArray alheio = "Arquivo do outro usuário";
@@ -513,11 +515,11 @@ TEST_F(SalvaAoLadoDeOutroUsuario, BancoDeTrabalhoNaoTomaArquivoDeOutroUsuario)
         if (c.quando == Quando::Antes)
             poe();
         else if (c.quando == Quando::AposOlhar)
-            ArquivoDestino::AoOlhar(poe);
+            ensaio.AoOlhar(poe);
         else
             CamadaArquivos::AoAbrir(poe);
         const ResultadoArquivo r = TS_Files::CriaBancoProjeto(trabalho);
-        ArquivoDestino::AoOlhar({});
+        ensaio.AoOlhar({});
         CamadaArquivos::AoAbrir({});
         ASSERT_TRUE(posto);
         EXPECT_NE(r.Numero, 0);

@@ -1,5 +1,6 @@
 #include "outputs/TabelaRelatorio.h"
 
+#include "comum/Ensaio.h"
 #include "comum/Ambiente.h"
 #include "comum/Arquivos.h"
 #include "comum/Tmpfs.h"
@@ -387,6 +388,7 @@ TEST(TabelaRelatorio, TabelaGuardaModoELink)
 // private table keeps its bytes, owner and mode, and a fill that did not write the table looked at says so.
 TEST(TabelaRelatorio, TabelaPrivadaNuncaEAlcancadaPorOutroUsuario)
 {
+    EnsaioDeFuncoes ensaio;
     enum class Ataque { LigacaoNaCopia, OutroNomeNaCopia, LigacaoDepoisDoOlhar };
     struct Caso {
         const char* descricao;
@@ -427,12 +429,12 @@ TEST(TabelaRelatorio, TabelaPrivadaNuncaEAlcancadaPorOutroUsuario)
             ASSERT_EQ(lchown(nome.constData(), 65534, 65534), 0) << "os donos de teste pedem root";
         }
         if (c.ataque == Ataque::LigacaoDepoisDoOlhar)
-            ArquivoDestino::AoOlhar([&](const QString& caminho) {
+            ensaio.AoOlhar([&](const QString& caminho) {
                 if (caminho == tabela)
                     rename(troca.constData(), QFile::encodeName(tabela).constData());
             });
         const ResultadoArquivo r = TabelaRelatorio::Grava(tabela, linha);
-        ArquivoDestino::AoOlhar({});
+        ensaio.AoOlhar({});
 
         struct stat st { };
         ASSERT_EQ(stat(alvo.constData(), &st), 0);

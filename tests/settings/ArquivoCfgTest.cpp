@@ -1,3 +1,4 @@
+#include "comum/Ensaio.h"
 #include "comum/Alternancia.h"
 #include "comum/Ambiente.h"
 #include "comum/Arquivos.h"
@@ -486,6 +487,7 @@ TEST(ArquivoCfg, LigacaoSoParaArquivoComum)
 // reaches no file, the private file keeps its bytes and owner, and the store says it did not store.
 TEST(ArquivoCfg, ArquivoTrocadoDepoisDoOlharNaoEntregaOArquivoPrivado)
 {
+    EnsaioDeFuncoes ensaio;
     const QString cfg = ModuleCFGFile::CaminhoCfg();
     const QDir pasta = QFileInfo(cfg).absoluteDir();
     const QTemporaryDir privada;
@@ -502,7 +504,7 @@ TEST(ArquivoCfg, ArquivoTrocadoDepoisDoOlharNaoEntregaOArquivoPrivado)
     ASSERT_EQ(lchown(ligacao.constData(), 65534, 65534), 0);
     ASSERT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0777), 0);
     int olhares = 0;
-    ArquivoDestino::AoOlhar([&](const QString& caminho) {
+    ensaio.AoOlhar([&](const QString& caminho) {
         if (caminho != cfg)
             return;
         // The other user's file and its link to the private one trade places.
@@ -511,7 +513,7 @@ TEST(ArquivoCfg, ArquivoTrocadoDepoisDoOlharNaoEntregaOArquivoPrivado)
         rename((paraLigacao ? ligacao : alheio).constData(), nome.constData());
     });
     const ResultadoArquivo r = ModuleCFGFile::GravaCfg(QStringLiteral("NameCAD"), QStringLiteral("9"));
-    ArquivoDestino::AoOlhar({});
+    ensaio.AoOlhar({});
     chmod(QFile::encodeName(pasta.path()).constData(), 0755);
 
     EXPECT_EQ(r.Numero, qint16(QFileDevice::ReadError));

@@ -1,3 +1,4 @@
+#include "comum/Ensaio.h"
 #include "comum/Ambiente.h"
 #include "comum/Arquivos.h"
 #include "comum/MensagensRoteiro.h"
@@ -976,7 +977,7 @@ TEST_F(ArquivosDanificados, SalvarSincronizaAPastaDepoisDeRenomear)
     ASSERT_TRUE(Projetos::SalvaEm(obra)) << Criticas().join(u'\n').toStdString();
     struct stat daPasta { };
     ASSERT_EQ(stat(QFile::encodeName(pasta).constData(), &daPasta), 0);
-    const auto volta = qScopeGuard([] { ChamadasDoSistema::AoSincronizar({}); });
+    EnsaioDeFuncoes ensaio;
     for (const int erro : {0, EIO}) {
         SCOPED_TRACE(erro);
         struct stat anterior { };
@@ -984,7 +985,7 @@ TEST_F(ArquivosDanificados, SalvarSincronizaAPastaDepoisDeRenomear)
         // At each sync of the project's folder: what lies in it, and whether the file there is the new one. Another
         // folder's (the settings file's, for the recent projects) goes as the system does it.
         QStringList vistas;
-        ChamadasDoSistema::AoSincronizar([&](int fd) {
+        ensaio.AoSincronizar([&](int fd) {
             struct stat st { };
             struct stat arquivo { };
             if (fstat(fd, &st) != 0 || st.st_dev != daPasta.st_dev || st.st_ino != daPasta.st_ino)
@@ -1302,7 +1303,7 @@ TEST_F(ArquivosDanificados, CopiaTrocadaNoUltimoMomentoNaoVaiParaOLugarDoArquivo
     const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
     ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
     ASSERT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0755), 0);
-    const auto volta = qScopeGuard([] { Substituicao::AoColocar({}); });
+    EnsaioDeFuncoes ensaio;
     for (const bool existe : {true, false}) {
         SCOPED_TRACE(existe ? "sobre o projeto" : "num nome novo");
         const QString comum = Arquivo(existe ? QStringLiteral("existe") : QStringLiteral("novo"));
@@ -1313,7 +1314,7 @@ TEST_F(ArquivosDanificados, CopiaTrocadaNoUltimoMomentoNaoVaiParaOLugarDoArquivo
         }
         const QByteArray bytes = existe ? Bytes(obra) : QByteArray();
         QString copia;
-        Substituicao::AoColocar([&] {
+        ensaio.AoColocar([&] {
             const QStringList feitas = QDir(comum).entryList({QStringLiteral("*.salvando-Tessarindo-*")});
             ASSERT_EQ(feitas.size(), 1);
             copia = comum + u'/' + feitas[0];
@@ -1325,7 +1326,7 @@ TEST_F(ArquivosDanificados, CopiaTrocadaNoUltimoMomentoNaoVaiParaOLugarDoArquivo
         });
         Roteiro().caixas.clear();
         EXPECT_FALSE(Projetos::SalvaEm(obra));
-        Substituicao::AoColocar({});
+        ensaio.AoColocar({});
         EXPECT_EQ(Criticas().join(u'\n').toStdString(),
             (NaoFoiPossivel(obra, true) + QStringLiteral("A cópia ") + QFileInfo(copia).fileName()
                 + QStringLiteral(", que o Tessarindo gravava para pôr no lugar do arquivo, foi trocada ou removida por "
@@ -1352,7 +1353,7 @@ TEST_F(ArquivosDanificados, ArquivoPostoNoNomeDepoisDoOlharFicaEEDito)
     const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
     ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
     ASSERT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0755), 0);
-    const auto volta = qScopeGuard([] { Substituicao::AoColocar({}); });
+    EnsaioDeFuncoes ensaio;
     for (const bool existe : {true, false}) {
         SCOPED_TRACE(existe ? "sobre o projeto" : "num nome novo");
         const QString comum = Arquivo(existe ? QStringLiteral("posto-existe") : QStringLiteral("posto-novo"));
@@ -1361,7 +1362,7 @@ TEST_F(ArquivosDanificados, ArquivoPostoNoNomeDepoisDoOlharFicaEEDito)
         if (!existe) {
             ASSERT_TRUE(QFile::remove(obra));
         }
-        Substituicao::AoColocar([&] {
+        ensaio.AoColocar([&] {
             EXPECT_TRUE(ComoUsuarioComum([&] {
                 const QByteArray dele = QFile::encodeName(comum + QStringLiteral("/dele"));
                 QFile f(QFile::decodeName(dele));
@@ -1371,7 +1372,7 @@ TEST_F(ArquivosDanificados, ArquivoPostoNoNomeDepoisDoOlharFicaEEDito)
         });
         Roteiro().caixas.clear();
         EXPECT_FALSE(Projetos::SalvaEm(obra));
-        Substituicao::AoColocar({});
+        ensaio.AoColocar({});
         EXPECT_EQ(Criticas().join(u'\n').toStdString(),
             (NaoFoiPossivel(obra, true)
                 + (existe

@@ -1,3 +1,4 @@
+#include "comum/Ensaio.h"
 #include "comum/Arquivos.h"
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
@@ -230,13 +231,13 @@ TEST_F(ArquivoNoLugar, SalvarComoPerguntaPeloQueMudouDepoisDoDialogo)
             "anterior\nescrito depois\n"},
         {"o arquivo do diálogo", true, Nada, nullptr, {}},
     };
-    const auto semPasso = qScopeGuard([] { ArquivoConhecido::AoEscolher({}); });
+    EnsaioDeFuncoes ensaio;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         QFile::remove(obra);
         if (c.antes)
             GravaBytes(obra, "anterior\n");
-        ArquivoConhecido::AoEscolher([&] {
+        ensaio.AoEscolher([&] {
             if (c.depois == Poe) {
                 GravaBytes(obra + QStringLiteral(".novo"), "posto depois\n");
                 ASSERT_EQ(::rename(QFile::encodeName(obra + QStringLiteral(".novo")).constData(),
