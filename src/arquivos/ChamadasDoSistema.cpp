@@ -1,5 +1,7 @@
 #include "arquivos/ChamadasDoSistema.h"
 
+#include <QByteArray>
+#include <QRandomGenerator>
 #include <QString>
 
 #include <algorithm>
@@ -20,6 +22,20 @@ thread_local Ensaio* ensaio = nullptr;
 int acessa(int fd, const char* nome, int modo, int flags)
 {
     return ensaio ? ensaio->Acessa(fd, nome, modo, flags) : faccessat(fd, nome, modo, flags);
+}
+
+int abreSemNome(int pasta)
+{
+    return openat(pasta, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+}
+
+QByteArray sorteia(int quantos)
+{
+    static const char letras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray a;
+    for (int i = 0; i < quantos; ++i)
+        a += letras[QRandomGenerator::global()->bounded(int(sizeof letras - 1))];
+    return a;
 }
 
 bool membro(gid_t grupo)
@@ -73,6 +89,26 @@ int Liga(int pasta, const char* nome, int paraPasta, const char* novo)
     return ensaio ? ensaio->Liga(pasta, nome, paraPasta, novo) : linkat(pasta, nome, paraPasta, novo, 0);
 }
 
+int AbreSemNome(int pasta)
+{
+    return ensaio ? ensaio->AbreSemNome(pasta) : abreSemNome(pasta);
+}
+
+int Nomeia(int fd, int pasta, const char* nome)
+{
+    // Through its entry in /proc any user may name it; by the descriptor alone, only one the system trusts more.
+    char entrada[32];
+    std::snprintf(entrada, sizeof entrada, "/proc/self/fd/%d", fd);
+    if (linkat(AT_FDCWD, entrada, pasta, nome, AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    return errno == ENOENT ? linkat(fd, "", pasta, nome, AT_EMPTY_PATH) : -1;
+}
+
+QByteArray Sorteia(int quantos)
+{
+    return ensaio ? ensaio->Sorteia(quantos) : sorteia(quantos);
+}
+
 int Acessa(int fd, int modo)
 {
     if (acessa(fd, "", modo, AT_EMPTY_PATH | AT_EACCESS) == 0)
@@ -117,6 +153,16 @@ int Ensaio::Renomeia(int pasta, const char* nome, int paraPasta, const char* nov
 int Ensaio::Liga(int pasta, const char* nome, int paraPasta, const char* novo)
 {
     return linkat(pasta, nome, paraPasta, novo, 0);
+}
+
+int Ensaio::AbreSemNome(int pasta)
+{
+    return abreSemNome(pasta);
+}
+
+QByteArray Ensaio::Sorteia(int quantos)
+{
+    return sorteia(quantos);
 }
 
 int Ensaio::Acessa(int fd, const char* nome, int modo, int flags)

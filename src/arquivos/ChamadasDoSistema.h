@@ -1,4 +1,5 @@
 #pragma once
+class QByteArray;
 class QString;
 
 // The system calls through which the file module asks the kernel what differs between kernels, file systems and disks,
@@ -14,6 +15,13 @@ int SincronizaPasta(int fd);
 int Renomeia(int pasta, const char* nome, int paraPasta, const char* novo, unsigned flags);
 // Gives the file at a name in a folder a second name, where none is (linkat, a link at the name not followed).
 int Liga(int pasta, const char* nome, int paraPasta, const char* novo);
+// A file with no name in the folder open at the descriptor, for reading and writing (O_TMPFILE, mode 0600): its
+// descriptor, else -1 and errno, as on a file system that makes none.
+int AbreSemNome(int pasta);
+// Gives the file open at the descriptor, made with no name, the name in the folder, where none is.
+int Nomeia(int fd, int pasta, const char* nome);
+// So many letters or digits, drawn at random: what ends the name of a file the module makes beside another.
+QByteArray Sorteia(int quantos);
 // Whether this user, by its effective ids, may reach the file or folder open at the descriptor (even O_PATH) in the
 // mode of access(2): 0, else -1 and errno. The kernel is asked about the very file open: by its descriptor where the
 // kernel takes that question (Linux 5.8), else by its entry in /proc/self/fd, and with no /proc by its permission
@@ -44,6 +52,8 @@ public:
     virtual int Sincroniza(int fd, bool pasta);
     virtual int Renomeia(int pasta, const char* nome, int paraPasta, const char* novo, unsigned flags);
     virtual int Liga(int pasta, const char* nome, int paraPasta, const char* novo);
+    virtual int AbreSemNome(int pasta);
+    virtual QByteArray Sorteia(int quantos);
     // faccessat, as the module asks it.
     virtual int Acessa(int fd, const char* nome, int modo, int flags);
     virtual void Passa(Momento momento, const QString& caminho);

@@ -12,7 +12,7 @@ Pendente::Pendente(ArquivoDestino::Destino& destino, const std::function<QString
     erro = destino.Recusa().isEmpty() ? destino.SemGravacao() : destino.Recusa();
     if (!erro.isEmpty())
         return;
-    copia.emplace(destino);
+    copia.emplace(destino, Substituicao::Limite {}, Substituicao::Nomeada::AoColocar);
     erro = copia->Erro();
     if (erro.isEmpty())
         erro = escreve(copia->Descritor());

@@ -12,7 +12,8 @@
 namespace Gravacao {
 
 // The bytes written beside the file found, and put in its place only when asked, so that a write that failed, or one
-// left unfinished, keeps the file as it was.
+// left unfinished, keeps the file as it was. Where the file system allows it the copy has no name until then, so that
+// a program killed meanwhile leaves nothing beside the file.
 class Pendente {
 public:
     Pendente(ArquivoDestino::Destino& destino, const QByteArray& bytes);

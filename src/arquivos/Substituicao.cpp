@@ -7,7 +7,6 @@
 #include "platform/Mensagens.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
@@ -27,11 +26,7 @@ constexpr int Aleatorios = 6;
 // The letters or digits that end a copy's name.
 QByteArray aleatorios()
 {
-    static const char letras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray a;
-    for (int i = 0; i < Aleatorios; ++i)
-        a += letras[QRandomGenerator::global()->bounded(int(sizeof letras - 1))];
-    return a;
+    return ChamadasDoSistema::Sorteia(Aleatorios);
 }
 
 // Another program's thing at a name, as what it is and whose.
@@ -65,7 +60,7 @@ QString sincronizada(const ArquivoDestino::Destino& destino)
 
 } // namespace
 
-Substituto::Substituto(ArquivoDestino::Destino& destino, Limite limite)
+Substituto::Substituto(ArquivoDestino::Destino& destino, Limite limite, Nomeada quando)
     : destino(destino)
 {
     if (!destino.Recusa().isEmpty()) {
@@ -90,27 +85,50 @@ Substituto::Substituto(ArquivoDestino::Destino& destino, Limite limite)
     while (corte > 0 && corte < inteiro.size() && (uchar(inteiro[corte]) & 0xc0) == 0x80)
         --corte;
     base = inteiro.left(corte) + MarcaDoSubstituto;
+    if (quando == Nomeada::AoColocar)
+        fd = ChamadasDoSistema::AbreSemNome(destino.Pasta());
+    // A file system that makes no file without a name: the copy is named at once.
+    if (fd < 0)
+        erro = criaComNome();
+}
+
+QString Substituto::criaComNome()
+{
     for (int tentativa = 0; fd < 0 && tentativa < 100; ++tentativa) {
         nome = base + aleatorios();
         fd = openat(destino.Pasta(), nome.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)
             break;
     }
-    if (fd < 0) {
-        const QString motivo = MotivosArquivo::Motivo(errno);
-        erro = QStringLiteral("Não foi possível criar um arquivo na pasta %1. ")
-                   .arg(TrechoDoCaminho(destino.CaminhoDaPasta()))
-            + motivo;
-    } else
-        erro = Trocado();
+    return fd < 0 ? naoCriada(errno) : Trocado();
+}
+
+QString Substituto::nomeia()
+{
+    for (int tentativa = 0; tentativa < 100; ++tentativa) {
+        nome = base + aleatorios();
+        if (ChamadasDoSistema::Nomeia(fd, destino.Pasta(), nome.constData()) == 0)
+            return {};
+        if (errno != EEXIST)
+            break;
+    }
+    const int falha = errno;
+    nome.clear();
+    return naoCriada(falha);
+}
+
+QString Substituto::naoCriada(int erro) const
+{
+    return QStringLiteral("Não foi possível criar um arquivo na pasta %1. ").arg(TrechoDoCaminho(destino.CaminhoDaPasta()))
+        + MotivosArquivo::Motivo(erro);
 }
 
 Substituto::~Substituto()
 {
     struct stat st { };
     struct stat feito { };
-    // Only the file made goes: another one at its name is left.
-    if (fd >= 0 && fstat(fd, &feito) == 0 && destino.Ve(nome, st) && MesmoArquivo(st, feito))
+    // Only the file made goes, once named: another one at its name is left.
+    if (fd >= 0 && !nome.isEmpty() && fstat(fd, &feito) == 0 && destino.Ve(nome, st) && MesmoArquivo(st, feito))
         unlinkat(destino.Pasta(), nome.constData(), 0);
     if (fd >= 0)
         ::close(fd);
@@ -226,6 +244,10 @@ QString Substituto::ColocaNoLugar()
     apareceu = false;
     if (ChamadasDoSistema::SincronizaDados(fd) != 0)
         return MotivosArquivo::Motivo(errno);
+    // Made with no name, the copy takes one only now, just before it takes the file's place.
+    if (nome.isEmpty())
+        if (const QString f = nomeia(); !f.isEmpty())
+            return f;
     ChamadasDoSistema::Passa(ChamadasDoSistema::Momento::AoColocar, destino.Caminho());
     // Only the file the look found is replaced, and only while it is at the name; a name the look found free takes
     // the copy only while it is. Each time another program changed either name meanwhile, both are looked at again.
@@ -277,49 +299,66 @@ std::optional<QString> Substituto::sobrepoe()
 {
     // Renamed over the file found, the copy could be another program's put at its name at the last moment: the file
     // found keeps a second name, of a copy's kind, until the copy is seen in place, and comes back else.
+    const std::optional<QByteArray> guarda = guardaAchado();
+    if (!guarda)
+        return std::nullopt;
+    // Where the file system gives no second name either, the last looks at both names are all that guard it.
+    struct stat st { };
+    if (!eFeito(nome) || !destino.Ve(destino.Nome(), st) || !achado(st)) {
+        solta(*guarda);
+        return std::nullopt;
+    }
+    if (ChamadasDoSistema::Renomeia(destino.Pasta(), nome.constData(), destino.Pasta(), destino.Nome().constData(), 0)
+        != 0) {
+        const int falha = errno;
+        solta(*guarda);
+        return naoColocada(falha);
+    }
+    if (eFeito(destino.Nome())) {
+        solta(*guarda);
+        return sincronizada(destino);
+    }
+    return desfaz(*guarda);
+}
+
+std::optional<QByteArray> Substituto::guardaAchado() const
+{
     const int pasta = destino.Pasta();
-    const char* noLugar = destino.Nome().constData();
     QByteArray guarda;
     int r = -1;
     for (int vez = 0; r != 0 && vez < 100; ++vez) {
         guarda = base + aleatorios();
-        r = ChamadasDoSistema::Liga(pasta, noLugar, pasta, guarda.constData());
+        r = ChamadasDoSistema::Liga(pasta, destino.Nome().constData(), pasta, guarda.constData());
         if (r != 0 && errno != EEXIST)
             break;
     }
-    const int erro = errno;
+    if (r != 0)
+        return errno == ENOENT ? std::nullopt : std::optional(QByteArray());
     struct stat st { };
-    const bool guardado = r == 0 && destino.Ve(guarda, st) && achado(st);
-    const auto solta = [&] {
-        if (guardado && destino.Ve(guarda, st) && achado(st))
-            unlinkat(pasta, guarda.constData(), 0);
-    };
-    // The file found left the name, or another took it: the name is looked at again.
-    if ((r == 0 && !guardado) || (r != 0 && erro == ENOENT)) {
-        if (r == 0)
-            unlinkat(pasta, guarda.constData(), 0);
-        return std::nullopt;
-    }
-    // Where the file system gives no second name either, the last looks at both names are all that guard it.
-    if (!eFeito(nome) || !destino.Ve(destino.Nome(), st) || !achado(st)) {
-        solta();
-        return std::nullopt;
-    }
-    if (ChamadasDoSistema::Renomeia(pasta, nome.constData(), pasta, noLugar, 0) != 0) {
-        const int falha = errno;
-        solta();
-        return naoColocada(falha);
-    }
-    if (eFeito(destino.Nome())) {
-        solta();
-        return sincronizada(destino);
-    }
+    if (destino.Ve(guarda, st) && achado(st))
+        return guarda;
+    // Another file than the one found took the second name: it goes, and the name is looked at again.
+    unlinkat(pasta, guarda.constData(), 0);
+    return std::nullopt;
+}
+
+void Substituto::solta(const QByteArray& guarda) const
+{
+    struct stat st { };
+    if (!guarda.isEmpty() && destino.Ve(guarda, st) && achado(st))
+        unlinkat(destino.Pasta(), guarda.constData(), 0);
+}
+
+QString Substituto::desfaz(const QByteArray& guarda) const
+{
     // Another program's file went in place: it takes back the copy's name, and the file found its own.
-    if (guardado && ChamadasDoSistema::Liga(pasta, noLugar, pasta, nome.constData()) == 0
+    const int pasta = destino.Pasta();
+    const char* noLugar = destino.Nome().constData();
+    if (!guarda.isEmpty() && ChamadasDoSistema::Liga(pasta, noLugar, pasta, nome.constData()) == 0
         && ChamadasDoSistema::Renomeia(pasta, guarda.constData(), pasta, noLugar, 0) == 0)
         return Troca();
     // Without a second name there is no file found to bring back, and no system's reason to give.
-    return guardado ? semVolta(errno, guarda) : semVolta(0);
+    return guarda.isEmpty() ? semVolta(0) : semVolta(errno, guarda);
 }
 
 int Substituto::renomeiaSemSubstituir(const QByteArray& de, const QByteArray& para) const

@@ -18,19 +18,24 @@ struct Limite {
     qsizetype sufixo = 0;
 };
 
+// When a copy takes its name beside the file: at once, for what opens it by its path (the engine); or, where the file
+// system makes a file with no name, only as it is put in place, so that a program killed meanwhile leaves nothing.
+enum class Nomeada { NoInicio, AoColocar };
+
 // A file made beside the one at the destination, to take its place. Left behind by a program that stopped, its name
 // says what it is: the file's name, cut where it must so that it fits the folder and the limit, then
 // ".salvando-Tessarindo-" and six letters or digits. Removed with the object unless put in place.
 class Substituto {
 public:
-    explicit Substituto(ArquivoDestino::Destino& destino, Limite limite = {});
+    explicit Substituto(ArquivoDestino::Destino& destino, Limite limite = {}, Nomeada quando = Nomeada::NoInicio);
     ~Substituto();
     Substituto(const Substituto&) = delete;
     Substituto& operator=(const Substituto&) = delete;
 
     // Why it could not be made; empty when it was.
     const QString& Erro() const { return erro; }
-    // Its path with no link on the way, which leads to it while Erro is empty; its name in the destination's folder.
+    // Its path with no link on the way, which leads to it while Erro is empty; its name in the destination's folder
+    // (none, while a copy made with no name has not taken one).
     QString Caminho() const;
     const QByteArray& Nome() const { return nome; }
     // The file made, open for reading and writing.
@@ -77,6 +82,20 @@ private:
     std::optional<QString> troca();
     std::optional<QString> sobrepoe();
     std::optional<QString> poe();
+    // Makes the copy at a name no other file has: why not, else empty.
+    QString criaComNome();
+    // Gives the copy made with no name a name no other file has: why not, else empty.
+    QString nomeia();
+    // Why no copy could be made in the folder, with the system's reason.
+    QString naoCriada(int erro) const;
+    // The file found given a second name of a copy's kind, where the file system gives one: that name, empty where
+    // there is none; nothing where the file found left its name, or another took it, meanwhile.
+    std::optional<QByteArray> guardaAchado() const;
+    // The second name goes, while it holds the file found.
+    void solta(const QByteArray& guarda) const;
+    // Another program's file went in place at the last moment: each file back at its own name, and why nothing was
+    // put in place, or where each one is.
+    QString desfaz(const QByteArray& guarda) const;
     // Gives what is at one name of the folder the other, where nothing is: 0, else -1 and errno (EEXIST: something is).
     int renomeiaSemSubstituir(const QByteArray& de, const QByteArray& para) const;
 
