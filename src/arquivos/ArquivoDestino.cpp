@@ -55,9 +55,10 @@ void Destino::olha(const QString& caminho)
     }
     existe = S_ISREG(estado.st_mode);
     if (!existe)
-        recusa = fim.ligacao.isEmpty() ? MotivosArquivo::NaoComum(estado.st_mode)
-                                       : MotivosArquivo::NaoComum(estado.st_mode,
-                                           QStringLiteral("O arquivo %1, uma ligação para %2,").arg(fim.ligacao, fim.alvo));
+        recusa = fim.ligacao.isEmpty()
+            ? MotivosArquivo::NaoComum(estado.st_mode)
+            : MotivosArquivo::NaoComum(
+                estado.st_mode, QStringLiteral("O arquivo %1, uma ligação para %2,").arg(fim.ligacao, fim.alvo));
     // Root may write anything: the permission bits still say what the engineer meant.
     somenteLeitura = existe
         && ((estado.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ChamadasDoSistema::Acessa(fim.arquivo, W_OK) != 0);

@@ -49,7 +49,8 @@ public:
     // The file found, held open (O_PATH) so that no other file takes its number while the object lives; -1 with none.
     int Arquivo() const { return Existe() ? arquivo : -1; }
     // What lies at the name in the folder found, a link there not followed: false, errno set, when nothing does. Beside
-    // the file found, at its name with a suffix after it, lie what the engine keeps with a database and a writer's copy.
+    // the file found, at its name with a suffix after it, lie what the engine keeps with a database and a writer's
+    // copy.
     bool Ve(const QByteArray& outro, struct stat& st) const;
     // The file found, opened for reading in the folder found without following a link or waiting on a pipe, and only
     // while it is the file the look found: its descriptor, else -1 and why not in the reason.

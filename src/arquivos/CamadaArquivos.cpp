@@ -186,9 +186,8 @@ std::string primeiraLigacao(const char* nome)
         const std::string ate = pasta.Ate().toStdString();
         return lstat(ate.c_str(), &st) == 0 && S_ISLNK(st.st_mode) ? ate : std::string();
     }
-    return pasta.Ve(QByteArray::fromStdString(caminho.substr(barra + 1)), st) && S_ISLNK(st.st_mode)
-        ? caminho
-        : std::string();
+    return pasta.Ve(QByteArray::fromStdString(caminho.substr(barra + 1)), st) && S_ISLNK(st.st_mode) ? caminho
+                                                                                                     : std::string();
 }
 
 // The engine makes a database's name a full path following every link on the way, and opens the file the links lead
@@ -391,8 +390,8 @@ int removeArquivo(const char* caminho)
     }
     struct stat st { };
     if (p) {
-        const bool mesmo = fstatat(p->pasta, p->nome.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0
-            && p->arquivo.Mesmo(Identidade::De(st));
+        const bool mesmo
+            = fstatat(p->pasta, p->nome.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && p->arquivo.Mesmo(Identidade::De(st));
         const int r = mesmo ? unlinkat(p->pasta, p->nome.c_str(), 0) : -1;
         const int erro = errno;
         close(p->pasta);

@@ -158,13 +158,13 @@ private:
             const QString onde = QFile::decodeName(feito);
             if (ultimo) {
                 fim.nome = nome;
-                fim.recusa = NaoSegue(QStringLiteral("O arquivo ") + TrechoDoCaminho(Junta(onde, nome)), st.st_uid,
-                    onde, alvo);
+                fim.recusa = NaoSegue(
+                    QStringLiteral("O arquivo ") + TrechoDoCaminho(Junta(onde, nome)), st.st_uid, onde, alvo);
                 resto.clear();
                 return true;
             }
-            p.recusa = NaoSegue(QStringLiteral("A pasta ") + TrechoDoCaminho(QFile::decodeName(aqui)), st.st_uid,
-                onde, alvo);
+            p.recusa = NaoSegue(
+                QStringLiteral("A pasta ") + TrechoDoCaminho(QFile::decodeName(aqui)), st.st_uid, onde, alvo);
             return false;
         }
         p.erro = alvo.isEmpty() ? (semAlvo != 0 ? semAlvo : ENOENT) : ++seguidas > MaximoDeLigacoes ? ELOOP : 0;
@@ -173,8 +173,7 @@ private:
         if (ultimo) {
             // What a message names of the link at the end: the link, where it leads, and the folder it leads into.
             const QString onde = QFile::decodeName(feito);
-            const QString para
-                = alvo.startsWith('/') ? QFile::decodeName(alvo) : QDir::cleanPath(Junta(onde, alvo));
+            const QString para = alvo.startsWith('/') ? QFile::decodeName(alvo) : QDir::cleanPath(Junta(onde, alvo));
             fim.ligacao = TrechoDoCaminho(Junta(onde, nome));
             fim.alvo = TrechoDoCaminho(para);
             fim.pastaDoNome = QFile::encodeName(QDir::cleanPath(para + QStringLiteral("/..")));

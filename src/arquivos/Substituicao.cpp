@@ -119,7 +119,8 @@ QString Substituto::nomeia()
 
 QString Substituto::naoCriada(int erro) const
 {
-    return QStringLiteral("Não foi possível criar um arquivo na pasta %1. ").arg(TrechoDoCaminho(destino.CaminhoDaPasta()))
+    return QStringLiteral("Não foi possível criar um arquivo na pasta %1. ")
+               .arg(TrechoDoCaminho(destino.CaminhoDaPasta()))
         + MotivosArquivo::Motivo(erro);
 }
 

@@ -1,18 +1,20 @@
-#include "comum/Ensaio.h"
-#include "comum/Arquivos.h"
-#include "comum/ChamadaRecusada.h"
-#include "comum/SemPermissao.h"
 #include "arquivos/ArquivoDestino.h"
 #include "arquivos/Caminhada.h"
 #include "arquivos/ChamadasDoSistema.h"
+#include "comum/Arquivos.h"
+#include "comum/ChamadaRecusada.h"
+#include "comum/Ensaio.h"
+#include "comum/SemPermissao.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -238,6 +240,74 @@ TEST(Destino, LeSoOArquivoQueOlhou)
             EXPECT_EQ(motivo, QString());
             EXPECT_EQ(lido, c.lido);
         }
+    }
+}
+
+// A folder on the way, or the one of the file, moved by another program while the walk goes through it, and another put
+// at its path: the look says so, and never takes the file in the moved folder for the one at the path.
+TEST(Caminhada, PastaMovidaDuranteACaminhada)
+{
+    const QTemporaryDir raiz;
+    const QString r = raiz.path();
+    for (const char* movida : {"comum", "comum/obra"}) {
+        SCOPED_TRACE(movida);
+        const QString pasta = r + u'/' + QLatin1String(movida);
+        QDir(r + QStringLiteral("/comum")).removeRecursively();
+        QDir(pasta + QStringLiteral("-movida")).removeRecursively();
+        ASSERT_TRUE(QDir(r).mkpath(QStringLiteral("comum/obra")));
+        GravaBytes(r + QStringLiteral("/comum/obra/obra.dts"), "movida");
+        EnsaioDeFuncoes ensaio;
+        ensaio.NaPasta([&](const QString& caminho) {
+            if (caminho != pasta)
+                return;
+            ensaio.NaPasta({});
+            ASSERT_EQ(rename(QFile::encodeName(pasta).constData(),
+                          QFile::encodeName(pasta + QStringLiteral("-movida")).constData()),
+                0);
+            ASSERT_TRUE(QDir(r).mkpath(QStringLiteral("comum/obra")));
+            GravaBytes(r + QStringLiteral("/comum/obra/obra.dts"), "no caminho");
+        });
+        const ArquivoDestino::Destino d(r + QStringLiteral("/comum/obra/obra.dts"));
+        EXPECT_EQ(d.Recusa().toStdString(),
+            QStringLiteral("A pasta %1/comum/obra foi movida ou trocada enquanto o Tessarindo a usava; tente de novo.")
+                .arg(r)
+                .toStdString());
+        EXPECT_FALSE(d.Existe());
+    }
+}
+
+// The engineer's own link at the name, to a pipe or a device, is followed to what it leads to, which is named and never
+// opened for reading: the look refuses it, and so does the reading, at once.
+TEST(Destino, LigacaoParaPipeOuDispositivoNuncaELida)
+{
+    const QTemporaryDir pasta;
+    const QString pipe = pasta.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    struct Caso {
+        QString alvo;
+        const char* oQue;
+    };
+    const Caso casos[] = {{pipe, "um pipe"}, {QStringLiteral("/dev/zero"), "um dispositivo"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.oQue);
+        const QString ligacao = pasta.filePath(QStringLiteral("obra.dts"));
+        QFile::remove(ligacao);
+        Ligacao(c.alvo, ligacao, geteuid());
+        const ArquivoDestino::Destino d(ligacao);
+        EXPECT_FALSE(d.Existe());
+        EXPECT_TRUE(d.Recusa().startsWith(
+            QStringLiteral("O arquivo %1, uma ligação para %2, é %3").arg(ligacao, c.alvo, QLatin1String(c.oQue))))
+            << d.Recusa().toStdString();
+        // Read in a child the clock stops: a reading that waited on the pipe, or never ended on the device, fails.
+        const pid_t filho = fork();
+        if (filho == 0) {
+            alarm(10);
+            QByteArray lido;
+            _exit(d.Le(lido) == d.Recusa() && lido.isEmpty() ? 0 : 1);
+        }
+        int estado = 0;
+        ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "a leitura abriu o que a ligação alcança";
     }
 }
 

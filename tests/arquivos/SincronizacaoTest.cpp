@@ -1,5 +1,6 @@
-#include "arquivos/Gravacao.h"
 #include "comum/Sincronizacao.h"
+
+#include "arquivos/Gravacao.h"
 
 #include <QTemporaryDir>
 

@@ -1,11 +1,12 @@
 #include "arquivos/Substituicao.h"
 
-#include "comum/Ensaio.h"
-#include "comum/Arquivos.h"
-#include "comum/ChamadaRecusada.h"
-#include "comum/SemPermissao.h"
+#include "arquivos/ArquivoConhecido.h"
 #include "arquivos/ChamadasDoSistema.h"
 #include "arquivos/Gravacao.h"
+#include "comum/Arquivos.h"
+#include "comum/ChamadaRecusada.h"
+#include "comum/Ensaio.h"
+#include "comum/SemPermissao.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -183,7 +185,9 @@ TEST_F(Colocacao, SoOArquivoAchadoESubstituidoOuApagado)
         const QByteArray c = QFile::encodeName(copia());
         dele([&] { return rename(c.constData(), nome.constData()) == 0; });
     };
-    enum Quando { AoAparecer, AoRenomear };
+    // When another program acts: as the copy appears, at the call that puts it in place, or where a file system without
+    // renameat2's flags keeps the file found under a second name just before the copy is renamed over it.
+    enum Quando { AoAparecer, AoRenomear, AoGuardar };
     enum Fica { Novo, Anterior, DeleArquivo, DelePasta, Nada };
     struct Caso {
         const char* nome;
@@ -204,6 +208,9 @@ TEST_F(Colocacao, SoOArquivoAchadoESubstituidoOuApagado)
         {"o achado sai do nome, no último instante", true, AoRenomear, tira, Novo},
         {"a cópia movida para o nome", true, AoAparecer, moveACopia, Novo},
         {"a cópia movida para um nome novo", false, AoAparecer, moveACopia, Novo},
+        {"arquivo no lugar do achado, ao guardá-lo, sem os flags", true, AoGuardar, poeArquivo, DeleArquivo, true},
+        {"pasta no lugar do achado, ao guardá-lo, sem os flags", true, AoGuardar, poePasta, DelePasta, true},
+        {"o achado sai do nome, ao guardá-lo, sem os flags", true, AoGuardar, tira, Novo, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -230,6 +237,12 @@ TEST_F(Colocacao, SoOArquivoAchadoESubstituidoOuApagado)
                 return -1;
             }
             return renameat2(p, de, pp, para, flags);
+        });
+        ensaio.AoLigar([&](int p, const char* de, int pp, const char* para) {
+            const int r = linkat(p, de, pp, para, 0);
+            if (c.quando == AoGuardar)
+                uma();
+            return r;
         });
         ArquivoDestino::Destino destino(obra);
         std::optional<Substituicao::Substituto> s(std::in_place, destino);
@@ -305,6 +318,114 @@ TEST_F(Colocacao, PastaMovidaDepoisDoOlhar)
                 .toStdString());
         EXPECT_EQ(LeBytes(velha + QStringLiteral("/obra.dts")), "anterior");
         EXPECT_EQ(QDir(obras).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+}
+
+// A file another program put at the name a copy is given, before the copy takes it: the copy, named at once or only as
+// it is put in place, takes another name, and that file keeps its bytes.
+TEST_F(Colocacao, ArquivoPostoNoNomeDaCopiaFica)
+{
+    const QString posto = obra + QStringLiteral(".salvando-Tessarindo-AAAAAA");
+    for (const Substituicao::Nomeada quando : {Substituicao::Nomeada::NoInicio, Substituicao::Nomeada::AoColocar}) {
+        SCOPED_TRACE(quando == Substituicao::Nomeada::NoInicio ? "nomeada no início" : "nomeada ao colocar");
+        GravaBytes(obra, "anterior");
+        GravaBytes(posto, "posto");
+        int sorteios = 0;
+        ensaio.AoSortear([&](int quantos) { return QByteArray(quantos, sorteios++ == 0 ? 'A' : 'B'); });
+        {
+            ArquivoDestino::Destino destino(obra);
+            Substituicao::Substituto s(destino, {}, quando);
+            ASSERT_EQ(s.Erro().toStdString(), "");
+            ASSERT_EQ(s.Escreve("novo"), QString());
+            EXPECT_EQ(s.ColocaNoLugar().toStdString(), "");
+        }
+        EXPECT_EQ(LeBytes(obra), "novo");
+        EXPECT_EQ(LeBytes(posto), "posto");
+        EXPECT_EQ(sorteios, 2);
+        EXPECT_EQ(aoLado(), QStringList {QFileInfo(posto).fileName()});
+        QFile::remove(posto);
+    }
+}
+
+// A name as long as the folder takes, of characters of two bytes: the copy's name is cut on a character's first byte,
+// so that it stays text, and fits the folder.
+TEST_F(Colocacao, NomeLongoCortadoNumCaractereInteiro)
+{
+    // 1 + 2 × 127 bytes: the cut, 27 bytes before the end for the copy's mark, falls inside a character.
+    const QString nome = QStringLiteral("a") + QString(127, QChar(0xe7));
+    const QString longo = pasta.filePath(nome);
+    ASSERT_EQ(QFile::encodeName(nome).size(), 255);
+    GravaBytes(longo, "anterior");
+    ArquivoDestino::Destino destino(longo);
+    const Substituicao::Substituto s(destino);
+    ASSERT_EQ(s.Erro().toStdString(), "");
+    const QByteArray copia = s.Nome();
+    EXPECT_LE(copia.size(), 255);
+    EXPECT_EQ(QString::fromUtf8(copia).toUtf8(), copia);
+    EXPECT_TRUE(copia.startsWith(QFile::encodeName(nome.left(114)) + ".salvando-Tessarindo-")) << copia.constData();
+}
+
+// What Save records as the file it saved is the copy it put in place: another file put at the name just after (as the
+// folder is synced) is not taken for it.
+TEST_F(Colocacao, SoOArquivoPostoNoLugarESalvo)
+{
+    for (const bool outro : {false, true}) {
+        SCOPED_TRACE(outro ? "outro arquivo posto logo depois" : "nada depois");
+        GravaBytes(obra, "anterior");
+        ensaio.AoSincronizar([&](int fd) {
+            struct stat st { };
+            if (outro && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+                GravaBytes(pasta.filePath(QStringLiteral("outro")), "outro");
+                EXPECT_EQ(rename(QFile::encodeName(pasta.filePath(QStringLiteral("outro"))).constData(),
+                              QFile::encodeName(obra).constData()),
+                    0);
+            }
+            return fsync(fd);
+        });
+        ArquivoDestino::Destino destino(obra);
+        Substituicao::Substituto s(destino);
+        ASSERT_EQ(s.Escreve("novo"), QString());
+        const std::optional<Identidade> feita = Identidade::DoDescritor(s.Descritor());
+        ASSERT_EQ(s.ColocaNoLugar().toStdString(), "");
+        ensaio.AoSincronizar({});
+        const ArquivoConhecido::Conhecido salvo = ArquivoConhecido::Salvo(obra, feita);
+        EXPECT_EQ(salvo.arquivo.has_value(), !outro);
+        if (!outro)
+            EXPECT_TRUE(salvo.arquivo->Mesmo(*feita));
+    }
+}
+
+// A rewrite killed before its copy took the file's place leaves nothing beside the file, where the file system makes a
+// file with no name; where it makes none, the copy is named from the start, as before.
+TEST_F(Colocacao, GravacaoInterrompidaNaoDeixaNadaAoLado)
+{
+    for (const bool semNome : {false, true}) {
+        SCOPED_TRACE(semNome ? "sistema de arquivos sem O_TMPFILE" : "com O_TMPFILE");
+        GravaBytes(obra, "anterior");
+        const pid_t filho = fork();
+        if (filho == 0) {
+            EnsaioDeFuncoes doFilho;
+            if (semNome)
+                doFilho.AoAbrirSemNome([](int) {
+                    errno = EOPNOTSUPP;
+                    return -1;
+                });
+            ArquivoDestino::Destino destino(obra);
+            Gravacao::Pendente g(destino, "novo");
+            _exit(g.Erro().isEmpty() ? 0 : 1);
+        }
+        int estado = 0;
+        ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+        ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+        EXPECT_EQ(LeBytes(obra), "anterior");
+        const QStringList ficou = aoLado();
+        EXPECT_EQ(ficou.size(), semNome ? 1 : 0) << ficou.join(u' ').toStdString();
+        for (const QString& f : ficou)
+            QFile::remove(pasta.filePath(f));
+        // Concluded, the copy with no name takes the file's place as any copy does.
+        EXPECT_EQ(Gravacao::Grava(obra, "novo").toStdString(), "");
+        EXPECT_EQ(LeBytes(obra), "novo");
+        EXPECT_EQ(aoLado(), QStringList());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "arquivos/ChamadasDoSistema.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -17,6 +18,8 @@ public:
     void AoRenomear(std::function<int(int, const char*, int, const char*, unsigned)> f) { renomeia = std::move(f); }
     void AoLigar(std::function<int(int, const char*, int, const char*)> f) { liga = std::move(f); }
     void AoAcessar(std::function<int(int, const char*, int, int)> f) { acessa = std::move(f); }
+    void AoAbrirSemNome(std::function<int(int)> f) { abreSemNome = std::move(f); }
+    void AoSortear(std::function<QByteArray(int)> f) { sorteia = std::move(f); }
     // At each folder the walk reaches, with its path.
     void NaPasta(Passo f) { naPasta = std::move(f); }
     // Once each look at a name is done, with the path looked at.
@@ -36,6 +39,8 @@ public:
     {
         return liga ? liga(pasta, nome, paraPasta, novo) : Ensaio::Liga(pasta, nome, paraPasta, novo);
     }
+    int AbreSemNome(int pasta) override { return abreSemNome ? abreSemNome(pasta) : Ensaio::AbreSemNome(pasta); }
+    QByteArray Sorteia(int quantos) override { return sorteia ? sorteia(quantos) : Ensaio::Sorteia(quantos); }
     int Acessa(int fd, const char* nome, int modo, int flags) override
     {
         return acessa ? acessa(fd, nome, modo, flags) : Ensaio::Acessa(fd, nome, modo, flags);
@@ -56,6 +61,8 @@ private:
     std::function<int(int, const char*, int, const char*, unsigned)> renomeia;
     std::function<int(int, const char*, int, const char*)> liga;
     std::function<int(int, const char*, int, int)> acessa;
+    std::function<int(int)> abreSemNome;
+    std::function<QByteArray(int)> sorteia;
     Passo naPasta, olhado, aoAbrir;
     std::function<void()> aoColocar, escolhido;
 };

@@ -1,5 +1,6 @@
-#include "arquivos/ArquivoConhecido.h"
 #include "comum/Sincronizacao.h"
+
+#include "arquivos/ArquivoConhecido.h"
 #include "model/ArquivoProjeto.h"
 #include "outputs/TabelaRelatorio.h"
 
