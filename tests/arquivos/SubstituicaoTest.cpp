@@ -3,6 +3,7 @@
 #include "arquivos/ArquivoConhecido.h"
 #include "arquivos/ChamadasDoSistema.h"
 #include "arquivos/Gravacao.h"
+#include "arquivos/MotivosArquivo.h"
 #include "comum/Arquivos.h"
 #include "comum/ChamadaRecusada.h"
 #include "comum/Ensaio.h"
@@ -426,6 +427,26 @@ TEST_F(Colocacao, GravacaoInterrompidaNaoDeixaNadaAoLado)
         EXPECT_EQ(Gravacao::Grava(obra, "novo").toStdString(), "");
         EXPECT_EQ(LeBytes(obra), "novo");
         EXPECT_EQ(aoLado(), QStringList());
+    }
+}
+
+// A file kept read-only (no write permission for anyone) is not rewritten, by a user or by root, who may write
+// anything: the write says so, and the file keeps its bytes and its permissions.
+TEST_F(Colocacao, ArquivoSomenteLeituraNaoERegravado)
+{
+    const QByteArray nome = QFile::encodeName(obra);
+    for (const bool comoUsuario : {false, true}) {
+        SCOPED_TRACE(comoUsuario ? "como usuário" : "como root");
+        GravaBytes(obra, "anterior");
+        ASSERT_EQ(chmod(nome.constData(), 0444), 0);
+        const auto recusada = [&] { return Gravacao::Grava(obra, "novo") == MotivosArquivo::SomenteLeitura(); };
+        EXPECT_TRUE(comoUsuario ? ComoUsuarioComum(recusada) : recusada());
+        struct stat st { };
+        ASSERT_EQ(stat(nome.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0444u);
+        EXPECT_EQ(LeBytes(obra), "anterior");
+        EXPECT_EQ(aoLado(), QStringList());
+        ASSERT_EQ(unlink(nome.constData()), 0);
     }
 }
 

@@ -203,6 +203,23 @@ TEST_F(LispCAD_, ReservaQueNaoSeGravaDeixaOArquivoIntacto)
     EXPECT_EQ(QDir(cad(QString())).entryList(QDir::Files), QStringList {QStringLiteral("acad.lsp")});
 }
 
+// A start-up file kept read-only (no write permission for anyone) is not rewritten, not even by root: the install
+// fails with the reason, and the file keeps its bytes and permissions, with no backup made.
+TEST_F(LispCAD_, ArquivoSomenteLeituraFicaComoEsta)
+{
+    escreve(cad("acad.lsp"), "(a)\r\n");
+    const QByteArray nome = QFile::encodeName(cad("acad.lsp"));
+    ASSERT_EQ(chmod(nome.constData(), 0444), 0);
+    const ResultadoArquivo r = instala();
+    EXPECT_NE(r.Numero, 0);
+    EXPECT_TRUE(r.Descricao.contains(QStringLiteral("somente leitura"))) << r.Descricao.toStdString();
+    struct stat st { };
+    ASSERT_EQ(stat(nome.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(le(cad("acad.lsp")), "(a)\r\n");
+    EXPECT_EQ(QDir(cad(QString())).entryList(QDir::Files), QStringList {QStringLiteral("acad.lsp")});
+}
+
 // In a folder every user may write, another user puts at the start-up file's name, over and over, a link to the
 // engineer's private file and a file of its own: no install copies the private file's text anywhere, nor writes into
 // it.

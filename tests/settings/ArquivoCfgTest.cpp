@@ -1,9 +1,9 @@
-#include "comum/Ensaio.h"
+#include "arquivos/ArquivoDestino.h"
 #include "comum/Alternancia.h"
 #include "comum/Ambiente.h"
 #include "comum/Arquivos.h"
+#include "comum/Ensaio.h"
 #include "comum/SemPermissao.h"
-#include "arquivos/ArquivoDestino.h"
 #include "settings/ModuleCFGFile.h"
 
 #include <QDir>
@@ -320,24 +320,41 @@ TEST(ArquivoCfg, GravacaoQueFalhaPreservaOArquivoAnterior)
     EXPECT_EQ(le(), (Linhas {"NameCAD", "1", "PathCAD", "2"}));
 }
 
-// A settings file that cannot be read is not taken for an absent one: storing a key would keep that
-// pair alone. The store fails with the reason and the file stays as it was.
-TEST(ArquivoCfg, ArquivoIlegivelNaoESubstituido)
+// A settings file that cannot be read is not taken for an absent one: storing a key would keep that pair alone. One
+// kept read-only (no write permission for anyone) is not rewritten either, not even by root. The store fails with the
+// reason and the file stays as it was, its permissions too.
+TEST(ArquivoCfg, ArquivoIlegivelOuSomenteLeituraNaoESubstituido)
 {
-    escreve({"NameCAD", "1", "PathCAD", "2"});
+    struct Caso {
+        const char* nome;
+        mode_t modo;
+        bool comoUsuario; // else as root, who may write anything
+    };
+    const Caso casos[] = {
+        {"ilegível", 0222, true},
+        {"somente leitura", 0444, true},
+        {"somente leitura, para root", 0444, false},
+    };
     const QString pasta = QFileInfo(ModuleCFGFile::CaminhoCfg()).absolutePath();
     const QByteArray arquivo = QFile::encodeName(ModuleCFGFile::CaminhoCfg());
-    chmod(QFile::encodeName(pasta).constData(), 0777);
-    chmod(arquivo.constData(), 0222);
-    auto grava = [] {
-        const ResultadoArquivo r = ModuleCFGFile::GravaCfg(QStringLiteral("NameCAD"), QStringLiteral("9"));
-        return r.Numero != 0 && !r.Descricao.isEmpty() && r.Arquivo == ModuleCFGFile::CaminhoCfg();
-    };
-    const bool falhou = ComoUsuarioComum(grava);
-    chmod(arquivo.constData(), 0644);
-    chmod(QFile::encodeName(pasta).constData(), 0755);
-    EXPECT_TRUE(falhou);
-    EXPECT_EQ(le(), (Linhas {"NameCAD", "1", "PathCAD", "2"}));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        escreve({"NameCAD", "1", "PathCAD", "2"});
+        chmod(QFile::encodeName(pasta).constData(), 0777);
+        chmod(arquivo.constData(), c.modo);
+        auto grava = [] {
+            const ResultadoArquivo r = ModuleCFGFile::GravaCfg(QStringLiteral("NameCAD"), QStringLiteral("9"));
+            return r.Numero != 0 && !r.Descricao.isEmpty() && r.Arquivo == ModuleCFGFile::CaminhoCfg();
+        };
+        const bool falhou = c.comoUsuario ? ComoUsuarioComum(grava) : grava();
+        struct stat st { };
+        EXPECT_EQ(stat(arquivo.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.modo);
+        chmod(arquivo.constData(), 0644);
+        chmod(QFile::encodeName(pasta).constData(), 0755);
+        EXPECT_TRUE(falhou);
+        EXPECT_EQ(le(), (Linhas {"NameCAD", "1", "PathCAD", "2"}));
+    }
 }
 
 // A file another program wrote: a mark before the first key, lines ended by LF, CR or nothing. The UTF-8 mark at
