@@ -2,6 +2,7 @@
 
 #include "arquivos/ChamadasDoSistema.h"
 #include "arquivos/Identidade.h"
+#include "arquivos/LeituraLimitada.h"
 #include "arquivos/MotivosArquivo.h"
 #include "platform/Mensagens.h"
 
@@ -149,22 +150,7 @@ QString Destino::Le(QByteArray& bytes) const
 {
     QString motivo;
     const int fd = AbreParaLer(motivo);
-    if (fd < 0)
-        return motivo;
-    bytes.clear();
-    char bloco[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, bloco, sizeof bloco);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            motivo = MotivosArquivo::Motivo(errno);
-        if (n <= 0)
-            break;
-        bytes.append(bloco, qsizetype(n));
-    }
-    ::close(fd);
-    return motivo;
+    return fd < 0 ? motivo : LeituraLimitada::Le(fd, bytes, LeituraLimitada::Grande());
 }
 
 bool Destino::Mesmo(const QString& outro) const

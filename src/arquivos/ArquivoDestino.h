@@ -55,7 +55,8 @@ public:
     // The file found, opened for reading in the folder found without following a link or waiting on a pipe, and only
     // while it is the file the look found: its descriptor, else -1 and why not in the reason.
     int AbreParaLer(QString& motivo) const;
-    // The whole file found, read as AbreParaLer opens it: why not, else empty.
+    // The whole file found, read as AbreParaLer opens it and as LeituraLimitada reads any file from outside: why not,
+    // else empty.
     QString Le(QByteArray& bytes) const;
     // Removes what lies beside the file under the suffix, in the folder found, never through a link put on the way
     // since, when it is a regular file of one name and this user's: why it is there still, naming it, else empty.

@@ -1,11 +1,12 @@
 #include "arquivos/CopiaSegura.h"
 
-#include "comum/Ensaio.h"
-#include "comum/Arquivos.h"
-#include "comum/PastaMovida.h"
 #include "arquivos/ArquivoDestino.h"
 #include "arquivos/CamadaArquivos.h"
 #include "arquivos/MotivosArquivo.h"
+#include "comum/Arquivos.h"
+#include "comum/ChamadaRecusada.h"
+#include "comum/Ensaio.h"
+#include "comum/PastaMovida.h"
 
 #include <QDir>
 #include <QFile>
@@ -204,6 +205,89 @@ TEST(CopiaSegura, VigiaRecusadaPeloSistemaDizOQueFazer)
         EXPECT_EQ(motivo->startsWith(QStringLiteral("O sistema recusou vigiar o arquivo durante a leitura")),
             c.limite != nullptr);
     }
+}
+
+// The text the block gives, run in a child process whose kernel answers the system call with the error; nothing where
+// the system takes no such filter.
+std::optional<QString> ComRecusa(long chamada, int erro, const std::function<QString()>& bloco)
+{
+    const QTemporaryDir pasta;
+    const QString saida = pasta.filePath(QStringLiteral("saida"));
+    if (!ComChamadaRecusada(chamada, erro, [&] {
+            QFile f(saida);
+            const QByteArray texto = bloco().toUtf8();
+            return f.open(QIODevice::WriteOnly) && f.write(texto) == texto.size();
+        }))
+        return std::nullopt;
+    return QString::fromUtf8(LeBytes(saida));
+}
+
+// With the watch refused by the system, a file is copied only under the engine's read transaction, and what the
+// transaction does not stop is still caught, never copied: another file put at the name once the file is held, a page
+// another program adds to the file in place, or another file met by the reading of the header before the engine holds
+// the file, which would have the engine read a file in log mode as one that is not, and leave a log and an index beside
+// it. Nothing is left beside the file.
+TEST(CopiaSegura, SemVigiaOArquivoMudadoAindaERecusado)
+{
+    struct Recusa {
+        long chamada;
+        int erro;
+        const char* nome;
+    };
+    const Recusa recusas[] = {
+        {SYS_inotify_init1, EMFILE, "inotify_init1"},
+        {SYS_inotify_add_watch, ENOSPC, "inotify_add_watch"},
+    };
+    enum class Acao { Nada, Troca, Cresce, CabecalhoDeOutro };
+    struct Caso {
+        const char* descricao;
+        const char* modo;
+        Acao acao;
+        QString motivo; // empty: the watch's refusal
+    };
+    const Caso casos[] = {
+        {"nada muda", "DELETE", Acao::Nada, QStringLiteral("1/1")},
+        {"outro arquivo posto no nome", "DELETE", Acao::Troca, MotivosArquivo::EmUso()},
+        {"uma página a mais", "DELETE", Acao::Cresce, MotivosArquivo::Danificado()},
+        {"cabeçalho de outro arquivo", "WAL", Acao::CabecalhoDeOutro, QString()},
+    };
+    for (const Recusa& r : recusas)
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(r.nome) + ", " + c.descricao);
+            const QTemporaryDir pasta;
+            const QString banco = pasta.filePath(QStringLiteral("obra.dts")),
+                          outro = pasta.filePath(QStringLiteral("outro.dts")),
+                          guardado = pasta.filePath(QStringLiteral("guardado.dts"));
+            ASSERT_TRUE(CriaBanco(banco, c.modo) && CriaBanco(outro, "DELETE") && Executa(outro, "UPDATE z SET v = 2"));
+            const QByteArray b = QFile::encodeName(banco), o = QFile::encodeName(outro),
+                             g = QFile::encodeName(guardado);
+            const std::optional<QString> v = ComRecusa(r.chamada, r.erro, [&] {
+                const ArquivoDestino::Destino destino(banco);
+                if (c.acao == Acao::CabecalhoDeOutro
+                    && (rename(b.constData(), g.constData()) != 0 || rename(o.constData(), b.constData()) != 0))
+                    return QStringLiteral("trocado antes da cópia");
+                return Valores(destino, [&](CopiaSegura::Momento m) {
+                    if (c.acao == Acao::CabecalhoDeOutro && m == CopiaSegura::Momento::LogVigiado)
+                        rename(g.constData(), b.constData());
+                    else if (c.acao == Acao::Troca && m == CopiaSegura::Momento::Travada)
+                        rename(o.constData(), b.constData());
+                    else if (c.acao == Acao::Cresce && m == CopiaSegura::Momento::Travada) {
+                        QFile f(banco);
+                        if (f.open(QIODevice::Append))
+                            f.write(QByteArray(4096, 0));
+                    }
+                });
+            });
+            if (!v)
+                GTEST_SKIP() << "O sistema não aceita filtros de chamadas.";
+            EXPECT_EQ(
+                v->toStdString(), (c.motivo.isEmpty() ? MotivosArquivo::SemVigia(r.erro) : c.motivo).toStdString());
+            EXPECT_EQ(QDir(pasta.path())
+                          .entryList({QStringLiteral("*-journal"), QStringLiteral("*-wal"), QStringLiteral("*-shm")})
+                          .join(u' ')
+                          .toStdString(),
+                "");
+        }
 }
 
 // Another program, in a process of its own, runs the statements on the file and stays there, its connection open,

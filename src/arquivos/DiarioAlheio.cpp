@@ -1,0 +1,27 @@
+#include "arquivos/DiarioAlheio.h"
+
+#include "arquivos/CamadaArquivos.h"
+#include "arquivos/ConexaoLimitada.h"
+#include "arquivos/MotivosArquivo.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace DiarioAlheio {
+
+QString Desfaz(const QString& caminho, const QString& copia, ConexaoLimitada::Orcamento* orcamento)
+{
+    const CamadaArquivos::Recusas recusas;
+    const ConexaoLimitada::Conexao c("DesfazProjeto", copia, QString());
+    const QSqlDatabase banco = c.Banco();
+    QString f;
+    if (!banco.isOpen())
+        f = MotivosArquivo::Motivo(c.Erro());
+    else if (!ConexaoLimitada::Limita(banco, orcamento))
+        f = MotivosArquivo::NaoLido();
+    else if (QSqlQuery q(banco); !q.exec(QStringLiteral("PRAGMA schema_version")) || !q.next())
+        f = MotivosArquivo::Motivo(q.lastError());
+    return recusas.Explica(copia, f, caminho);
+}
+
+} // namespace DiarioAlheio

@@ -1,0 +1,48 @@
+#include "arquivos/Vigia.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <climits>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr uint32_t Mudancas = IN_MODIFY | IN_ATTRIB | IN_MOVE_SELF | IN_DELETE_SELF;
+
+} // namespace
+
+Vigia::Vigia(const QString& caminho)
+    : fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+{
+    if (fd >= 0 && inotify_add_watch(fd, QFile::encodeName(caminho).constData(), Mudancas) < 0) {
+        erro = errno;
+        ::close(fd);
+        fd = -1;
+    } else if (fd < 0)
+        erro = errno;
+}
+
+Vigia::~Vigia()
+{
+    if (fd >= 0)
+        ::close(fd);
+}
+
+bool Vigia::Tambem(const QString& outro)
+{
+    if (fd < 0)
+        return false;
+    if (inotify_add_watch(fd, QFile::encodeName(outro).constData(), Mudancas | IN_DONT_FOLLOW) >= 0)
+        return true;
+    if (errno != ENOENT)
+        erro = errno;
+    return false;
+}
+
+bool Vigia::Quieto() const
+{
+    alignas(inotify_event) char eventos[sizeof(inotify_event) + NAME_MAX + 1];
+    return fd >= 0 && ::read(fd, eventos, sizeof eventos) < 0 && errno == EAGAIN;
+}
