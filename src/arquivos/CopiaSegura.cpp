@@ -2,9 +2,11 @@
 
 #include "arquivos/ArquivoDestino.h"
 #include "arquivos/CamadaArquivos.h"
+#include "arquivos/CaminhosFixos.h"
 #include "arquivos/ConexaoLimitada.h"
 #include "arquivos/Identidade.h"
 #include "arquivos/MotivosArquivo.h"
+#include "arquivos/RecusasDaCamada.h"
 #include "arquivos/VizinhosDoBanco.h"
 
 #include <QFile>

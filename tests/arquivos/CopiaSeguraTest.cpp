@@ -1,10 +1,10 @@
 #include "arquivos/CopiaSegura.h"
 
+#include "arquivos/ArquivoDestino.h"
+#include "arquivos/CaminhosFixos.h"
+#include "arquivos/MotivosArquivo.h"
 #include "comum/Arquivos.h"
 #include "comum/PastaMovida.h"
-#include "arquivos/ArquivoDestino.h"
-#include "arquivos/CamadaArquivos.h"
-#include "arquivos/MotivosArquivo.h"
 
 #include <QDir>
 #include <QFile>

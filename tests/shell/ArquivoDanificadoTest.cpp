@@ -1,6 +1,11 @@
+#include "arquivos/CamadaArquivos.h"
+#include "arquivos/ChamadasDoSistema.h"
+#include "arquivos/MotivosArquivo.h"
+#include "arquivos/Substituicao.h"
 #include "comum/Ambiente.h"
 #include "comum/Arquivos.h"
 #include "comum/MensagensRoteiro.h"
+#include "comum/NoPrazo.h"
 #include "comum/Principal.h"
 #include "comum/ProgramaEmMemoria.h"
 #include "comum/SemPermissao.h"
@@ -10,11 +15,7 @@
 #include "loads/BancoCargas.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ArquivoProjeto.h"
-#include "arquivos/CamadaArquivos.h"
-#include "arquivos/ChamadasDoSistema.h"
-#include "arquivos/MotivosArquivo.h"
 #include "model/SomaProjeto.h"
-#include "arquivos/Substituicao.h"
 #include "model/ui/ESTLEGENDA.h"
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
@@ -419,24 +420,6 @@ TEST_F(ArquivosDanificados, SalvarEAbrirSoArquivosComuns)
     EXPECT_TRUE(Criticas()[0].startsWith(QStringLiteral("Não foi possível salvar o projeto em ") + cheio
         + QStringLiteral(".") + QChar(13) + QStringLiteral("O disco está cheio. (")))
         << Criticas()[0].toStdString();
-}
-
-// Runs the block in a child process: true when it returned true within the seconds given. A child still at it
-// then is killed, so that what holds it up never holds the tests.
-bool NoPrazo(const std::function<bool()>& bloco, int segundos)
-{
-    const pid_t filho = fork();
-    if (filho == 0)
-        _exit(bloco() ? 0 : 1);
-    int estado = 0;
-    pid_t fim = 0;
-    for (int i = 0; i < segundos * 100 && (fim = waitpid(filho, &estado, WNOHANG)) == 0; ++i)
-        usleep(10000);
-    if (fim == 0) {
-        kill(filho, SIGKILL);
-        waitpid(filho, nullptr, 0);
-    }
-    return fim == filho && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
 }
 
 // Open and Save of the path both refused with the reason given, and with nothing else.
