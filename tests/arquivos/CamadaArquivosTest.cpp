@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <sqlite3.h>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -304,6 +305,13 @@ TEST(CamadaArquivos, DiarioRemovidoSoComoFoiFeitoENaPastaEmQueFoiFeito)
     }
 }
 
+// The database at the path made with the table a holding one value, in the journal mode given: the engine's answer.
+int Cria(const QString& obra, const char* modo)
+{
+    return NoBanco(obra,
+        (std::string("PRAGMA journal_mode = ") + modo + "; CREATE TABLE a (v); INSERT INTO a VALUES (1)").c_str());
+}
+
 // A program stopped in the middle of a change of the file, as a crash would stop it, with part of the change in the
 // file and what undoes it in the journal beside it: whether it was left so.
 bool ParouNoMeio(const QString& obra)
@@ -331,7 +339,7 @@ TEST(CamadaArquivos, DiarioDeUmProgramaQueParouEDesfeito)
 {
     const QTemporaryDir pasta;
     const QString obra = pasta.filePath(QStringLiteral("obra.dts"));
-    ASSERT_EQ(NoBanco(obra, "CREATE TABLE a (v); INSERT INTO a VALUES (1)"), SQLITE_OK);
+    ASSERT_EQ(Cria(obra, "DELETE"), SQLITE_OK);
     ASSERT_TRUE(ParouNoMeio(obra));
     sqlite3* lido = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(obra).constData(), &lido), SQLITE_OK);
@@ -359,7 +367,7 @@ TEST(CamadaArquivos, DiarioQueNomeiaOutroArquivoERecusado)
         SCOPED_TRACE(nomeado.toStdString());
         const QString obra = pasta.filePath(QStringLiteral("caso%1.dts").arg(++n));
         const QString diario = obra + QStringLiteral("-journal");
-        ASSERT_EQ(NoBanco(obra, "CREATE TABLE a (v); INSERT INTO a VALUES (1)"), SQLITE_OK);
+        ASSERT_EQ(Cria(obra, "DELETE"), SQLITE_OK);
         ASSERT_TRUE(ParouNoMeio(obra));
         GravaBytes(diario, LeBytes(diario) + RegistroDeVariosBancos(nomeado));
         const QByteArray bytes = LeBytes(obra), bytesDiario = LeBytes(diario);
@@ -392,32 +400,29 @@ TEST(CamadaArquivos, VizinhoQueNaoEArquivoComumERecusadoSemEspera)
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
     enum Tipo { Pipe, Pasta, LigacaoAoPipe, LigacaoAoArquivo, Ilegivel };
     struct Caso {
-        const char* modo;
-        const char* sufixo; // of what lies beside; empty for the database itself
+        const char* sufixo; // of what lies beside, a log or an index in the engine's log mode; empty for the database
         Tipo tipo;
+        unsigned visto; // what the engine meets there, as it is named; none for a regular file it may not read
         bool aoAbrir = false; // put there the moment the engine opens the database
     };
     const Caso casos[] = {
-        {"DELETE", "-journal", Pipe},
-        {"WAL", "-wal", Pipe},
-        {"WAL", "-shm", Pipe},
-        {"WAL", "-wal", Pasta},
-        {"DELETE", "-journal", LigacaoAoPipe},
-        {"WAL", "-shm", LigacaoAoArquivo},
-        {"DELETE", "-journal", Ilegivel},
-        {"WAL", "-wal", Ilegivel},
-        {"DELETE", "", Pipe, true},
+        {"-journal", Pipe, S_IFIFO},
+        {"-wal", Pipe, S_IFIFO},
+        {"-shm", Pipe, S_IFIFO},
+        {"-wal", Pasta, S_IFDIR},
+        {"-journal", LigacaoAoPipe, S_IFLNK},
+        {"-shm", LigacaoAoArquivo, S_IFLNK},
+        {"-journal", Ilegivel, 0},
+        {"-wal", Ilegivel, 0},
+        {"", Pipe, S_IFIFO, true},
     };
     int n = 0;
     for (const Caso& c : casos) {
         const QString obra = pasta.filePath(QStringLiteral("caso%1.dts").arg(++n));
         const QString lugar = obra + QLatin1String(c.sufixo);
         SCOPED_TRACE(lugar.toStdString());
-        ASSERT_EQ(
-            NoBanco(obra,
-                (std::string("PRAGMA journal_mode = ") + c.modo + "; CREATE TABLE a (v); INSERT INTO a VALUES (1)")
-                    .c_str()),
-            SQLITE_OK);
+        const bool doLog = QByteArrayList {"-wal", "-shm"}.contains(c.sufixo);
+        ASSERT_EQ(Cria(obra, doLog ? "WAL" : "DELETE"), SQLITE_OK);
         ASSERT_EQ(chmod(QFile::encodeName(obra).constData(), 0666), 0);
         const QByteArray nome = QFile::encodeName(lugar);
         const auto poe = [&] {
@@ -440,10 +445,7 @@ TEST(CamadaArquivos, VizinhoQueNaoEArquivoComumERecusadoSemEspera)
         const QByteArray bytes = c.aoAbrir ? QByteArray() : LeBytes(obra);
         const QString oQue
             = *c.sufixo ? MotivosArquivo::AoLado(lugar) : QStringLiteral("O arquivo ") + QFileInfo(obra).fileName();
-        const QString motivo = c.tipo == Ilegivel ? MotivosArquivo::SemLeitura(oQue)
-            : c.tipo == LigacaoAoPipe || c.tipo == LigacaoAoArquivo
-            ? MotivosArquivo::NaoComum(S_IFLNK, oQue)
-            : MotivosArquivo::NaoComum(c.tipo == Pipe ? S_IFIFO : S_IFDIR, oQue);
+        const QString motivo = c.visto ? MotivosArquivo::NaoComum(c.visto, oQue) : MotivosArquivo::SemLeitura(oQue);
         // Root reads anything: the file it may not read is met by a user bound by permissions.
         const auto recusado = [&] {
             const CamadaArquivos::Recusas recusas;
@@ -454,11 +456,7 @@ TEST(CamadaArquivos, VizinhoQueNaoEArquivoComumERecusadoSemEspera)
         EXPECT_TRUE(NoPrazo([&] { return c.tipo == Ilegivel ? ComoUsuarioComum(recusado) : recusado(); }, 20));
         struct stat st { };
         EXPECT_EQ(lstat(nome.constData(), &st), 0);
-        EXPECT_EQ(st.st_mode & S_IFMT,
-            c.tipo == Pipe           ? S_IFIFO
-                : c.tipo == Pasta    ? S_IFDIR
-                : c.tipo == Ilegivel ? S_IFREG
-                                     : unsigned(S_IFLNK));
+        EXPECT_EQ(st.st_mode & S_IFMT, c.visto ? c.visto : S_IFREG);
         if (!c.aoAbrir) {
             EXPECT_TRUE(LeBytes(obra) == bytes);
         }
@@ -501,15 +499,11 @@ TEST(CamadaArquivos, SegundoNomeOuOutroDonoAoLadoERecusado)
         const QString obra = pasta.filePath(QStringLiteral("caso%1.dts").arg(++n));
         const QString vizinho = obra + QLatin1String(c.sufixo);
         if (!c.bancoNovo) {
-            ASSERT_EQ(
-                NoBanco(obra,
-                    (std::string("PRAGMA journal_mode = ") + c.modo + "; CREATE TABLE a (v); INSERT INTO a VALUES (1)")
-                        .c_str()),
-                SQLITE_OK);
+            ASSERT_EQ(Cria(obra, c.modo), SQLITE_OK);
         }
         // The file the engine must not touch: the engineer's, reached by its second name, or the one lying there.
         QString arquivo = vizinho;
-        QByteArray bytes = c.bancoNovo ? QByteArray() : segredo;
+        const QByteArray bytes = c.bancoNovo ? QByteArray() : segredo;
         if (c.vizinho == SegundoNome) {
             arquivo = obra + QStringLiteral(".txt");
             GravaBytes(arquivo, segredo);
