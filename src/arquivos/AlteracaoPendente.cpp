@@ -1,9 +1,9 @@
 #include "arquivos/AlteracaoPendente.h"
 
 #include "arquivos/ArquivoDestino.h"
-#include "arquivos/CamadaArquivos.h"
 #include "arquivos/ConexaoLimitada.h"
 #include "arquivos/MotivosArquivo.h"
+#include "arquivos/RecusasDaCamada.h"
 #include "arquivos/VizinhosDoBanco.h"
 #include "platform/Mensagens.h"
 

@@ -3,10 +3,12 @@
 #include "arquivos/ArquivoDestino.h"
 #include "arquivos/CabecalhoDoBanco.h"
 #include "arquivos/CamadaArquivos.h"
+#include "arquivos/CaminhosFixos.h"
 #include "arquivos/ConexaoLimitada.h"
 #include "arquivos/DiarioAlheio.h"
 #include "arquivos/LeituraLimitada.h"
 #include "arquivos/MotivosArquivo.h"
+#include "arquivos/RecusasDaCamada.h"
 #include "arquivos/TravaDeLeitura.h"
 #include "arquivos/VizinhosDoBanco.h"
 

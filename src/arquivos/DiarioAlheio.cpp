@@ -1,8 +1,8 @@
 #include "arquivos/DiarioAlheio.h"
 
-#include "arquivos/CamadaArquivos.h"
 #include "arquivos/ConexaoLimitada.h"
 #include "arquivos/MotivosArquivo.h"
+#include "arquivos/RecusasDaCamada.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
 #include "loads/BancoCargas.h"
 
-#include "arquivos/CamadaArquivos.h"
 #include "arquivos/ConexaoLimitada.h"
+#include "arquivos/RecusasDaCamada.h"
 #include "platform/Mensagens.h"
 
 #include <QFile>

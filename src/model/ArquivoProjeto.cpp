@@ -1,17 +1,19 @@
 #include "model/ArquivoProjeto.h"
 
-#include "controls/NumberBox.h"
 #include "arquivos/AlteracaoPendente.h"
 #include "arquivos/ArquivoDestino.h"
 #include "arquivos/CamadaArquivos.h"
+#include "arquivos/CaminhosFixos.h"
 #include "arquivos/ConexaoLimitada.h"
 #include "arquivos/CopiaSegura.h"
 #include "arquivos/MotivosArquivo.h"
-#include "model/SomaProjeto.h"
+#include "arquivos/RecusasDaCamada.h"
 #include "arquivos/Substituicao.h"
+#include "arquivos/VizinhosDoBanco.h"
+#include "controls/NumberBox.h"
+#include "model/SomaProjeto.h"
 #include "model/TS_Files.h"
 #include "model/VerificacaoProjeto.h"
-#include "arquivos/VizinhosDoBanco.h"
 #include "platform/Mensagens.h"
 
 #include <QFile>

@@ -1,14 +1,16 @@
 #include "model/TS_Files.h"
 
-#include "controls/Util.h"
 #include "arquivos/ArquivoDestino.h"
 #include "arquivos/CamadaArquivos.h"
-#include "model/CamposLegenda.h"
+#include "arquivos/CaminhosFixos.h"
 #include "arquivos/ConexaoLimitada.h"
 #include "arquivos/MotivosArquivo.h"
+#include "arquivos/RecusasDaCamada.h"
 #include "arquivos/Substituicao.h"
-#include "model/TextoGuardado.h"
 #include "arquivos/VizinhosDoBanco.h"
+#include "controls/Util.h"
+#include "model/CamposLegenda.h"
+#include "model/TextoGuardado.h"
 #include "platform/Mensagens.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "model/TS_OBJ.h"
 
-#include "arquivos/CamadaArquivos.h"
+#include "arquivos/RecusasDaCamada.h"
 #include "model/CamposLegenda.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"

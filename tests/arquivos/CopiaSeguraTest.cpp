@@ -2,6 +2,7 @@
 
 #include "arquivos/ArquivoDestino.h"
 #include "arquivos/CamadaArquivos.h"
+#include "arquivos/CaminhosFixos.h"
 #include "arquivos/MotivosArquivo.h"
 #include "comum/Arquivos.h"
 #include "comum/ChamadaRecusada.h"

@@ -1,7 +1,9 @@
 #pragma once
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 
+#include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -32,4 +34,14 @@ inline bool SemPermissao(const QString& pasta, const std::function<bool()>& bloc
     const bool ok = ComoUsuarioComum(bloco);
     chmod(nome.constData(), 0755);
     return ok;
+}
+
+// A file as another user (nobody) makes it, with its bytes: whether it was made.
+inline bool GravaComoOutroUsuario(const QString& caminho, const QByteArray& bytes)
+{
+    return ComoUsuarioComum([&] {
+        const int fd = open(QFile::encodeName(caminho).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+        const bool escrito = fd >= 0 && write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+        return fd >= 0 && close(fd) == 0 && escrito;
+    });
 }

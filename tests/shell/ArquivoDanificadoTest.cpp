@@ -1,7 +1,12 @@
-#include "comum/Ensaio.h"
+#include "arquivos/CamadaArquivos.h"
+#include "arquivos/ChamadasDoSistema.h"
+#include "arquivos/MotivosArquivo.h"
+#include "arquivos/Substituicao.h"
 #include "comum/Ambiente.h"
 #include "comum/Arquivos.h"
+#include "comum/Ensaio.h"
 #include "comum/MensagensRoteiro.h"
+#include "comum/NoPrazo.h"
 #include "comum/Principal.h"
 #include "comum/ProgramaEmMemoria.h"
 #include "comum/SemPermissao.h"
@@ -11,11 +16,7 @@
 #include "loads/BancoCargas.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ArquivoProjeto.h"
-#include "arquivos/CamadaArquivos.h"
-#include "arquivos/ChamadasDoSistema.h"
-#include "arquivos/MotivosArquivo.h"
 #include "model/SomaProjeto.h"
-#include "arquivos/Substituicao.h"
 #include "model/ui/ESTLEGENDA.h"
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
@@ -422,24 +423,6 @@ TEST_F(ArquivosDanificados, SalvarEAbrirSoArquivosComuns)
         << Criticas()[0].toStdString();
 }
 
-// Runs the block in a child process: true when it returned true within the seconds given. A child still at it
-// then is killed, so that what holds it up never holds the tests.
-bool NoPrazo(const std::function<bool()>& bloco, int segundos)
-{
-    const pid_t filho = fork();
-    if (filho == 0)
-        _exit(bloco() ? 0 : 1);
-    int estado = 0;
-    pid_t fim = 0;
-    for (int i = 0; i < segundos * 100 && (fim = waitpid(filho, &estado, WNOHANG)) == 0; ++i)
-        usleep(10000);
-    if (fim == 0) {
-        kill(filho, SIGKILL);
-        waitpid(filho, nullptr, 0);
-    }
-    return fim == filho && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
-}
-
 // Open and Save of the path both refused with the reason given, and with nothing else.
 bool AbreESalvaRecusados(const QString& caminho, const QString& motivo)
 {
@@ -589,10 +572,10 @@ QStringList AoLado(const QString& arquivo)
 // The layer's step for one test: another program acts the moment the engine opens a database.
 class AoAbrir {
 public:
-    explicit AoAbrir(std::function<void(const QString&)> passo) { CamadaArquivos::AoAbrir(std::move(passo)); }
-    ~AoAbrir() { CamadaArquivos::AoAbrir({}); }
-    AoAbrir(const AoAbrir&) = delete;
-    AoAbrir& operator=(const AoAbrir&) = delete;
+    explicit AoAbrir(std::function<void(const QString&)> passo) { ensaio.AoAbrir(std::move(passo)); }
+
+private:
+    EnsaioDeFuncoes ensaio;
 };
 
 // The project at the path saved, else opened, through the windows, the messages shown before cleared: whether it saved.

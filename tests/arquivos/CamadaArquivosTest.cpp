@@ -1,17 +1,13 @@
 #include "arquivos/CamadaArquivos.h"
 
-#include "comum/Ensaio.h"
-#include "comum/Arquivos.h"
-#include "comum/SemPermissao.h"
-#include "arquivos/ArquivoConhecido.h"
-#include "arquivos/ArquivoDestino.h"
-#include "model/ArquivoProjeto.h"
 #include "arquivos/ConexaoLimitada.h"
-#include "model/ModuleVAR.h"
 #include "arquivos/MotivosArquivo.h"
-#include "model/TS_Files.h"
-#include "model/TS_OBJ.h"
-#include "platform/DiretorioPrograma.h"
+#include "arquivos/RecusasDaCamada.h"
+#include "comum/Arquivos.h"
+#include "comum/Ensaio.h"
+#include "comum/NoBanco.h"
+#include "comum/NoPrazo.h"
+#include "comum/SemPermissao.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <sqlite3.h>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -135,6 +132,7 @@ TEST(CamadaArquivos, ListaNuncaAbertaEArquivoAlheioNuncaApagado)
 // written, and the link is named.
 TEST(CamadaArquivos, NenhumBancoAlcancadoPorUmaLigacao)
 {
+    EnsaioDeFuncoes ensaio;
     const QTemporaryDir pasta;
     const QString real = pasta.filePath(QStringLiteral("real")), atalho = pasta.filePath(QStringLiteral("atalho"));
     ASSERT_TRUE(QDir().mkpath(real));
@@ -167,14 +165,13 @@ TEST(CamadaArquivos, NenhumBancoAlcancadoPorUmaLigacao)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.oQue);
-        CamadaArquivos::AoAbrir([&c, &real](const QString&) {
+        ensaio.AoAbrir([&c, &real](const QString&) {
             const QByteArray trocada = QFile::encodeName(c.trocada);
             if (!c.trocada.isEmpty() && !QFileInfo(c.trocada).isSymLink()) {
                 ASSERT_TRUE(rename(trocada.constData(), (trocada + ".velha").constData()) == 0
                     && symlink(QFile::encodeName(real).constData(), trocada.constData()) == 0);
             }
         });
-        const auto semPasso = qScopeGuard([] { CamadaArquivos::AoAbrir({}); });
         const QByteArray alvo = LeBytes(c.alvo);
         const CamadaArquivos::Recusas recusas;
         const QByteArray nome = QFile::encodeName(c.caminho);
@@ -250,44 +247,30 @@ TEST(CamadaArquivos, ConexaoForaDaCamadaERecusada)
     EXPECT_EQ(MotivosArquivo::Motivo(erro).toStdString(), "O Tessarindo não abriu o banco de dados como deveria.");
 }
 
-// What lies beside a project of a long name is named with both ends of its name: the start that tells the project
-// and the end that tells the journal, log or index.
-TEST(CamadaArquivos, VizinhoDeNomeLongoGuardaOsDoisFins)
-{
-    const QString projeto = QString(150, u'a') + QString(100, u'b') + QStringLiteral(".dts");
-    const QString motivo = MotivosArquivo::AoLado(QStringLiteral("/obras/") + projeto + QStringLiteral("-journal"));
-    EXPECT_TRUE(motivo.startsWith(QStringLiteral("Ao lado do arquivo, ") + QString(50, u'a'))) << motivo.toStdString();
-    EXPECT_TRUE(motivo.endsWith(QString(50, u'b') + QStringLiteral(".dts-journal"))) << motivo.toStdString();
-}
-
-// A file as another user (nobody) makes it, with its bytes: whether it was made.
-bool GravaComoOutroUsuario(const QString& caminho, const QByteArray& bytes)
-{
-    return ComoUsuarioComum([&] {
-        const int fd = open(QFile::encodeName(caminho).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
-        const bool escrito = fd >= 0 && write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
-        return fd >= 0 && close(fd) == 0 && escrito;
-    });
-}
-
 // The engine removes its journal at the end of a change only as it made it, from the folder it made it in: another
 // user's file put at the journal's name meanwhile stays, named, and the change is not told as ended; with the folder
-// moved away and another put at its path, the journal goes from the folder moved, and what lies at the path stays.
+// moved away and another, or a link to another, put at its path, the journal goes from the folder moved, and what lies
+// at the path stays.
 TEST(CamadaArquivos, DiarioRemovidoSoComoFoiFeitoENaPastaEmQueFoiFeito)
 {
     const QTemporaryDir pasta;
     ASSERT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0777), 0);
     const QString obras = pasta.filePath(QStringLiteral("obras")), velha = pasta.filePath(QStringLiteral("velha"));
+    const QString privada = pasta.filePath(QStringLiteral("privada"));
     const QString obra = obras + QStringLiteral("/obra.dts"), diario = obra + QStringLiteral("-journal");
     const QByteArray alheio = "Diário do outro usuário";
+    enum Troca { NomeTomado, PastaMovida, LigacaoNoLugarDaPasta };
     struct Caso {
         const char* oQue;
-        bool pastaMovida; // else the journal's name taken
+        Troca troca;
     };
-    const Caso casos[] = {{"o nome do diário tomado", false}, {"a pasta movida e outra no lugar", true}};
+    const Caso casos[] = {{"o nome do diário tomado", NomeTomado}, {"a pasta movida e outra no lugar", PastaMovida},
+        {"a pasta movida e uma ligação a outra no lugar", LigacaoNoLugarDaPasta}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.oQue);
-        ASSERT_TRUE(QDir(obras).removeRecursively() && QDir(velha).removeRecursively() && QDir().mkpath(obras));
+        QFile::remove(obras);
+        ASSERT_TRUE(QDir(obras).removeRecursively() && QDir(velha).removeRecursively()
+            && QDir(privada).removeRecursively() && QDir().mkpath(obras));
         ASSERT_EQ(chmod(QFile::encodeName(obras).constData(), 0777), 0);
         sqlite3* b = nullptr;
         ASSERT_EQ(sqlite3_open(QFile::encodeName(obra).constData(), &b), SQLITE_OK);
@@ -295,27 +278,60 @@ TEST(CamadaArquivos, DiarioRemovidoSoComoFoiFeitoENaPastaEmQueFoiFeito)
         ASSERT_EQ(sqlite3_exec(b, "CREATE TABLE a (v); BEGIN; INSERT INTO a VALUES (1)", nullptr, nullptr, nullptr),
             SQLITE_OK);
         ASSERT_TRUE(QFileInfo::exists(diario));
-        if (c.pastaMovida) {
-            ASSERT_EQ(rename(QFile::encodeName(obras).constData(), QFile::encodeName(velha).constData()), 0);
-            ASSERT_TRUE(QDir().mkpath(obras));
-            ASSERT_EQ(chmod(QFile::encodeName(obras).constData(), 0777), 0);
-            ASSERT_TRUE(GravaComoOutroUsuario(diario, alheio));
-        } else {
+        if (c.troca == NomeTomado) {
             ASSERT_TRUE(GravaComoOutroUsuario(obras + QStringLiteral("/outro"), alheio));
             ASSERT_EQ(rename(QFile::encodeName(obras + QStringLiteral("/outro")).constData(),
                           QFile::encodeName(diario).constData()),
                 0);
+        } else {
+            ASSERT_EQ(rename(QFile::encodeName(obras).constData(), QFile::encodeName(velha).constData()), 0);
+            const QString outra = c.troca == PastaMovida ? obras : privada;
+            ASSERT_TRUE(QDir().mkpath(outra));
+            ASSERT_EQ(chmod(QFile::encodeName(outra).constData(), 0777), 0);
+            ASSERT_TRUE(GravaComoOutroUsuario(outra + QStringLiteral("/obra.dts-journal"), alheio));
+            if (c.troca == LigacaoNoLugarDaPasta) {
+                ASSERT_TRUE(QFile::link(privada, obras));
+            }
         }
         const CamadaArquivos::Recusas recusas;
-        EXPECT_EQ(sqlite3_exec(b, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK, c.pastaMovida);
+        EXPECT_EQ(sqlite3_exec(b, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK, c.troca != NomeTomado);
         EXPECT_EQ(recusas.Motivo(obra).toStdString(),
-            c.pastaMovida ? std::string()
-                          : MotivosArquivo::OutroDono(MotivosArquivo::AoLado(diario), 65534, geteuid()).toStdString());
+            c.troca != NomeTomado
+                ? std::string()
+                : MotivosArquivo::OutroDono(MotivosArquivo::AoLado(diario), 65534, geteuid()).toStdString());
         EXPECT_EQ(LeBytes(diario).toStdString(), alheio.toStdString());
-        if (c.pastaMovida) {
+        if (c.troca != NomeTomado) {
             EXPECT_FALSE(QFileInfo::exists(velha + QStringLiteral("/obra.dts-journal")));
         }
     }
+}
+
+// The database at the path made with the table a holding one value, in the journal mode given: the engine's answer.
+int Cria(const QString& obra, const char* modo)
+{
+    return NoBanco(obra,
+        (std::string("PRAGMA journal_mode = ") + modo + "; CREATE TABLE a (v); INSERT INTO a VALUES (1)").c_str());
+}
+
+// A program stopped in the middle of a change of the file, as a crash would stop it, with part of the change in the
+// file and what undoes it in the journal beside it: whether it was left so.
+bool ParouNoMeio(const QString& obra)
+{
+    const pid_t filho = fork();
+    if (filho == 0) {
+        sqlite3* b = nullptr;
+        _exit(sqlite3_open(QFile::encodeName(obra).constData(), &b) == SQLITE_OK
+                    && sqlite3_exec(b,
+                           "PRAGMA cache_size = 1; BEGIN; WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 "
+                           "FROM n WHERE i < 20000) INSERT INTO a SELECT i FROM n",
+                           nullptr, nullptr, nullptr)
+                        == SQLITE_OK
+                ? 0
+                : 1);
+    }
+    int estado = -1;
+    return waitpid(filho, &estado, 0) == filho && WIFEXITED(estado) && WEXITSTATUS(estado) == 0
+        && QFileInfo::exists(obra + QStringLiteral("-journal"));
 }
 
 // The engine's own journal, left by a program that stopped in the middle of a change with part of it in the file, is
@@ -323,29 +339,11 @@ TEST(CamadaArquivos, DiarioRemovidoSoComoFoiFeitoENaPastaEmQueFoiFeito)
 TEST(CamadaArquivos, DiarioDeUmProgramaQueParouEDesfeito)
 {
     const QTemporaryDir pasta;
-    const QByteArray obra = QFile::encodeName(pasta.filePath(QStringLiteral("obra.dts")));
-    const auto executa = [&obra](const char* sql) {
-        sqlite3* b = nullptr;
-        const bool ok = sqlite3_open(obra.constData(), &b) == SQLITE_OK
-            && sqlite3_exec(b, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-        return std::pair {ok, b};
-    };
-    auto [criado, b] = executa("CREATE TABLE a (v); INSERT INTO a VALUES (1)");
-    sqlite3_close(b);
-    ASSERT_TRUE(criado);
-    const pid_t filho = fork();
-    if (filho == 0)
-        _exit(executa("PRAGMA cache_size = 1; BEGIN; WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n "
-                      "WHERE i < 20000) INSERT INTO a SELECT i FROM n")
-                    .first
-                ? 0
-                : 1);
-    int estado = -1;
-    ASSERT_EQ(waitpid(filho, &estado, 0), filho);
-    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
-    ASSERT_TRUE(QFileInfo::exists(QFile::decodeName(obra + "-journal")));
+    const QString obra = pasta.filePath(QStringLiteral("obra.dts"));
+    ASSERT_EQ(Cria(obra, "DELETE"), SQLITE_OK);
+    ASSERT_TRUE(ParouNoMeio(obra));
     sqlite3* lido = nullptr;
-    ASSERT_EQ(sqlite3_open(obra.constData(), &lido), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(obra).constData(), &lido), SQLITE_OK);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> fecha(lido, sqlite3_close);
     sqlite3_stmt* q = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(lido, "SELECT count(*), sum(v) FROM a", -1, &q, nullptr), SQLITE_OK);
@@ -353,202 +351,187 @@ TEST(CamadaArquivos, DiarioDeUmProgramaQueParouEDesfeito)
     ASSERT_EQ(sqlite3_step(q), SQLITE_ROW) << sqlite3_errmsg(lido);
     EXPECT_EQ(sqlite3_column_int(q, 0), 1);
     EXPECT_EQ(sqlite3_column_int(q, 1), 1);
-    EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(obra + "-journal")));
+    EXPECT_FALSE(QFileInfo::exists(obra + QStringLiteral("-journal")));
 }
 
-// The engineer's project at work, in the working database, and a folder every user may write, where it is saved.
-class SalvaAoLadoDeOutroUsuario : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        ModeloEscada.CodigoConcepcao = QStringLiteral("020");
-        ASSERT_EQ(TS_Files::CriaBancoProjeto(trabalho).Numero, 0);
-        ASSERT_EQ(TS_Files::AbreBancoProjeto(trabalho).Numero, 0);
-        ASSERT_EQ(TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"), QStringLiteral("tsESTLVT"), 1.5,
-                      QStringLiteral("0"), QStringLiteral("0"))
-                      .Numero,
-            0);
-        ASSERT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0777), 0);
-    }
-    void TearDown() override
-    {
-        CamadaArquivos::AoAbrir({});
-        TS_Files::FechaBancoProjeto();
-    }
-    ResultadoArquivo salva(const QString& caminho)
-    {
-        // As a Save As whose dialog agreed to replace what is at the name.
-        ArquivoConhecido::Conhecido escolhido = ArquivoConhecido::Escolhido(caminho);
-        return ArquivoProjeto::SalvaProjeto(
-            TS_Files::BancoProjeto, QStringLiteral("020"), true, {}, caminho, escolhido);
-    }
-
-    const QString trabalho = QDir(DiretorioPrograma()).filePath(QStringLiteral("new.dts"));
-    const QTemporaryDir pasta;
-};
-
-// Another user's journal or log, or a second name of the engineer's private notes, beside the name a Save writes: put
-// beside the copy the moment the engine first opens it, found beside the project a Save replaces, or beside a new name.
-// Nothing there is removed or written, the Save says it did not save and names the file, and the project stays.
-TEST_F(SalvaAoLadoDeOutroUsuario, NadaDeOutroUsuarioApagado)
+// The same journal, its record naming another file at its end as a change over several databases would: the engine,
+// which would open and remove that file, is refused before it undoes anything, the journal named; the file named, an
+// ordinary one or a pipe, is not waited on and stays as it was, as do the database and its journal.
+TEST(CamadaArquivos, DiarioQueNomeiaOutroArquivoERecusado)
 {
-    const QString privada = pasta.filePath(QStringLiteral("privada"));
-    ASSERT_TRUE(QDir().mkpath(privada));
-    ASSERT_EQ(chmod(QFile::encodeName(privada).constData(), 0700), 0);
-    enum Estrada { AoLadoDaCopia, SobreOProjeto, NomeNovo };
+    const QTemporaryDir pasta;
+    const QString notas = pasta.filePath(QStringLiteral("notas.txt")), pipe = pasta.filePath(QStringLiteral("pipe"));
+    GravaBytes(notas, "Vigas a conferir.\n");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    int n = 0;
+    for (const QString& nomeado : {notas, pipe}) {
+        SCOPED_TRACE(nomeado.toStdString());
+        const QString obra = pasta.filePath(QStringLiteral("caso%1.dts").arg(++n));
+        const QString diario = obra + QStringLiteral("-journal");
+        ASSERT_EQ(Cria(obra, "DELETE"), SQLITE_OK);
+        ASSERT_TRUE(ParouNoMeio(obra));
+        GravaBytes(diario, LeBytes(diario) + RegistroDeVariosBancos(nomeado));
+        const QByteArray bytes = LeBytes(obra), bytesDiario = LeBytes(diario);
+        const QString motivo = MotivosArquivo::NomeiaOutroArquivo(MotivosArquivo::AoLado(diario));
+        EXPECT_TRUE(NoPrazo(
+            [&] {
+                const CamadaArquivos::Recusas recusas;
+                EXPECT_NE(NoBanco(obra, "SELECT count(*) FROM a"), SQLITE_OK);
+                EXPECT_EQ(recusas.Motivo(obra).toStdString(), motivo.toStdString());
+                return recusas.Motivo(obra) == motivo;
+            },
+            20));
+        EXPECT_TRUE(LeBytes(obra) == bytes && LeBytes(diario) == bytesDiario);
+        EXPECT_EQ(LeBytes(notas).toStdString(), "Vigas a conferir.\n");
+        struct stat st { };
+        EXPECT_TRUE(lstat(QFile::encodeName(pipe).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+    }
+}
+
+// Nothing in the place of a database's file, journal, log or index that is not a regular file holds the engine up or is
+// reached through: a pipe, a folder, a link (to a pipe or to a regular file) is refused at the engine's first opening
+// of it, named as what it is; so is one this user may not read. A pipe put in the place of the database the moment the
+// engine opens it too. What lies there stays, and the database keeps its bytes.
+TEST(CamadaArquivos, VizinhoQueNaoEArquivoComumERecusadoSemEspera)
+{
+    EnsaioDeFuncoes ensaio;
+    const QTemporaryDir pasta;
+    ASSERT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0777), 0);
+    const QString regular = pasta.filePath(QStringLiteral("regular")), pipe = pasta.filePath(QStringLiteral("pipe"));
+    GravaBytes(regular, "Vigas a conferir.\n");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    enum Tipo { Pipe, Pasta, LigacaoAoPipe, LigacaoAoArquivo, Ilegivel };
     struct Caso {
-        const char* oQue;
-        Estrada estrada;
-        const char* sufixo;
-        bool segundoNome; // of the engineer's notes, else another user's file
+        const char* sufixo; // of what lies beside, a log or an index in the engine's log mode; empty for the database
+        Tipo tipo;
+        unsigned visto; // what the engine meets there, as it is named; none for a regular file it may not read
+        bool aoAbrir = false; // put there the moment the engine opens the database
     };
     const Caso casos[] = {
-        {"diário ao lado da cópia", AoLadoDaCopia, "-journal", false},
-        {"log ao lado da cópia", AoLadoDaCopia, "-wal", false},
-        {"segundo nome ao lado da cópia", AoLadoDaCopia, "-journal", true},
-        {"diário sobre o projeto", SobreOProjeto, "-journal", false},
-        {"log sobre o projeto", SobreOProjeto, "-wal", false},
-        {"segundo nome sobre o projeto", SobreOProjeto, "-wal", true},
-        {"diário num nome novo", NomeNovo, "-journal", false},
-        {"log num nome novo", NomeNovo, "-wal", false},
-        {"segundo nome num nome novo", NomeNovo, "-journal", true},
+        {"-journal", Pipe, S_IFIFO},
+        {"-wal", Pipe, S_IFIFO},
+        {"-shm", Pipe, S_IFIFO},
+        {"-wal", Pasta, S_IFDIR},
+        {"-journal", LigacaoAoPipe, S_IFLNK},
+        {"-shm", LigacaoAoArquivo, S_IFLNK},
+        {"-journal", Ilegivel, 0},
+        {"-wal", Ilegivel, 0},
+        {"", Pipe, S_IFIFO, true},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        const QString obra = pasta.filePath(QStringLiteral("caso%1.dts").arg(++n));
+        const QString lugar = obra + QLatin1String(c.sufixo);
+        SCOPED_TRACE(lugar.toStdString());
+        const bool doLog = QByteArrayList {"-wal", "-shm"}.contains(c.sufixo);
+        ASSERT_EQ(Cria(obra, doLog ? "WAL" : "DELETE"), SQLITE_OK);
+        ASSERT_EQ(chmod(QFile::encodeName(obra).constData(), 0666), 0);
+        const QByteArray nome = QFile::encodeName(lugar);
+        const auto poe = [&] {
+            QFile::remove(lugar);
+            if (c.tipo == Pipe)
+                return mkfifo(nome.constData(), 0644) == 0;
+            if (c.tipo == Pasta)
+                return QDir().mkpath(lugar);
+            if (c.tipo == Ilegivel) {
+                GravaBytes(lugar, "resto");
+                return chmod(nome.constData(), 0600) == 0;
+            }
+            return QFile::link(c.tipo == LigacaoAoPipe ? pipe : regular, lugar);
+        };
+        if (c.aoAbrir)
+            ensaio.AoAbrir([&](const QString&) { ASSERT_TRUE(poe()); });
+        else
+            ASSERT_TRUE(poe());
+        const QByteArray bytes = c.aoAbrir ? QByteArray() : LeBytes(obra);
+        const QString oQue
+            = *c.sufixo ? MotivosArquivo::AoLado(lugar) : QStringLiteral("O arquivo ") + QFileInfo(obra).fileName();
+        const QString motivo = c.visto ? MotivosArquivo::NaoComum(c.visto, oQue) : MotivosArquivo::SemLeitura(oQue);
+        // Root reads anything: the file it may not read is met by a user bound by permissions.
+        const auto recusado = [&] {
+            const CamadaArquivos::Recusas recusas;
+            EXPECT_NE(NoBanco(obra, "SELECT count(*) FROM a; INSERT INTO a VALUES (2)"), SQLITE_OK);
+            EXPECT_EQ(recusas.Motivo(obra).toStdString(), motivo.toStdString());
+            return recusas.Motivo(obra) == motivo;
+        };
+        EXPECT_TRUE(NoPrazo([&] { return c.tipo == Ilegivel ? ComoUsuarioComum(recusado) : recusado(); }, 20));
+        struct stat st { };
+        EXPECT_EQ(lstat(nome.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & S_IFMT, c.visto ? c.visto : S_IFREG);
+        if (!c.aoAbrir) {
+            EXPECT_TRUE(LeBytes(obra) == bytes);
+        }
+    }
+}
+
+// Beside a database, the engine, run by root, would write into its journal, log or index, truncate it, remove it or
+// give it the database's owner: what lies there as another name of a file (reached by its other names too), or as
+// another user's file than the database's, is refused at the engine's first opening of it, named, before the engine
+// reads or writes anything there; also another user's empty journal beside a database the engine is making. The file
+// keeps its bytes and its owner, and the database its bytes.
+TEST(CamadaArquivos, SegundoNomeOuOutroDonoAoLadoERecusado)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "o outro usuário é feito por root";
+    const QTemporaryDir pasta;
+    ASSERT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0777), 0);
+    const QByteArray segredo = "Senha do cofre: 4815-1623-42";
+    enum Vizinho { SegundoNome, DoOutroUsuario, DoEngenheiroAoLadoDoOutro };
+    struct Caso {
+        const char* oQue;
+        const char* modo;
+        const char* sufixo;
+        Vizinho vizinho;
+        bool bancoNovo = false; // the engine makes the database
+    };
+    const Caso casos[] = {
+        {"segundo nome no diário", "DELETE", "-journal", SegundoNome},
+        {"segundo nome no log", "WAL", "-wal", SegundoNome},
+        {"segundo nome no índice", "WAL", "-shm", SegundoNome},
+        {"diário do outro usuário", "DELETE", "-journal", DoOutroUsuario},
+        {"log do outro usuário", "WAL", "-wal", DoOutroUsuario},
+        {"diário vazio do outro usuário ao lado de um banco novo", "DELETE", "-journal", DoOutroUsuario, true},
+        {"o arquivo do engenheiro no diário do banco do outro usuário", "DELETE", "-journal",
+            DoEngenheiroAoLadoDoOutro},
     };
     int n = 0;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.oQue);
-        const QString caso = QStringLiteral("caso%1").arg(++n);
-        const QString obras = pasta.filePath(caso), obra = obras + QStringLiteral("/obra.dts");
-        const QString notas = privada + u'/' + caso + QStringLiteral(".txt");
-        GravaBytes(notas, "Vigas a conferir.\n");
-        ASSERT_TRUE(QDir().mkpath(obras));
-        ASSERT_EQ(chmod(QFile::encodeName(obras).constData(), 0777), 0);
-        if (c.estrada == SobreOProjeto) {
-            ASSERT_EQ(salva(obra).Numero, 0);
+        const QString obra = pasta.filePath(QStringLiteral("caso%1.dts").arg(++n));
+        const QString vizinho = obra + QLatin1String(c.sufixo);
+        if (!c.bancoNovo) {
+            ASSERT_EQ(Cria(obra, c.modo), SQLITE_OK);
         }
-        const QByteArray projeto = LeBytes(obra);
-        QString vizinho;
-        const auto poe = [&](const QString& banco) {
-            vizinho = banco + QLatin1String(c.sufixo);
-            if (c.segundoNome) {
-                ASSERT_EQ(link(QFile::encodeName(notas).constData(), QFile::encodeName(vizinho).constData()), 0);
-            } else {
-                ASSERT_TRUE(GravaComoOutroUsuario(vizinho, "resto"));
-            }
+        // The file the engine must not touch: the engineer's, reached by its second name, or the one lying there.
+        QString arquivo = vizinho;
+        const QByteArray bytes = c.bancoNovo ? QByteArray() : segredo;
+        if (c.vizinho == SegundoNome) {
+            arquivo = obra + QStringLiteral(".txt");
+            GravaBytes(arquivo, segredo);
+            ASSERT_EQ(link(QFile::encodeName(arquivo).constData(), QFile::encodeName(vizinho).constData()), 0);
+        } else if (c.vizinho == DoOutroUsuario) {
+            ASSERT_TRUE(GravaComoOutroUsuario(vizinho, bytes));
+        } else {
+            GravaBytes(vizinho, segredo);
+            ASSERT_EQ(chown(QFile::encodeName(obra).constData(), 65534, 65534), 0);
+        }
+        const auto dono = [](const QString& f) {
+            struct stat st { };
+            return lstat(QFile::encodeName(f).constData(), &st) == 0 ? st.st_uid : uid_t(-1);
         };
-        if (c.estrada == AoLadoDaCopia)
-            CamadaArquivos::AoAbrir([&](const QString& aberto) {
-                if (vizinho.isEmpty() && aberto.startsWith(obra + u'.'))
-                    poe(aberto);
-            });
-        else
-            poe(obra);
-        const ResultadoArquivo r = salva(obra);
-        CamadaArquivos::AoAbrir({});
-        EXPECT_NE(r.Numero, 0);
+        const uid_t donoDoArquivo = dono(arquivo);
+        const QByteArray banco = c.bancoNovo ? QByteArray() : LeBytes(obra);
         const QString oQue = MotivosArquivo::AoLado(vizinho);
-        EXPECT_EQ(r.Descricao.toStdString(),
-            (c.segundoNome ? MotivosArquivo::OutroNome(oQue, 2) : MotivosArquivo::OutroDono(oQue, 65534, geteuid()))
-                .toStdString());
-        EXPECT_EQ(LeBytes(vizinho).toStdString(), c.segundoNome ? "Vigas a conferir.\n" : "resto");
-        EXPECT_TRUE(LeBytes(obra) == projeto);
+        const QString motivo = c.vizinho == SegundoNome ? MotivosArquivo::OutroNome(oQue, 2)
+            : c.vizinho == DoOutroUsuario               ? MotivosArquivo::OutroDono(oQue, 65534, 0)
+                                                        : MotivosArquivo::OutroDono(oQue, 0, 65534);
+        const CamadaArquivos::Recusas recusas;
+        EXPECT_NE(NoBanco(obra, "CREATE TABLE IF NOT EXISTS a (v); INSERT INTO a VALUES (2)"), SQLITE_OK);
+        EXPECT_EQ(recusas.Motivo(obra).toStdString(), motivo.toStdString());
+        EXPECT_TRUE(LeBytes(arquivo) == bytes);
+        EXPECT_EQ(dono(arquivo), donoDoArquivo);
+        EXPECT_TRUE(LeBytes(obra) == banco);
     }
-}
-
-// Another user's empty journal beside the working database as New makes it: it stays, the working database is not
-// made, and the Save after it names why.
-TEST_F(SalvaAoLadoDeOutroUsuario, BancoDeTrabalhoNaoApagaDiarioDeOutroUsuario)
-{
-    const QString diario = trabalho + QStringLiteral("-journal");
-    const QString obra = pasta.filePath(QStringLiteral("obra.dts"));
-    ASSERT_EQ(chmod(QFile::encodeName(DiretorioPrograma()).constData(), 0777), 0);
-    TS_Files::FechaBancoProjeto();
-    ASSERT_TRUE(GravaComoOutroUsuario(diario, QByteArray()));
-    const ResultadoArquivo r = TS_Files::CriaBancoProjeto(trabalho);
-    const QString motivo = MotivosArquivo::OutroDono(MotivosArquivo::AoLado(diario), 65534, geteuid());
-    EXPECT_NE(r.Numero, 0);
-    EXPECT_EQ(r.Descricao.toStdString(), motivo.toStdString());
-    EXPECT_EQ(LeBytes(diario).toStdString(), "");
-    const ResultadoArquivo salvo = salva(obra);
-    EXPECT_NE(salvo.Numero, 0);
-    EXPECT_EQ(salvo.Descricao.toStdString(),
-        (QStringLiteral("O banco de dados do projeto não está aberto, pois não foi possível criá-lo em ") + trabalho
-            + QStringLiteral(". ") + motivo)
-            .toStdString());
-    EXPECT_FALSE(QFileInfo::exists(obra));
-}
-
-// New makes the working database only in the place of the engineer's file the look found, or at the name it found
-// free: another user's file at the name, there before or moved there while New works, keeps its bytes and owner, and
-// New says it made nothing.
-TEST_F(SalvaAoLadoDeOutroUsuario, BancoDeTrabalhoNaoTomaArquivoDeOutroUsuario)
-{
-    EnsaioDeFuncoes ensaio;
-    ASSERT_EQ(chmod(QFile::encodeName(DiretorioPrograma()).constData(), 0777), 0);
-    TS_Files::FechaBancoProjeto();
-    const QByteArray alheio = "Arquivo do outro usuário";
-    enum class Quando { Antes, AposOlhar, AoCriar };
-    struct Caso {
-        const char* oQue;
-        Quando quando;
-        bool trabalhoAntes;
-    };
-    const Caso casos[]
-        = {{"já no nome", Quando::Antes, false}, {"posto no nome livre depois da busca", Quando::AposOlhar, false},
-            {"posto no lugar do banco de trabalho depois da busca", Quando::AposOlhar, true},
-            {"posto no nome enquanto o banco é criado", Quando::AoCriar, false}};
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.oQue);
-        QFile::remove(trabalho);
-        if (c.trabalhoAntes) {
-            ASSERT_EQ(TS_Files::CriaBancoProjeto(trabalho).Numero, 0);
-        }
-        bool posto = false;
-        // As nobody moves a file of its own onto the name.
-        const auto poe = [&](const QString& = {}) {
-            if (std::exchange(posto, true))
-                return;
-            const QString seu = trabalho + QStringLiteral(".outro");
-            QFile::remove(seu);
-            ASSERT_TRUE(GravaComoOutroUsuario(seu, alheio));
-            ASSERT_EQ(rename(QFile::encodeName(seu).constData(), QFile::encodeName(trabalho).constData()), 0);
-        };
-        if (c.quando == Quando::Antes)
-            poe();
-        else if (c.quando == Quando::AposOlhar)
-            ensaio.AoOlhar(poe);
-        else
-            CamadaArquivos::AoAbrir(poe);
-        const ResultadoArquivo r = TS_Files::CriaBancoProjeto(trabalho);
-        ensaio.AoOlhar({});
-        CamadaArquivos::AoAbrir({});
-        ASSERT_TRUE(posto);
-        EXPECT_NE(r.Numero, 0);
-        EXPECT_FALSE(r.Descricao.isEmpty());
-        EXPECT_TRUE(LeBytes(trabalho) == alheio);
-        struct stat st { };
-        ASSERT_EQ(lstat(QFile::encodeName(trabalho).constData(), &st), 0);
-        EXPECT_EQ(st.st_uid, 65534u);
-        EXPECT_EQ(QDir(DiretorioPrograma()).entryList({QStringLiteral("new.dts.*")}, QDir::Files | QDir::Hidden),
-            QStringList());
-    }
-    QFile::remove(trabalho);
-}
-
-// Another user's empty file moved onto the working database once New made it is not opened as the working database.
-TEST_F(SalvaAoLadoDeOutroUsuario, BancoDeTrabalhoTrocadoDepoisDeCriadoNaoEAberto)
-{
-    ASSERT_EQ(chmod(QFile::encodeName(DiretorioPrograma()).constData(), 0777), 0);
-    TS_Files::FechaBancoProjeto();
-    ASSERT_EQ(TS_Files::CriaBancoProjeto(trabalho).Numero, 0);
-    const QString seu = trabalho + QStringLiteral(".outro");
-    ASSERT_TRUE(GravaComoOutroUsuario(seu, QByteArray()));
-    ASSERT_EQ(rename(QFile::encodeName(seu).constData(), QFile::encodeName(trabalho).constData()), 0);
-    const ResultadoArquivo r = TS_Files::AbreBancoProjeto(trabalho);
-    EXPECT_NE(r.Numero, 0);
-    EXPECT_TRUE(r.Descricao.contains(QStringLiteral("foi trocado ou removido por outro programa")))
-        << r.Descricao.toStdString();
-    EXPECT_EQ(LeBytes(trabalho), QByteArray());
-    QFile::remove(trabalho);
 }
 
 } // namespace

@@ -1,0 +1,44 @@
+#pragma once
+#include <QString>
+
+#include <optional>
+#include <string>
+
+struct Identidade;
+
+// The paths the engine's file layer opens only as one file, so that nothing the engine writes or reads there reaches
+// another file put at the name.
+namespace CamadaArquivos {
+
+// From now on until Solta, the engine opens the file at the whole path only as the file open at the descriptor: another
+// file put at that name meanwhile is refused for the reason given, so that nothing the engine writes or reads there
+// reaches another file. False, nothing changed, when the path is held to a file already: that one stays.
+bool Fixa(const QString& caminho, int fd, const QString& motivo);
+void Solta(const QString& caminho);
+
+// Fixa while the object lives; a path held already stays held as it was, and after.
+class Fixado {
+public:
+    Fixado(const QString& caminho, int fd, const QString& motivo)
+        : caminho(caminho)
+        , fixado(Fixa(caminho, fd, motivo))
+    {
+    }
+    ~Fixado()
+    {
+        if (fixado)
+            Solta(caminho);
+    }
+    Fixado(const Fixado&) = delete;
+    Fixado& operator=(const Fixado&) = delete;
+
+private:
+    QString caminho;
+    bool fixado;
+};
+
+// Why the file at the whole path, as the engine names it, is refused there: the path is held to another file. None
+// when it is held to none, or to this one.
+std::optional<QString> Trocado(const std::string& caminho, const Identidade& arquivo);
+
+} // namespace CamadaArquivos

@@ -1,0 +1,217 @@
+#include "arquivos/ArquivoConhecido.h"
+#include "arquivos/ArquivoDestino.h"
+#include "arquivos/CamadaArquivos.h"
+#include "arquivos/MotivosArquivo.h"
+#include "comum/Arquivos.h"
+#include "comum/Ensaio.h"
+#include "comum/SemPermissao.h"
+#include "model/ArquivoProjeto.h"
+#include "model/ModuleVAR.h"
+#include "model/TS_Files.h"
+#include "model/TS_OBJ.h"
+#include "platform/DiretorioPrograma.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+// The engineer's project at work, in the working database, and a folder every user may write, where it is saved.
+class SalvaAoLadoDeOutroUsuario : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ModeloEscada.CodigoConcepcao = QStringLiteral("020");
+        ASSERT_EQ(TS_Files::CriaBancoProjeto(trabalho).Numero, 0);
+        ASSERT_EQ(TS_Files::AbreBancoProjeto(trabalho).Numero, 0);
+        ASSERT_EQ(TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"), QStringLiteral("tsESTLVT"), 1.5,
+                      QStringLiteral("0"), QStringLiteral("0"))
+                      .Numero,
+            0);
+        ASSERT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0777), 0);
+    }
+    void TearDown() override { TS_Files::FechaBancoProjeto(); }
+    ResultadoArquivo salva(const QString& caminho)
+    {
+        // As a Save As whose dialog agreed to replace what is at the name.
+        ArquivoConhecido::Conhecido escolhido = ArquivoConhecido::Escolhido(caminho);
+        return ArquivoProjeto::SalvaProjeto(
+            TS_Files::BancoProjeto, QStringLiteral("020"), true, {}, caminho, escolhido);
+    }
+
+    const QString trabalho = QDir(DiretorioPrograma()).filePath(QStringLiteral("new.dts"));
+    const QTemporaryDir pasta;
+    EnsaioDeFuncoes ensaio;
+};
+
+// Another user's journal or log, or a second name of the engineer's private notes, beside the name a Save writes: put
+// beside the copy the moment the engine first opens it, found beside the project a Save replaces, or beside a new name.
+// Nothing there is removed or written, the Save says it did not save and names the file, and the project stays.
+TEST_F(SalvaAoLadoDeOutroUsuario, NadaDeOutroUsuarioApagado)
+{
+    const QString privada = pasta.filePath(QStringLiteral("privada"));
+    ASSERT_TRUE(QDir().mkpath(privada));
+    ASSERT_EQ(chmod(QFile::encodeName(privada).constData(), 0700), 0);
+    enum Estrada { AoLadoDaCopia, SobreOProjeto, NomeNovo };
+    struct Caso {
+        const char* oQue;
+        Estrada estrada;
+        const char* sufixo;
+        bool segundoNome; // of the engineer's notes, else another user's file
+    };
+    const Caso casos[] = {
+        {"diário ao lado da cópia", AoLadoDaCopia, "-journal", false},
+        {"log ao lado da cópia", AoLadoDaCopia, "-wal", false},
+        {"segundo nome ao lado da cópia", AoLadoDaCopia, "-journal", true},
+        {"diário sobre o projeto", SobreOProjeto, "-journal", false},
+        {"log sobre o projeto", SobreOProjeto, "-wal", false},
+        {"segundo nome sobre o projeto", SobreOProjeto, "-wal", true},
+        {"diário num nome novo", NomeNovo, "-journal", false},
+        {"log num nome novo", NomeNovo, "-wal", false},
+        {"segundo nome num nome novo", NomeNovo, "-journal", true},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.oQue);
+        const QString caso = QStringLiteral("caso%1").arg(++n);
+        const QString obras = pasta.filePath(caso), obra = obras + QStringLiteral("/obra.dts");
+        const QString notas = privada + u'/' + caso + QStringLiteral(".txt");
+        GravaBytes(notas, "Vigas a conferir.\n");
+        ASSERT_TRUE(QDir().mkpath(obras));
+        ASSERT_EQ(chmod(QFile::encodeName(obras).constData(), 0777), 0);
+        if (c.estrada == SobreOProjeto) {
+            ASSERT_EQ(salva(obra).Numero, 0);
+        }
+        const QByteArray projeto = LeBytes(obra);
+        QString vizinho;
+        const auto poe = [&](const QString& banco) {
+            vizinho = banco + QLatin1String(c.sufixo);
+            if (c.segundoNome) {
+                ASSERT_EQ(link(QFile::encodeName(notas).constData(), QFile::encodeName(vizinho).constData()), 0);
+            } else {
+                ASSERT_TRUE(GravaComoOutroUsuario(vizinho, "resto"));
+            }
+        };
+        if (c.estrada == AoLadoDaCopia)
+            ensaio.AoAbrir([&](const QString& aberto) {
+                if (vizinho.isEmpty() && aberto.startsWith(obra + u'.'))
+                    poe(aberto);
+            });
+        else
+            poe(obra);
+        const ResultadoArquivo r = salva(obra);
+        ensaio.AoAbrir({});
+        EXPECT_NE(r.Numero, 0);
+        const QString oQue = MotivosArquivo::AoLado(vizinho);
+        EXPECT_EQ(r.Descricao.toStdString(),
+            (c.segundoNome ? MotivosArquivo::OutroNome(oQue, 2) : MotivosArquivo::OutroDono(oQue, 65534, geteuid()))
+                .toStdString());
+        EXPECT_EQ(LeBytes(vizinho).toStdString(), c.segundoNome ? "Vigas a conferir.\n" : "resto");
+        EXPECT_TRUE(LeBytes(obra) == projeto);
+    }
+}
+
+// Another user's empty journal beside the working database as New makes it: it stays, the working database is not
+// made, and the Save after it names why.
+TEST_F(SalvaAoLadoDeOutroUsuario, BancoDeTrabalhoNaoApagaDiarioDeOutroUsuario)
+{
+    const QString diario = trabalho + QStringLiteral("-journal");
+    const QString obra = pasta.filePath(QStringLiteral("obra.dts"));
+    ASSERT_EQ(chmod(QFile::encodeName(DiretorioPrograma()).constData(), 0777), 0);
+    TS_Files::FechaBancoProjeto();
+    ASSERT_TRUE(GravaComoOutroUsuario(diario, QByteArray()));
+    const ResultadoArquivo r = TS_Files::CriaBancoProjeto(trabalho);
+    const QString motivo = MotivosArquivo::OutroDono(MotivosArquivo::AoLado(diario), 65534, geteuid());
+    EXPECT_NE(r.Numero, 0);
+    EXPECT_EQ(r.Descricao.toStdString(), motivo.toStdString());
+    EXPECT_EQ(LeBytes(diario).toStdString(), "");
+    const ResultadoArquivo salvo = salva(obra);
+    EXPECT_NE(salvo.Numero, 0);
+    EXPECT_EQ(salvo.Descricao.toStdString(),
+        (QStringLiteral("O banco de dados do projeto não está aberto, pois não foi possível criá-lo em ") + trabalho
+            + QStringLiteral(". ") + motivo)
+            .toStdString());
+    EXPECT_FALSE(QFileInfo::exists(obra));
+}
+
+// New makes the working database only in the place of the engineer's file the look found, or at the name it found
+// free: another user's file at the name, there before or moved there while New works, keeps its bytes and owner, and
+// New says it made nothing.
+TEST_F(SalvaAoLadoDeOutroUsuario, BancoDeTrabalhoNaoTomaArquivoDeOutroUsuario)
+{
+    ASSERT_EQ(chmod(QFile::encodeName(DiretorioPrograma()).constData(), 0777), 0);
+    TS_Files::FechaBancoProjeto();
+    const QByteArray alheio = "Arquivo do outro usuário";
+    enum class Quando { Antes, AposOlhar, AoCriar };
+    struct Caso {
+        const char* oQue;
+        Quando quando;
+        bool trabalhoAntes;
+    };
+    const Caso casos[]
+        = {{"já no nome", Quando::Antes, false}, {"posto no nome livre depois da busca", Quando::AposOlhar, false},
+            {"posto no lugar do banco de trabalho depois da busca", Quando::AposOlhar, true},
+            {"posto no nome enquanto o banco é criado", Quando::AoCriar, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.oQue);
+        QFile::remove(trabalho);
+        if (c.trabalhoAntes) {
+            ASSERT_EQ(TS_Files::CriaBancoProjeto(trabalho).Numero, 0);
+        }
+        bool posto = false;
+        // As nobody moves a file of its own onto the name.
+        const auto poe = [&](const QString& = {}) {
+            if (std::exchange(posto, true))
+                return;
+            const QString seu = trabalho + QStringLiteral(".outro");
+            QFile::remove(seu);
+            ASSERT_TRUE(GravaComoOutroUsuario(seu, alheio));
+            ASSERT_EQ(rename(QFile::encodeName(seu).constData(), QFile::encodeName(trabalho).constData()), 0);
+        };
+        if (c.quando == Quando::Antes)
+            poe();
+        else if (c.quando == Quando::AposOlhar)
+            ensaio.AoOlhar(poe);
+        else
+            ensaio.AoAbrir(poe);
+        const ResultadoArquivo r = TS_Files::CriaBancoProjeto(trabalho);
+        ensaio.AoOlhar({});
+        ensaio.AoAbrir({});
+        ASSERT_TRUE(posto);
+        EXPECT_NE(r.Numero, 0);
+        EXPECT_FALSE(r.Descricao.isEmpty());
+        EXPECT_TRUE(LeBytes(trabalho) == alheio);
+        struct stat st { };
+        ASSERT_EQ(lstat(QFile::encodeName(trabalho).constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(QDir(DiretorioPrograma()).entryList({QStringLiteral("new.dts.*")}, QDir::Files | QDir::Hidden),
+            QStringList());
+    }
+    QFile::remove(trabalho);
+}
+
+// Another user's empty file moved onto the working database once New made it is not opened as the working database.
+TEST_F(SalvaAoLadoDeOutroUsuario, BancoDeTrabalhoTrocadoDepoisDeCriadoNaoEAberto)
+{
+    ASSERT_EQ(chmod(QFile::encodeName(DiretorioPrograma()).constData(), 0777), 0);
+    TS_Files::FechaBancoProjeto();
+    ASSERT_EQ(TS_Files::CriaBancoProjeto(trabalho).Numero, 0);
+    const QString seu = trabalho + QStringLiteral(".outro");
+    ASSERT_TRUE(GravaComoOutroUsuario(seu, QByteArray()));
+    ASSERT_EQ(rename(QFile::encodeName(seu).constData(), QFile::encodeName(trabalho).constData()), 0);
+    const ResultadoArquivo r = TS_Files::AbreBancoProjeto(trabalho);
+    EXPECT_NE(r.Numero, 0);
+    EXPECT_TRUE(r.Descricao.contains(QStringLiteral("foi trocado ou removido por outro programa")))
+        << r.Descricao.toStdString();
+    EXPECT_EQ(LeBytes(trabalho), QByteArray());
+    QFile::remove(trabalho);
+}
+
+} // namespace
