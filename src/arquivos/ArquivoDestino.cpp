@@ -229,4 +229,21 @@ void NaPasta(std::function<void(const QString&)> passo)
     naPasta = std::move(passo);
 }
 
+std::optional<Identidade> Destino::Achado() const
+{
+    return Existe() ? std::optional(Identidade::De(estado)) : std::nullopt;
+}
+
+bool Destino::Ha(const QByteArray& outro) const
+{
+    struct stat st { };
+    return Ve(outro, st);
+}
+
+bool Ocupado(const QString& caminho)
+{
+    struct stat st { };
+    return lstat(QFile::encodeName(caminho).constData(), &st) == 0;
+}
+
 } // namespace ArquivoDestino

@@ -1,10 +1,12 @@
 #pragma once
 #include "arquivos/Caminhada.h"
+#include "arquivos/Identidade.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 
 // The file a writer replaces, as the engineer keeps it.
@@ -50,7 +52,8 @@ public:
     // The file found, held open (O_PATH) so that no other file takes its number while the object lives; -1 with none.
     int Arquivo() const { return Existe() ? arquivo : -1; }
     // What lies at the name in the folder found, a link there not followed: false, errno set, when nothing does. Beside
-    // the file found, at its name with a suffix after it, lie what the engine keeps with a database and a writer's copy.
+    // the file found, at its name with a suffix after it, lie what the engine keeps with a database and a writer's
+    // copy.
     bool Ve(const QByteArray& outro, struct stat& st) const;
     // The file found, opened for reading in the folder found without following a link or waiting on a pipe, and only
     // while it is the file the look found: its descriptor, else -1 and why not in the reason.
@@ -60,6 +63,10 @@ public:
     // Removes what lies beside the file under the suffix, in the folder found, never through a link put on the way
     // since, when it is a regular file of one name and this user's: why it is there still, naming it, else empty.
     QString ApagaVizinho(const char* sufixo);
+    // The file found as it was at the look, as one file is told from another; none with no file found.
+    std::optional<Identidade> Achado() const;
+    // Something lies at the name in the folder found, a link there not followed (Ve).
+    bool Ha(const QByteArray& outro) const;
 
 private:
     void olha(const QString& caminho);
@@ -79,5 +86,9 @@ void AoOlhar(std::function<void(const QString&)> passo);
 // Given, runs each time the walk has reached the folder of a name, before the look at the name there, with the folder's
 // path: there a test moves the folder as another program would. Empty, nothing runs.
 void NaPasta(std::function<void(const QString&)> passo);
+
+// Anything lies at the path, a link at its end not followed: a file, a folder, a link, whatever it is. It tells only
+// that nothing is there; what then opens the path makes a look of its own.
+bool Ocupado(const QString& caminho);
 
 } // namespace ArquivoDestino

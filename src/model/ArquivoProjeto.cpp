@@ -1,17 +1,17 @@
 #include "model/ArquivoProjeto.h"
 
-#include "controls/NumberBox.h"
 #include "arquivos/AlteracaoPendente.h"
 #include "arquivos/ArquivoDestino.h"
 #include "arquivos/CamadaArquivos.h"
 #include "arquivos/ConexaoLimitada.h"
 #include "arquivos/CopiaSegura.h"
 #include "arquivos/MotivosArquivo.h"
-#include "model/SomaProjeto.h"
 #include "arquivos/Substituicao.h"
+#include "arquivos/VizinhosDoBanco.h"
+#include "controls/NumberBox.h"
+#include "model/SomaProjeto.h"
 #include "model/TS_Files.h"
 #include "model/VerificacaoProjeto.h"
-#include "arquivos/VizinhosDoBanco.h"
 #include "platform/Mensagens.h"
 
 #include <QFile>
@@ -20,9 +20,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
 
 namespace ArquivoProjeto {
 namespace {
@@ -58,8 +56,7 @@ Leitura le(const QString& caminho)
     // Copied where the look found it: the engine is given the file's path with no link on it, and what it keeps beside
     // the file lies beside that one.
     const ArquivoDestino::Destino destino(caminho);
-    if (const struct stat* st = destino.Estado())
-        l.identidade = Identidade::De(*st);
+    l.identidade = destino.Achado();
     ConexaoLimitada::Orcamento orcamento;
     const QTemporaryDir privado;
     const QByteArray marca = CopiaSegura::Marca(destino);
@@ -144,8 +141,7 @@ QString vizinhoDaCopia(const ArquivoDestino::Destino& destino, const Substituica
 {
     for (const char* sufixo : VizinhosDoBanco::Sufixos) {
         const QByteArray vizinho = copia.Nome() + sufixo;
-        struct stat st { };
-        if (destino.Ve(vizinho, st))
+        if (destino.Ha(vizinho))
             return QFile::decodeName(vizinho);
     }
     return {};
@@ -233,9 +229,7 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
             r = {qint16(QFileDevice::RenameError), f, r.Arquivo};
         return r;
     }
-    struct stat st { };
-    const std::optional<Identidade> feita
-        = fstat(copia->Descritor(), &st) == 0 ? std::optional(Identidade::De(st)) : std::nullopt;
+    const std::optional<Identidade> feita = Identidade::DoDescritor(copia->Descritor());
     if (const QString f = copia->ColocaNoLugar(); !f.isEmpty())
         return {qint16(QFileDevice::RenameError), f, r.Arquivo};
     conhecido = ArquivoConhecido::Salvo(r.Arquivo, feita);
