@@ -159,4 +159,21 @@ bool Destino::Mesmo(const QString& outro) const
     return Existe() && stat(QFile::encodeName(outro).constData(), &st) == 0 && MesmoArquivo(st, estado);
 }
 
+std::optional<Identidade> Destino::Achado() const
+{
+    return Existe() ? std::optional(Identidade::De(estado)) : std::nullopt;
+}
+
+bool Destino::Ha(const QByteArray& outro) const
+{
+    struct stat st { };
+    return Ve(outro, st);
+}
+
+bool Ocupado(const QString& caminho)
+{
+    struct stat st { };
+    return lstat(QFile::encodeName(caminho).constData(), &st) == 0;
+}
+
 } // namespace ArquivoDestino

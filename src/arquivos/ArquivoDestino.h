@@ -1,9 +1,11 @@
 #pragma once
 #include "arquivos/Caminhada.h"
+#include "arquivos/Identidade.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <sys/stat.h>
 
 // The file a writer replaces, as the engineer keeps it.
@@ -61,6 +63,10 @@ public:
     // Removes what lies beside the file under the suffix, in the folder found, never through a link put on the way
     // since, when it is a regular file of one name and this user's: why it is there still, naming it, else empty.
     QString ApagaVizinho(const char* sufixo);
+    // The file found as it was at the look, as one file is told from another; none with no file found.
+    std::optional<Identidade> Achado() const;
+    // Something lies at the name in the folder found, a link there not followed (Ve).
+    bool Ha(const QByteArray& outro) const;
 
 private:
     void olha(const QString& caminho);
@@ -73,5 +79,9 @@ private:
     bool somenteLeitura = false;
     struct stat estado { };
 };
+
+// Anything lies at the path, a link at its end not followed: a file, a folder, a link, whatever it is. It tells only
+// that nothing is there; what then opens the path makes a look of its own.
+bool Ocupado(const QString& caminho);
 
 } // namespace ArquivoDestino

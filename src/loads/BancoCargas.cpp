@@ -1,16 +1,15 @@
 #include "loads/BancoCargas.h"
 
+#include "arquivos/ArquivoDestino.h"
+#include "arquivos/CamadaArquivos.h"
 #include "arquivos/ConexaoLimitada.h"
 #include "arquivos/RecusasDaCamada.h"
 #include "platform/Mensagens.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
-
-#include <sys/stat.h>
 
 namespace {
 // Names from the fixed lists, in brackets: unlike a quoted name, a missing column in brackets is an
@@ -71,8 +70,7 @@ BancoCargas::Erro BancoCargas::executa(QSqlQuery& q, const QString& sql, const Q
 BancoCargas::Erro BancoCargas::Abre(const QString& caminho, const QString& nomeTabela)
 {
     // Whatever lies there, a link or anything that is no file, is the engine's to refuse, naming it.
-    struct stat st { };
-    if (lstat(QFile::encodeName(caminho).constData(), &st) != 0)
+    if (!ArquivoDestino::Ocupado(caminho))
         return {53, QStringLiteral("Arquivo não encontrado: ") + TrechoDoCaminho(caminho)};
     if (!Tabelas().contains(nomeTabela))
         return {3078, QStringLiteral("Tabela inexistente: ") + nomeTabela};

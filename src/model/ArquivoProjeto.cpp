@@ -22,9 +22,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
 
 namespace ArquivoProjeto {
 namespace {
@@ -60,8 +58,7 @@ Leitura le(const QString& caminho)
     // Copied where the look found it: the engine is given the file's path with no link on it, and what it keeps beside
     // the file lies beside that one.
     const ArquivoDestino::Destino destino(caminho);
-    if (const struct stat* st = destino.Estado())
-        l.identidade = Identidade::De(*st);
+    l.identidade = destino.Achado();
     ConexaoLimitada::Orcamento orcamento;
     const QTemporaryDir privado;
     const QByteArray marca = CopiaSegura::Marca(destino);
@@ -146,8 +143,7 @@ QString vizinhoDaCopia(const ArquivoDestino::Destino& destino, const Substituica
 {
     for (const char* sufixo : VizinhosDoBanco::Sufixos) {
         const QByteArray vizinho = copia.Nome() + sufixo;
-        struct stat st { };
-        if (destino.Ve(vizinho, st))
+        if (destino.Ha(vizinho))
             return QFile::decodeName(vizinho);
     }
     return {};
@@ -235,9 +231,7 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
             r = {qint16(QFileDevice::RenameError), f, r.Arquivo};
         return r;
     }
-    struct stat st { };
-    const std::optional<Identidade> feita
-        = fstat(copia->Descritor(), &st) == 0 ? std::optional(Identidade::De(st)) : std::nullopt;
+    const std::optional<Identidade> feita = Identidade::DoDescritor(copia->Descritor());
     if (const QString f = copia->ColocaNoLugar(); !f.isEmpty())
         return {qint16(QFileDevice::RenameError), f, r.Arquivo};
     conhecido = ArquivoConhecido::Salvo(r.Arquivo, feita);

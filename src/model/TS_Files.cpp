@@ -1,6 +1,7 @@
 #include "model/TS_Files.h"
 
 #include "arquivos/ArquivoDestino.h"
+#include "arquivos/BancoDeTrabalho.h"
 #include "arquivos/CamadaArquivos.h"
 #include "arquivos/CaminhosFixos.h"
 #include "arquivos/ConexaoLimitada.h"
@@ -13,15 +14,10 @@
 #include "model/TextoGuardado.h"
 #include "platform/Mensagens.h"
 
-#include <QFile>
-#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
-#include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace TS_Files {
@@ -33,13 +29,9 @@ bool RecusaAvisada = false;
 namespace {
 
 const char* const ConexaoProjeto = "BancoProjeto";
-const char* const ConexaoCriacao = "CriaBancoProjeto";
 
 // The failure that left BancoProjeto closed, said whole; empty when none did.
 QString falhou;
-
-// The working database New made, which the engine opens at its path only as the file made.
-QString fixado;
 
 // New's failure, kept as the reason the working database is not open.
 ResultadoArquivo falhaAoCriar(const ResultadoArquivo& r)
@@ -224,65 +216,13 @@ QString ListaDeCampos(const Tabela& tabela, const QStringList& extras)
 
 ResultadoArquivo CriaBancoProjeto(const QString& caminho)
 {
-    // Made as a copy beside the name and put in the place of the file the look found, or at the name it found free:
-    // another user's file, or one put there after the look, stays; nothing half built stays behind.
-    if (!fixado.isEmpty())
-        CamadaArquivos::Solta(std::exchange(fixado, QString()));
-    ArquivoDestino::Destino alvo(caminho);
-    // A folder, a pipe or a device in the place of the file is named, and stays.
-    if (!alvo.Recusa().isEmpty())
-        return {qint16(QFileDevice::OpenError), alvo.Recusa(), caminho};
-    if (const struct stat* st = alvo.Estado(); st && st->st_uid != geteuid())
-        return falhaAoCriar({qint16(QFileDevice::RemoveError),
-            QStringLiteral("O arquivo %1 pertence ao usuário %2, e o Tessarindo não o substitui. Se nenhum programa o "
-                           "usa, apague-o e tente de novo.")
-                .arg(TrechoDoCaminho(caminho), MotivosArquivo::Usuario(st->st_uid)),
-            caminho});
-    // What the engine left beside the file it replaces would be read into the new one; another's stays, named.
-    for (const char* sufixo : VizinhosDoBanco::Sufixos)
-        if (const QString f = alvo.ApagaVizinho(sufixo); !f.isEmpty())
-            return falhaAoCriar({qint16(QFileDevice::RemoveError), f, caminho});
-    Substituicao::Substituto copia(alvo, {CamadaArquivos::MaiorCaminho(), VizinhosDoBanco::MaiorSufixo});
-    if (!copia.Erro().isEmpty())
-        return falhaAoCriar({qint16(QFileDevice::OpenError), copia.Erro(), caminho});
-    const CamadaArquivos::Recusas recusas;
-    ResultadoArquivo r {0, QString(), caminho};
-    {
-        CamadaArquivos::Fixa(copia.Caminho(), copia.Descritor(), copia.Troca());
-        const auto solta = qScopeGuard([&] { CamadaArquivos::Solta(copia.Caminho()); });
-        QSqlDatabase banco = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(ConexaoCriacao));
-        banco.setDatabaseName(copia.Caminho());
-        if (const QSqlError e = ConexaoLimitada::Abre(banco); e.isValid()) {
-            r = ErroSql(e, caminho);
-        } else {
-            QSqlQuery q(banco);
-            banco.transaction();
-            for (const Tabela& t : Esquema())
-                if (!q.exec(criaTabela(t))) {
-                    r = ErroSql(q.lastError(), caminho);
-                    break;
-                }
-            // The driver's commit keeps the engine's text, not its number: a full disk would not be told as one.
-            if (r.Numero == 0 && !q.exec(QStringLiteral("COMMIT")))
-                r = ErroSql(q.lastError(), caminho);
-            banco.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(QLatin1String(ConexaoCriacao));
-    r.Descricao = recusas.Explica(copia.Caminho(), r.Descricao);
-    if (r.Numero == 0 && !copia.Herda())
-        r = {qint16(QFileDevice::PermissionsError),
-            QStringLiteral("Não foi possível dar as permissões ao arquivo novo."), caminho};
-    if (const QString f = r.Numero == 0 ? copia.ColocaNoLugar() : QString(); !f.isEmpty())
-        r = {qint16(QFileDevice::RenameError), f, caminho};
-    if (r.Numero == 0) {
-        fixado = alvo.Caminho();
-        CamadaArquivos::Fixa(fixado, copia.Descritor(),
-            QStringLiteral("O banco de dados %1, que o Tessarindo acabou de criar, foi trocado ou removido por outro "
-                           "programa; tente de novo.")
-                .arg(TrechoDoCaminho(caminho)));
-    }
-    return r.Numero == 0 ? r : falhaAoCriar(r);
+    QStringList comandos;
+    for (const Tabela& t : Esquema())
+        comandos << criaTabela(t);
+    const BancoDeTrabalho::Criado c
+        = BancoDeTrabalho::Cria(caminho, comandos, [&](const QSqlError& e) { return ErroSql(e, caminho); });
+    // Only a failure to make the file is kept as why the database is not open; a refused path is told alone.
+    return c.resultado.Numero == 0 || c.recusado ? c.resultado : falhaAoCriar(c.resultado);
 }
 
 ResultadoArquivo AbreBancoProjeto(const QString& caminho)

@@ -1,7 +1,7 @@
 #include "outputs/LispCAD.h"
 
-#include "controls/Util.h"
 #include "arquivos/Gravacao.h"
+#include "controls/Util.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/LinhasDeTexto.h"
 #include "platform/Mensagens.h"
@@ -109,7 +109,7 @@ QString reservaLivre(const QString& base, const QByteArray& conteudo, std::optio
         const ArquivoDestino::Destino& d = reserva.emplace(nome);
         QByteArray bytes;
         if (d.Ausente()
-            || (d.Existe() && d.Estado()->st_size == conteudo.size() && d.Le(bytes).isEmpty() && bytes == conteudo))
+            || (d.Existe() && d.Achado()->tamanho == conteudo.size() && d.Le(bytes).isEmpty() && bytes == conteudo))
             return nome;
     }
     reserva.reset();

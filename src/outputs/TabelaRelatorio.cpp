@@ -1,9 +1,10 @@
 #include "outputs/TabelaRelatorio.h"
 
 #include "analysis/core/FolhaResultados.h"
+#include "arquivos/Descritor.h"
+#include "arquivos/Gravacao.h"
 #include "controls/NumberBox.h"
 #include "model/CamposLegenda.h"
-#include "arquivos/Gravacao.h"
 #include "model/PaginaCodigo.h"
 #include "model/TS_OBJ.h"
 #include "outputs/Consumo.h"
@@ -11,10 +12,8 @@
 #include "platform/Mensagens.h"
 
 #include <QDate>
-#include <QFile>
 
 #include <shapefil.h>
-#include <unistd.h>
 
 namespace TabelaRelatorio {
 
@@ -33,29 +32,24 @@ ResultadoArquivo naoAberta(const QString& caminho)
     return falha(3051, QStringLiteral("Não foi possível abrir o arquivo '%1'.").arg(TrechoDoCaminho(caminho)));
 }
 
-// The table the look found, opened for shapelib: its descriptor, else -1 and why not in the result.
-int abre(const ArquivoDestino::Destino& destino, ResultadoArquivo& r)
+// The table the look found, opened for shapelib; none, and why not in the result, when it could not be.
+Descritor abre(const ArquivoDestino::Destino& destino, ResultadoArquivo& r)
 {
     const QString caminho = destino.Caminho();
     if (destino.Ausente()) {
         r = falha(3024, QStringLiteral("Não foi possível encontrar o arquivo '%1'.").arg(TrechoDoCaminho(caminho)));
-        return -1;
+        return {};
     }
     QString motivo;
-    const int fd = destino.AbreParaLer(motivo);
-    if (fd < 0)
+    Descritor arquivo(destino.AbreParaLer(motivo));
+    if (!arquivo.Aberto())
         r = falha(3051, naoAberta(caminho).Descricao + u' ' + motivo);
-    return fd;
+    return arquivo;
 }
 
 QString nome(const char* prefixo, int a, int b)
 {
     return QString::fromLatin1(prefixo) + QString::number(a) + QString::number(b);
-}
-
-QByteArray nativo(const QString& caminho)
-{
-    return QFile::encodeName(caminho);
 }
 
 // A text as shapelib reads it back: without leading and trailing blanks.
@@ -261,21 +255,20 @@ ResultadoArquivo Grava(const QString& tabela, const Linha& linha)
     if (const QString f = destino.SemGravacao(); !f.isEmpty())
         return falha(3051, QStringLiteral("Não foi possível gravar o arquivo '%1'. ").arg(TrechoDoCaminho(tabela)) + f);
     ResultadoArquivo r;
-    const int fd = abre(destino, r);
-    if (fd < 0)
+    Descritor arquivo = abre(destino, r);
+    if (!arquivo.Aberto())
         return r;
     // The old table is read, and the new one filled, where the look found them, as every file the program rewrites
     // is: the new one is made beside the old one under a name no other program gives, and takes its place whole.
     TabelasAbertas tabelas;
-    DBFHandle antiga = DBFOpenLL(tabelas.Nome(fd, false).constData(), "rb", tabelas.Ganchos());
-    if (!antiga) {
-        ::close(fd);
+    DBFHandle antiga = DBFOpenLL(tabelas.Nome(arquivo, false).constData(), "rb", tabelas.Ganchos());
+    if (!antiga)
         return naoAberta(destino.Caminho());
-    }
     const ResultadoArquivo naoGravada = falha(
         3051, QStringLiteral("Não foi possível gravar o arquivo '%1'.").arg(TrechoDoCaminho(destino.Caminho())));
     Gravacao::Pendente g(destino, [&](int novo) {
-        const QByteArray nome = tabelas.Nome(novo, true);
+        const Descritor nova = Descritor::Duplica(novo);
+        const QByteArray nome = tabelas.Nome(nova, true);
         DBFHandle h = clonaVazia(antiga, tabelas, nome);
         if (!h) {
             r = naoGravada;
@@ -290,7 +283,7 @@ ResultadoArquivo Grava(const QString& tabela, const Linha& linha)
         return r.Descricao;
     });
     DBFClose(antiga);
-    ::close(fd);
+    arquivo.Fecha();
     if (r.Numero != 0)
         return r;
     if (const QString f = g.Conclui(); !f.isEmpty())
@@ -303,11 +296,11 @@ ResultadoArquivo Le(const QString& caminho, QMap<QString, QString>& valores)
     valores.clear();
     const ArquivoDestino::Destino destino(caminho);
     ResultadoArquivo r;
-    const int fd = abre(destino, r);
-    if (fd < 0)
+    const Descritor arquivo = abre(destino, r);
+    if (!arquivo.Aberto())
         return r;
     TabelasAbertas tabelas;
-    DBFHandle h = DBFOpenLL(tabelas.Nome(fd, false).constData(), "rb", tabelas.Ganchos());
+    DBFHandle h = DBFOpenLL(tabelas.Nome(arquivo, false).constData(), "rb", tabelas.Ganchos());
     if (!h)
         r = naoAberta(caminho);
     else if (DBFGetRecordCount(h) < 1)
@@ -319,20 +312,33 @@ ResultadoArquivo Le(const QString& caminho, QMap<QString, QString>& valores)
     }
     if (h)
         DBFClose(h);
-    ::close(fd);
     return r;
 }
 
 ResultadoArquivo Cria(const QString& caminho, const Estrutura& campos)
 {
-    DBFHandle h = DBFCreateEx(nativo(caminho).constData(), CodigoPagina);
-    if (!h)
-        return falha(3051, QStringLiteral("Não foi possível criar o arquivo '%1'.").arg(TrechoDoCaminho(caminho)));
+    const ResultadoArquivo naoCriada
+        = falha(3051, QStringLiteral("Não foi possível criar o arquivo '%1'.").arg(TrechoDoCaminho(caminho)));
+    // Made where the look found the name, as the program makes every file of its own; a refused field still leaves
+    // the table with the fields before it.
+    ArquivoDestino::Destino destino(caminho);
+    TabelasAbertas tabelas;
     ResultadoArquivo r;
-    for (const auto& [campo, largura] : campos)
-        if (r.Numero == 0 && DBFAddField(h, campo.toLatin1().constData(), FTString, largura, 0) < 0)
-            r = falha(3191, QStringLiteral("Não foi possível definir o campo %1.").arg(campo));
-    DBFClose(h);
+    Gravacao::Pendente g(destino, [&](int novo) {
+        const Descritor nova = Descritor::Duplica(novo);
+        DBFHandle h = DBFCreateLL(tabelas.Nome(nova, true).constData(), CodigoPagina, tabelas.Ganchos());
+        if (!h) {
+            r = naoCriada;
+            return r.Descricao;
+        }
+        for (const auto& [campo, largura] : campos)
+            if (r.Numero == 0 && DBFAddField(h, campo.toLatin1().constData(), FTString, largura, 0) < 0)
+                r = falha(3191, QStringLiteral("Não foi possível definir o campo %1.").arg(campo));
+        DBFClose(h);
+        return QString();
+    });
+    if (const QString f = g.Conclui(); !f.isEmpty() && r.Numero == 0)
+        return naoCriada;
     return r;
 }
 

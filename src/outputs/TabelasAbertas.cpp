@@ -1,8 +1,9 @@
 #include "outputs/TabelasAbertas.h"
 
-#include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "arquivos/Descritor.h"
+
+#include <cstdio>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -11,7 +12,7 @@ thread_local TabelasAbertas* atuais = nullptr;
 
 // A table as shapelib holds it open: the descriptor and where it reads or writes next.
 struct Aberta {
-    int fd;
+    const Descritor* arquivo;
     bool gravavel;
     off_t posicao = 0;
 };
@@ -36,9 +37,9 @@ struct ChamadasDasTabelas {
         const bool escreve = m.contains('w') || m.contains('+') || m.contains('a');
         if (escreve && !t->second.gravavel)
             return nullptr;
-        if (m.contains('w') && ftruncate(t->second.fd, 0) != 0)
+        if (m.contains('w') && !t->second.arquivo->Trunca(0))
             return nullptr;
-        return reinterpret_cast<SAFile>(new Aberta {t->second.fd, escreve});
+        return reinterpret_cast<SAFile>(new Aberta {t->second.arquivo, escreve});
     }
 
     static SAOffset le(void* p, SAOffset tamanho, SAOffset quantos, SAFile f)
@@ -59,17 +60,7 @@ struct ChamadasDasTabelas {
         if (tamanho == 0 || quantos == 0)
             return 0;
         const size_t total = size_t(tamanho * quantos);
-        size_t feito = 0;
-        while (feito < total) {
-            char* aqui = static_cast<char*>(p) + feito;
-            const ssize_t n = grava ? pwrite(a->fd, aqui, total - feito, a->posicao + off_t(feito))
-                                    : pread(a->fd, aqui, total - feito, a->posicao + off_t(feito));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            feito += size_t(n);
-        }
+        const size_t feito = grava ? a->arquivo->Escreve(p, total, a->posicao) : a->arquivo->Le(p, total, a->posicao);
         a->posicao += off_t(feito);
         return feito / tamanho;
     }
@@ -77,13 +68,13 @@ struct ChamadasDasTabelas {
     static SAOffset procura(SAFile f, SAOffset deslocamento, int deOnde)
     {
         Aberta* a = aberta(f);
-        struct stat st { };
+        const std::optional<off_t> tamanho = deOnde == SEEK_END ? a->arquivo->Tamanho() : std::nullopt;
         if (deOnde == SEEK_SET)
             a->posicao = off_t(deslocamento);
         else if (deOnde == SEEK_CUR)
             a->posicao += off_t(deslocamento);
-        else if (deOnde == SEEK_END && fstat(a->fd, &st) == 0)
-            a->posicao = st.st_size + off_t(deslocamento);
+        else if (tamanho)
+            a->posicao = *tamanho + off_t(deslocamento);
         else
             return SAOffset(-1);
         return 0;
@@ -121,9 +112,9 @@ TabelasAbertas::~TabelasAbertas()
     atuais = anterior;
 }
 
-QByteArray TabelasAbertas::Nome(int fd, bool gravavel)
+QByteArray TabelasAbertas::Nome(const Descritor& arquivo, bool gravavel)
 {
     const QByteArray nome = "tabela" + QByteArray::number(tabelas.size()) + ".dbf";
-    tabelas[nome] = {fd, gravavel};
+    tabelas[nome] = {&arquivo, gravavel};
     return nome;
 }

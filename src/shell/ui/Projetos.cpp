@@ -1,6 +1,7 @@
 #include "shell/ui/Projetos.h"
 
 #include "arquivos/ArquivoConhecido.h"
+#include "arquivos/ArquivoDestino.h"
 #include "model/ArquivoProjeto.h"
 #include "model/CamposLegenda.h"
 #include "model/ModuleVAR.h"
@@ -28,6 +29,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <optional>
 
 namespace Projetos {
 namespace {
@@ -338,8 +341,9 @@ bool AbreProjeto(const QString& caminho)
         return false;
     }
     // The program's working database read back, as after a crash, is a project without a file of its own.
-    const bool trabalho = QFileInfo(caminho).canonicalFilePath()
-        == QFileInfo(QDir(DiretorioPrograma()).filePath(QStringLiteral("new.dts"))).canonicalFilePath();
+    const std::optional<Identidade> deTrabalho
+        = ArquivoDestino::Destino(QDir(DiretorioPrograma()).filePath(QStringLiteral("new.dts"))).Achado();
+    const bool trabalho = deTrabalho && l.identidade && deTrabalho->Mesmo(*l.identidade);
     const Reproduzido reproduzido = ReproduzProjeto(l.projeto);
     if (!TS_Files::BancoProjeto.isOpen())
         return false;

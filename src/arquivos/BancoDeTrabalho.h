@@ -1,0 +1,30 @@
+#pragma once
+#include "arquivos/ResultadoArquivo.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QSqlError;
+
+// The working database New makes: put at its name the way the program puts every file of its own, and held there
+// for the engine until the next one is made.
+namespace BancoDeTrabalho {
+
+// What Cria did.
+struct Criado {
+    ResultadoArquivo resultado;
+    // The path leads to no place for a file (a folder, a pipe, a link not followed): nothing was tried there.
+    bool recusado = false;
+};
+
+// Makes an empty database at the path, filled by the statements in one change, and closed again: a copy made beside
+// the name, put in the place of the file the look found or at the name it found free. Another user's file, one put
+// there after the look, or what the engine left beside another's stays; nothing half built stays behind. From then
+// on, until the next Cria, the engine opens the path only as the file made. An engine failure is said as the caller
+// says it; the numbers of the others are QFileDevice's.
+Criado Cria(const QString& caminho, const QStringList& comandos,
+    const std::function<ResultadoArquivo(const QSqlError&)>& erroSql);
+
+} // namespace BancoDeTrabalho
