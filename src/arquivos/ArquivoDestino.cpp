@@ -60,9 +60,11 @@ void Destino::olha(const QString& caminho)
             ? MotivosArquivo::NaoComum(estado.st_mode)
             : MotivosArquivo::NaoComum(
                 estado.st_mode, QStringLiteral("O arquivo %1, uma ligação para %2,").arg(fim.ligacao, fim.alvo));
-    // Root may write anything: the permission bits still say what the engineer meant.
-    somenteLeitura = existe
-        && ((estado.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ChamadasDoSistema::Acessa(fim.arquivo, W_OK) != 0);
+    // Root may write anything: the permission bits still say what the engineer meant. On a disk mounted read-only the
+    // disk is the reason.
+    const bool gravavel = existe && ChamadasDoSistema::Acessa(fim.arquivo, W_OK) == 0;
+    discoSomenteLeitura = existe && !gravavel && errno == EROFS;
+    somenteLeitura = existe && ((estado.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || !gravavel);
     // The file found is held, so that no file made after it can take its number and pass for it.
     if (existe)
         arquivo = std::exchange(fim.arquivo, -1);
@@ -70,6 +72,8 @@ void Destino::olha(const QString& caminho)
 
 QString Destino::SemGravacao() const
 {
+    if (discoSomenteLeitura)
+        return MotivosArquivo::Motivo(EROFS);
     if (somenteLeitura)
         return MotivosArquivo::SomenteLeitura();
     if (ChamadasDoSistema::Acessa(pasta.Fd(), W_OK) == 0)

@@ -32,9 +32,9 @@ public:
     bool Ausente() const { return recusa.isEmpty() && !existe; }
     // The file found exists and is the one the other path leads to.
     bool Mesmo(const QString& outro) const;
-    // Why this user may not put a new file at the name, a sentence of its own: the file there is kept read-only (no
-    // write permission for anyone, or none for this user), or the user may not make a file in the folder, named.
-    // Empty when the user may.
+    // Why this user may not put a new file at the name, a sentence of its own: the disk is mounted read-only, the file
+    // there is kept read-only (no write permission for anyone, or none for this user), or the user may not make a file
+    // in the folder, named. Empty when the user may.
     QString SemGravacao() const;
     // Why the folder found is no longer where its path leads, another program having moved or swapped it; empty while
     // it is.
@@ -77,6 +77,7 @@ private:
     QString recusa;
     bool existe = false;
     bool somenteLeitura = false;
+    bool discoSomenteLeitura = false;
     struct stat estado { };
 };
 

@@ -78,6 +78,11 @@ int SincronizaPasta(int fd)
     return ensaio ? ensaio->Sincroniza(fd, true) : fsync(fd);
 }
 
+int SincronizaDisco(int fd)
+{
+    return ensaio ? ensaio->SincronizaDisco(fd) : syncfs(fd);
+}
+
 int Renomeia(int pasta, const char* nome, int paraPasta, const char* novo, unsigned flags)
 {
     return ensaio ? ensaio->Renomeia(pasta, nome, paraPasta, novo, flags)
@@ -143,6 +148,11 @@ Ensaio::~Ensaio()
 int Ensaio::Sincroniza(int fd, bool pasta)
 {
     return pasta ? fsync(fd) : fdatasync(fd);
+}
+
+int Ensaio::SincronizaDisco(int fd)
+{
+    return syncfs(fd);
 }
 
 int Ensaio::Renomeia(int pasta, const char* nome, int paraPasta, const char* novo, unsigned flags)

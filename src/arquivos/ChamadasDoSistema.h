@@ -11,6 +11,8 @@ namespace ChamadasDoSistema {
 int SincronizaDados(int fd);
 // Waits for the disk to have the folder open at the descriptor, with the names in it (fsync).
 int SincronizaPasta(int fd);
+// Waits for the disk that holds the file open at the descriptor to have all it was given (syncfs).
+int SincronizaDisco(int fd);
 // Renames a name in a folder to a name in a folder, with renameat2's flags; none, a plain rename.
 int Renomeia(int pasta, const char* nome, int paraPasta, const char* novo, unsigned flags);
 // Gives the file at a name in a folder a second name, where none is (linkat, a link at the name not followed).
@@ -50,6 +52,7 @@ public:
 
     // The system's own, unless told otherwise: fdatasync for the bytes, fsync for a folder.
     virtual int Sincroniza(int fd, bool pasta);
+    virtual int SincronizaDisco(int fd);
     virtual int Renomeia(int pasta, const char* nome, int paraPasta, const char* novo, unsigned flags);
     virtual int Liga(int pasta, const char* nome, int paraPasta, const char* novo);
     virtual int AbreSemNome(int pasta);

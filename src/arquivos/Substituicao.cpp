@@ -39,12 +39,15 @@ QString alheio(const struct stat& st)
     return oQue + QStringLiteral(" do usuário ") + MotivosArquivo::Usuario(st.st_uid);
 }
 
-// Syncs the folder, where a file was just put: why not, the file in place, else empty.
-QString sincronizada(const ArquivoDestino::Destino& destino)
+// Syncs the folder, where the file open at the descriptor was just put: why not, the file in place, else empty.
+QString sincronizada(const ArquivoDestino::Destino& destino, int arquivo)
 {
-    // A rename lives in the folder, which reaches the disk only when the folder itself is synced.
+    // A rename lives in the folder, which reaches the disk only when the folder itself is synced. A folder this user
+    // may write but not read cannot be opened to be synced: the whole disk that holds the file is.
     const int fd = openat(destino.Pasta(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const int r = fd < 0 ? -1 : ChamadasDoSistema::SincronizaPasta(fd);
+    const int r = fd >= 0 ? ChamadasDoSistema::SincronizaPasta(fd)
+        : errno == EACCES ? ChamadasDoSistema::SincronizaDisco(arquivo)
+                          : -1;
     const int erro = errno;
     if (fd >= 0)
         ::close(fd);
@@ -255,7 +258,7 @@ QString Substituto::ColocaNoLugar()
     for (int vez = 0; vez < 4; ++vez) {
         // Another program moved the copy onto the name: the new file is in place all the same.
         if (eFeito(destino.Nome()))
-            return sincronizada(destino);
+            return sincronizada(destino, fd);
         if (const QString f = Trocado(); !f.isEmpty())
             return f;
         struct stat st { };
@@ -288,7 +291,7 @@ std::optional<QString> Substituto::troca()
     if (posta && destino.Ve(nome, aparte) && achado(aparte)) {
         // Only the file the look found goes; left there, it would be a copy the guide says may go.
         unlinkat(pasta, nome.constData(), 0);
-        return sincronizada(destino);
+        return sincronizada(destino, fd);
     }
     // Another program's file at the copy's name, or another than the one found at the name: each goes back.
     if (ChamadasDoSistema::Renomeia(pasta, nome.constData(), pasta, destino.Nome().constData(), RENAME_EXCHANGE) != 0)
@@ -317,7 +320,7 @@ std::optional<QString> Substituto::sobrepoe()
     }
     if (eFeito(destino.Nome())) {
         solta(*guarda);
-        return sincronizada(destino);
+        return sincronizada(destino, fd);
     }
     return desfaz(*guarda);
 }
@@ -392,7 +395,7 @@ std::optional<QString> Substituto::poe()
     if (renomeiaSemSubstituir(nome, destino.Nome()) != 0)
         return errno == EEXIST || errno == ENOENT ? std::nullopt : std::optional(naoColocada(errno));
     if (eFeito(destino.Nome()))
-        return sincronizada(destino);
+        return sincronizada(destino, fd);
     // Another program's file put at the copy's name at the last moment went to the name: it goes back.
     return renomeiaSemSubstituir(destino.Nome(), nome) == 0 ? Troca() : semVolta(errno);
 }

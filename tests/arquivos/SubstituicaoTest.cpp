@@ -8,6 +8,7 @@
 #include "comum/ChamadaRecusada.h"
 #include "comum/Ensaio.h"
 #include "comum/SemPermissao.h"
+#include "comum/Tmpfs.h"
 
 #include <QDir>
 #include <QFile>
@@ -448,6 +449,34 @@ TEST_F(Colocacao, ArquivoSomenteLeituraNaoERegravado)
         EXPECT_EQ(aoLado(), QStringList());
         ASSERT_EQ(unlink(nome.constData()), 0);
     }
+}
+
+// The reason a rewrite gives is the true one. On a disk mounted read-only it is the disk, over a file there or at a new
+// name. In a folder the user may write and search but not read, the folder cannot be opened to be synced: the disk that
+// holds the new file is, and the rewrite succeeds.
+TEST_F(Colocacao, MotivoDoDiscoEPastaSemLeitura)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "o disco de teste e o outro usuário pedem root";
+    const QString ro = pasta.filePath(QStringLiteral("ro"));
+    {
+        Tmpfs disco(ro, "1m");
+        ASSERT_TRUE(disco.Montado()) << disco.Erro().toStdString();
+        GravaBytes(ro + QStringLiteral("/obra.dts"), "anterior");
+        ASSERT_TRUE(disco.SomenteLeitura());
+        for (const char* nome : {"obra.dts", "novo.dts"}) {
+            SCOPED_TRACE(nome);
+            EXPECT_EQ(Gravacao::Grava(ro + u'/' + QLatin1String(nome), "novo").toStdString(),
+                MotivosArquivo::Motivo(EROFS).toStdString());
+        }
+        EXPECT_EQ(LeBytes(ro + QStringLiteral("/obra.dts")), "anterior");
+    }
+    const QString semLeitura = pasta.filePath(QStringLiteral("semleitura"));
+    ASSERT_TRUE(QDir().mkpath(semLeitura));
+    ASSERT_EQ(chmod(QFile::encodeName(semLeitura).constData(), 0333), 0);
+    const QString arquivo = semLeitura + QStringLiteral("/obra.dts");
+    EXPECT_TRUE(ComoUsuarioComum([&] { return Gravacao::Grava(arquivo, "dele").isEmpty(); }));
+    EXPECT_EQ(LeBytes(arquivo), "dele");
 }
 
 } // namespace

@@ -1046,8 +1046,8 @@ TEST_F(ArquivosDanificados, CopiaMexidaPorOutroProgramaNaoSubstituiOArquivo)
     }
 }
 
-// On a disk mounted read-only, Save over the project there says the file is read-only, and Save as a new name there
-// says the disk is; nothing is made there, and the project keeps its bytes.
+// On a disk mounted read-only, Save over the project there and Save as a new name there both say the disk is; nothing
+// is made there, and the project keeps its bytes.
 TEST_F(ArquivosDanificados, DiscoSomenteLeituraDizSeEOArquivoOuODisco)
 {
     ComLocale l(LocaleVirgula());
@@ -1067,7 +1067,7 @@ TEST_F(ArquivosDanificados, DiscoSomenteLeituraDizSeEOArquivoOuODisco)
         QString motivo;
     };
     const Caso casos[] = {
-        {"sobre o projeto", obra, QStringLiteral("O arquivo é somente leitura.")},
+        {"sobre o projeto", obra, MotivosArquivo::Motivo(EROFS)},
         {"com outro nome", pasta + QStringLiteral("/novo.dts"), MotivosArquivo::Motivo(EROFS)},
     };
     for (const Caso& c : casos) {
