@@ -48,7 +48,7 @@ QString Conclui(ArquivoDestino::Destino& destino)
     const QSqlError e = banco.isOpen() ? q.lastError() : c.Erro();
     const int codigo = e.nativeErrorCode().toInt() & 0xff;
     if (codigo == SQLITE_BUSY || codigo == SQLITE_LOCKED)
-        return MotivosArquivo::EmUso();
+        return MotivosArquivo::EmUso;
     // Nothing beside it, the file is replaced whatever it holds.
     if (!QFileInfo::exists(aoLado))
         return {};

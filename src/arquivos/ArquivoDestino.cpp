@@ -75,7 +75,7 @@ QString Destino::SemGravacao() const
     if (discoSomenteLeitura)
         return MotivosArquivo::Motivo(EROFS);
     if (somenteLeitura)
-        return MotivosArquivo::SomenteLeitura();
+        return MotivosArquivo::SomenteLeitura;
     if (ChamadasDoSistema::Acessa(pasta.Fd(), W_OK) == 0)
         return {};
     return errno == EROFS ? MotivosArquivo::Motivo(errno)

@@ -65,7 +65,7 @@ ResultadoArquivo Copia(const ArquivoDestino::Destino& destino, const QTemporaryD
     {
         const CamadaArquivos::Recusas recusas;
         // The engine reads the file by its path: only while it leads to the file the look found.
-        const CamadaArquivos::Fixado fixado(caminho, destino.Arquivo(), MotivosArquivo::EmUso());
+        const CamadaArquivos::Fixado fixado(caminho, destino.Arquivo(), MotivosArquivo::EmUso);
         const TravaDeLeitura trava(destino, orcamento, [&passo] {
             if (passo)
                 passo(Momento::LogVigiado);
@@ -76,7 +76,7 @@ ResultadoArquivo Copia(const ArquivoDestino::Destino& destino, const QTemporaryD
         if (const QString recusado = recusas.Motivo(caminho); !recusado.isEmpty())
             return {qint16(QFileDevice::OpenError), pelaPasta(recusado), copia};
         if (trava.ocupado)
-            return {qint16(QFileDevice::ReadError), MotivosArquivo::EmUso(), copia};
+            return {qint16(QFileDevice::ReadError), MotivosArquivo::EmUso, copia};
         bytes = trava.Retrato();
         if (bytes.isEmpty()) {
             // Its descriptor closed, the lock goes with it: the bytes are all read by then.
@@ -91,7 +91,7 @@ ResultadoArquivo Copia(const ArquivoDestino::Destino& destino, const QTemporaryD
         }
         // Unwatched, a file no program wrote into cannot be told from one another program did.
         if (f.isEmpty() && !trava.UmEstado())
-            f = trava.SemVigia() != 0 ? MotivosArquivo::SemVigia(trava.SemVigia()) : MotivosArquivo::EmUso();
+            f = trava.SemVigia() != 0 ? MotivosArquivo::SemVigia(trava.SemVigia()) : MotivosArquivo::EmUso;
     }
     if (!f.isEmpty())
         return {qint16(QFileDevice::ReadError), pelaPasta(f), copia};

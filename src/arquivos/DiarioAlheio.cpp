@@ -18,7 +18,7 @@ QString Desfaz(const QString& caminho, const QString& copia, ConexaoLimitada::Or
     if (!banco.isOpen())
         f = MotivosArquivo::Motivo(c.Erro());
     else if (!ConexaoLimitada::Limita(banco, orcamento))
-        f = MotivosArquivo::NaoLido();
+        f = MotivosArquivo::NaoLido;
     else if (QSqlQuery q(banco); !q.exec(QStringLiteral("PRAGMA schema_version")) || !q.next())
         f = MotivosArquivo::Motivo(q.lastError());
     return recusas.Explica(copia, f, caminho);

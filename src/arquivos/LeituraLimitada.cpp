@@ -20,18 +20,18 @@ int Abre(int pasta, const QByteArray& nome, QString& motivo, struct stat& st, co
     const int fd = openat(pasta, nome.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
     // Looked at before, a file gone by now was taken away by the program changing it.
     if (fd < 0 && errno == ENOENT)
-        motivo = MotivosArquivo::EmUso();
+        motivo = MotivosArquivo::EmUso;
     else if (fd < 0 && errno == ELOOP)
         motivo = MotivosArquivo::NaoComum(S_IFLNK);
     else if (fd < 0)
-        motivo = errno == EACCES || errno == EPERM ? MotivosArquivo::SemLeitura() : MotivosArquivo::NaoLido();
+        motivo = errno == EACCES || errno == EPERM ? MotivosArquivo::SemLeitura() : MotivosArquivo::NaoLido;
     else if (fstat(fd, &st) != 0)
-        motivo = MotivosArquivo::NaoLido();
+        motivo = MotivosArquivo::NaoLido;
     else if (!S_ISREG(st.st_mode))
         motivo = MotivosArquivo::NaoComum(st.st_mode);
     // Another file at the name since the look was put there by the program changing it.
     else if (achado && !MesmoArquivo(st, *achado))
-        motivo = MotivosArquivo::EmUso();
+        motivo = MotivosArquivo::EmUso;
     else
         return fd;
     if (fd >= 0)
@@ -66,7 +66,7 @@ QString Le(int fd, QByteArray& bytes, const QString& grande)
             motivo = MotivosArquivo::Motivo(errno);
         // Shorter or longer than it said: it changed while being read.
         else if (lidos != bytes.size())
-            motivo = MotivosArquivo::EmUso();
+            motivo = MotivosArquivo::EmUso;
     }
     ::close(fd);
     return motivo;

@@ -36,41 +36,6 @@ QString Usuario(uid_t uid)
     return QString::number(uid);
 }
 
-QString NaoEProjeto()
-{
-    return QStringLiteral("Não é um banco de dados de projeto do Tessarindo.");
-}
-
-QString NaoEBanco()
-{
-    return QStringLiteral("O arquivo não é um banco de dados.");
-}
-
-QString Danificado()
-{
-    return QStringLiteral("O arquivo do projeto está danificado.");
-}
-
-QString EmUso()
-{
-    return QStringLiteral("O arquivo está sendo alterado por outro programa: feche-o e tente de novo.");
-}
-
-QString NaoLido()
-{
-    return QStringLiteral("Não foi possível ler o arquivo.");
-}
-
-QString SomenteLeitura()
-{
-    return QStringLiteral("O arquivo é somente leitura.");
-}
-
-QString GrandeOuLento()
-{
-    return QStringLiteral("O arquivo é grande ou lento demais para ser lido como um projeto.");
-}
-
 QString NaoComum(unsigned modo, const QString& oQue)
 {
     if (S_ISDIR(modo))
@@ -143,41 +108,34 @@ QString PostoAoLadoDaCopia(const QString& vizinho)
 
 QString Motivo(const QSqlError& e, bool gravacao)
 {
-    switch (e.nativeErrorCode().toInt() & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        return EmUso();
-    case SQLITE_INTERRUPT:
-        return GrandeOuLento();
-    case SQLITE_NOTADB:
-        return NaoEBanco();
-    case SQLITE_TOOBIG:
-    case SQLITE_NOMEM:
-        return QStringLiteral("O arquivo guarda um valor grande demais para um projeto.");
-    case SQLITE_FULL:
-        return QString::fromUtf8(DiscoCheio);
-    case SQLITE_READONLY:
-        return QStringLiteral("O arquivo ou o disco é somente leitura.");
-    case SQLITE_PERM:
-    case SQLITE_AUTH:
-        return QString::fromUtf8(SemPermissao);
-    case SQLITE_CANTOPEN:
-        return QStringLiteral("Não foi possível abrir o arquivo: a pasta não existe ou não há permissão de acesso.");
-    case SQLITE_IOERR:
-        return QString::fromUtf8(ErroNoDisco);
-    case SQLITE_MISUSE:
-        return QStringLiteral("O Tessarindo não abriu o banco de dados como deveria.");
-    case SQLITE_CONSTRAINT:
-    case SQLITE_MISMATCH:
-        return QStringLiteral("O banco de dados recusou o valor.");
-    default:
-        // The engine could not take the file as it found it; a write it refused says nothing of the file.
-        if (!gravacao)
-            return Danificado();
-        if (const int codigo = e.nativeErrorCode().toInt(); codigo != 0)
-            return QStringLiteral("O banco de dados recusou a gravação, com o erro %1 do SQLite.").arg(codigo);
-        return QStringLiteral("O banco de dados recusou a gravação.");
-    }
+    const std::pair<int, QString> motivos[] = {
+        {SQLITE_BUSY, EmUso},
+        {SQLITE_LOCKED, EmUso},
+        {SQLITE_INTERRUPT, GrandeOuLento},
+        {SQLITE_NOTADB, NaoEBanco},
+        {SQLITE_TOOBIG, QStringLiteral("O arquivo guarda um valor grande demais para um projeto.")},
+        {SQLITE_NOMEM, QStringLiteral("O arquivo guarda um valor grande demais para um projeto.")},
+        {SQLITE_FULL, QString::fromUtf8(DiscoCheio)},
+        {SQLITE_READONLY, QStringLiteral("O arquivo ou o disco é somente leitura.")},
+        {SQLITE_PERM, QString::fromUtf8(SemPermissao)},
+        {SQLITE_AUTH, QString::fromUtf8(SemPermissao)},
+        {SQLITE_CANTOPEN,
+            QStringLiteral("Não foi possível abrir o arquivo: a pasta não existe ou não há permissão de acesso.")},
+        {SQLITE_IOERR, QString::fromUtf8(ErroNoDisco)},
+        {SQLITE_MISUSE, QStringLiteral("O Tessarindo não abriu o banco de dados como deveria.")},
+        {SQLITE_CONSTRAINT, QStringLiteral("O banco de dados recusou o valor.")},
+        {SQLITE_MISMATCH, QStringLiteral("O banco de dados recusou o valor.")},
+    };
+    const int codigo = e.nativeErrorCode().toInt();
+    for (const auto& [primario, motivo] : motivos)
+        if ((codigo & 0xff) == primario)
+            return motivo;
+    // The engine could not take the file as it found it; a write it refused says nothing of the file.
+    if (!gravacao)
+        return Danificado;
+    if (codigo != 0)
+        return QStringLiteral("O banco de dados recusou a gravação, com o erro %1 do SQLite.").arg(codigo);
+    return QStringLiteral("O banco de dados recusou a gravação.");
 }
 
 QString Motivo(int erro)

@@ -10,15 +10,19 @@ namespace MotivosArquivo {
 
 // A user by the name the system knows it by, quoted as any text from outside, else by its number.
 QString Usuario(uid_t uid);
-QString NaoEProjeto();
-QString NaoEBanco();
-QString Danificado();
-QString EmUso();
-QString NaoLido();
+
+// The sentences said alike wherever a file fails so.
+inline const QString NaoEProjeto = QStringLiteral("Não é um banco de dados de projeto do Tessarindo.");
+inline const QString NaoEBanco = QStringLiteral("O arquivo não é um banco de dados.");
+inline const QString Danificado = QStringLiteral("O arquivo do projeto está danificado.");
+inline const QString EmUso
+    = QStringLiteral("O arquivo está sendo alterado por outro programa: feche-o e tente de novo.");
+inline const QString NaoLido = QStringLiteral("Não foi possível ler o arquivo.");
 // A file there, kept read-only: no write permission, or on a disk mounted read-only.
-QString SomenteLeitura();
+inline const QString SomenteLeitura = QStringLiteral("O arquivo é somente leitura.");
 // The bound on the reading of a file from outside was reached.
-QString GrandeOuLento();
+inline const QString GrandeOuLento
+    = QStringLiteral("O arquivo é grande ou lento demais para ser lido como um projeto.");
 
 // What the path, or the thing named, is instead of a regular file, from the type bits of its mode.
 QString NaoComum(unsigned modo, const QString& oQue = QStringLiteral("O caminho"));

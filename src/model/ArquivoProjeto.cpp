@@ -38,14 +38,14 @@ QString confere(const QString& copia, Projeto& p, ConexaoLimitada::Orcamento* or
     if (!banco.isOpen())
         return MotivosArquivo::Motivo(c.Erro());
     if (!ConexaoLimitada::Limita(banco, orcamento))
-        return MotivosArquivo::NaoLido();
+        return MotivosArquivo::NaoLido;
     {
         // The whole check: the quick one leaves the indexes unread, and a damaged key shows only there.
         QSqlQuery q(banco);
         if (!q.exec(QStringLiteral("PRAGMA integrity_check")) || !q.next())
             return MotivosArquivo::Motivo(q.lastError());
         if (q.value(0).toString() != QLatin1String("ok"))
-            return MotivosArquivo::Danificado();
+            return MotivosArquivo::Danificado;
     }
     VerificacaoProjeto::Extras extras;
     const QString f = VerificacaoProjeto::Le(banco, p, extras);
@@ -67,10 +67,10 @@ Leitura le(const QString& caminho)
     // A file another program changed while it was read is refused as in use, not for what the reading saw.
     if (copia.Numero == 0 && (!f.isEmpty() || orcamento.Esgotado())
         && CopiaSegura::Mudou(destino, copia.Arquivo, marca))
-        f = MotivosArquivo::EmUso();
+        f = MotivosArquivo::EmUso;
     // A statement the bound stopped may have read as data missing from the file, or as a check passed.
     else if (orcamento.Esgotado())
-        f = MotivosArquivo::GrandeOuLento();
+        f = MotivosArquivo::GrandeOuLento;
     if (!f.isEmpty())
         l.resultado = {copia.Numero != 0 ? copia.Numero : ConteudoInvalido, f, caminho};
     return l;

@@ -196,7 +196,7 @@ QString faltando(const QSqlDatabase& banco, Extras& extras)
     if (const QString f = tabelasReais(banco, tabelas); !f.isEmpty())
         return f;
     if (tabelas.isEmpty() || tabelas == QSet<QString> {QStringLiteral("tsSOMA")})
-        return MotivosArquivo::NaoEProjeto();
+        return MotivosArquivo::NaoEProjeto;
     for (const TS_Files::Tabela& t : TS_Files::Esquema()) {
         const QSqlRecord r
             = tabelas.contains(QString::fromLatin1(t.nome)) ? banco.record(QString::fromLatin1(t.nome)) : QSqlRecord();

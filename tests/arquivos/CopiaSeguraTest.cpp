@@ -121,7 +121,7 @@ TEST(CopiaSegura, CopiaDeArquivoEmAlteracaoEUmSoEstado)
             if (v == QLatin1String("1/1") || v == QLatin1String("2/2"))
                 ++lidas;
             // A file in log mode copied while the other program opens it is refused as in use, never read as a mix.
-            else if (v != MotivosArquivo::EmUso() && outros.size() < 5)
+            else if (v != MotivosArquivo::EmUso && outros.size() < 5)
                 outros << v;
         }
         kill(escritor, SIGKILL);
@@ -248,8 +248,8 @@ TEST(CopiaSegura, SemVigiaOArquivoMudadoAindaERecusado)
     };
     const Caso casos[] = {
         {"nada muda", "DELETE", Acao::Nada, QStringLiteral("1/1")},
-        {"outro arquivo posto no nome", "DELETE", Acao::Troca, MotivosArquivo::EmUso()},
-        {"uma página a mais", "DELETE", Acao::Cresce, MotivosArquivo::Danificado()},
+        {"outro arquivo posto no nome", "DELETE", Acao::Troca, MotivosArquivo::EmUso},
+        {"uma página a mais", "DELETE", Acao::Cresce, MotivosArquivo::Danificado},
         {"cabeçalho de outro arquivo", "WAL", Acao::CabecalhoDeOutro, QString()},
     };
     for (const Recusa& r : recusas)
@@ -417,15 +417,15 @@ TEST(CopiaSegura, OutroProgramaEntreAsLeiturasDosBytes)
         {"WAL", nullptr,
             "PRAGMA locking_mode = EXCLUSIVE; UPDATE a SET v = 2; UPDATE z SET v = 2; "
             "PRAGMA wal_checkpoint(TRUNCATE); UPDATE z SET v = 3",
-            MotivosArquivo::EmUso()},
-        {"WAL", nullptr, "PRAGMA wal_autocheckpoint = 0; UPDATE a SET v = 2", MotivosArquivo::EmUso()},
-        {"WAL", nullptr, "PRAGMA wal_autocheckpoint = 0; UPDATE a SET v = 2", MotivosArquivo::EmUso(), true},
+            MotivosArquivo::EmUso},
+        {"WAL", nullptr, "PRAGMA wal_autocheckpoint = 0; UPDATE a SET v = 2", MotivosArquivo::EmUso},
+        {"WAL", nullptr, "PRAGMA wal_autocheckpoint = 0; UPDATE a SET v = 2", MotivosArquivo::EmUso, true},
         // A log and an index a crash left, no program using them: only the other program's write into the log tells.
         {"WAL", "PRAGMA wal_autocheckpoint = 0; UPDATE a SET v = 2",
-            "PRAGMA wal_autocheckpoint = 0; UPDATE a SET v = 3", MotivosArquivo::EmUso()},
+            "PRAGMA wal_autocheckpoint = 0; UPDATE a SET v = 3", MotivosArquivo::EmUso},
         {"DELETE", "PRAGMA cache_size = 1; BEGIN; UPDATE meio SET x = randomblob(500); UPDATE a SET v = 2", nullptr,
             MotivosArquivo::NomeiaOutroArquivo(QStringLiteral("Ao lado do arquivo, obra.dts-journal"))},
-        {"WAL", nullptr, "PRAGMA wal_autocheckpoint = 0; UPDATE a SET v = 2", MotivosArquivo::EmUso(), false,
+        {"WAL", nullptr, "PRAGMA wal_autocheckpoint = 0; UPDATE a SET v = 2", MotivosArquivo::EmUso, false,
             CopiaSegura::Momento::LogVigiado, true},
     };
     int n = 0;
@@ -476,7 +476,7 @@ TEST(CopiaSegura, OutroArquivoNoLugarDepoisDoOlharNaoECopiado)
     };
     const Caso casos[] = {
         {"ligação", true, QStringLiteral("O caminho é uma ligação, que o banco de dados não segue.")},
-        {"outro arquivo", false, MotivosArquivo::EmUso()},
+        {"outro arquivo", false, MotivosArquivo::EmUso},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.descricao);

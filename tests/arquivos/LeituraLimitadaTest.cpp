@@ -36,7 +36,7 @@ TEST(LeituraLimitada, ArquivoAlemDoLimiteNaoELido)
     const Caso casos[] = {
         {"no limite", false, "", Limite, {}},
         {"um byte além", false, "", Limite + 1, grande},
-        {"mais do que diz", false, "", -1, MotivosArquivo::EmUso()},
+        {"mais do que diz", false, "", -1, MotivosArquivo::EmUso},
         {"projeto além", true, "", Limite + 1, projeto},
         {"log além", true, "-wal", Limite + 1, projeto},
         {"diário além", true, "-journal", Limite + 1, projeto},

@@ -440,7 +440,7 @@ TEST_F(Colocacao, ArquivoSomenteLeituraNaoERegravado)
         SCOPED_TRACE(comoUsuario ? "como usuário" : "como root");
         GravaBytes(obra, "anterior");
         ASSERT_EQ(chmod(nome.constData(), 0444), 0);
-        const auto recusada = [&] { return Gravacao::Grava(obra, "novo") == MotivosArquivo::SomenteLeitura(); };
+        const auto recusada = [&] { return Gravacao::Grava(obra, "novo") == MotivosArquivo::SomenteLeitura; };
         EXPECT_TRUE(comoUsuario ? ComoUsuarioComum(recusada) : recusada());
         struct stat st { };
         ASSERT_EQ(stat(nome.constData(), &st), 0);

@@ -2068,7 +2068,7 @@ TEST_F(ArquivosDanificados, LimiteDaLeituraDaSempreOSeuMotivo)
     Principal();
     const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
     ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
-    const QString demais = MotivosArquivo::GrandeOuLento();
+    const QString demais = MotivosArquivo::GrandeOuLento;
     for (const bool semSoma : {true, false}) {
         SCOPED_TRACE(semSoma ? "sem soma" : "com soma");
         const QString arquivo = Altera(bom, Arquivo(QStringLiteral("indices.dts")), QString(), semSoma);
@@ -2233,7 +2233,7 @@ TEST_F(ArquivosDanificados, CopiaTiradaDeUmSoEstadoSalvo)
                 lidas += lido == lidos[0] || lido == lidos[1];
                 misturas += lido.startsWith(u'\n') && lido != lidos[0] && lido != lidos[1];
                 const QString motivo = lido.section(u'\n', 0, 0);
-                if (!motivo.isEmpty() && motivo != MotivosArquivo::EmUso() && !recusas.contains(motivo))
+                if (!motivo.isEmpty() && motivo != MotivosArquivo::EmUso && !recusas.contains(motivo))
                     recusas << motivo;
             }
             EXPECT_EQ(misturas, 0);
@@ -2259,7 +2259,7 @@ TEST_F(ArquivosDanificados, ArquivoAlteradoNaLeituraLimitadaEstaEmUso)
     const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
     ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
     const QString arquivo = Altera(bom, Arquivo(QStringLiteral("indices.dts")), Indices(3000), true);
-    ASSERT_EQ(ArquivoProjeto::LeProjeto(arquivo).resultado.Descricao, MotivosArquivo::GrandeOuLento());
+    ASSERT_EQ(ArquivoProjeto::LeProjeto(arquivo).resultado.Descricao, MotivosArquivo::GrandeOuLento);
     const std::string transacoes[2] = {Transacao(arquivo, QStringLiteral("UPDATE tsEST SET tsESTK = 300"), false),
         Transacao(arquivo, QStringLiteral("UPDATE tsEST SET tsESTK = 400"), false)};
     const auto commits = Compartilhado();
@@ -2271,9 +2271,9 @@ TEST_F(ArquivosDanificados, ArquivoAlteradoNaLeituraLimitadaEstaEmUso)
         const int antes = *commits;
         const QString motivo = ArquivoProjeto::LeProjeto(arquivo).resultado.Descricao;
         durante += *commits != antes;
-        if (motivo == MotivosArquivo::EmUso())
+        if (motivo == MotivosArquivo::EmUso)
             ++emUso;
-        else if (motivo != MotivosArquivo::GrandeOuLento())
+        else if (motivo != MotivosArquivo::GrandeOuLento)
             outros << motivo;
     }
     kill(outro, SIGKILL);
