@@ -1,10 +1,11 @@
 #include "outputs/TabelaRelatorio.h"
 
-#include "comum/Ensaio.h"
+#include "arquivos/ArquivoDestino.h"
+#include "arquivos/MotivosArquivo.h"
 #include "comum/Ambiente.h"
 #include "comum/Arquivos.h"
+#include "comum/Ensaio.h"
 #include "comum/Tmpfs.h"
-#include "arquivos/ArquivoDestino.h"
 #include "outputs/Relatorios.h"
 
 #include <QDate>
@@ -374,7 +375,7 @@ TEST(TabelaRelatorio, TabelaGuardaModoELink)
                     .arg(tabela, alvo));
         } else if (c.numero != 0) {
             EXPECT_EQ(r.Descricao,
-                QStringLiteral("Não foi possível gravar o arquivo '%1'. O arquivo é somente leitura.").arg(tabela));
+                QStringLiteral("Não foi possível gravar o arquivo '%1'. ").arg(tabela) + MotivosArquivo::SomenteLeitura);
         }
         EXPECT_EQ(LeComShapelib(real).linhas.size(), c.numero == 0 ? 1 : 2);
         EXPECT_EQ(QFileInfo(tabela).isSymLink(), c.link);
@@ -456,8 +457,8 @@ TEST(TabelaRelatorio, TabelaPrivadaNuncaEAlcancadaPorOutroUsuario)
     }
 }
 
-// On a full disk the empty clone cannot be written; on a disk mounted read-only the table is a file kept read-only.
-// The fill is reported, nothing is left beside the table and the table stays as it was.
+// On a full disk the empty clone cannot be written; on a disk mounted read-only the disk is the reason. The fill is
+// reported, nothing is left beside the table and the table stays as it was.
 TEST(TabelaRelatorio, DiscoCheioOuSomenteLeituraDeixaATabelaAnterior)
 {
     const Linha linha = TabelaRelatorio::MontaLinha(QStringLiteral("020"), DadosDeExemplo(), FolhaDe("020"));
@@ -484,7 +485,7 @@ TEST(TabelaRelatorio, DiscoCheioOuSomenteLeituraDeixaATabelaAnterior)
             EXPECT_FALSE(r.Descricao.isEmpty());
         else
             EXPECT_EQ(r.Descricao,
-                QStringLiteral("Não foi possível gravar o arquivo '%1'. O arquivo é somente leitura.").arg(tabela));
+                QStringLiteral("Não foi possível gravar o arquivo '%1'. ").arg(tabela) + MotivosArquivo::Motivo(EROFS));
         QFile depois(tabela);
         EXPECT_EQ(depois.open(QIODevice::ReadOnly) ? depois.readAll() : QByteArray(), bytes);
         EXPECT_EQ(QDir(pasta).entryList(QDir::Files), QStringList {"RPT020.dbf"});
