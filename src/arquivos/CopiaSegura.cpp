@@ -110,27 +110,35 @@ ResultadoArquivo Copia(const ArquivoDestino::Destino& destino, const QTemporaryD
     return {0, QString(), copia};
 }
 
-QByteArray Marca(const ArquivoDestino::Destino& destino)
+bool Marca::operator==(const Marca& outra) const
 {
-    QByteArray m;
+    for (int i = 0; i < 3; ++i)
+        if (arquivos[i].has_value() != outra.arquivos[i].has_value()
+            || (arquivos[i] && !arquivos[i]->Intacto(*outra.arquivos[i])))
+            return false;
+    return true;
+}
+
+Marca Marcado(const ArquivoDestino::Destino& destino)
+{
+    Marca m;
+    int i = 0;
     for (const char* s : {"", "-wal", "-journal"}) {
         struct stat st { };
         if (vizinho(destino, s, st))
-            for (const qint64 v : {qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec),
-                     qint64(st.st_mtim.tv_nsec), qint64(st.st_ctim.tv_sec), qint64(st.st_ctim.tv_nsec)})
-                m.append(reinterpret_cast<const char*>(&v), sizeof v);
-        m.append('|');
+            m.arquivos[i] = Identidade::De(st);
+        ++i;
     }
     return m;
 }
 
-bool Mudou(const ArquivoDestino::Destino& destino, const QString& copia, const QByteArray& marca)
+bool Mudou(const ArquivoDestino::Destino& destino, const QString& copia, const Marca& marca)
 {
     ConexaoLimitada::Orcamento orcamento;
     const QTemporaryDir pasta;
     const ResultadoArquivo outra = Copia(destino, pasta, &orcamento);
     // Copied once and not again, or marked otherwise since, it is no longer what it was.
-    if (outra.Numero != 0 || Marca(destino) != marca)
+    if (outra.Numero != 0 || Marcado(destino) != marca)
         return true;
     auto bytes = [](const QString& nome) {
         QFile f(nome);

@@ -1,8 +1,10 @@
 #pragma once
 #include "arquivos/ConexaoLimitada.h"
+#include "arquivos/Identidade.h"
 #include "arquivos/ResultadoArquivo.h"
 
 #include <functional>
+#include <optional>
 
 class QString;
 class QTemporaryDir;
@@ -29,13 +31,17 @@ enum class Momento { LogVigiado, Travada, ArquivoLido };
 ResultadoArquivo Copia(const ArquivoDestino::Destino& destino, const QTemporaryDir& pasta,
     ConexaoLimitada::Orcamento* orcamento, const std::function<void(Momento)>& passo = {});
 
-// The file, its log and its journal as the system describes them now: another program's write into any of them
-// changes the mark, though not always one in the same tick of the system's clock.
-QByteArray Marca(const ArquivoDestino::Destino& destino);
+// The file, its log and its journal as the system describes them now (none where nothing is): another program's write
+// into any of them changes the mark, though not always one in the same tick of the system's clock.
+struct Marca {
+    std::optional<Identidade> arquivos[3];
+    bool operator==(const Marca& outra) const;
+};
+Marca Marcado(const ArquivoDestino::Destino& destino);
 
 // Whether another program changed the file while it was copied or since: its mark is no longer the one taken
 // before the copy, or the file copied again holds other than the copy. Two readings of a file that goes back
 // and forth between the same states may agree; the mark tells those apart.
-bool Mudou(const ArquivoDestino::Destino& destino, const QString& copia, const QByteArray& marca);
+bool Mudou(const ArquivoDestino::Destino& destino, const QString& copia, const Marca& marca);
 
 } // namespace CopiaSegura

@@ -61,7 +61,7 @@ Leitura le(const QString& caminho)
     l.identidade = destino.Achado();
     ConexaoLimitada::Orcamento orcamento;
     const QTemporaryDir privado;
-    const QByteArray marca = CopiaSegura::Marca(destino);
+    const CopiaSegura::Marca marca = CopiaSegura::Marcado(destino);
     const ResultadoArquivo copia = CopiaSegura::Copia(destino, privado, &orcamento);
     QString f = copia.Numero != 0 ? copia.Descricao : confere(copia.Arquivo, l.projeto, &orcamento);
     // A file another program changed while it was read is refused as in use, not for what the reading saw.
