@@ -44,6 +44,8 @@ public:
     // The folder found, open (O_PATH), and its path with no link on the way.
     int Pasta() const { return pasta.Fd(); }
     const QString& CaminhoDaPasta() const { return pasta.Real(); }
+    // The names in that folder of everything but the folders in it.
+    QByteArrayList NaPasta() const { return pasta.Nomes(); }
     // The name in that folder.
     const QByteArray& Nome() const { return nome; }
     // What the file found was at the look; null with no file found.

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 #include <utility>
@@ -268,6 +269,21 @@ Pasta& Pasta::operator=(Pasta&& outra) noexcept
 bool Pasta::Ve(const QByteArray& nome, struct stat& st) const
 {
     return fstatat(fd, nome.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+QByteArrayList Pasta::Nomes() const
+{
+    QByteArrayList nomes;
+    const int lida = openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* d = lida < 0 ? nullptr : fdopendir(lida);
+    if (!d && lida >= 0)
+        ::close(lida);
+    while (const dirent* e = d ? readdir(d) : nullptr)
+        if (e->d_type != DT_DIR)
+            nomes << QByteArray(e->d_name);
+    if (d)
+        closedir(d);
+    return nomes;
 }
 
 Pasta Abre(const QByteArray& caminho, Ligacoes ligacoes)

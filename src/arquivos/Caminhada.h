@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 
 #include <sys/stat.h>
@@ -43,6 +44,8 @@ public:
     // What lies at the name in the folder, a link there not followed: false, errno set, when nothing does. The one look
     // at a name beside a file found.
     bool Ve(const QByteArray& nome, struct stat& st) const;
+    // The names in the folder of everything but the folders in it; none where it cannot be read.
+    QByteArrayList Nomes() const;
     // Where the walk stopped: the path up to the name it could not go through.
     const QByteArray& Ate() const { return ate; }
 

@@ -2,12 +2,14 @@
 
 namespace Gravacao {
 
-Pendente::Pendente(ArquivoDestino::Destino& destino, const QByteArray& bytes)
-    : Pendente(destino, [this, &bytes](int) { return copia->Escreve(bytes); })
+Pendente::Pendente(ArquivoDestino::Destino& destino, const QByteArray& bytes, const ArquivoDestino::Destino* modelo)
+    : Pendente(
+        destino, [this, &bytes](int) { return copia->Escreve(bytes); }, modelo)
 {
 }
 
-Pendente::Pendente(ArquivoDestino::Destino& destino, const std::function<QString(int)>& escreve)
+Pendente::Pendente(
+    ArquivoDestino::Destino& destino, const std::function<QString(int)>& escreve, const ArquivoDestino::Destino* modelo)
 {
     erro = destino.Recusa().isEmpty() ? destino.SemGravacao() : destino.Recusa();
     if (!erro.isEmpty())
@@ -16,7 +18,7 @@ Pendente::Pendente(ArquivoDestino::Destino& destino, const std::function<QString
     erro = copia->Erro();
     if (erro.isEmpty())
         erro = escreve(copia->Descritor());
-    if (erro.isEmpty() && !copia->Herda())
+    if (erro.isEmpty() && !copia->Herda(modelo))
         erro = QStringLiteral("Não foi possível dar as permissões ao arquivo novo.");
 }
 

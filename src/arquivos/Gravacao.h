@@ -16,10 +16,14 @@ namespace Gravacao {
 // a program killed meanwhile leaves nothing beside the file.
 class Pendente {
 public:
-    Pendente(ArquivoDestino::Destino& destino, const QByteArray& bytes);
+    // Given a model, the new file takes its owner, group and permissions (a backup is never more open than the file it
+    // keeps), else the destination's.
+    Pendente(
+        ArquivoDestino::Destino& destino, const QByteArray& bytes, const ArquivoDestino::Destino* modelo = nullptr);
     // Written by the writer into the new file, open at the descriptor for reading and writing, that answers why not,
     // else empty.
-    Pendente(ArquivoDestino::Destino& destino, const std::function<QString(int)>& escreve);
+    Pendente(ArquivoDestino::Destino& destino, const std::function<QString(int)>& escreve,
+        const ArquivoDestino::Destino* modelo = nullptr);
     Pendente(const Pendente&) = delete;
     Pendente& operator=(const Pendente&) = delete;
 

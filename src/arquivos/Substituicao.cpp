@@ -157,9 +157,9 @@ QString Substituto::Escreve(const QByteArray& bytes)
     return {};
 }
 
-bool Substituto::Herda()
+bool Substituto::Herda(const ArquivoDestino::Destino* modelo)
 {
-    return Heranca::Herda(fd, destino.Estado());
+    return Heranca::Herda(fd, (modelo ? modelo : &destino)->Estado());
 }
 
 bool Substituto::onde(bool peloCaminho) const

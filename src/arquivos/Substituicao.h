@@ -42,8 +42,8 @@ public:
     int Descritor() const { return fd; }
     // Writes the bytes into it, all of them: why not, else empty.
     QString Escreve(const QByteArray& bytes);
-    // Gives it what the destination has (Heranca::Herda).
-    bool Herda();
+    // Gives it what the destination has (Heranca::Herda), or, given, what the other file the look found has.
+    bool Herda(const ArquivoDestino::Destino* modelo = nullptr);
     // Why it is no longer at its name and path, another program having swapped or removed it or moved its folder; empty
     // while it is.
     QString Trocado() const;

@@ -7,9 +7,7 @@
 #include "platform/Mensagens.h"
 
 #include <QByteArrayView>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <optional>
@@ -133,13 +131,14 @@ ResultadoArquivo naoGravado(const QString& motivo, const QString& arquivo)
 // acad.lsp); the name as given when there is none.
 QString comoNoDisco(const QString& caminho)
 {
-    if (QFileInfo(caminho).isFile())
+    const ArquivoDestino::Destino d(caminho);
+    if (d.Existe())
         return caminho;
     const QString pasta = pastaDe(caminho);
     const QString nome = caminho.mid(pasta.size());
-    for (const QString& n : QDir(pasta).entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (n.compare(nome, Qt::CaseInsensitive) == 0)
-            return pasta + n;
+    for (const QByteArray& n : d.NaPasta())
+        if (QFile::decodeName(n).compare(nome, Qt::CaseInsensitive) == 0)
+            return pasta + QFile::decodeName(n);
     return caminho;
 }
 
@@ -198,14 +197,14 @@ ResultadoArquivo RemoveBlocoLisp(const QString& arquivo, const QStringList& segu
             QStringLiteral("Não foi possível guardar a cópia de reserva de ") + TrechoDoCaminho(arquivo)
                 + QStringLiteral(": já há %1 cópias de reserva diferentes.").arg(Reservas),
             base};
-    // Both are written aside before either takes its place; the file itself first, so that its old lines are copied
-    // nowhere when it may not be written where its name leads.
+    // Both are written aside before either takes its place, the backup as open as the file it keeps; the file itself
+    // first, so that its old lines are copied nowhere when it may not be written where its name leads.
     Gravacao::Pendente atual(destinoAtual, novo);
     if (!atual.Erro().isEmpty())
         return naoGravado(atual.Erro(), arquivo);
     std::optional<Gravacao::Pendente> reserva;
     if (guarda)
-        reserva.emplace(*destinoReserva, anterior);
+        reserva.emplace(*destinoReserva, anterior, &destinoAtual);
     if (reserva && !reserva->Erro().isEmpty())
         return naoGravado(reserva->Erro(), copia);
     if (reserva)

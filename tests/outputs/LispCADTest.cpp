@@ -203,6 +203,27 @@ TEST_F(LispCAD_, ReservaQueNaoSeGravaDeixaOArquivoIntacto)
     EXPECT_EQ(QDir(cad(QString())).entryList(QDir::Files), QStringList {QStringLiteral("acad.lsp")});
 }
 
+// The backup of a private start-up file is as private as it: made new, or an earlier one holding the same lines, it
+// takes the file's permissions, never more open.
+TEST_F(LispCAD_, ReservaTemAsPermissoesDoArquivo)
+{
+    for (const bool reservaAntes : {false, true}) {
+        SCOPED_TRACE(reservaAntes ? "reserva anterior de mesmo conteúdo" : "reserva nova");
+        QFile::remove(cad("acad.old"));
+        escreve(cad("acad.lsp"), "(privado)\r\n");
+        ASSERT_EQ(chmod(QFile::encodeName(cad("acad.lsp")).constData(), 0600), 0);
+        if (reservaAntes) {
+            escreve(cad("acad.old"), "(privado)\r\n");
+            ASSERT_EQ(chmod(QFile::encodeName(cad("acad.old")).constData(), 0644), 0);
+        }
+        ASSERT_EQ(instala().Numero, 0);
+        struct stat st { };
+        ASSERT_EQ(stat(QFile::encodeName(cad("acad.old")).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        EXPECT_EQ(le(cad("acad.old")), "(privado)\r\n");
+    }
+}
+
 // A start-up file kept read-only (no write permission for anyone) is not rewritten, not even by root: the install
 // fails with the reason, and the file keeps its bytes and permissions, with no backup made.
 TEST_F(LispCAD_, ArquivoSomenteLeituraFicaComoEsta)
