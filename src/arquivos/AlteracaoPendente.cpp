@@ -1,13 +1,14 @@
 #include "arquivos/AlteracaoPendente.h"
 
 #include "arquivos/ArquivoDestino.h"
+#include "arquivos/CaminhosFixos.h"
 #include "arquivos/ConexaoLimitada.h"
 #include "arquivos/MotivosArquivo.h"
 #include "arquivos/RecusasDaCamada.h"
 #include "arquivos/VizinhosDoBanco.h"
 #include "platform/Mensagens.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -21,15 +22,16 @@ QString Conclui(ArquivoDestino::Destino& destino)
     // Before the engine looks, so that nothing is made beside what it may not open.
     if (const QString f = VizinhosDoBanco::NaoComum(destino); !f.isEmpty())
         return f;
-    const QString diario = caminho + QStringLiteral("-journal"), log = caminho + QStringLiteral("-wal");
     if (destino.Ausente()) {
         for (const char* sufixo : {"-journal", "-wal"})
             if (const QString f = destino.ApagaVizinho(sufixo); !f.isEmpty())
                 return f;
         return {};
     }
-    const QString aoLado = QFileInfo::exists(log) ? log : diario;
+    const QByteArray aoLado = destino.Nome() + (destino.Ha(destino.Nome() + "-wal") ? "-wal" : "-journal");
     const CamadaArquivos::Recusas recusas;
+    // The engine reaches the file by its path: only while it leads to the file the look found.
+    const CamadaArquivos::Fixado fixado(caminho, destino.Arquivo(), MotivosArquivo::Trocado(caminho));
     ConexaoLimitada::Orcamento orcamento;
     const ConexaoLimitada::Conexao c(
         "ConcluiAlteracao", caminho, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(ConexaoLimitada::EsperaMaxima));
@@ -50,11 +52,11 @@ QString Conclui(ArquivoDestino::Destino& destino)
     if (codigo == SQLITE_BUSY || codigo == SQLITE_LOCKED)
         return MotivosArquivo::EmUso;
     // Nothing beside it, the file is replaced whatever it holds.
-    if (!QFileInfo::exists(aoLado))
+    if (!destino.Ha(aoLado))
         return {};
     return QStringLiteral("Outro programa deixou ao lado do arquivo uma alteração inacabada (%1), que não pôde ser "
                           "concluída. ")
-               .arg(TrechoDoCaminho(QFileInfo(aoLado).fileName()))
+               .arg(TrechoDoCaminho(QFile::decodeName(aoLado)))
         + MotivosArquivo::Motivo(e);
 }
 

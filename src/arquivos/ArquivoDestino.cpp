@@ -142,11 +142,8 @@ int Destino::AbreParaLer(QString& motivo) const
     if (fd >= 0)
         ::close(fd);
     // Gone, a link or another file: not the one looked at.
-    motivo = fd >= 0 || erro == ENOENT || erro == ELOOP
-        ? QStringLiteral("O arquivo %1 foi trocado ou removido por outro programa enquanto o Tessarindo o usava; tente "
-                         "de novo.")
-              .arg(TrechoDoCaminho(Caminho()))
-        : MotivosArquivo::Motivo(erro);
+    motivo = fd >= 0 || erro == ENOENT || erro == ELOOP ? MotivosArquivo::Trocado(Caminho())
+                                                        : MotivosArquivo::Motivo(erro);
     return -1;
 }
 

@@ -174,6 +174,14 @@ QString SemVigia(int erro)
         .arg(limite ? QString() : QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(erro)) + u')');
 }
 
+QString Trocado(const QString& arquivo)
+{
+    return QStringLiteral(
+        "O arquivo %1 foi trocado ou removido por outro programa enquanto o Tessarindo o usava; tente "
+        "de novo.")
+        .arg(TrechoDoCaminho(arquivo));
+}
+
 QString Movida(const QString& pasta)
 {
     return QStringLiteral("A pasta %1 foi movida ou trocada enquanto o Tessarindo a usava; tente de novo.")

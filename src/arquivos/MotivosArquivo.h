@@ -53,6 +53,8 @@ QString Motivo(const QSqlError& erro, bool gravacao = false);
 // The system's error number in the engineer's words, the system's own text after them.
 QString Motivo(int erro);
 
+// The file at the path is no longer the one looked at: another program swapped or removed it.
+QString Trocado(const QString& arquivo);
 // The folder at the path is no longer where its path leads: another program moved or swapped it.
 QString Movida(const QString& pasta);
 
