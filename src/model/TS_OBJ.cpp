@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <limits>
 
 namespace TS_OBJ {
@@ -222,8 +224,11 @@ void GravaSeMudou(const QString& tabela, const QString& campo, const QVariant& v
 }
 
 namespace {
-// The statements in one transaction; what the database refused belonged to the windows that went.
-ResultadoArquivo esquece(const QStringList& comandos)
+// Whether a refusal is of a field the statements clear.
+using Esquecido = std::function<bool(const QString& tabela, const QString& campo)>;
+
+// The statements in one transaction; the refusals of what they cleared go with it.
+ResultadoArquivo esquece(const QStringList& comandos, const Esquecido& esquecido)
 {
     QSqlDatabase& banco = TS_Files::BancoProjeto;
     const QString arquivo = banco.databaseName();
@@ -236,7 +241,9 @@ ResultadoArquivo esquece(const QStringList& comandos)
         ok = ok && q.exec(comando);
     ok = ok && banco.commit();
     if (ok) {
-        TS_Files::CamposRecusados.clear();
+        for (auto i = TS_Files::CamposRecusados.begin(); i != TS_Files::CamposRecusados.end();)
+            i = esquecido(i->section(QChar(0), 0, 0), i->section(QChar(0), 1, 1)) ? TS_Files::CamposRecusados.erase(i)
+                                                                                  : std::next(i);
         return {0, QString(), arquivo};
     }
     ResultadoArquivo r = TS_Files::ErroSql(q.lastError().isValid() ? q.lastError() : banco.lastError(), arquivo);
@@ -244,6 +251,17 @@ ResultadoArquivo esquece(const QStringList& comandos)
     r.Descricao = recusas.Explica(arquivo, r.Descricao);
     return r;
 }
+
+bool legenda(const QString& campo)
+{
+    return std::any_of(std::begin(CamposLegenda), std::end(CamposLegenda),
+        [&campo](const CampoLegenda& l) { return campo == QLatin1String(l.texto.nome); });
+}
+
+// The fields of table tsEST the loads window stores.
+const QStringList CamposCargas = {QStringLiteral("tsESTJ"), QStringLiteral("tsESTK"), QStringLiteral("tsESTL"),
+    QStringLiteral("tsESTIC"), QStringLiteral("tsESTJC"), QStringLiteral("tsESTKC"), QStringLiteral("tsESTLC"),
+    QStringLiteral("tsESTJDESC"), QStringLiteral("tsESTKDESC"), QStringLiteral("tsESTLDESC")};
 } // namespace
 
 ResultadoArquivo EsqueceEtapas()
@@ -252,23 +270,33 @@ ResultadoArquivo EsqueceEtapas()
     // Children first, whatever the engine does with the relations.
     for (const char* tabela : {"tsARM", "tsREAMOM", "tsLAN", "tsEST"})
         comandos << QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela);
-    return esquece(comandos);
+    return esquece(comandos, [](const QString&, const QString&) { return true; });
 }
 
-ResultadoArquivo EsqueceCampos(const QStringList& campos)
+ResultadoArquivo EsqueceDesde(Etapa etapa)
 {
-    QStringList nulos, comandos;
+    const bool geometria = etapa == Etapa::Geometria;
+    QStringList tabelas {QStringLiteral("tsARM"), QStringLiteral("tsREAMOM")};
+    if (geometria)
+        tabelas << QStringLiteral("tsLAN");
+    QStringList campos;
     for (const TS_Files::Campo& c : TS_Files::ProcuraTabela(QStringLiteral("tsEST"))->campos) {
         const QString nome = QString::fromLatin1(c.nome);
-        const bool legenda = std::any_of(std::begin(CamposLegenda), std::end(CamposLegenda),
-            [&nome](const CampoLegenda& l) { return nome == QLatin1String(l.texto.nome); });
-        if (campos.isEmpty() ? nome != QLatin1String("tsESTCOD") && !legenda : campos.contains(nome))
-            nulos << nome + QStringLiteral(" = NULL");
+        if (geometria ? nome != QLatin1String("tsESTCOD") && !legenda(nome) : CamposCargas.contains(nome))
+            campos << nome;
     }
-    if (campos.isEmpty())
-        comandos << QStringLiteral("DELETE FROM tsLAN");
+    // Children first, whatever the engine does with the relations.
+    QStringList comandos;
+    for (const QString& tabela : tabelas)
+        comandos << QStringLiteral("DELETE FROM ") + tabela;
+    QStringList nulos;
+    for (const QString& campo : campos)
+        nulos << campo + QStringLiteral(" = NULL");
     comandos << QStringLiteral("UPDATE tsEST SET ") + nulos.join(QStringLiteral(", "));
-    return esquece(comandos);
+    return esquece(comandos, [&](const QString& tabela, const QString& campo) {
+        return tabelas.contains(tabela, Qt::CaseInsensitive)
+            || (tabela.compare(QLatin1String("tsEST"), Qt::CaseInsensitive) == 0 && campos.contains(campo));
+    });
 }
 
 QMap<QString, QString> NomesGravados(const QString& codigo)

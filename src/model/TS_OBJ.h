@@ -5,7 +5,6 @@
 #include <QMap>
 #include <QSqlDatabase>
 #include <QString>
-#include <QStringList>
 #include <QVariant>
 
 // Rules derived from the concept code, and the state shared by the workflow.
@@ -63,10 +62,15 @@ void GravaSeMudou(const QString& tabela, const QString& campo, const QVariant& v
 // results' names and numbers), as their windows do; the title block, which outlives a concept, its window stores
 // again. Nothing to forget while no project database is open.
 ResultadoArquivo EsqueceEtapas();
-// A step window closed by its X: the open project database forgets what the window stored, as the window forgets
-// what it showed: the fields of table tsEST named or, none named, all but the concept code and the title block, with
-// the flights' rows. The support names and position numbers stay for a calculation of the same concept.
-ResultadoArquivo EsqueceCampos(const QStringList& campos = {});
+// The step windows whose X takes the later steps with it: the geometry window (and the concept window, which takes
+// the geometry window), the loads window.
+enum class Etapa { Geometria, Cargas };
+// A step window closed by its X: the open project database forgets what that window and the later steps stored, as
+// they forget what they showed: the results' support names and position numbers, the loads' fields of table tsEST
+// and, from the geometry on, every other field of it but the concept code and the title block, with the flights'
+// rows. Of the values the database refused, only those of the fields it clears are forgotten: the windows still open
+// keep theirs.
+ResultadoArquivo EsqueceDesde(Etapa etapa);
 
 // The support names and position numbers of the concept code stored in the open project database, by the
 // name of the results window's box they were typed in ("tsRESREAMOMID12", "tsRESARMN23").

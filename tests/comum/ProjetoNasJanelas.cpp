@@ -21,6 +21,9 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 void DiscoDeProjeto::SetUp()
 {
@@ -108,6 +111,26 @@ void Geometria(ESTGEOMET* g, const QString& codigo, bool degraus)
     emit g->ButtonComplToGeo->Click();
 }
 
+QList<QVariantList> LinhasDoArquivo(const QString& caminho, const QString& consulta)
+{
+    QList<QVariantList> linhas;
+    {
+        QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("LinhasDoArquivo"));
+        b.setDatabaseName(caminho);
+        b.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QSqlQuery q(b);
+        if (b.open() && q.exec(consulta))
+            while (q.next()) {
+                QVariantList linha;
+                for (int i = 0; i < q.record().count(); ++i)
+                    linha << q.value(i);
+                linhas << linha;
+            }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("LinhasDoArquivo"));
+    return linhas;
+}
+
 void SalvaComo(const QString& caminho)
 {
     DialogoDoTeste().respostas.push_back(caminho);
@@ -137,7 +160,6 @@ int PerguntasDeSalvar()
         }
     return n;
 }
-
 
 void FechaPelaMoldura(QWidget* janela)
 {

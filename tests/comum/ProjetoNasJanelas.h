@@ -2,8 +2,10 @@
 #include "comum/ProgramaEmMemoria.h"
 
 #include <QDir>
+#include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariant>
 
 #include <gtest/gtest.h>
 #include <map>
@@ -43,6 +45,9 @@ std::string Diferencas(const Retrato& a, const Retrato& b);
 // The geometry of the concepts test: rise 1.6, width 1.2, flights of 3 (3.6 alone), separation 0.3; in step
 // data when `degraus`, after plan lengths.
 void Geometria(ESTGEOMET* g, const QString& codigo, bool degraus);
+
+// The rows a statement reads from a project file, opened read-only with the engine itself; none when it fails.
+QList<QVariantList> LinhasDoArquivo(const QString& caminho, const QString& consulta);
 
 // Save As under the name given, as the dialog answers (Open: Abre, with the main window's helpers).
 void SalvaComo(const QString& caminho);

@@ -542,6 +542,14 @@ TEST(SaidasDosResultados, CaixaDeFerramentasSegueCadaMudancaNaHora)
                 ConfirmaAjustes({{"tsCFGBASVIGDES", v}});
             },
             "22,5"},
+        // Back in front after the settings, the loads window leaves the results window's activation out.
+        {"base das vigas para desenho, com as cargas na frente",
+            [](const JanelaResultados*) { return NumberBox::TextoDoNumero(TS_Cfg::Vigente("tsCFGBASVIGDES")); },
+            [](JanelaResultados*, const QString& v) {
+                Janela<MDIMAIN>()->MostraFilha(Janela<ESTCARGAS>());
+                ConfirmaAjustes({{"tsCFGBASVIGDES", v}});
+            },
+            "22,5"},
     };
     const QString codigo = QStringLiteral("020");
     for (const QLocale& locale : {LocaleVirgula(), LocalePonto()})

@@ -8,8 +8,8 @@ class BotaoImagem;
 class QWidget;
 
 // What the windows below the main window use of it: its frame of child windows, the toolbar's state
-// words and the output switches. The main window's side is installed at start-up; every call but Carregada
-// reaches the main window, loading it hidden if it is not, as reaching any window does.
+// words, the output switches and the save commands. The main window's side is installed at start-up; every call
+// but Carregada reaches the main window, loading it hidden if it is not, as reaching any window does.
 class JanelaPrincipal : public Servico<JanelaPrincipal> {
 public:
     // The toolbar buttons whose state words the step windows set.
@@ -37,6 +37,8 @@ public:
     virtual void AtualizaSaidas() = 0;
     // The results window went: its outputs go off, the save commands stay as they are.
     virtual void DesligaSaidas() = 0;
+    // The save commands off: a project whose geometry went keeps nothing to save until it is given again.
+    virtual void BloqueiaSalvar() = 0;
     // The quantity captions of the results window of the code.
     virtual void CalcConsumo(const QString& codigo) = 0;
 };

@@ -220,14 +220,18 @@ void ESTGEOMET::montaObrig()
         Passos::Atual().ValidaDadosObrigatorios();
         grava("tsESTSL", NumberBox::ValorNumerico(tsGEOSL->text(), QStringLiteral("0.00")));
     });
-    connect(tsGEOH, &QLineEdit::textChanged, this, [this] {
-        ResultadosDoCalculo::Fecha();
-        grava("tsESTH", NumberBox::ValorNumerico(tsGEOH->text(), QStringLiteral("0")));
-    });
-    connect(tsGEOEI, &QLineEdit::textChanged, this, [this] {
-        ResultadosDoCalculo::Fecha();
-        grava("tsESTE", NumberBox::ValorNumerico(tsGEOEI->text(), QStringLiteral("0.00")));
-    });
+    const struct {
+        QLineEdit* caixa;
+        const char* campo;
+        const char* formato;
+    } iniciais[] = {{tsGEOH, "tsESTH", "0"}, {tsGEOEI, "tsESTE", "0.00"}};
+    for (const auto& i : iniciais)
+        connect(i.caixa, &QLineEdit::textChanged, this, [this, i] {
+            if (escritaDaConfiguracao != i.caixa)
+                daConfiguracao.remove(i.caixa);
+            ResultadosDoCalculo::Fecha();
+            grava(i.campo, valor(i.caixa, i.formato));
+        });
     for (QLineEdit* c : {tsGEOLVT, tsGEOLX, tsGEOSL})
         c->installEventFilter(this);
     setTabOrder(tsGEOLVT, tsGEOLX);
@@ -498,8 +502,8 @@ void ESTGEOMET::Form_Load()
     EstadoBotao(ButtonObrigToCompl, STOP);
     EstadoBotao(ButtonObrigToConcep, WAIT);
     MostraFigurasGeometria(ModeloEscada.CodigoConcepcao, 0);
-    tsGEOH->setText(NumberBox::TextoDoNumero(TS_Cfg::Vigente("tsCFGALTMIN")));
-    tsGEOEI->setText(NumberBox::TextoDoNumero(TS_Cfg::Vigente("tsCFGESPELINI")));
+    PoeDaConfiguracao(tsGEOH, TS_Cfg::Vigente("tsCFGALTMIN"));
+    PoeDaConfiguracao(tsGEOEI, TS_Cfg::Vigente("tsCFGESPELINI"));
     // The concept's geometry starts from an empty model: the calculated panel shows every flight from it, and
     // nothing of an earlier concept's flights may stand in the boxes of flights this one lacks.
     TModeloEscada vazio;
@@ -524,14 +528,32 @@ void ESTGEOMET::Form_Unload()
 
 void ESTGEOMET::Form_QueryUnload()
 {
-    // Loaded again, it starts afresh, and so do the loads: a Save keeps none of what they showed.
-    ESTCONCEP::Esqueceu(TS_OBJ::EsqueceCampos());
+    // Loaded again, it starts afresh, and so do the loads and results: a Save keeps none of what they showed.
+    ESTCONCEP::FechadaPeloX(TS_OBJ::Etapa::Geometria);
 }
 
 void ESTGEOMET::MostraPainel(QGroupBox* painel)
 {
     for (QGroupBox* p : {FrameObrig, FrameCompl, FrameGeo})
         p->setVisible(p == painel);
+}
+
+void ESTGEOMET::PoeDaConfiguracao(QLineEdit* caixa, double v)
+{
+    escritaDaConfiguracao = caixa;
+    caixa->setText(NumberBox::TextoDoNumero(v));
+    escritaDaConfiguracao = nullptr;
+    daConfiguracao.insert(caixa);
+}
+
+bool ESTGEOMET::DaConfiguracao(const QLineEdit* caixa) const
+{
+    return daConfiguracao.contains(caixa);
+}
+
+void ESTGEOMET::DoEngenheiro(QLineEdit* caixa)
+{
+    daConfiguracao.remove(caixa);
 }
 
 void ESTGEOMET::resetaPainel(QGroupBox* painel, BotaoImagem* volta, BotaoImagem* avanca)
@@ -768,6 +790,43 @@ bool ESTGEOMET::CalculaCaixa()
     return ok;
 }
 
+void ESTGEOMET::PreencheOutroModo()
+{
+    const int n = TS_OBJ::LancesComDados(ModeloEscada.CodigoConcepcao);
+    auto texto = [](const QLineEdit* c, const char* formato) { return NumberBox::TextoDoNumero(valor(c, formato)); };
+    auto guarda = [](const char* campo, const QVariant& v, int lance) {
+        TS_OBJ::GravaProjeto(QStringLiteral("tsLAN"), QString::fromLatin1(campo), v, QString::number(lance));
+    };
+    if (tsGEODEFGEO->isChecked()) {
+        for (int i = 1; i <= n; ++i) {
+            tsGEODEFDEGE[i]->setText(texto(tsGEOCALE[i], "0.00"));
+            tsGEODEFDEGS[i]->setText(texto(tsGEOCALS[i], "0.00"));
+            tsGEODEFDEGN[i]->setText(texto(tsGEOCALN[i], "0"));
+            guarda("tsLANE", float(valor(tsGEODEFDEGE[i], "0.00")), i);
+            guarda("tsLANS", float(valor(tsGEODEFDEGS[i], "0.00")), i);
+            guarda("tsLANN", qint16(valor(tsGEODEFDEGN[i], "0")), i);
+        }
+        return;
+    }
+    // The plan-length geometry takes the width off again where a landing ends the flight.
+    const int esquema = ModeloEscada.CodigoConcepcao.right(2).toInt();
+    const bool todos = (esquema >= 10 && esquema <= 13) || (esquema >= 50 && esquema <= 52);
+    for (int i = 1; i <= n; ++i) {
+        tsGEODEFGEOLY[i]->setText(texto(tsGEOCALLH[i], "0.00"));
+        if (todos || i < n)
+            tsGEODEFGEOLY[i]->setText(
+                NumberBox::TextoDoNumero(valor(tsGEODEFGEOLY[i], "0.00") + valor(tsGEOLX, "0.00")));
+        guarda("tsLANLY", float(valor(tsGEODEFGEOLY[i], "0.00")), i);
+    }
+}
+
+// The step data follow the risers stepped, as when the plan lengths are applied: the geometry reopened gives them.
+void ESTGEOMET::degrausDoPasso()
+{
+    if (!recusada)
+        PreencheOutroModo();
+}
+
 // The riser of the first flight, as shown.
 float ESTGEOMET::espelhoMostrado() const
 {
@@ -789,6 +848,7 @@ void ESTGEOMET::Command1_Click()
     }
     if (valor(tsGEOEI, "0") <= 2)
         Command1->setEnabled(false);
+    degrausDoPasso();
     Passos::Atual().VerificaGeometriaCalculada();
 }
 
@@ -808,6 +868,7 @@ void ESTGEOMET::Command2_Click()
     if (float(valor(tsGEOEI, "0") / 100) >= ModeloEscada.LV[1]
         || float(valor(tsGEOCALE[1], "0.00") / 100) >= ModuleCALC_GEOMETRIA::EspelhoMaximo)
         Command2->setEnabled(false);
+    degrausDoPasso();
     Passos::Atual().VerificaGeometriaCalculada();
 }
 

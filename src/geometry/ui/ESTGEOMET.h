@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ui/Janelas.h"
 
+#include <QSet>
 #include <QWidget>
 
 class BotaoImagem;
@@ -94,6 +95,15 @@ public:
 
     // Shows one of the three panels, hiding the other two.
     void MostraPainel(QGroupBox* painel);
+    // The slab thickness or the first riser as the settings give it (the box tsGEOH or tsGEOEI): the value stays the
+    // settings' own until anything else writes the box (a project opened, the thickness question, the riser buttons).
+    void PoeDaConfiguracao(QLineEdit* caixa, double valor);
+    bool DaConfiguracao(const QLineEdit* caixa) const;
+    // The value of the box is the engineer's, even when it was written over the same text.
+    void DoEngenheiro(QLineEdit* caixa);
+    // The other mode's boxes from the geometry just calculated, kept by the project as they show: the step data the
+    // plan lengths give, or the plan lengths the step data give.
+    void PreencheOutroModo();
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -114,6 +124,10 @@ private:
     void caixaComplementar(QLineEdit* caixa, bool degraus, const QString& mascara);
     bool recusaValores();
     float espelhoMostrado() const;
+    void degrausDoPasso();
 
     bool recusada = false;
+    // The boxes of tsGEOH and tsGEOEI whose values the settings gave; while one is written by them, its own write.
+    QSet<const QLineEdit*> daConfiguracao;
+    const QLineEdit* escritaDaConfiguracao = nullptr;
 };

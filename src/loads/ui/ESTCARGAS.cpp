@@ -322,11 +322,8 @@ void ESTCARGAS::Form_Unload()
 
 void ESTCARGAS::Form_QueryUnload()
 {
-    // Loaded again, it starts afresh: a Save keeps none of what it showed.
-    ESTCONCEP::Esqueceu(
-        TS_OBJ::EsqueceCampos({QStringLiteral("tsESTJ"), QStringLiteral("tsESTK"), QStringLiteral("tsESTL"),
-            QStringLiteral("tsESTIC"), QStringLiteral("tsESTJC"), QStringLiteral("tsESTKC"), QStringLiteral("tsESTLC"),
-            QStringLiteral("tsESTJDESC"), QStringLiteral("tsESTKDESC"), QStringLiteral("tsESTLDESC")}));
+    // Loaded again, it starts afresh, and so do the results: a Save keeps none of what they showed.
+    ESTCONCEP::FechadaPeloX(TS_OBJ::Etapa::Cargas);
 }
 
 void ESTCARGAS::ESTCARGASMouseMove()

@@ -130,8 +130,9 @@ void ESTCONCEP::Form_Activate()
 
 void ESTCONCEP::Form_QueryUnload()
 {
-    // The geometry and loads it takes with it start afresh: a Save keeps none of what they showed.
-    Esqueceu(TS_OBJ::EsqueceCampos());
+    // The concept stays applied, as applying it leaves it: the geometry, loads and results it takes with it start
+    // afresh, and a Save keeps none of what they showed.
+    FechadaPeloX(TS_OBJ::Etapa::Geometria);
 }
 
 void ESTCONCEP::Form_Unload()
@@ -210,6 +211,16 @@ void ESTCONCEP::Esqueceu(const ResultadoArquivo& r)
             QStringLiteral("O banco de dados do projeto ") + TrechoDoCaminho(r.Arquivo)
                 + QStringLiteral(" não apagou os dados que as janelas fechadas descartaram.") + QChar(13)
                 + r.Descricao);
+}
+
+void ESTCONCEP::FechadaPeloX(TS_OBJ::Etapa etapa)
+{
+    Esqueceu(TS_OBJ::EsqueceDesde(etapa));
+    // Nor does the next calculation bring back the bars chosen for the results that went.
+    UltimoCalculo::Esquece();
+    // Without its geometry the project is where applying its concept leaves it: nothing to save until it is given.
+    if (etapa == TS_OBJ::Etapa::Geometria)
+        JanelaPrincipal::Atual().BloqueiaSalvar();
 }
 
 void ESTCONCEP::tsSETEST()

@@ -9,6 +9,9 @@ class BotaoImagem;
 class QComboBox;
 class QFrame;
 class QLabel;
+namespace TS_OBJ {
+enum class Etapa;
+}
 
 // The concept window: the engineer picks one of the 36 concepts.
 class ESTCONCEP : public QWidget, public Carregavel {
@@ -29,6 +32,9 @@ public:
     void tsSETEST();
     // What the project's database could not forget of the step windows that went, said as such.
     static void Esqueceu(const ResultadoArquivo& r);
+    // A step window closed by its X, the later steps with it: the project and the last calculation forget what they
+    // held, as the windows forget what they showed.
+    static void FechadaPeloX(TS_OBJ::Etapa etapa);
     QPixmap PicEstru(int numero) const;
     void ButtonConcepToObrigClick();
     void ESTCONCEPMouseMove();

@@ -37,20 +37,24 @@ QGridLayout* grade(QGroupBox* moldura)
 }
 
 // Confirm carries a setting it changed into its geometry box; a value of the engineer's it replaces is named.
-void levaAGeometria(QLineEdit* caixa, double anterior, const char* chave, const char* nome, QStringList& substituidos)
+void levaAGeometria(
+    ESTGEOMET* geo, QLineEdit* caixa, double anterior, const char* chave, const char* nome, QStringList& substituidos)
 {
     const double nova = TS_Cfg::Vigente(chave);
     if (nova == anterior)
         return;
-    const double mostrado = NumberBox::ValorNumerico(caixa->text(), QStringLiteral("0.00"));
-    const QString texto = NumberBox::TextoDoNumero(nova);
-    // What the settings gave goes silently; the engineer's own value (stepped, accepted from the thickness
-    // question, opened from a file) only with a word.
-    if (mostrado != anterior && mostrado != nova && !caixa->isHidden())
-        substituidos << QStringLiteral("%1: era %2 cm, passa a %3 cm (%4).")
-                            .arg(QString::fromUtf8(nome), caixa->text(), texto,
-                                QString::fromUtf8(TS_Cfg::Procura(QString::fromLatin1(chave))->legenda));
-    caixa->setText(texto);
+    // What the settings gave takes the new setting without a word. The engineer's own value (typed, opened from a
+    // file, accepted at the thickness question, stepped), whatever it reads, is the engineer's: it stays when it is
+    // the new setting, else it is replaced and named, unless its box is hidden.
+    if (!geo->DaConfiguracao(caixa)) {
+        if (NumberBox::ValorNumerico(caixa->text(), QStringLiteral("0.00")) == nova)
+            return;
+        if (!caixa->isHidden())
+            substituidos << QStringLiteral("%1: era %2 cm, passa a %3 cm (%4).")
+                                .arg(QString::fromUtf8(nome), caixa->text(), NumberBox::TextoDoNumero(nova),
+                                    QString::fromUtf8(TS_Cfg::Procura(QString::fromLatin1(chave))->legenda));
+    }
+    geo->PoeDaConfiguracao(caixa, nova);
 }
 } // namespace
 
@@ -257,8 +261,8 @@ void CFG::ButtonCFGSet_Click()
     QStringList substituidos;
     if (Carregada<ESTGEOMET>()) {
         ESTGEOMET* geo = Janela<ESTGEOMET>();
-        levaAGeometria(geo->tsGEOH, altura, "tsCFGALTMIN", "Espessura Inicial da Laje ( h )", substituidos);
-        levaAGeometria(geo->tsGEOEI, espelho, "tsCFGESPELINI", "Tamanho Inicial do Espelho (e)", substituidos);
+        levaAGeometria(geo, geo->tsGEOH, altura, "tsCFGALTMIN", "Espessura Inicial da Laje ( h )", substituidos);
+        levaAGeometria(geo, geo->tsGEOEI, espelho, "tsCFGESPELINI", "Tamanho Inicial do Espelho (e)", substituidos);
     }
     // Results the settings in force no longer give go, as after a change of the geometry or the loads.
     if (!UltimoCalculo::Vale())

@@ -300,7 +300,6 @@ bool ComplParaGeo()
 bool AplicaDadosComplementares()
 {
     ESTGEOMET* g = Janela<ESTGEOMET>();
-    const int n = TS_OBJ::LancesComDados(ModeloEscada.CodigoConcepcao);
     // The mean thickness of the step data follows the slab thickness shown, as for plan lengths.
     ModeloEscada.H = float(valor(g->tsGEOH, "0"));
     const QString ndp = NumberBox::TextoDoNumero(NumberBox::ValorNumerico(ModeloEscada.NDP, "0"));
@@ -308,32 +307,12 @@ bool AplicaDadosComplementares()
     for (int k = 2; k <= 3; ++k)
         if (!g->tsGEOCALNDP[k]->isHidden())
             g->tsGEOCALNDP[k]->setText(ndp);
-    auto texto = [](const QLineEdit* c, const char* formato) { return NumberBox::TextoDoNumero(valor(c, formato)); };
-    if (g->tsGEODEFGEO->isChecked()) {
-        g->Command1->show();
-        g->Command2->show();
-        if (!g->CalculaGeometria())
-            return false;
-        for (int i = 1; i <= n; ++i) {
-            g->tsGEODEFDEGE[i]->setText(texto(g->tsGEOCALE[i], "0.00"));
-            g->tsGEODEFDEGS[i]->setText(texto(g->tsGEOCALS[i], "0.00"));
-            g->tsGEODEFDEGN[i]->setText(texto(g->tsGEOCALN[i], "0"));
-        }
-    } else {
-        g->Command1->hide();
-        g->Command2->hide();
-        if (!g->CalculaCaixa())
-            return false;
-        // The plan-length geometry takes the width off again where a landing ends the flight.
-        const int esquema = ModeloEscada.CodigoConcepcao.right(2).toInt();
-        const bool todos = (esquema >= 10 && esquema <= 13) || (esquema >= 50 && esquema <= 52);
-        for (int i = 1; i <= n; ++i) {
-            g->tsGEODEFGEOLY[i]->setText(texto(g->tsGEOCALLH[i], "0.00"));
-            if (todos || i < n)
-                g->tsGEODEFGEOLY[i]->setText(
-                    NumberBox::TextoDoNumero(valor(g->tsGEODEFGEOLY[i], "0.00") + valor(g->tsGEOLX, "0.00")));
-        }
-    }
+    const bool comprimentos = g->tsGEODEFGEO->isChecked();
+    g->Command1->setVisible(comprimentos);
+    g->Command2->setVisible(comprimentos);
+    if (!(comprimentos ? g->CalculaGeometria() : g->CalculaCaixa()))
+        return false;
+    g->PreencheOutroModo();
     EstadoBotao(g->ButtonGeoToCompl, WAIT);
     EstadoBotao(g->ButtonGeoToCargas, WAIT);
     g->MostraPainel(g->FrameGeo);

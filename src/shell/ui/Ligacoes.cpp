@@ -47,6 +47,7 @@ public:
 
     void AtualizaSaidas() override { TS_Buttons::AtualizaSaidas(); }
     void DesligaSaidas() override { TS_Buttons::LigaSaidas(false); }
+    void BloqueiaSalvar() override { TS_Buttons::BloqueiaSalvar(); }
     void CalcConsumo(const QString& codigo) override { m()->CalcConsumo(codigo); }
 };
 

@@ -225,8 +225,8 @@ QString posicao(const QMap<QString, QString>& numeros, const ArquivoProjeto::Arr
             QString::number(EsquemasResultados::NumeroDaPosicao(codigo, a.linha, a.posicao))));
 }
 
-// A Save's message on the bars it could not keep: what happened, then one line per position (each line ends in a
-// space, so that the text reads whole wherever its line breaks are not shown).
+// A Save's message on the bars it could not keep: what happened, then one line per position, as the program's other
+// messages break their lines.
 void avisa(const QString& texto, const QStringList& linhas, const QString& fim = QString())
 {
     if (linhas.isEmpty())
@@ -234,8 +234,7 @@ void avisa(const QString& texto, const QStringList& linhas, const QString& fim =
     QStringList partes = QStringList {texto} + linhas;
     if (!fim.isEmpty())
         partes << fim;
-    Mensagens::Atual().Mostra(
-        Mensagens::Icone::Exclamacao, QStringLiteral("ATENÇÃO!"), partes.join(QStringLiteral(" ") + QChar(13)));
+    Mensagens::Atual().Mostra(Mensagens::Icone::Exclamacao, QStringLiteral("ATENÇÃO!"), partes.join(QChar(13)));
 }
 
 // A Save while the results window shows a refused count or spacing: the file keeps, of those positions, the bars

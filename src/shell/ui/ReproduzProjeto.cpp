@@ -78,8 +78,12 @@ void obrigatorios(ESTGEOMET* g, const Campos& e)
     escreve(g->tsGEOLVT, e.value("tsESTLVT"));
     escreve(g->tsGEOLX, e.value("tsESTLX"));
     escreve(g->tsGEOSL, e.value("tsESTSL"));
-    escreve(g->tsGEOH, e.value("tsESTH"));
-    escreve(g->tsGEOEI, e.value("tsESTE"));
+    // The thickness and first riser a file keeps are the engineer's, even when they read as the settings in force.
+    for (const auto& [caixa, campo] : {std::pair {g->tsGEOH, "tsESTH"}, std::pair {g->tsGEOEI, "tsESTE"}})
+        if (const QVariant v = e.value(campo); !v.isNull()) {
+            escreve(caixa, v);
+            g->DoEngenheiro(caixa);
+        }
     // The landing steps are chosen only where the concept offers them.
     if (e.contains("tsESTNDP") && !g->Frame1->isHidden())
         g->tsGEONDP[e.value("tsESTNDP").toInt()]->setChecked(true);

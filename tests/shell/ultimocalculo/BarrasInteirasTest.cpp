@@ -182,9 +182,11 @@ TEST_F(ArquivosDeProjeto, SalvarComValorRecusadoGuardaAsAceitasEAvisa)
                 EXPECT_TRUE(avisos[0].endsWith(
                     QStringLiteral("N1 (1º Lance): guarda 7 ø 8 c 20; ") + QString::fromUtf8(v.aviso)))
                     << avisos[0].toStdString();
-                // Read where its line breaks are not shown, the text keeps its words apart.
-                EXPECT_TRUE(QString(avisos[0]).remove(QChar(13)).contains(QStringLiteral("aceitas: N1 (1º Lance)")))
+                // Its lines break as the program's other messages do: no line ends in a blank.
+                EXPECT_TRUE(
+                    avisos[0].contains(QStringLiteral("aceitas:") + QChar(13) + QStringLiteral("N1 (1º Lance)")))
                     << avisos[0].toStdString();
+                EXPECT_FALSE(avisos[0].contains(QStringLiteral(" ") + QChar(13))) << avisos[0].toStdString();
                 FechaPrograma();
             }
 }

@@ -25,8 +25,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -61,18 +59,9 @@ QString BarrasNoArquivo(const QString& caminho)
 // The gauge of the first position as the file stores it, read with the engine itself.
 QString BitolaGuardada(const QString& caminho)
 {
-    QString bitola;
-    {
-        QSqlDatabase b = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("Bitola"));
-        b.setDatabaseName(caminho);
-        b.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        QSqlQuery q(b);
-        if (b.open() && q.exec(QStringLiteral("SELECT tsARMFI FROM tsARM WHERE tsLANCOD = 1 AND tsARMCOD = 1"))
-            && q.next())
-            bitola = q.value(0).toString();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("Bitola"));
-    return bitola;
+    const QList<QVariantList> linhas
+        = LinhasDoArquivo(caminho, QStringLiteral("SELECT tsARMFI FROM tsARM WHERE tsLANCOD = 1 AND tsARMCOD = 1"));
+    return linhas.isEmpty() ? QString() : linhas[0].value(0).toString();
 }
 
 // The engineer's bars for the first position: another gauge, 9 bars at 12,5 cm.
@@ -402,8 +391,7 @@ TEST_F(ArquivosDeProjeto, SalvarDepoisDeUmaMudancaDizAsBarrasEscolhidasQueNaoGua
             ASSERT_EQ(Criticas().size(), 1);
             const QString aviso = Criticas()[0];
             EXPECT_TRUE(aviso.startsWith(QStringLiteral("O projeto foi salvo sem barras"))) << aviso.toStdString();
-            EXPECT_TRUE(aviso.contains(QChar(13) + escolhidas + QStringLiteral(" ") + QChar(13)))
-                << aviso.toStdString();
+            EXPECT_TRUE(aviso.contains(QChar(13) + escolhidas + QChar(13))) << aviso.toStdString();
             EXPECT_TRUE(aviso.contains(QStringLiteral("calcule de novo"))) << aviso.toStdString();
             FechaPrograma();
         }
@@ -456,7 +444,7 @@ TEST_F(ArquivosDeProjeto, SalvarDepoisDeUmaMudancaSoNomeiaAsBarrasQueOEngenheiro
                 ASSERT_EQ(Criticas().size(), 1);
                 const QString aviso = Criticas()[0];
                 const QString cr(QChar(13));
-                const QStringList linhas = aviso.split(QStringLiteral(" ") + cr);
+                const QStringList linhas = aviso.split(cr);
                 // The heading, the one position chosen, what to do.
                 EXPECT_EQ(linhas.size(), 3) << aviso.toStdString();
                 EXPECT_EQ(linhas.value(1), escolhidas) << aviso.toStdString();
