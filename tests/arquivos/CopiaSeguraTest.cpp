@@ -5,6 +5,7 @@
 #include "arquivos/CaminhosFixos.h"
 #include "arquivos/MotivosArquivo.h"
 #include "comum/Arquivos.h"
+#include "comum/Bancos.h"
 #include "comum/ChamadaRecusada.h"
 #include "comum/Ensaio.h"
 #include "comum/PastaMovida.h"
@@ -35,28 +36,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Runs the statements on the file through a connection of its own.
-bool Executa(const QString& arquivo, const char* sql)
-{
-    sqlite3* b = nullptr;
-    const bool ok = sqlite3_open(QFile::encodeName(arquivo).constData(), &b) == SQLITE_OK
-        && sqlite3_exec(b, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(b);
-    return ok;
-}
-
-// A file with the table a, 100 kB of another table and the table z, each of the two with one value 1, in the
-// journal mode given.
-bool CriaBanco(const QString& arquivo, const char* modo)
-{
-    return Executa(arquivo,
-        (std::string("PRAGMA journal_mode = ") + modo
-            + "; CREATE TABLE a (v); INSERT INTO a VALUES (1); CREATE TABLE meio (x); INSERT INTO meio "
-              "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 200) "
-              "SELECT randomblob(500) FROM c; CREATE TABLE z (v); INSERT INTO z VALUES (1)")
-            .c_str());
-}
 
 // The two values a state sets, as the private copy of the file the look found holds them; the reason when there is no
 // copy. The step runs as the copy gives it.
@@ -289,40 +268,6 @@ TEST(CopiaSegura, SemVigiaOArquivoMudadoAindaERecusado)
                           .toStdString(),
                 "");
         }
-}
-
-// Another program, in a process of its own, runs the statements on the file and stays there, its connection open,
-// until it is killed as a crash would end it; -1 when the statements fail.
-pid_t OutroPrograma(const QString& arquivo, const char* sql)
-{
-    int canal[2];
-    if (pipe(canal) != 0)
-        return -1;
-    const pid_t outro = fork();
-    if (outro == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        sqlite3* b = nullptr;
-        const bool ok = sqlite3_open(QFile::encodeName(arquivo).constData(), &b) == SQLITE_OK
-            && sqlite3_exec(b, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-        (void)!write(canal[1], ok ? "s" : "n", 1);
-        pause();
-        _exit(0);
-    }
-    char feito = 'n';
-    const bool ok = read(canal[0], &feito, 1) == 1 && feito == 's';
-    close(canal[0]);
-    close(canal[1]);
-    if (!ok) {
-        kill(outro, SIGKILL);
-        waitpid(outro, nullptr, 0);
-    }
-    return ok ? outro : -1;
-}
-
-void Para(pid_t outro)
-{
-    kill(outro, SIGKILL);
-    waitpid(outro, nullptr, 0);
 }
 
 QString AoLado(const QTemporaryDir& pasta)
@@ -627,6 +572,145 @@ TEST(CopiaSegura, PipeNoLugarDoArquivoNaoPrendeACopia)
     copia.join();
     EXPECT_FALSE(presa);
     EXPECT_EQ(r.Descricao.toStdString(), "O caminho é um pipe, não um arquivo comum.");
+}
+
+// Another program's journal beside a file is undone in the copy only while no program holds the file for writing, as
+// the engine would: while one does, the file itself is the last committed state and is copied as it is, and while one
+// holds it past the wait, with its journal in memory and nothing beside the file, the file is said in use. Once that
+// program lets go, the journal left is undone and the file copies.
+TEST(CopiaSegura, DiarioDesfeitoSoSemProgramaGravando)
+{
+    struct Caso {
+        const char* nome;
+        bool parou; // a program that stopped in the middle of a change left its journal beside the file
+        const char* gravando; // what another program that holds the file for writing has done, if any
+        QString durante, depois; // copied while it holds the file, and once it lets go
+    };
+    const Caso casos[] = {
+        {"diário de um programa que parou", true, nullptr, QStringLiteral("1/1"), QStringLiteral("1/1")},
+        {"diário ao lado de um programa que grava", true, "BEGIN IMMEDIATE", QStringLiteral("2/1"),
+            QStringLiteral("1/1")},
+        {"programa com o diário na memória", false,
+            "PRAGMA journal_mode = MEMORY; PRAGMA cache_size = 1; BEGIN EXCLUSIVE; UPDATE a SET v = 2; "
+            "UPDATE meio SET x = randomblob(500)",
+            MotivosArquivo::EmUso, QStringLiteral("1/1")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("obra.dts")),
+                      diario = arquivo + QStringLiteral("-journal");
+        ASSERT_TRUE(CriaBanco(arquivo, "DELETE"));
+        if (c.parou)
+            ParaNoMeio(arquivo, "PRAGMA journal_mode = DELETE");
+        // The journal set aside while the program begins, which would undo it.
+        ASSERT_TRUE(!c.parou || QFile::rename(diario, diario + QStringLiteral(".fora")));
+        sqlite3* outro = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(arquivo).constData(), &outro), SQLITE_OK);
+        ASSERT_TRUE(!c.gravando || sqlite3_exec(outro, c.gravando, nullptr, nullptr, nullptr) == SQLITE_OK);
+        ASSERT_TRUE(!c.parou || QFile::rename(diario + QStringLiteral(".fora"), diario));
+        EXPECT_EQ(ValoresDaCopia(arquivo).toStdString(), c.durante.toStdString());
+        sqlite3_exec(outro, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(outro);
+        EXPECT_EQ(QFileInfo::exists(diario), c.parou);
+        EXPECT_EQ(ValoresDaCopia(arquivo).toStdString(), c.depois.toStdString());
+    }
+}
+
+// A file in the engine's log mode whose log and index a program left when it crashed, no program using them now, is
+// copied with what was committed in the log, never said in use, and the log and the index keep their bytes: the engine,
+// which would rebuild the index, does not open the file.
+TEST(CopiaSegura, LogEIndiceDeixadosPorProgramaQueParouNaoEstaoEmUso)
+{
+    const QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("obra.dts"));
+    ASSERT_TRUE(CriaBanco(arquivo, "WAL"));
+    const pid_t outro = OutroPrograma(arquivo, "PRAGMA wal_autocheckpoint = 0; UPDATE a SET v = 2");
+    ASSERT_GT(outro, 0);
+    Para(outro);
+    const QString log = arquivo + QStringLiteral("-wal"), indice = arquivo + QStringLiteral("-shm");
+    const QByteArray bytesLog = LeBytes(log), bytesIndice = LeBytes(indice);
+    ASSERT_FALSE(bytesLog.isEmpty() || bytesIndice.isEmpty());
+    const QString antes = AoLado(pasta);
+    EXPECT_EQ(ValoresDaCopia(arquivo).toStdString(), "2/1");
+    EXPECT_TRUE(LeBytes(log) == bytesLog);
+    EXPECT_TRUE(LeBytes(indice) == bytesIndice);
+    EXPECT_EQ(AoLado(pasta).toStdString(), antes.toStdString());
+}
+
+// Whether another program changed the file since its mark was taken and it was copied: a value committed into it, its
+// very bytes written back, or a log left beside it, each is told; a file left alone is not.
+TEST(CopiaSegura, MudouDizSeOutroProgramaMexeuNoArquivo)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(const QString&)> depois;
+        bool mudou;
+    };
+    const Caso casos[] = {
+        {"nada", [](const QString&) {}, false},
+        {"um valor mudado", [](const QString& arquivo) { EXPECT_TRUE(Executa(arquivo, "UPDATE a SET v = 2")); }, true},
+        // Reading twice cannot tell these apart: only the mark can.
+        {"os mesmos bytes escritos de novo",
+            [](const QString& arquivo) {
+                // Past the tick of the system's clock, so that the write gives the file other times.
+                usleep(10000);
+                GravaBytes(arquivo, LeBytes(arquivo));
+            },
+            true},
+        {"um log deixado ao lado",
+            [](const QString& arquivo) {
+                const pid_t outro = OutroPrograma(arquivo, "PRAGMA wal_autocheckpoint = 0; UPDATE a SET v = 1");
+                EXPECT_GT(outro, 0);
+                Para(outro);
+            },
+            true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("obra.dts"));
+        ASSERT_TRUE(CriaBanco(arquivo, "WAL"));
+        const ArquivoDestino::Destino destino(arquivo);
+        const CopiaSegura::Marca marca = CopiaSegura::Marcado(destino);
+        const QTemporaryDir privada;
+        ConexaoLimitada::Orcamento orcamento;
+        const ResultadoArquivo copia = CopiaSegura::Copia(destino, privada, &orcamento);
+        ASSERT_EQ(copia.Descricao.toStdString(), "");
+        c.depois(arquivo);
+        EXPECT_EQ(CopiaSegura::Mudou(destino, copia.Arquivo, marca), c.mudou);
+    }
+}
+
+// Open's copy takes only what the engine would read as a whole database: an empty file is no project, a text no
+// database, and a database cut short by a page is damaged.
+TEST(CopiaSegura, SoCopiaUmBancoInteiro)
+{
+    const QTemporaryDir pasta;
+    const QString banco = pasta.filePath(QStringLiteral("banco.dts"));
+    ASSERT_TRUE(CriaBanco(banco, "DELETE"));
+    const QByteArray inteiro = LeBytes(banco);
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        QString motivo;
+    };
+    const Caso casos[] = {
+        {"inteiro", inteiro, {}},
+        {"vazio", {}, MotivosArquivo::NaoEProjeto},
+        {"texto", "Vigas a conferir.\n", MotivosArquivo::NaoEBanco},
+        {"uma página a menos", inteiro.left(inteiro.size() - 4096), MotivosArquivo::Danificado},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString arquivo = pasta.filePath(QString::fromUtf8(c.nome));
+        GravaBytes(arquivo, c.bytes);
+        const QTemporaryDir privada;
+        ConexaoLimitada::Orcamento orcamento;
+        const ResultadoArquivo r = CopiaSegura::Copia(ArquivoDestino::Destino(arquivo), privada, &orcamento);
+        EXPECT_EQ(r.Descricao.toStdString(), c.motivo.toStdString());
+        EXPECT_EQ(r.Numero, c.motivo.isEmpty() ? 0 : ConexaoLimitada::ConteudoInvalido);
+    }
 }
 
 } // namespace

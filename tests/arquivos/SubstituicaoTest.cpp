@@ -479,4 +479,80 @@ TEST_F(Colocacao, MotivoDoDiscoEPastaSemLeitura)
     EXPECT_EQ(LeBytes(arquivo), "dele");
 }
 
+// Another program sets the copy aside and puts its own file at the copy's name, over the file or at a new name, where
+// the system can exchange two files and rename without replacing: once the copy is named, or at the very call that puts
+// it in place. The write says the copy was swapped, the file keeps its bytes or the name stays free, and the other
+// program's file stays where it put it.
+TEST_F(Colocacao, CopiaTrocadaNoUltimoMomentoNaoVaiParaOLugar)
+{
+    for (const bool existe : {true, false})
+        for (const bool aoRenomear : {false, true}) {
+            SCOPED_TRACE(std::string(existe ? "sobre o arquivo" : "num nome novo")
+                + (aoRenomear ? ", ao renomear" : ", ao nomear"));
+            for (const QString& f : QDir(pasta.path()).entryList(QDir::Files))
+                QFile::remove(pasta.filePath(f));
+            if (existe)
+                GravaBytes(obra, "anterior");
+            QString feita;
+            bool agiu = false;
+            ensaio.AoColocar([&] {
+                feita = copia();
+                agiu = !aoRenomear;
+                if (agiu)
+                    TrocaACopia(feita);
+            });
+            ensaio.AoRenomear([&](int p, const char* de, int pp, const char* para, unsigned flags) {
+                if (!agiu && QFile::decodeName(de) == QFileInfo(feita).fileName()) {
+                    agiu = true;
+                    TrocaACopia(feita);
+                }
+                return renameat2(p, de, pp, para, flags);
+            });
+            const QString dito = Gravacao::Grava(obra, "novo");
+            EXPECT_EQ(dito.toStdString(), Troca(feita).toStdString());
+            EXPECT_EQ(LeBytes(obra), existe ? "anterior" : "<ausente>");
+            EXPECT_EQ(LeBytes(feita), "intruso");
+        }
+}
+
+// The copy's name leaves room for what will be put after it, within the longest whole path what opens it takes: cut
+// where it must, from a name as long as the folder takes and in a folder whose path leaves little room, so that name
+// and suffix fit both. A folder whose path leaves no room for a copy's name is named as such.
+TEST_F(Colocacao, NomeDaCopiaDeixaLugarAoSufixo)
+{
+    const QByteArray marca = ".salvando-Tessarindo-";
+    const qsizetype naPasta = QFile::encodeName(pasta.path()).size() + 1; // the folder's path and its slash
+    struct Caso {
+        const char* nome;
+        QString arquivo;
+        Substituicao::Limite limite;
+        bool cabe;
+    };
+    const Caso casos[] = {
+        {"nome de 255 bytes", QString(255, u'a'), {std::numeric_limits<qsizetype>::max(), 8}, true},
+        {"pasta de caminho longo", QString(100, u'b'), {naPasta + 80, 8}, true},
+        {"pasta sem lugar", QString(100, u'c'), {naPasta + 8 + marca.size() + 5, 8}, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ArquivoDestino::Destino destino(pasta.filePath(c.arquivo));
+        const Substituicao::Substituto s(destino, c.limite);
+        if (!c.cabe) {
+            EXPECT_EQ(s.Erro().toStdString(),
+                QStringLiteral("O caminho da pasta %1 é longo demais para o banco de dados gravar nela o projeto; "
+                               "salve-o numa pasta de caminho mais curto.")
+                    .arg(pasta.path())
+                    .toStdString());
+            EXPECT_EQ(aoLado(), QStringList());
+            continue;
+        }
+        ASSERT_EQ(s.Erro().toStdString(), "");
+        const QByteArray nome = s.Nome();
+        EXPECT_TRUE(nome.contains(marca) && QFile::encodeName(c.arquivo).startsWith(nome.left(nome.indexOf(marca))))
+            << nome.constData();
+        EXPECT_LE(nome.size() + c.limite.sufixo, 255);
+        EXPECT_LE(naPasta + nome.size() + c.limite.sufixo, c.limite.caminho);
+    }
+}
+
 } // namespace
