@@ -392,8 +392,9 @@ TEST_F(Colocacao, SoOArquivoPostoNoLugarESalvo)
         ensaio.AoSincronizar({});
         const ArquivoConhecido::Conhecido salvo = ArquivoConhecido::Salvo(obra, feita);
         EXPECT_EQ(salvo.arquivo.has_value(), !outro);
-        if (!outro)
+        if (!outro) {
             EXPECT_TRUE(salvo.arquivo->Mesmo(*feita));
+        }
     }
 }
 
