@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -144,6 +145,33 @@ TEST(AlteracaoPendente, DiarioSemArquivoApagadoSoNaPastaAchada)
     EXPECT_EQ(NaPasta(obras + QStringLiteral(".velha")).toStdString(), "");
     EXPECT_EQ(
         LeBytes(privada + QStringLiteral("/nova.dts-journal")).toStdString(), "Diário de uma alteração do engenheiro");
+}
+
+// Another user's database, its last commit still in its log, put at the name with its log and index once the look is
+// done: the change is ended only in the file the look found, so that database is neither written into nor loses its
+// log; the reason says the file was swapped.
+TEST(AlteracaoPendente, SoNoArquivoQueOOlharAchou)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "o outro usuário pede root";
+    const QTemporaryDir pasta;
+    const QString obra = pasta.filePath(QStringLiteral("obra.dts")), dele = pasta.filePath(QStringLiteral("dele.dts"));
+    ASSERT_TRUE(CriaBanco(obra, "DELETE") && CriaBanco(dele, "DELETE"));
+    ParaNoMeio(dele, "PRAGMA journal_mode = WAL");
+    const QStringList sufixos = {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")};
+    for (const QString& s : sufixos)
+        ASSERT_EQ(chown(QFile::encodeName(dele + s).constData(), 65534, 65534), 0) << s.toStdString();
+    ArquivoDestino::Destino destino(obra);
+    QByteArray antes;
+    for (const QString& s : sufixos) {
+        antes += LeBytes(dele + s);
+        ASSERT_EQ(rename(QFile::encodeName(dele + s).constData(), QFile::encodeName(obra + s).constData()), 0);
+    }
+    EXPECT_EQ(AlteracaoPendente::Conclui(destino).toStdString(), MotivosArquivo::Trocado(obra).toStdString());
+    QByteArray depois;
+    for (const QString& s : sufixos)
+        depois += LeBytes(obra + s);
+    EXPECT_TRUE(depois == antes);
 }
 
 } // namespace
