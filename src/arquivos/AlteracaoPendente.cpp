@@ -42,8 +42,10 @@ QString Conclui(ArquivoDestino::Destino& destino)
     // or none, leaves nothing beside the file.
     if (banco.isOpen() && ConexaoLimitada::Limita(banco, &orcamento)
         && q.exec(QStringLiteral("PRAGMA journal_mode = DELETE")) && q.exec(QStringLiteral("BEGIN EXCLUSIVE"))
-        && q.exec(QStringLiteral("COMMIT")))
+        && q.exec(QStringLiteral("COMMIT"))) {
+        destino.Reconhece();
         return {};
+    }
     // What the engine was refused beside the file (a journal's record naming another file) is named.
     if (const QString recusado = recusas.Motivo(caminho); !recusado.isEmpty())
         return recusado;

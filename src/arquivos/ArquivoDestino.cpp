@@ -98,6 +98,12 @@ QString Destino::Caminho() const
     return Caminhada::Junta(pasta.Real(), nome);
 }
 
+void Destino::Reconhece()
+{
+    if (struct stat st {}; Existe() && fstat(arquivo, &st) == 0)
+        estado = st;
+}
+
 bool Destino::Ve(const QByteArray& outro, struct stat& st) const
 {
     return pasta.Ve(outro, st);

@@ -56,6 +56,9 @@ public:
     // the file found, at its name with a suffix after it, lie what the engine keeps with a database and a writer's
     // copy.
     bool Ve(const QByteArray& outro, struct stat& st) const;
+    // The program itself changed the file found (ended a change another program left in it): what it is now is what the
+    // look found, so that the program's own change is never taken for another program's.
+    void Reconhece();
     // The file found, opened for reading in the folder found without following a link or waiting on a pipe, and only
     // while it is the file the look found: its descriptor, else -1 and why not in the reason.
     int AbreParaLer(QString& motivo) const;

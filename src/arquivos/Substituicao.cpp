@@ -245,7 +245,7 @@ QString Substituto::semVolta(int erro, const QByteArray& guarda) const
 
 QString Substituto::ColocaNoLugar()
 {
-    apareceu = false;
+    apareceu = mudou = false;
     if (ChamadasDoSistema::SincronizaDados(fd) != 0)
         return MotivosArquivo::Motivo(errno);
     // Made with no name, the copy takes one only now, just before it takes the file's place.
@@ -265,6 +265,9 @@ QString Substituto::ColocaNoLugar()
         const bool ocupado = destino.Ve(destino.Nome(), st);
         if (ocupado && !achado(st))
             return outroNoLugar(st);
+        // Past the first look, the program's own second names may have changed the file found's status time.
+        if (ocupado && !intacto(vez == 0))
+            return alterado();
         if (const std::optional<QString> f = ocupado ? troca() : poe())
             return *f;
     }
@@ -288,6 +291,13 @@ std::optional<QString> Substituto::troca()
     }
     struct stat aparte { };
     const bool posta = eFeito(destino.Nome());
+    // Written into in place up to the exchange, the file found goes back, its bytes kept (the exchange itself changed
+    // its status time).
+    if (posta && destino.Ve(nome, aparte) && achado(aparte) && !intacto(false))
+        return ChamadasDoSistema::Renomeia(pasta, nome.constData(), pasta, destino.Nome().constData(), RENAME_EXCHANGE)
+                == 0
+            ? alterado()
+            : semVolta(errno);
     if (posta && destino.Ve(nome, aparte) && achado(aparte)) {
         // Only the file the look found goes; left there, it would be a copy the guide says may go.
         unlinkat(pasta, nome.constData(), 0);
@@ -312,6 +322,11 @@ std::optional<QString> Substituto::sobrepoe()
         solta(*guarda);
         return std::nullopt;
     }
+    // The second name changed the file found's status time: its bytes tell a write into it.
+    if (!intacto(false)) {
+        solta(*guarda);
+        return alterado();
+    }
     if (ChamadasDoSistema::Renomeia(destino.Pasta(), nome.constData(), destino.Pasta(), destino.Nome().constData(), 0)
         != 0) {
         const int falha = errno;
@@ -323,6 +338,21 @@ std::optional<QString> Substituto::sobrepoe()
         return sincronizada(destino, fd);
     }
     return desfaz(*guarda);
+}
+
+bool Substituto::intacto(bool status) const
+{
+    const std::optional<Identidade> agora = Identidade::DoDescritor(destino.Arquivo());
+    const Identidade antes = Identidade::De(*destino.Estado());
+    return agora && (status ? antes.Intacto(*agora) : antes.MesmoConteudo(*agora));
+}
+
+QString Substituto::alterado()
+{
+    mudou = true;
+    return QStringLiteral("O arquivo %1 foi alterado por outro programa depois que o Tessarindo o olhou; o arquivo não "
+                          "foi substituído. Tente de novo.")
+        .arg(TrechoDoCaminho(destino.Caminho()));
 }
 
 std::optional<QByteArray> Substituto::guardaAchado() const

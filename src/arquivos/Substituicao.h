@@ -61,6 +61,8 @@ public:
     // The last ColocaNoLugar found another file or folder at the name than the one the look found, and left it: a
     // file the engineer may be asked about.
     bool Apareceu() const { return apareceu; }
+    // The last ColocaNoLugar found the file the look found written into since, in place, and left it as it was.
+    bool Mudou() const { return mudou; }
 
 private:
     // Its name in the folder, and its path unless told not to, lead to the file made.
@@ -88,6 +90,11 @@ private:
     QString nomeia();
     // Why no copy could be made in the folder, with the system's reason.
     QString naoCriada(int erro) const;
+    // The file found, held since the look, is as the look found it: its size and time of modification, and, told so,
+    // of its status (which the program's own second name or exchange changes).
+    bool intacto(bool status) const;
+    // Why nothing was put in place: the file found was written into since the look.
+    QString alterado();
     // The file found given a second name of a copy's kind, where the file system gives one: that name, empty where
     // there is none; nothing where the file found left its name, or another took it, meanwhile.
     std::optional<QByteArray> guardaAchado() const;
@@ -105,6 +112,7 @@ private:
     int fd = -1;
     QString erro;
     bool apareceu = false;
+    bool mudou = false;
 };
 
 } // namespace Substituicao

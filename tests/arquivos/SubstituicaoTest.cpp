@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -554,6 +555,77 @@ TEST_F(Colocacao, NomeDaCopiaDeixaLugarAoSufixo)
         EXPECT_LE(nome.size() + c.limite.sufixo, 255);
         EXPECT_LE(naPasta + nome.size() + c.limite.sufixo, c.limite.caminho);
     }
+}
+
+// The file found written into in place by another program after the look: before the copy is put in place (also by
+// a write of the same size whose time of modification was put back), at the exchange itself, or, on a file system
+// without renameat2's flags, as the file found is kept under a second name. The file keeps what the other program
+// wrote, the write says so, and nothing is left beside it.
+TEST_F(Colocacao, ArquivoAlteradoNoLugarNaoESubstituido)
+{
+    enum Quando { AoColocar, NaTroca, AoGuardar };
+    struct Caso {
+        const char* nome;
+        Quando quando;
+        bool mesmoTamanho; // the same size, its time of modification put back
+    };
+    const Caso casos[] = {
+        {"ao colocar", AoColocar, false},
+        {"ao colocar, do mesmo tamanho e com o tempo de antes", AoColocar, true},
+        {"na troca", NaTroca, false},
+        {"ao guardá-lo, sem os flags", AoGuardar, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const Quando quando = c.quando;
+        GravaBytes(obra, "anterior");
+        struct stat antes { };
+        ASSERT_EQ(stat(QFile::encodeName(obra).constData(), &antes), 0);
+        bool escrito = false;
+        const auto escreve = [&] {
+            if (std::exchange(escrito, true))
+                return;
+            QFile f(obra);
+            if (c.mesmoTamanho) {
+                ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.write("ANTERIOR") == 8 && f.flush());
+                const timespec tempos[] = {antes.st_atim, antes.st_mtim};
+                ASSERT_EQ(futimens(f.handle(), tempos), 0);
+            } else
+                ASSERT_TRUE(f.open(QIODevice::Append) && f.write(" e depois") == 9);
+        };
+        ensaio.AoColocar([&] {
+            if (quando == AoColocar)
+                escreve();
+        });
+        ensaio.AoRenomear([&](int p, const char* de, int pp, const char* para, unsigned flags) {
+            if (quando == AoGuardar && flags != 0) {
+                errno = EINVAL;
+                return -1;
+            }
+            if (quando == NaTroca && flags == RENAME_EXCHANGE)
+                escreve();
+            return renameat2(p, de, pp, para, flags);
+        });
+        ensaio.AoLigar([&](int p, const char* de, int pp, const char* para) {
+            const int r = linkat(p, de, pp, para, 0);
+            if (quando == AoGuardar)
+                escreve();
+            return r;
+        });
+        ArquivoDestino::Destino destino(obra);
+        Substituicao::Substituto s(destino);
+        ASSERT_EQ(s.Escreve("novo"), QString());
+        EXPECT_EQ(s.ColocaNoLugar().toStdString(),
+            QStringLiteral(
+                "O arquivo %1 foi alterado por outro programa depois que o Tessarindo o olhou; o arquivo não "
+                "foi substituído. Tente de novo.")
+                .arg(obra)
+                .toStdString());
+        EXPECT_TRUE(s.Mudou());
+        EXPECT_TRUE(escrito);
+        EXPECT_EQ(LeBytes(obra), c.mesmoTamanho ? "ANTERIOR" : "anterior e depois");
+    }
+    EXPECT_EQ(aoLado(), QStringList());
 }
 
 } // namespace
