@@ -58,12 +58,14 @@ bool PodeSubstituir(const ArquivoDestino::Destino& alvo, const Conhecido& conhec
         == Mensagens::Sim;
 }
 
-Conhecido Salvo(const QString& caminho, const std::optional<Identidade>& copia)
+Conhecido Salvo(const QString& caminho, const std::optional<Identidade>& copia, const Conhecido& antes)
 {
     const std::optional<Identidade> agora = NoCaminho(caminho);
-    if (!agora || !copia || !copia->MesmoConteudo(*agora))
-        return {std::nullopt, Origem::Programa};
-    return {agora, Origem::Programa};
+    if (agora && copia && copia->MesmoConteudo(*agora))
+        return {agora, Origem::Programa};
+    if (agora && antes.arquivo && antes.arquivo->MesmoConteudo(*agora))
+        return {agora, antes.origem};
+    return {std::nullopt, Origem::Programa};
 }
 
 } // namespace ArquivoConhecido

@@ -39,8 +39,10 @@ Conhecido Escolhido(const QString& caminho);
 // engineer, told whose it is and why it is asked, says Sim.
 bool PodeSubstituir(const ArquivoDestino::Destino& alvo, const Conhecido& conhecido);
 
-// What is known at the path once the copy was put in place there: the file now at the path when it is the copy as seen
-// before the move, which changes only its status time; no file when another one is there.
-Conhecido Salvo(const QString& caminho, const std::optional<Identidade>& copia);
+// What is known at the path once the program put its copy in place there, or tried to: the file now at the path when
+// it is the copy as seen before the move, even where the folder's sync then failed; the file known before, when it is
+// back at its name as it was but for the program's own second names and renames; else no file. The program's own
+// actions are never taken for another program's.
+Conhecido Salvo(const QString& caminho, const std::optional<Identidade>& copia, const Conhecido& antes = {});
 
 } // namespace ArquivoConhecido

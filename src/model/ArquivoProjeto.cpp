@@ -232,9 +232,13 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
         return r;
     }
     const std::optional<Identidade> feita = Identidade::DoDescritor(copia->Descritor());
-    if (const QString f = copia->ColocaNoLugar(); !f.isEmpty())
+    const QString f = copia->ColocaNoLugar();
+    // The program's own action is recorded whatever its outcome, so that the next Save never takes it for another's.
+    if (const ArquivoConhecido::Conhecido depois = ArquivoConhecido::Salvo(r.Arquivo, feita, conhecido);
+        f.isEmpty() || depois.arquivo)
+        conhecido = depois;
+    if (!f.isEmpty())
         return {qint16(QFileDevice::RenameError), f, r.Arquivo};
-    conhecido = ArquivoConhecido::Salvo(r.Arquivo, feita);
     return r;
 }
 

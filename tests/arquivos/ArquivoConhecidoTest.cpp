@@ -2,7 +2,9 @@
 
 #include "arquivos/ArquivoDestino.h"
 #include "arquivos/MotivosArquivo.h"
+#include "arquivos/Substituicao.h"
 #include "comum/Arquivos.h"
+#include "comum/Ensaio.h"
 #include "comum/MensagensRoteiro.h"
 
 #include <QFile>
@@ -13,6 +15,7 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -124,6 +127,53 @@ TEST_F(Conhecimento, SoSubstituiOQueConheceOuComASuaPalavra)
                                      "e, onde o sistema permite, com o dono e o grupo dele. Com Não, nada é gravado."))
                     .toStdString());
         }
+}
+
+// The program's own actions are never taken for another program's: after a Save whose folder the system would not
+// sync (the copy in place), or one that undid another program's copy put in its place at the last moment (the file
+// known back at its name, its status time changed by the program's own renames), the next Save asks nothing.
+TEST_F(Conhecimento, AcoesDoProprioProgramaNaoSaoDeOutro)
+{
+    enum class Falha { PastaNaoSincronizada, CopiaTrocadaNaTroca };
+    for (const Falha falha : {Falha::PastaNaoSincronizada, Falha::CopiaTrocadaNaTroca}) {
+        SCOPED_TRACE(falha == Falha::PastaNaoSincronizada ? "pasta não sincronizada" : "cópia trocada na troca");
+        const QTemporaryDir pasta;
+        const QString obra = pasta.filePath(QStringLiteral("obra.dts"));
+        GravaBytes(obra, "anterior");
+        ArquivoConhecido::Conhecido conhecido {ArquivoConhecido::NoCaminho(obra), ArquivoConhecido::Origem::Programa};
+        EnsaioDeFuncoes ensaio;
+        ensaio.AoSincronizar([&](int fd) {
+            struct stat st { };
+            if (falha == Falha::PastaNaoSincronizada && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+                errno = EIO;
+                return -1;
+            }
+            return fsync(fd);
+        });
+        bool trocada = false;
+        ensaio.AoRenomear([&](int p, const char* de, int pp, const char* para, unsigned flags) {
+            if (falha == Falha::CopiaTrocadaNaTroca && !std::exchange(trocada, true)) {
+                // Another program's file takes the copy's name just before the exchange.
+                const QByteArray copia = pasta.filePath(QFile::decodeName(de)).toUtf8();
+                EXPECT_EQ(rename(copia.constData(), (copia + ".aparte").constData()), 0);
+                GravaBytes(QFile::decodeName(copia), "intruso");
+            }
+            return renameat2(p, de, pp, para, flags);
+        });
+        {
+            ArquivoDestino::Destino destino(obra);
+            ASSERT_TRUE(ArquivoConhecido::PodeSubstituir(destino, conhecido));
+            Substituicao::Substituto s(destino);
+            ASSERT_EQ(s.Escreve("novo"), QString());
+            const std::optional<Identidade> feita = Identidade::DoDescritor(s.Descritor());
+            EXPECT_NE(s.ColocaNoLugar().toStdString(), "");
+            conhecido = ArquivoConhecido::Salvo(obra, feita, conhecido);
+        }
+        EXPECT_EQ(LeBytes(obra), falha == Falha::PastaNaoSincronizada ? "novo" : "anterior");
+        Roteiro().caixas.clear();
+        EXPECT_TRUE(ArquivoConhecido::PodeSubstituir(ArquivoDestino::Destino(obra), conhecido));
+        EXPECT_TRUE(Roteiro().caixas.empty());
+    }
 }
 
 } // namespace
