@@ -5,6 +5,9 @@
 #include "arquivos/MotivosArquivo.h"
 #include "platform/Mensagens.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
+
 #include <sys/stat.h>
 
 namespace ArquivoConhecido {
@@ -26,7 +29,29 @@ QString porque(const ArquivoDestino::Destino& alvo, uid_t dono, bool outro, Orig
                                   "usuário ou outra cópia do Tessarindo o mudou."));
 }
 
+// The file known, its times as they were, yet not older than when it became known, at the file system's grain: a change
+// of the same size within that grain keeps every time, so its bytes tell.
+bool talvezMudado(const ArquivoDestino::Destino& alvo, const Identidade& agora, const Conhecido& conhecido)
+{
+    // FAT keeps times to two seconds.
+    constexpr qint64 Grao = 2;
+    if (conhecido.resumo.isEmpty() || agora.modificado.tv_sec < conhecido.quando - Grao)
+        return false;
+    QByteArray bytes;
+    return !alvo.Le(bytes).isEmpty() || QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) != conhecido.resumo;
+}
+
 } // namespace
+
+Conhecido Conhece(const QString& caminho, const std::optional<Identidade>& arquivo, Origem origem)
+{
+    Conhecido c {arquivo, origem, {}, QDateTime::currentSecsSinceEpoch()};
+    const ArquivoDestino::Destino destino(caminho);
+    QByteArray bytes;
+    if (arquivo && destino.Achado() && destino.Achado()->Intacto(*arquivo) && destino.Le(bytes).isEmpty())
+        c.resumo = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    return c;
+}
 
 std::optional<Identidade> NoCaminho(const QString& caminho)
 {
@@ -37,7 +62,7 @@ std::optional<Identidade> NoCaminho(const QString& caminho)
 
 Conhecido Escolhido(const QString& caminho)
 {
-    const Conhecido c {NoCaminho(caminho), Origem::Escolha};
+    const Conhecido c = Conhece(caminho, NoCaminho(caminho), Origem::Escolha);
     ChamadasDoSistema::Passa(ChamadasDoSistema::Momento::Escolhido, caminho);
     return c;
 }
@@ -49,7 +74,7 @@ bool PodeSubstituir(const ArquivoDestino::Destino& alvo, const Conhecido& conhec
         return true;
     const Identidade agora = Identidade::De(*st);
     const std::optional<Identidade>& antes = conhecido.arquivo;
-    if (antes && antes->Intacto(agora))
+    if (antes && antes->Intacto(agora) && !talvezMudado(alvo, agora, conhecido))
         return true;
     return Mensagens::Atual().Pergunta(Mensagens::Icone::Exclamacao, QStringLiteral("Salvar Projeto"),
                porque(alvo, st->st_uid, !antes || !antes->Mesmo(agora), conhecido.origem)
@@ -62,9 +87,9 @@ Conhecido Salvo(const QString& caminho, const std::optional<Identidade>& copia, 
 {
     const std::optional<Identidade> agora = NoCaminho(caminho);
     if (agora && copia && copia->MesmoConteudo(*agora))
-        return {agora, Origem::Programa};
+        return Conhece(caminho, agora, Origem::Programa);
     if (agora && antes.arquivo && antes.arquivo->MesmoConteudo(*agora))
-        return {agora, antes.origem};
+        return Conhece(caminho, agora, antes.origem);
     return {std::nullopt, Origem::Programa};
 }
 

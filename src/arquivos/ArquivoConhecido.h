@@ -1,6 +1,7 @@
 #pragma once
 #include "arquivos/Identidade.h"
 
+#include <QByteArray>
 #include <QFileDevice>
 #include <QString>
 
@@ -24,7 +25,14 @@ enum class Origem {
 struct Conhecido {
     std::optional<Identidade> arquivo; // none: no file was there
     Origem origem = Origem::Escolha;
+    // The file's bytes summed (SHA-256) when it became known, and when that was: a file whose times are not older than
+    // that, at the grain of the coarsest file system, may have been changed without its times telling it.
+    QByteArray resumo = {};
+    qint64 quando = 0; // seconds since the epoch
 };
+
+// The file at the path, just opened or saved as the identity says, known from the program: its bytes summed now.
+Conhecido Conhece(const QString& caminho, const std::optional<Identidade>& arquivo, Origem origem);
 
 // A Save the engineer declined, the file at the name being another's or changed: nothing was written.
 inline constexpr qint16 Recusado = qint16(QFileDevice::AbortError);

@@ -176,4 +176,48 @@ TEST_F(Conhecimento, AcoesDoProprioProgramaNaoSaoDeOutro)
     }
 }
 
+// On a file system whose times cannot tell a change (a grain of a second or two), a file changed in place to the same
+// size right after it became known keeps every time: its bytes, summed when it became known, tell the change, and Save
+// asks; unchanged, it asks nothing. A file whose times are older than when it became known is told by its times alone.
+TEST_F(Conhecimento, TemposGrossosConferidosPeloConteudo)
+{
+    struct Caso {
+        const char* nome;
+        QByteArray depois;
+        bool antigo; // last changed long before it became known, as its times say
+        bool pergunta;
+    };
+    const Caso casos[] = {
+        {"mudado no mesmo instante", "DEPOIS", false, true},
+        {"intacto no mesmo instante", "antes!", false, false},
+        {"alterado muito antes", "DEPOIS", true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QTemporaryDir pasta;
+        const QString obra = pasta.filePath(QStringLiteral("obra.dts"));
+        GravaBytes(obra, "antes!");
+        // An hour back, whatever is written into it.
+        const auto envelhece = [&] {
+            const timespec tempos[] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+            ASSERT_TRUE(!c.antigo || utimensat(AT_FDCWD, QFile::encodeName(obra).constData(), tempos, 0) == 0);
+        };
+        envelhece();
+        ArquivoConhecido::Conhecido conhecido
+            = ArquivoConhecido::Conhece(obra, ArquivoConhecido::NoCaminho(obra), ArquivoConhecido::Origem::Programa);
+        ASSERT_FALSE(conhecido.resumo.isEmpty());
+        {
+            QFile f(obra);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.write(c.depois) == 6);
+        }
+        envelhece();
+        // As a file system of coarse times has it: every time as when it became known.
+        conhecido.arquivo = ArquivoConhecido::NoCaminho(obra);
+        Roteiro().caixas.clear();
+        Roteiro().respostas = {Mensagens::Nao};
+        EXPECT_EQ(ArquivoConhecido::PodeSubstituir(ArquivoDestino::Destino(obra), conhecido), !c.pergunta);
+        EXPECT_EQ(Roteiro().caixas.size(), c.pergunta ? 1u : 0u);
+    }
+}
+
 } // namespace

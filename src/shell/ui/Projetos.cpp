@@ -350,7 +350,7 @@ bool AbreProjeto(const QString& caminho)
     // back in the place of the whole.
     if (trabalho || reproduzido == Reproduzido::Parte)
         return true;
-    lembra(caminho, {l.identidade, ArquivoConhecido::Origem::Programa});
+    lembra(caminho, ArquivoConhecido::Conhece(caminho, l.identidade, ArquivoConhecido::Origem::Programa));
     // The thicker slab the engineer took at the calculation's question is this file's project, changed: a Save
     // writes it there, and closing it asks first.
     if (reproduzido == Reproduzido::NovaEspessura)
