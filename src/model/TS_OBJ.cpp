@@ -282,7 +282,8 @@ ResultadoArquivo EsqueceDesde(Etapa etapa)
     QStringList campos;
     for (const TS_Files::Campo& c : TS_Files::ProcuraTabela(QStringLiteral("tsEST"))->campos) {
         const QString nome = QString::fromLatin1(c.nome);
-        if (geometria ? nome != QLatin1String("tsESTCOD") && !legenda(nome) : CamposCargas.contains(nome))
+        if (geometria ? nome != QLatin1String("tsESTCOD") && !legenda(nome)
+                      : etapa == Etapa::Cargas && CamposCargas.contains(nome))
             campos << nome;
     }
     // Children first, whatever the engine does with the relations.
@@ -292,7 +293,8 @@ ResultadoArquivo EsqueceDesde(Etapa etapa)
     QStringList nulos;
     for (const QString& campo : campos)
         nulos << campo + QStringLiteral(" = NULL");
-    comandos << QStringLiteral("UPDATE tsEST SET ") + nulos.join(QStringLiteral(", "));
+    if (!nulos.isEmpty())
+        comandos << QStringLiteral("UPDATE tsEST SET ") + nulos.join(QStringLiteral(", "));
     return esquece(comandos, [&](const QString& tabela, const QString& campo) {
         return tabelas.contains(tabela, Qt::CaseInsensitive)
             || (tabela.compare(QLatin1String("tsEST"), Qt::CaseInsensitive) == 0 && campos.contains(campo));

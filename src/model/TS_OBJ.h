@@ -63,13 +63,13 @@ void GravaSeMudou(const QString& tabela, const QString& campo, const QVariant& v
 // again. Nothing to forget while no project database is open.
 ResultadoArquivo EsqueceEtapas();
 // The step windows whose X takes the later steps with it: the geometry window (and the concept window, which takes
-// the geometry window), the loads window.
-enum class Etapa { Geometria, Cargas };
+// the geometry window), the loads window, the results window (the last step, alone).
+enum class Etapa { Geometria, Cargas, Resultados };
 // A step window closed by its X: the open project database forgets what that window and the later steps stored, as
-// they forget what they showed: the results' support names and position numbers, the loads' fields of table tsEST
-// and, from the geometry on, every other field of it but the concept code and the title block, with the flights'
-// rows. Of the values the database refused, only those of the fields it clears are forgotten: the windows still open
-// keep theirs.
+// they forget what they showed: the results' rows (support names, position numbers, counts and spacings); from the
+// loads on, the loads' fields of table tsEST; from the geometry on, every other field of it but the concept code and
+// the title block, with the flights' rows. Of the values the database refused, only those of the fields it clears are
+// forgotten: the windows still open keep theirs.
 ResultadoArquivo EsqueceDesde(Etapa etapa);
 
 // The support names and position numbers of the concept code stored in the open project database, by the

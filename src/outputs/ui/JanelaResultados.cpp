@@ -525,6 +525,14 @@ void JanelaResultados::Form_Load()
     TS_OBJ::AssociaControlesResultado(codigo);
 }
 
+void JanelaResultados::Form_QueryUnload()
+{
+    // Calculated again, the results start afresh: neither a Save nor the next calculation keeps the names, numbers
+    // and bars typed here. The program's own closings (a new calculation, a change of what it read) leave them to
+    // the next calculation.
+    ESTCONCEP::FechadaPeloX(TS_OBJ::Etapa::Resultados);
+}
+
 void JanelaResultados::Form_Unload()
 {
     JanelaPrincipal& m = JanelaPrincipal::Atual();

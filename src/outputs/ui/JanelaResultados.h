@@ -46,6 +46,7 @@ public:
     void ButtonResToCargasClick();
 
     void Form_Load() override;
+    void Form_QueryUnload() override;
     void Form_Unload() override;
     void Form_Activate() override;
 

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 #include <functional>
@@ -73,6 +74,22 @@ Retrato DosResultados(const Retrato& r)
     return so;
 }
 
+// The project saved at the name with nothing said, as Open reads it: it keeps the geometry, and none of the results
+// (no support name, no position number, no bars).
+ArquivoProjeto::Projeto SalvoSemResultados(const QString& nome)
+{
+    Roteiro().caixas.clear();
+    EXPECT_TRUE(Projetos::SalvaEm(nome));
+    EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+    ArquivoProjeto::Projeto p = ArquivoProjeto::LeProjeto(nome).projeto;
+    EXPECT_FALSE(p.estrutura.value("tsESTLVT").isNull());
+    EXPECT_FALSE(p.lances[1].isEmpty());
+    EXPECT_TRUE(p.apoios.empty());
+    EXPECT_TRUE(p.posicoes.empty());
+    EXPECT_FALSE(p.calculado);
+    return p;
+}
+
 // Every load field, support names, position numbers and other bars given, then the loads window closed with its X:
 // the file saved next keeps the geometry and none of those, Save says nothing of the bars, and with the same loads
 // given again the calculation shows what a calculation on them shows, nothing of what the results window showed.
@@ -102,23 +119,78 @@ TEST_F(ArquivosDeProjeto, CargasFechadasPeloXLevamOsResultados)
 
         FechaPelaMoldura(w);
         EXPECT_EQ(FormResultadosCarregada(Codigo), nullptr);
-        Roteiro().caixas.clear();
-        ASSERT_TRUE(Projetos::SalvaEm(nome));
-        EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
-        const ArquivoProjeto::Projeto p = ArquivoProjeto::LeProjeto(nome).projeto;
-        EXPECT_FALSE(p.estrutura.value("tsESTLVT").isNull());
-        EXPECT_FALSE(p.lances[1].isEmpty());
+        const ArquivoProjeto::Projeto p = SalvoSemResultados(nome);
         for (const CampoDeCarga& c : CamposDeCarga) {
             SCOPED_TRACE(c.campo);
             EXPECT_TRUE(p.estrutura.value(c.campo).isNull()) << p.estrutura.value(c.campo).toString().toStdString();
         }
-        EXPECT_TRUE(p.apoios.empty());
-        EXPECT_TRUE(p.posicoes.empty());
-        EXPECT_FALSE(p.calculado);
 
         emit DaAsCargas()->ButtonCargasToResult->Click();
         ASSERT_NE(FormResultadosCarregada(Codigo), nullptr) << Criticas().join(u'\n').toStdString();
         EXPECT_EQ(Diferencas(calculado, DosResultados(Retrata())), "");
+        FechaPrograma();
+    }
+}
+
+// Every load field given, then every support name and position number typed in the results window, another gauge
+// with a count and a spacing typed in one position and a spacing the results check refuses in another, saved; then the
+// results window closed with its X: the outputs go off, the geometry and loads windows stay, closing the project asks
+// first, the file saved next keeps the geometry and every load and none of what the results window held, and Save says
+// nothing of bars; the next calculation on the same data shows its own results, with their outputs on.
+TEST_F(ArquivosDeProjeto, ResultadosFechadosPeloXLevamNomesNumerosEBarras)
+{
+    const QString nome = arquivo(QStringLiteral("resultados.dts"));
+    const QRegularExpression numeros(QStringLiteral("^tsRESARMN\\d\\d$"));
+    for (const Estilo& e : Estilos) {
+        SCOPED_TRACE(e.nome);
+        ComLocale l(e.locale);
+        QFile::remove(nome);
+        MDIMAIN* m = Principal();
+        Geometria(AplicaConcepcao(Codigo), Codigo, false);
+        ESTCARGAS* w = DaAsCargas();
+        emit w->ButtonCargasToResult->Click();
+        JanelaResultados* r = FormResultadosCarregada(Codigo);
+        ASSERT_NE(r, nullptr) << Criticas().join(u'\n').toStdString();
+        ASSERT_TRUE(m->PRINTPRJ->isEnabled());
+        const Retrato calculado = DosResultados(Retrata());
+        for (QLineEdit* c : r->findChildren<QLineEdit*>())
+            if (c->objectName().startsWith(QLatin1String("tsRESREAMOMID")))
+                Digita(c, QStringLiteral("VÉ-") + c->objectName().right(2));
+            else if (numeros.match(c->objectName()).hasMatch())
+                Digita(c, QStringLiteral("N") + c->objectName().right(2));
+        auto* fi = r->findChild<QComboBox*>(QStringLiteral("tsRESARMFI11"));
+        EscolheBitola(fi, (fi->currentIndex() + 1) % fi->count());
+        Digita(r->findChild<QComboBox*>(QStringLiteral("tsRESARMNB11")), QStringLiteral("9"));
+        Digita(r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP11")), NoEstilo("12,5"));
+        Digita(r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP12")), QStringLiteral("5"));
+        ASSERT_FALSE(m->PRINTPRJ->isEnabled());
+        ASSERT_TRUE(Projetos::SalvaEm(nome));
+        {
+            const ArquivoProjeto::Projeto p = ArquivoProjeto::LeProjeto(nome).projeto;
+            ASSERT_FALSE(p.apoios.empty());
+            ASSERT_FALSE(p.posicoes.empty());
+            ASSERT_TRUE(p.calculado);
+        }
+
+        FechaPelaMoldura(r);
+        EXPECT_EQ(FormResultadosCarregada(Codigo), nullptr);
+        EXPECT_TRUE(Carregada<ESTGEOMET>());
+        EXPECT_TRUE(Carregada<ESTCARGAS>());
+        EXPECT_FALSE(m->PRINTPRJ->isEnabled());
+        EXPECT_FALSE(m->DETAIL->isEnabled());
+        // The project no longer holds what its file keeps.
+        Roteiro().caixas.clear();
+        Roteiro().respostas = {Mensagens::Cancelar};
+        EXPECT_FALSE(Projetos::PodeDescartar());
+        EXPECT_EQ(PerguntasDeSalvar(), 1);
+        const ArquivoProjeto::Projeto p = SalvoSemResultados(nome);
+        for (const CampoDeCarga& c : CamposDeCarga)
+            EXPECT_FALSE(p.estrutura.value(c.campo).isNull()) << c.campo;
+
+        emit w->ButtonCargasToResult->Click();
+        ASSERT_NE(FormResultadosCarregada(Codigo), nullptr) << Criticas().join(u'\n').toStdString();
+        EXPECT_EQ(Diferencas(calculado, DosResultados(Retrata())), "");
+        EXPECT_TRUE(m->PRINTPRJ->isEnabled());
         FechaPrograma();
     }
 }
@@ -137,25 +209,30 @@ template <class Caso, std::size_t N, class Faz> void EmCadaEstilo(const Caso (&c
         }
 }
 
-// A trigger in the working database that refuses any value of the field but none.
-void Recusa(const char* campo)
+// Triggers in the working database that refuse any value of the field but none, in a row changed or added.
+void Recusa(const char* tabela, const char* campo)
 {
+    const QString c = QString::fromLatin1(campo);
+    const QString gatilhos[][2] = {{QStringLiteral("recusa"), QStringLiteral("UPDATE OF ") + c},
+        {QStringLiteral("recusaNova"), QStringLiteral("INSERT")}};
     QSqlQuery q(TS_Files::BancoProjeto);
-    ASSERT_TRUE(
-        q.exec(QStringLiteral("CREATE TRIGGER recusa BEFORE UPDATE OF %1 ON tsEST WHEN NEW.%1 IS NOT NULL BEGIN "
-                              "SELECT RAISE(ABORT, 'recusado'); END")
-                   .arg(QString::fromLatin1(campo))));
+    for (const auto& [nome, evento] : gatilhos)
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 WHEN NEW.%4 IS NOT NULL BEGIN "
+                                          "SELECT RAISE(ABORT, 'recusado'); END")
+                               .arg(nome, evento, QString::fromLatin1(tabela), c)));
 }
 
 void Aceita()
 {
     QSqlQuery q(TS_Files::BancoProjeto);
-    ASSERT_TRUE(q.exec(QStringLiteral("DROP TRIGGER recusa")));
+    for (const char* gatilho : {"recusa", "recusaNova"})
+        ASSERT_TRUE(q.exec(QStringLiteral("DROP TRIGGER ") + QString::fromLatin1(gatilho)));
 }
 
 // A value the project database refused in a window still open holds Save back after another window's X: the width in
-// the geometry window after the loads window's X, the title block after the geometry's or the concept's. A refused
-// load goes with the loads window's X, which clears its field: Save goes on.
+// the geometry window after the loads window's X, the title block after the geometry's, the concept's or the
+// results'. A refused load goes with the loads window's X, and a refused support name with the results window's X,
+// which clear their fields: Save goes on.
 TEST_F(ArquivosDeProjeto, XSoEsqueceAsRecusasDosCamposQueLimpa)
 {
     struct Caso {
@@ -164,8 +241,10 @@ TEST_F(ArquivosDeProjeto, XSoEsqueceAsRecusasDosCamposQueLimpa)
         std::function<void()> digita; // in its window, which the X leaves open or takes
         std::function<QWidget*()> janela; // closed with its X
         bool segura; // the refusal holds Save back after the X
+        const char* tabela = "tsEST"; // of the field refused
     };
     const auto cargas = []() -> QWidget* { return Janela<ESTCARGAS>(); };
+    const auto resultados = []() -> QWidget* { return FormResultadosCarregada(Codigo); };
     const auto largura = [] {
         Janela<MDIMAIN>()->MostraFilha(Janela<ESTGEOMET>());
         Digita(Janela<ESTGEOMET>()->tsGEOLX, NoEstilo("1,3"));
@@ -186,13 +265,20 @@ TEST_F(ArquivosDeProjeto, XSoEsqueceAsRecusasDosCamposQueLimpa)
                 Digita(Janela<ESTCARGAS>()->tsCGAK, NoEstilo("310,5"));
             },
             cargas, false},
+        {"legenda, X dos resultados", "tsESTPROJ", titulo, resultados, true},
+        {"nome de apoio, X dos resultados", "tsREAMOMID",
+            [] {
+                Digita(FormResultadosCarregada(Codigo)->findChild<QLineEdit*>(QStringLiteral("tsRESREAMOMID11")),
+                    QStringLiteral("VÉ-1"));
+            },
+            resultados, false, "tsREAMOM"},
     };
     const QString nome = arquivo(QStringLiteral("recusa.dts"));
     const QString naoSalvo = QStringLiteral(
         "O projeto não foi salvo: o banco de dados do projeto não guardou todos os valores digitados.");
     EmCadaEstilo(casos, nome, [&](const Caso& c, MDIMAIN*) {
         ASSERT_NE(CalculaConcepcao(Codigo), nullptr) << Criticas().join(u'\n').toStdString();
-        ASSERT_NO_FATAL_FAILURE(Recusa(c.campo));
+        ASSERT_NO_FATAL_FAILURE(Recusa(c.tabela, c.campo));
         Roteiro().caixas.clear();
         c.digita();
         ASSERT_EQ(Criticas().size(), 1);
