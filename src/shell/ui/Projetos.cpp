@@ -1,7 +1,7 @@
 #include "shell/ui/Projetos.h"
 
 #include "arquivos/ArquivoConhecido.h"
-#include "arquivos/ArquivoDestino.h"
+#include "arquivos/BancoDeTrabalho.h"
 #include "model/ArquivoProjeto.h"
 #include "model/CamposLegenda.h"
 #include "model/ModuleVAR.h"
@@ -340,9 +340,8 @@ bool AbreProjeto(const QString& caminho)
         return false;
     }
     // The program's working database read back, as after a crash, is a project without a file of its own.
-    const std::optional<Identidade> deTrabalho
-        = ArquivoDestino::Destino(QDir(DiretorioPrograma()).filePath(QStringLiteral("new.dts"))).Achado();
-    const bool trabalho = deTrabalho && l.identidade && deTrabalho->Mesmo(*l.identidade);
+    const bool trabalho = l.identidade
+        && BancoDeTrabalho::DeTrabalho(QDir(DiretorioPrograma()).filePath(QStringLiteral("new.dts")), *l.identidade);
     const Reproduzido reproduzido = ReproduzProjeto(l.projeto);
     if (!TS_Files::BancoProjeto.isOpen())
         return false;
