@@ -153,8 +153,11 @@ Criado criaEm(ArquivoDestino::Destino& alvo, const QString& caminho, const QStri
     if (r.Numero == 0 && !copia.Herda())
         return criado(
             QFileDevice::PermissionsError, QStringLiteral("Não foi possível dar as permissões ao arquivo novo."));
-    if (r.Numero != 0)
+    // The caller's words name the path it gave; the file is the name this copy took.
+    if (r.Numero != 0) {
+        r.Arquivo = caminho;
         return {r};
+    }
     if (const QString f = copia.ColocaNoLugar(); !f.isEmpty())
         return criado(QFileDevice::RenameError, f);
     trava = Descritor::Duplica(copia.Descritor());
