@@ -30,6 +30,8 @@ const char* const ConexaoCriacao = "CriaBancoProjeto";
 
 // The working database made last, which the engine opens at its path only as the file made.
 QString fixado;
+// The path Cria was last given, beside which every copy's working database lies.
+QString base;
 // Its lock, which tells every other running copy that it is in use, held until the next Cria or the copy's end.
 Descritor trava;
 // How many copies may work in one folder at once, each in a database of its own.
@@ -178,6 +180,7 @@ Criado Cria(const QString& caminho, const QStringList& comandos,
         CamadaArquivos::Solta(std::exchange(fixado, QString()));
     // This copy's own database is free again for the new one.
     trava.Fecha();
+    base = caminho;
     for (int n = 1; n <= MaisCopias; ++n) {
         const QString nome = daCopia(caminho, n);
         ArquivoDestino::Destino alvo(nome);
@@ -196,11 +199,13 @@ Criado Cria(const QString& caminho, const QStringList& comandos,
         caminho}};
 }
 
-bool DeTrabalho(const QString& caminho, const Identidade& arquivo)
+bool DeTrabalho(const Identidade& arquivo)
 {
-    const QByteArrayList naPasta = ArquivoDestino::Destino(caminho).NaPasta();
+    if (base.isEmpty())
+        return false;
+    const QByteArrayList naPasta = ArquivoDestino::Destino(base).NaPasta();
     for (int n = 1; n <= MaisCopias; ++n) {
-        const QString nome = daCopia(caminho, n);
+        const QString nome = daCopia(base, n);
         if (!naPasta.contains(QFile::encodeName(QFileInfo(nome).fileName())))
             continue;
         if (const std::optional<Identidade> achado = ArquivoDestino::Destino(nome).Achado();

@@ -31,7 +31,7 @@ struct Criado {
 Criado Cria(const QString& caminho, const QStringList& comandos,
     const std::function<ResultadoArquivo(const QSqlError&)>& erroSql);
 
-// The file is one of the working databases Cria makes from the path, of this copy or of any other.
-bool DeTrabalho(const QString& caminho, const Identidade& arquivo);
+// The file is one of the working databases beside the path Cria was last given, of this copy or of any other.
+bool DeTrabalho(const Identidade& arquivo);
 
 } // namespace BancoDeTrabalho

@@ -14,7 +14,6 @@
 #include "outputs/EsquemasResultados.h"
 #include "outputs/TextoDasBarras.h"
 #include "platform/DialogoArquivo.h"
-#include "platform/DiretorioPrograma.h"
 #include "platform/Mensagens.h"
 #include "settings/TS_Cfg.h"
 #include "shell/ui/MDIMAIN.h"
@@ -340,8 +339,7 @@ bool AbreProjeto(const QString& caminho)
         return false;
     }
     // The program's working database read back, as after a crash, is a project without a file of its own.
-    const bool trabalho = l.identidade
-        && BancoDeTrabalho::DeTrabalho(QDir(DiretorioPrograma()).filePath(QStringLiteral("new.dts")), *l.identidade);
+    const bool trabalho = l.identidade && BancoDeTrabalho::DeTrabalho(*l.identidade);
     const Reproduzido reproduzido = ReproduzProjeto(l.projeto);
     if (!TS_Files::BancoProjeto.isOpen())
         return false;
