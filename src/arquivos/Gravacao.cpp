@@ -1,5 +1,8 @@
 #include "arquivos/Gravacao.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Gravacao {
 
 Pendente::Pendente(ArquivoDestino::Destino& destino, const QByteArray& bytes, const ArquivoDestino::Destino* modelo)
@@ -10,6 +13,7 @@ Pendente::Pendente(ArquivoDestino::Destino& destino, const QByteArray& bytes, co
 
 Pendente::Pendente(
     ArquivoDestino::Destino& destino, const std::function<QString(int)>& escreve, const ArquivoDestino::Destino* modelo)
+    : destino(destino)
 {
     erro = destino.Recusa().isEmpty() ? destino.SemGravacao() : destino.Recusa();
     if (!erro.isEmpty())
@@ -25,6 +29,13 @@ Pendente::Pendente(
 QString Pendente::Conclui()
 {
     return erro.isEmpty() ? copia->ColocaNoLugar() : erro;
+}
+
+bool Pendente::OutraCopiaGravou() const
+{
+    struct stat st { };
+    return copia && copia->Apareceu() && destino.Ve(destino.Nome(), st) && S_ISREG(st.st_mode) && st.st_nlink == 1
+        && st.st_uid == geteuid();
 }
 
 QString Grava(const QString& caminho, const QByteArray& bytes)

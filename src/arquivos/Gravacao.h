@@ -31,8 +31,12 @@ public:
     const QString& Erro() const { return erro; }
     // Puts them in the file's place: why not, else empty.
     QString Conclui();
+    // The last Conclui left, in the place of the file the look found, a file of this user's with one name that another
+    // copy of the program may have put there meanwhile: a writer that reads it again before its rewrite may try again.
+    bool OutraCopiaGravou() const;
 
 private:
+    ArquivoDestino::Destino& destino;
     std::optional<Substituicao::Substituto> copia;
     QString erro;
 };

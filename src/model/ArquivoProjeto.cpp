@@ -2,6 +2,7 @@
 
 #include "arquivos/AlteracaoPendente.h"
 #include "arquivos/ArquivoDestino.h"
+#include "arquivos/BancoDeTrabalho.h"
 #include "arquivos/CamadaArquivos.h"
 #include "arquivos/CaminhosFixos.h"
 #include "arquivos/ConexaoLimitada.h"
@@ -175,8 +176,10 @@ ResultadoArquivo prepara(const QSqlDatabase& banco, const QString& codigo, bool 
     const QString destino = alvo.Caminho();
     if (!banco.isOpen())
         return {91, TS_Files::SemBancoProjeto(), destino};
-    // Renamed over, the working database would go on receiving the fields in a file no longer there.
-    if (alvo.Mesmo(banco.databaseName()))
+    // Renamed over, the working database would go on receiving the fields in a file no longer there; another copy's
+    // would, and one a copy that ended left goes at the next New.
+    const std::optional<Identidade> achado = alvo.Achado();
+    if (alvo.Mesmo(banco.databaseName()) || (achado && BancoDeTrabalho::DeTrabalho(*achado)))
         return {qint16(QFileDevice::CopyError),
             QStringLiteral("O banco de dados de trabalho do programa não pode guardar um projeto."), destino};
     if (!ArquivoConhecido::PodeSubstituir(alvo, conhecido))

@@ -451,28 +451,11 @@ std::optional<ValorCfg> aceito(const QString& chave)
     return v;
 }
 
-} // namespace
-
-QString LeCfg(const QString& chave)
+// The pairs written over the file's lines, read through the look that rewrites it: why not; told to read again and
+// try once more when another copy of the program put its own rewrite in place meanwhile.
+ResultadoArquivo regrava(const QList<std::pair<QString, QString>>& pares, bool& deNovo)
 {
-    const std::optional<ValorCfg> v = aceito(chave);
-    return v ? v->texto : QString();
-}
-
-ResultadoArquivo GravaCfg(const QString& chave, const QString& valor)
-{
-    return GravaCfgs({{chave, valor}});
-}
-
-ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares)
-{
-    for (const auto& [chave, valor] : pares)
-        if (temControle(chave) || temControle(valor))
-            return {qint16(QFileDevice::WriteError),
-                QStringLiteral("O valor de ") + Trecho(chave)
-                    + QStringLiteral(" contém um caractere de controle (como uma quebra de linha), que o arquivo "
-                                     "não aceita."),
-                CaminhoCfg()};
+    deNovo = false;
     // Where the file cannot go, its lines are not read either: a pipe would hang the reading.
     // Read and rewritten through one look, so that the lines kept are those of the file replaced.
     const QString caminho = CaminhoCfg();
@@ -522,9 +505,42 @@ ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares)
     for (qsizetype i = 0; i < novas.size(); ++i)
         conteudo += (novas[i] + (fins[i].isEmpty() && i + 1 < novas.size() ? crlf : fins[i])).toLatin1();
     Gravacao::Pendente g(destino, conteudo);
-    if (const QString erro = g.Conclui(); !erro.isEmpty())
+    if (const QString erro = g.Conclui(); !erro.isEmpty()) {
+        deNovo = g.OutraCopiaGravou();
         return {qint16(QFileDevice::WriteError), erro, CaminhoCfg()};
+    }
     return {};
+}
+
+} // namespace
+
+QString LeCfg(const QString& chave)
+{
+    const std::optional<ValorCfg> v = aceito(chave);
+    return v ? v->texto : QString();
+}
+
+ResultadoArquivo GravaCfg(const QString& chave, const QString& valor)
+{
+    return GravaCfgs({{chave, valor}});
+}
+
+ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares)
+{
+    for (const auto& [chave, valor] : pares)
+        if (temControle(chave) || temControle(valor))
+            return {qint16(QFileDevice::WriteError),
+                QStringLiteral("O valor de ") + Trecho(chave)
+                    + QStringLiteral(" contém um caractere de controle (como uma quebra de linha), que o arquivo "
+                                     "não aceita."),
+                CaminhoCfg()};
+    // Another copy of the program that rewrote the file between this one's reading and its rewrite: read again, so
+    // that what it wrote stays.
+    ResultadoArquivo r;
+    bool deNovo = true;
+    for (int vez = 0; vez < 8 && deNovo; ++vez)
+        r = regrava(pares, deNovo);
+    return r;
 }
 
 QString ValorDoCaminho(const QString& caminho)

@@ -1350,10 +1350,15 @@ TEST_F(ArquivosDeProjeto, BancoDeTrabalhoVoltaSemArquivo)
     EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
     const QString atalho = arquivo(QStringLiteral("atalho.dts"));
     ASSERT_TRUE(QFile::link(arquivo(QStringLiteral("new.dts")), atalho));
-    for (const QString& caminho : {arquivo(QStringLiteral("new.dts")), atalho}) {
+    // Another copy's working database, or one a copy that ended left for the next New, keeps no project either.
+    const QString outraCopia = arquivo(QStringLiteral("new-2.dts"));
+    ASSERT_TRUE(QFile::copy(arquivo(QStringLiteral("recuperado.dts")), outraCopia));
+    for (const QString& caminho : {arquivo(QStringLiteral("new.dts")), atalho, outraCopia}) {
         SCOPED_TRACE(caminho.toStdString());
         SalvarRecusa(caminho, QStringLiteral("O banco de dados de trabalho do programa não pode guardar um projeto."));
     }
+    Abre(outraCopia);
+    EXPECT_EQ(Projetos::Arquivo(), QString());
 }
 
 // A save that cannot be written says so and leaves the earlier file whole, with nothing beside it.

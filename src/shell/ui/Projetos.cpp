@@ -1,7 +1,7 @@
 #include "shell/ui/Projetos.h"
 
 #include "arquivos/ArquivoConhecido.h"
-#include "arquivos/ArquivoDestino.h"
+#include "arquivos/BancoDeTrabalho.h"
 #include "model/ArquivoProjeto.h"
 #include "model/CamposLegenda.h"
 #include "model/ModuleVAR.h"
@@ -14,7 +14,6 @@
 #include "outputs/EsquemasResultados.h"
 #include "outputs/TextoDasBarras.h"
 #include "platform/DialogoArquivo.h"
-#include "platform/DiretorioPrograma.h"
 #include "platform/Mensagens.h"
 #include "settings/TS_Cfg.h"
 #include "shell/ui/MDIMAIN.h"
@@ -340,9 +339,7 @@ bool AbreProjeto(const QString& caminho)
         return false;
     }
     // The program's working database read back, as after a crash, is a project without a file of its own.
-    const std::optional<Identidade> deTrabalho
-        = ArquivoDestino::Destino(QDir(DiretorioPrograma()).filePath(QStringLiteral("new.dts"))).Achado();
-    const bool trabalho = deTrabalho && l.identidade && deTrabalho->Mesmo(*l.identidade);
+    const bool trabalho = l.identidade && BancoDeTrabalho::DeTrabalho(*l.identidade);
     const Reproduzido reproduzido = ReproduzProjeto(l.projeto);
     if (!TS_Files::BancoProjeto.isOpen())
         return false;
