@@ -6,6 +6,7 @@
 #include "model/TS_Files.h"
 #include "platform/Mensagens.h"
 
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 namespace TS_OBJ {
 
@@ -146,7 +148,42 @@ QString chaveDoCampo(const QString& tabela, const QString& campo, const QString&
 {
     return QStringList {tabela.toLower(), campo, codigo, lance, subRegistro.toString()}.join(QChar(0));
 }
+
+// The open batch: the fields its transaction wrote, stored only once it commits.
+bool emLote = false;
+QSet<QString> noLote;
+
+// The batch committed as it stands; when it cannot be, what it wrote is undone and refused.
+ResultadoArquivo encerraLote()
+{
+    QSqlDatabase& banco = TS_Files::BancoProjeto;
+    const QString arquivo = banco.databaseName();
+    const QSet<QString> gravados = std::exchange(noLote, {});
+    if (!std::exchange(emLote, false) || !banco.isOpen())
+        return {0, QString(), arquivo};
+    const CamadaArquivos::Recusas recusas;
+    if (banco.commit())
+        return {0, QString(), arquivo};
+    ResultadoArquivo r = TS_Files::ErroSql(banco.lastError(), arquivo);
+    // The engine may have undone the transaction already; whichever, none of it is in the database.
+    banco.rollback();
+    r.Descricao = recusas.Explica(arquivo, r.Descricao);
+    TS_Files::CamposRecusados.unite(gravados);
+    return r;
+}
 } // namespace
+
+Lote::Lote()
+    : dono(!emLote && TS_Files::BancoProjeto.isOpen() && TS_Files::BancoProjeto.transaction())
+{
+    emLote = emLote || dono;
+}
+
+Lote::~Lote()
+{
+    if (dono)
+        ConfereGravacao(encerraLote());
+}
 
 ResultadoArquivo GravaCampo(const QSqlDatabase& banco, const QString& tabela, const QString& campo,
     const QVariant& valor, const QString& lance, const QVariant& subRegistro)
@@ -157,10 +194,17 @@ ResultadoArquivo GravaCampo(const QSqlDatabase& banco, const QString& tabela, co
     r.Descricao = recusas.Explica(r.Arquivo, r.Descricao);
     if (banco.isOpen() && banco.connectionName() == TS_Files::BancoProjeto.connectionName()) {
         const QString chave = chaveDoCampo(tabela, campo, ModeloEscada.CodigoConcepcao, lance, subRegistro);
-        if (r.Numero == 0)
+        if (r.Numero == 0) {
             TS_Files::CamposRecusados.remove(chave);
-        else
+            if (emLote)
+                noLote.insert(chave);
+        } else {
             TS_Files::CamposRecusados.insert(chave);
+            noLote.remove(chave);
+            // After a failed statement the engine may have undone the transaction: what it holds is committed now or
+            // refused, and the fields that follow are written one by one. The field's own failure is the one told.
+            encerraLote();
+        }
     }
     return r;
 }
@@ -236,18 +280,26 @@ ResultadoArquivo esquece(const QStringList& comandos, const Esquecido& esquecido
         return {0, QString(), arquivo};
     const CamadaArquivos::Recusas recusas;
     QSqlQuery q(banco);
-    bool ok = banco.transaction();
+    // Within a batch the statements are a savepoint of its transaction.
+    const bool dentro = emLote;
+    bool ok = dentro ? q.exec(QStringLiteral("SAVEPOINT esquece")) : banco.transaction();
     for (const QString& comando : comandos)
         ok = ok && q.exec(comando);
-    ok = ok && banco.commit();
+    ok = ok && (dentro ? q.exec(QStringLiteral("RELEASE esquece")) : banco.commit());
     if (ok) {
-        for (auto i = TS_Files::CamposRecusados.begin(); i != TS_Files::CamposRecusados.end();)
-            i = esquecido(i->section(QChar(0), 0, 0), i->section(QChar(0), 1, 1)) ? TS_Files::CamposRecusados.erase(i)
-                                                                                  : std::next(i);
+        for (QSet<QString>* campos : {&TS_Files::CamposRecusados, &noLote})
+            for (auto i = campos->begin(); i != campos->end();)
+                i = esquecido(i->section(QChar(0), 0, 0), i->section(QChar(0), 1, 1)) ? campos->erase(i) : std::next(i);
         return {0, QString(), arquivo};
     }
     ResultadoArquivo r = TS_Files::ErroSql(q.lastError().isValid() ? q.lastError() : banco.lastError(), arquivo);
-    banco.rollback();
+    if (dentro) {
+        QSqlQuery desfaz(banco);
+        desfaz.exec(QStringLiteral("ROLLBACK TO esquece"));
+        desfaz.exec(QStringLiteral("RELEASE esquece"));
+        encerraLote();
+    } else
+        banco.rollback();
     r.Descricao = recusas.Explica(arquivo, r.Descricao);
     return r;
 }

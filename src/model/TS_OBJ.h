@@ -38,6 +38,19 @@ QString NomeFormResultados(const QString& codigo);
 ResultadoArquivo GravaCampo(const QSqlDatabase& banco, const QString& tabela, const QString& campo,
     const QVariant& valor, const QString& lance, const QVariant& subRegistro);
 
+// While one lives, the writes to the open project database go in one transaction, committed when it ends (the one
+// begun first ends it). Each field's refusal is recorded as when written alone; a field written but not committed is
+// refused with the engine's reason. After the first failed write the rest go one by one.
+class Lote {
+    Q_DISABLE_COPY_MOVE(Lote)
+public:
+    Lote();
+    ~Lote();
+
+private:
+    bool dono;
+};
+
 // What every writer does with GravaCampo's result: the first field the open project database refuses is
 // reported with the engine's reason, once, until every refused field has been stored again. A write made
 // while no project database is open reports nothing.

@@ -2,6 +2,7 @@
 
 #include "comum/Ambiente.h"
 #include "comum/Arquivos.h"
+#include "comum/Ensaio.h"
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
 #include "comum/ProjetoNasJanelas.h"
@@ -1697,6 +1698,46 @@ TEST_F(DiscoDeProjeto, DiscoCheioAvisaUmaVezESalvarRecusaSemMexerNoArquivo)
     const QString guardado = Guardado(projeto);
     EXPECT_TRUE(guardado.contains(QStringLiteral("apoio 11 = V12"))) << guardado.toStdString();
     EXPECT_TRUE(guardado.contains(QStringLiteral("tsESTPROJ = Edifício Aurora"))) << guardado.toStdString();
+}
+
+// The disk fills as Open's replay begins: the working database refuses the fields that come back, named once with the
+// reason; none of them counts as stored, so Save refuses and the file saved before stays as it was.
+TEST_F(DiscoDeProjeto, AbrirSemEspacoNoBancoDeTrabalhoNaoDaOsValoresPorGuardados)
+{
+    ComLocale l(LocaleVirgula());
+    MDIMAIN* m = Principal();
+    ASSERT_NE(CalculaConcepcao(QStringLiteral("020")), nullptr);
+    const QString projeto = QDir(pasta.path()).filePath(QStringLiteral("escada.dts")); // off the full disk
+    SalvaComo(projeto);
+    const QByteArray antes = Bytes(projeto);
+    ASSERT_FALSE(antes.isEmpty());
+    const QString trabalho = QDir(programa).filePath(QStringLiteral("new.dts"));
+    QStringList abertos;
+    {
+        EnsaioDeFuncoes ensaio;
+        // The working database made anew and opened for the replay: from then on not one byte more fits.
+        ensaio.AoAbrir([&](const QString& aberto) {
+            abertos << aberto;
+            if (aberto == trabalho && abertos.count(trabalho) == 1)
+                disco->Enche();
+        });
+        Roteiro().caixas.clear();
+        Abre(projeto);
+    }
+    ASSERT_FALSE(Criticas().isEmpty()) << abertos.join(u'\n').toStdString();
+    EXPECT_TRUE(Criticas()[0].startsWith(
+        QStringLiteral("O banco de dados do projeto ") + trabalho + QStringLiteral(" não guardou o valor digitado.\r")))
+        << Criticas().join(u'\n').toStdString();
+    EXPECT_TRUE(Criticas()[0].contains(QStringLiteral("\rO disco está cheio. ("))) << Criticas()[0].toStdString();
+    EXPECT_TRUE(TS_OBJ::HaCamposRecusados(QStringLiteral("020")));
+    EXPECT_TRUE(TS_OBJ::ValorGravado(QStringLiteral("tsEST"), QStringLiteral("tsESTK")).isNull());
+
+    Roteiro().caixas.clear();
+    m->SAVEPRJ->trigger();
+    EXPECT_EQ(Criticas(),
+        QStringList {QStringLiteral(
+            "O projeto não foi salvo: o banco de dados do projeto não guardou todos os valores digitados.")});
+    EXPECT_EQ(Bytes(projeto), antes);
 }
 
 } // namespace

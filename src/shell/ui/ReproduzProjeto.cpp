@@ -195,6 +195,8 @@ Reproduzido reproduz(MDIMAIN* m, const ArquivoProjeto::Projeto& p)
     m->buttontoolnewClick();
     if (!TS_Files::BancoProjeto.isOpen())
         return Parte;
+    // The whole replay is one commit, not one per field.
+    const TS_OBJ::Lote lote;
     concepcao(p.codigo);
     legenda(p.estrutura);
     digitados(p);
