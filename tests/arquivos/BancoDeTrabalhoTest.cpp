@@ -108,8 +108,9 @@ TEST_F(TrabalhoNovo, ArquivoDeOutroUsuarioFica)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.oQue);
         QFile::remove(caminho);
-        if (c.nossoAntes)
+        if (c.nossoAntes) {
             ASSERT_EQ(cria().resultado.Numero, 0);
+        }
         bool posto = false;
         const auto poe = [&](const QString&) {
             if (!std::exchange(posto, true))
@@ -139,15 +140,17 @@ TEST_F(TrabalhoNovo, FalhaDoMotorNaoDeixaNada)
     for (const bool anterior : {false, true}) {
         SCOPED_TRACE(anterior ? "sobre o banco anterior" : "no nome livre");
         QFile::remove(caminho);
-        if (anterior)
+        if (anterior) {
             ASSERT_EQ(cria({QStringLiteral("CREATE TABLE tsARM (tsARMCOD INTEGER)")}).resultado.Numero, 0);
+        }
         const BancoDeTrabalho::Criado r = cria(repetida);
         EXPECT_EQ(r.resultado.Numero, 7);
         EXPECT_EQ(r.resultado.Descricao, QStringLiteral("motor: table tsEST already exists"));
         EXPECT_FALSE(r.recusado);
         EXPECT_EQ(nomes(), anterior ? QStringList {QStringLiteral("new.dts")} : QStringList());
-        if (anterior)
+        if (anterior) {
             EXPECT_EQ(tabelas(), QStringList {QStringLiteral("tsARM")});
+        }
     }
 }
 

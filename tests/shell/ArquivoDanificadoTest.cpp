@@ -1107,10 +1107,12 @@ TEST_F(ArquivosDanificados, PastaTrocadaDuranteSalvarEDita)
                     if (++aberturas != abertura)
                         return;
                     ASSERT_EQ(rename(QFile::encodeName(pasta).constData(), QFile::encodeName(fora).constData()), 0);
-                    if (noLugar != Nada)
+                    if (noLugar != Nada) {
                         ASSERT_TRUE(QDir().mkpath(pasta));
-                    if (noLugar == OutroProjeto)
+                    }
+                    if (noLugar == OutroProjeto) {
                         ASSERT_TRUE(QFile::copy(bom, obra));
+                    }
                 });
                 EXPECT_FALSE(AbreOuSalva(obra, true));
             }
