@@ -77,9 +77,9 @@ bool PodeSubstituir(const ArquivoDestino::Destino& alvo, const Conhecido& conhec
     if (antes && antes->Intacto(agora) && !talvezMudado(alvo, agora, conhecido))
         return true;
     return Mensagens::Atual().Pergunta(Mensagens::Icone::Exclamacao, QStringLiteral("Salvar Projeto"),
-               porque(alvo, st->st_uid, !antes || !antes->Mesmo(agora), conhecido.origem)
-                   + QStringLiteral(" Deseja substituí-lo pelo projeto? O arquivo salvo fica com as permissões dele "
-                                    "e, onde o sistema permite, com o dono e o grupo dele. Com Não, nada é gravado."))
+               porque(alvo, st->st_uid, !antes || !antes->Mesmo(agora), conhecido.origem) + alvo.PelaLigacao()
+                   + QStringLiteral(" Deseja substituí-lo pelo projeto? Com Sim, tudo o que está nele agora se perde, "
+                                    "também o que outro programa gravou nele. Com Não, nada é gravado."))
         == Mensagens::Sim;
 }
 

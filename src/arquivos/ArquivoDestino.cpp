@@ -65,6 +65,8 @@ void Destino::olha(const QString& caminho)
     const bool gravavel = existe && ChamadasDoSistema::Acessa(fim.arquivo, W_OK) == 0;
     discoSomenteLeitura = existe && !gravavel && errno == EROFS;
     somenteLeitura = existe && ((estado.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || !gravavel);
+    if (existe && !fim.ligacao.isEmpty())
+        pelaLigacao = QStringLiteral(" O nome %1 é uma ligação para esse arquivo.").arg(fim.ligacao);
     // The file found is held, so that no file made after it can take its number and pass for it.
     if (existe)
         arquivo = std::exchange(fim.arquivo, -1);

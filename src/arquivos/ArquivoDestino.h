@@ -46,6 +46,9 @@ public:
     const QString& CaminhoDaPasta() const { return pasta.Real(); }
     // The names in that folder of everything but the folders in it.
     QByteArrayList NaPasta() const { return pasta.Nomes(); }
+    // Where the path's last name is a link followed to the file found, a sentence that says so, naming it, after a
+    // blank; else empty.
+    const QString& PelaLigacao() const { return pelaLigacao; }
     // The name in that folder.
     const QByteArray& Nome() const { return nome; }
     // What the file found was at the look; null with no file found.
@@ -82,6 +85,7 @@ private:
     QString recusa;
     bool existe = false;
     bool somenteLeitura = false;
+    QString pelaLigacao;
     bool discoSomenteLeitura = false;
     struct stat estado { };
 };

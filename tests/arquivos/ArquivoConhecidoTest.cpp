@@ -123,8 +123,8 @@ TEST_F(Conhecimento, SoSubstituiOQueConheceOuComASuaPalavra)
             ASSERT_EQ(stat(nome.constData(), &st), 0);
             EXPECT_EQ(caixa.texto.toStdString(),
                 (QStringLiteral("O arquivo %1, do usuário %2,").arg(obra, MotivosArquivo::Usuario(st.st_uid)) + c.porque
-                    + QStringLiteral(" Deseja substituí-lo pelo projeto? O arquivo salvo fica com as permissões dele "
-                                     "e, onde o sistema permite, com o dono e o grupo dele. Com Não, nada é gravado."))
+                    + QStringLiteral(" Deseja substituí-lo pelo projeto? Com Sim, tudo o que está nele agora se "
+                                     "perde, também o que outro programa gravou nele. Com Não, nada é gravado."))
                     .toStdString());
         }
 }
@@ -217,6 +217,28 @@ TEST_F(Conhecimento, TemposGrossosConferidosPeloConteudo)
         Roteiro().respostas = {Mensagens::Nao};
         EXPECT_EQ(ArquivoConhecido::PodeSubstituir(ArquivoDestino::Destino(obra), conhecido), !c.pergunta);
         EXPECT_EQ(Roteiro().caixas.size(), c.pergunta ? 1u : 0u);
+    }
+}
+
+// Where the name the engineer saves under is a link to the file asked about, the question says so, naming the link.
+TEST_F(Conhecimento, PerguntaDizQueONomeEUmaLigacao)
+{
+    const QTemporaryDir pasta;
+    const QString obra = pasta.filePath(QStringLiteral("obra.dts")),
+                  atalho = pasta.filePath(QStringLiteral("atalho.dts"));
+    GravaBytes(obra, "dele");
+    for (const bool ligacao : {false, true}) {
+        SCOPED_TRACE(ligacao ? "pela ligação" : "pelo nome do arquivo");
+        if (ligacao)
+            ASSERT_TRUE(QFile::link(obra, atalho));
+        Roteiro().caixas.clear();
+        Roteiro().respostas = {Mensagens::Nao};
+        EXPECT_FALSE(ArquivoConhecido::PodeSubstituir(ArquivoDestino::Destino(ligacao ? atalho : obra), {}));
+        ASSERT_EQ(Roteiro().caixas.size(), 1u);
+        EXPECT_EQ(Roteiro().caixas[0].texto.contains(
+                      QStringLiteral(" O nome %1 é uma ligação para esse arquivo. Deseja substituí-lo").arg(atalho)),
+            ligacao)
+            << Roteiro().caixas[0].texto.toStdString();
     }
 }
 

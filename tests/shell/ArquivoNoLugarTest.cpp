@@ -203,8 +203,8 @@ TEST_F(ArquivoNoLugar, DuasCopiasDoProgramaNoMesmoArquivo)
             QStringLiteral("O arquivo ") + obra + QStringLiteral(", do usuário ") + MotivosArquivo::Usuario(geteuid())
                 + QStringLiteral(", não é o que o Tessarindo abriu ou salvou com esse nome: outro "
                                  "programa, outro usuário ou outra cópia do Tessarindo o pôs nesse lugar. Deseja "
-                                 "substituí-lo pelo projeto? O arquivo salvo fica com as permissões dele e, onde o "
-                                 "sistema permite, com o dono e o grupo dele. Com Não, nada é gravado."));
+                                 "substituí-lo pelo projeto? Com Sim, tudo o que está nele agora se perde, também o "
+                                 "que outro programa gravou nele. Com Não, nada é gravado."));
         EXPECT_EQ(Ve(obra).inode == daOutra.inode, resposta == Mensagens::Nao);
         EXPECT_EQ(Criticas().size(), resposta == Mensagens::Nao ? 1 : 0);
     }
