@@ -105,15 +105,18 @@ ResultadoArquivo preenche(
             r = erroSql(e);
         } else {
             QSqlQuery q(banco);
-            banco.transaction();
-            for (const QString& comando : comandos)
-                if (!q.exec(comando)) {
+            // No other connection sees the copy before it takes the name, and a copy that fails goes whole: the
+            // engine keeps no journal on disk and syncs nothing; putting the copy in place syncs it once. The commit
+            // is a statement: the driver's keeps the engine's text, not its number, and a full disk would not be told
+            // as one.
+            const QStringList passos = QStringList {QStringLiteral("PRAGMA journal_mode = MEMORY"),
+                                           QStringLiteral("PRAGMA synchronous = OFF"), QStringLiteral("BEGIN")}
+                + comandos + QStringList {QStringLiteral("COMMIT")};
+            for (const QString& passo : passos)
+                if (!q.exec(passo)) {
                     r = erroSql(q.lastError());
                     break;
                 }
-            // The driver's commit keeps the engine's text, not its number: a full disk would not be told as one.
-            if (r.Numero == 0 && !q.exec(QStringLiteral("COMMIT")))
-                r = erroSql(q.lastError());
             banco.close();
         }
     }

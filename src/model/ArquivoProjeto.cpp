@@ -8,6 +8,7 @@
 #include "arquivos/ConexaoLimitada.h"
 #include "arquivos/CopiaSegura.h"
 #include "arquivos/MotivosArquivo.h"
+#include "arquivos/PastaPrivada.h"
 #include "arquivos/RecusasDaCamada.h"
 #include "arquivos/Substituicao.h"
 #include "arquivos/VizinhosDoBanco.h"
@@ -18,10 +19,10 @@
 #include "platform/Mensagens.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <optional>
 
@@ -61,9 +62,10 @@ Leitura le(const QString& caminho)
     const ArquivoDestino::Destino destino(caminho);
     l.identidade = destino.Achado();
     ConexaoLimitada::Orcamento orcamento;
-    const QTemporaryDir privado;
+    // The copy stays no longer than its reading.
+    const auto esvazia = qScopeGuard(&PastaPrivada::Esvazia);
     const CopiaSegura::Marca marca = CopiaSegura::Marcado(destino);
-    const ResultadoArquivo copia = CopiaSegura::Copia(destino, privado, &orcamento);
+    const ResultadoArquivo copia = CopiaSegura::Copia(destino, PastaPrivada::Vazia(), &orcamento);
     QString f = copia.Numero != 0 ? copia.Descricao : confere(copia.Arquivo, l.projeto, &orcamento);
     // A file another program changed while it was read is refused as in use, not for what the reading saw.
     if (copia.Numero == 0 && (!f.isEmpty() || orcamento.Esgotado())

@@ -7,6 +7,8 @@
 #include <QSqlRecord>
 #include <QtEndian>
 
+#include <vector>
+
 ResumoDoProjeto& ResumoDoProjeto::operator<<(const QString& texto)
 {
     // Each text with its length: no two sequences of texts give the same stream.
@@ -32,15 +34,23 @@ ResumoDoProjeto& ResumoDoProjeto::Linhas(const TS_Files::Tabela& t, const QStrin
     q.addBindValue(codigo);
     if (!q.exec())
         return *this << QStringLiteral("\1") + q.lastError().text();
+    // The columns read once: each row has the same.
+    struct Coluna {
+        int indice;
+        bool chave;
+    };
+    std::vector<Coluna> colunas;
+    const QSqlRecord registro = q.record();
+    for (int i = 0; i < registro.count(); ++i)
+        if (const QString campo = registro.fieldName(i); !fora.contains(campo))
+            colunas.push_back({i, chaves.contains(campo)});
     while (q.next()) {
         QStringList linha;
         bool vazia = true;
-        for (int i = 0; i < q.record().count(); ++i) {
-            const QString campo = q.record().fieldName(i);
-            if (fora.contains(campo))
-                continue;
-            linha << (q.value(i).isNull() ? QStringLiteral("\1") : q.value(i).toString());
-            vazia = vazia && (q.value(i).isNull() || chaves.contains(campo));
+        for (const Coluna& c : colunas) {
+            const QVariant v = q.value(c.indice);
+            linha << (v.isNull() ? QStringLiteral("\1") : v.toString());
+            vazia = vazia && (v.isNull() || c.chave);
         }
         // A row holding nothing beyond its keys, but the fields left out, says nothing: as if it were not there.
         if (!vazia)

@@ -30,6 +30,9 @@ namespace {
 
 const char* const ConexaoProjeto = "BancoProjeto";
 
+// BancoProjeto's statements kept, by their text.
+QHash<QString, QSqlQuery> preparadas;
+
 // The failure that left BancoProjeto closed, said whole; empty when none did.
 QString falhou;
 
@@ -249,6 +252,20 @@ ResultadoArquivo AbreBancoProjeto(const QString& caminho)
     return r;
 }
 
+bool Prepara(QSqlQuery& consulta, const QString& comando)
+{
+    if (const auto achada = preparadas.constFind(comando); achada != preparadas.cend()) {
+        consulta = *achada;
+        return true;
+    }
+    consulta = QSqlQuery(BancoProjeto);
+    if (!consulta.prepare(comando))
+        return false;
+    if (BancoProjeto.isOpen())
+        preparadas.insert(comando, consulta);
+    return true;
+}
+
 ResultadoArquivo ErroSql(const QSqlError& e, const QString& arquivo)
 {
     bool ok = false;
@@ -271,6 +288,7 @@ void FechaBancoProjeto()
     falhou.clear();
     CamposRecusados.clear();
     RecusaAvisada = false;
+    preparadas.clear();
     if (!BancoProjeto.isValid())
         return;
     BancoProjeto.close();

@@ -1,9 +1,11 @@
 #pragma once
 #include "arquivos/ResultadoArquivo.h"
 
+#include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 
@@ -46,6 +48,11 @@ ResultadoArquivo ErroSql(const QSqlError& erro, const QString& arquivo);
 
 // The open project database; not valid until a New has opened one.
 extern QSqlDatabase BancoProjeto;
+// Puts in the query the statement on BancoProjeto, prepared at its first use and kept for as long as the database
+// stays open: the same few statements run for every field typed. False, the query holding the error, when it cannot be
+// prepared; such a statement is not kept. Each use ends with finish(), so that no statement holds the database
+// between two.
+bool Prepara(QSqlQuery& consulta, const QString& comando);
 
 // The fields a write could not store in BancoProjeto and no later write of the same field stored, each as
 // its table, field, concept code, flight and sub-record; whether the engineer has been told. Both start

@@ -409,16 +409,21 @@ ResultadoArquivo gravaCampo(const QSqlDatabase& banco, const QString& tabela, co
     const QString& onde = linha.onde;
     const QString nome = QString::fromLatin1(t->nome);
 
+    // The project database keeps its statements prepared; another database prepares each anew.
+    const bool projeto = banco.connectionName() == TS_Files::BancoProjeto.connectionName();
     QSqlQuery q(banco);
-    auto executa = [&q](const QVariantList& argumentos) {
+    auto executa = [&](const QString& comando, const QVariantList& argumentos) {
+        if (!(projeto ? TS_Files::Prepara(q, comando) : q.prepare(comando)))
+            return false;
         for (const QVariant& a : argumentos)
             q.addBindValue(a);
         return q.exec();
     };
-    bool ok = q.prepare(QStringLiteral("SELECT COUNT(*) FROM ") + nome + QStringLiteral(" WHERE ") + onde)
-        && executa(valores) && q.next();
+    bool ok = executa(QStringLiteral("SELECT COUNT(*) FROM ") + nome + QStringLiteral(" WHERE ") + onde, valores)
+        && q.next();
     if (ok) {
         const bool existe = q.value(0).toInt() > 0;
+        q.finish();
         const bool chave = campo == nome + QStringLiteral("COD");
         if (!existe) {
             QStringList colunas = chaves;
@@ -427,21 +432,23 @@ ResultadoArquivo gravaCampo(const QSqlDatabase& banco, const QString& tabela, co
                 colunas << campo;
                 argumentos << valor;
             }
-            ok = q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(nome, colunas.join(QStringLiteral(", ")),
-                                   QStringList(colunas.size(), QStringLiteral("?")).join(QStringLiteral(", "))))
-                && executa(argumentos);
+            ok = executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                             .arg(nome, colunas.join(QStringLiteral(", ")),
+                                 QStringList(colunas.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                argumentos);
         } else if (!chave) {
             QVariantList argumentos = {valor};
             argumentos += valores;
-            ok = q.prepare(QStringLiteral("UPDATE ") + nome + QStringLiteral(" SET ") + campo
-                     + QStringLiteral(" = ? WHERE ") + onde)
-                && executa(argumentos);
+            ok = executa(QStringLiteral("UPDATE ") + nome + QStringLiteral(" SET ") + campo
+                    + QStringLiteral(" = ? WHERE ") + onde,
+                argumentos);
         }
     }
+    const QSqlError erro = q.lastError();
+    q.finish();
     if (ok)
         return {0, QString(), arquivo};
-    return TS_Files::ErroSql(q.lastError(), arquivo);
+    return TS_Files::ErroSql(erro, arquivo);
 }
 } // namespace
 

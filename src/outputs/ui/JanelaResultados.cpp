@@ -360,9 +360,9 @@ std::vector<ArquivoProjeto::Arranjo> JanelaResultados::Mostradas() const
     std::vector<ArquivoProjeto::Arranjo> r;
     for (int k = 1; k <= TS_OBJ::NumeroLances(codigo); ++k)
         for (int p = 1; p <= TS_OBJ::NumeroPosicoesArmadura(codigo, qint16(k)); ++p) {
-            const auto* nb = findChild<QComboBox*>(campo("tsRESARMNB", k, p));
-            const auto* fi = findChild<QComboBox*>(campo("tsRESARMFI", k, p));
-            const auto* esp = findChild<QComboBox*>(campo("tsRESARMESP", k, p));
+            const auto* nb = procura<QComboBox>(campo("tsRESARMNB", k, p));
+            const auto* fi = procura<QComboBox>(campo("tsRESARMFI", k, p));
+            const auto* esp = procura<QComboBox>(campo("tsRESARMESP", k, p));
             if (nb && fi && esp)
                 r.push_back({k, p,
                     {nb->currentText(), ArquivoProjeto::BitolaNoArquivo(fi->currentText()), esp->currentText()}, {}});
@@ -404,7 +404,7 @@ void JanelaResultados::DigitaNomes(const QMap<QString, QString>& nomes)
     QWidget* foco = focusWidget();
     bool digitou = false;
     for (auto n = nomes.cbegin(); n != nomes.cend(); ++n)
-        if (auto* c = findChild<QLineEdit*>(n.key()); c && c->text() != n.value()) {
+        if (auto* c = procura<QLineEdit>(n.key()); c && c->text() != n.value()) {
             // Stored by the change handler of the box that has the focus.
             c->setFocus();
             c->setText(n.value());
@@ -559,65 +559,79 @@ bool JanelaResultados::eventFilter(QObject* objeto, QEvent* e)
     return QWidget::eventFilter(objeto, e);
 }
 
+template <class T> T* JanelaResultados::procura(const QString& nome) const
+{
+    if (porNome.isEmpty())
+        for (QWidget* w : findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty())
+                continue;
+            const auto achado = porNome.constFind(w->objectName());
+            porNome.insert(w->objectName(), achado == porNome.cend() ? w : nullptr);
+        }
+    if (const auto achado = porNome.constFind(nome); achado != porNome.cend() && *achado)
+        return qobject_cast<T*>(achado->data());
+    return findChild<T*>(nome);
+}
+
 QString JanelaResultados::Texto(const QString& nome) const
 {
-    if (auto* c = findChild<QLineEdit*>(nome))
+    if (auto* c = procura<QLineEdit>(nome))
         return c->text();
-    if (auto* l = findChild<QComboBox*>(nome))
+    if (auto* l = procura<QComboBox>(nome))
         return l->currentText();
-    if (auto* r = findChild<QLabel*>(nome))
+    if (auto* r = procura<QLabel>(nome))
         return r->text();
     return QString();
 }
 
 void JanelaResultados::DefineTexto(const QString& nome, const QString& texto)
 {
-    if (auto* c = findChild<QLineEdit*>(nome))
+    if (auto* c = procura<QLineEdit>(nome))
         c->setText(texto);
-    else if (auto* l = findChild<QComboBox*>(nome))
+    else if (auto* l = procura<QComboBox>(nome))
         l->setCurrentText(texto);
-    else if (auto* r = findChild<QLabel*>(nome))
+    else if (auto* r = procura<QLabel>(nome))
         r->setText(texto);
 }
 
 void JanelaResultados::LimpaLista(const QString& nome)
 {
-    if (auto* l = findChild<QComboBox*>(nome))
+    if (auto* l = procura<QComboBox>(nome))
         l->clear();
 }
 
 void JanelaResultados::AdicionaItem(const QString& nome, const QString& item)
 {
-    if (auto* l = findChild<QComboBox*>(nome))
+    if (auto* l = procura<QComboBox>(nome))
         l->addItem(item);
 }
 
 int JanelaResultados::NumeroItens(const QString& nome) const
 {
-    auto* l = findChild<QComboBox*>(nome);
+    auto* l = procura<QComboBox>(nome);
     return l ? l->count() : 0;
 }
 
 QString JanelaResultados::Item(const QString& nome, int indice) const
 {
-    auto* l = findChild<QComboBox*>(nome);
+    auto* l = procura<QComboBox>(nome);
     return l ? l->itemText(indice) : QString();
 }
 
 int JanelaResultados::Indice(const QString& nome) const
 {
-    auto* l = findChild<QComboBox*>(nome);
+    auto* l = procura<QComboBox>(nome);
     return l ? l->currentIndex() : -1;
 }
 
 void JanelaResultados::DefineIndice(const QString& nome, int indice)
 {
-    if (auto* l = findChild<QComboBox*>(nome))
+    if (auto* l = procura<QComboBox>(nome))
         l->setCurrentIndex(indice);
 }
 
 void JanelaResultados::Habilita(const QString& nome, bool habilitado)
 {
-    if (auto* w = findChild<QWidget*>(nome))
+    if (auto* w = procura<QWidget>(nome))
         w->setEnabled(habilitado);
 }

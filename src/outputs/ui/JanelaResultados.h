@@ -5,7 +5,9 @@
 #include "outputs/ui/FigurasResultados.h"
 #include "platform/ui/Janelas.h"
 
+#include <QHash>
 #include <QMap>
+#include <QPointer>
 #include <QWidget>
 
 #include <vector>
@@ -92,11 +94,15 @@ protected:
 
 private:
     QString esquema;
+    // The named controls, gathered at the first look by name: a calculation reaches them hundreds of times.
+    // A name that two controls share is looked for in the window, as is one not found here.
+    mutable QHash<QString, QPointer<QWidget>> porNome;
     QScrollArea* quadroDosMotivos;
     // The row whose profile is in view.
     int linhaDoPerfil = 1;
 
     QWidget* figuras();
+    template <class T> T* procura(const QString& nome) const;
     void linhaDeBarras(QWidget* pagina, QBoxLayout* coluna, int k, int p);
     // The focused box's text into its field of the project database, as much as the field takes, keyed by the
     // box's name.
