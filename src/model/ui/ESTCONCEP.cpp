@@ -249,7 +249,7 @@ void ESTCONCEP::tsSETEST()
     DispoeGeometria(Janela<ESTGEOMET>());
 }
 
-void ESTCONCEP::ButtonConcepToObrigClick()
+void ESTCONCEP::ButtonConcepToObrigClick(Resultados resultados)
 {
     Descarrega<ESTGEOMET>();
     tsSETEST();
@@ -258,7 +258,8 @@ void ESTCONCEP::ButtonConcepToObrigClick()
     geo->tsGEOLVT->setFocus();
     geo->tsGEODEFDEG->setEnabled(ModeloEscada.TIP1 == QLatin1String("0"));
     TS_OBJ::AssociaControlesDados(ModeloEscada.CodigoConcepcao);
-    TS_OBJ::AssociaControlesResultado(ModeloEscada.CodigoConcepcao);
+    if (resultados == Resultados::Liga)
+        TS_OBJ::AssociaControlesResultado(ModeloEscada.CodigoConcepcao);
     TS_OBJ::ControlesDados.GEOSL->setText(QStringLiteral("0"));
     TS_OBJ::GravaProjeto(QStringLiteral("tsEST"), QStringLiteral("tsESTCOD"), ModeloEscada.CodigoConcepcao);
     // The title block belongs to the project, not to a concept: it follows into the new concept's row.

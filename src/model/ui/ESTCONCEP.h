@@ -36,7 +36,10 @@ public:
     // held, as the windows forget what they showed.
     static void FechadaPeloX(TS_OBJ::Etapa etapa);
     QPixmap PicEstru(int numero) const;
-    void ButtonConcepToObrigClick();
+    // Applies the concept. Open's replay of a calculated project leaves the results window unbound: its calculation
+    // closes the window that binding loads, and makes it anew.
+    enum class Resultados { Liga, PeloCalculo };
+    void ButtonConcepToObrigClick(Resultados resultados = Resultados::Liga);
     void ESTCONCEPMouseMove();
     // Steps through the ring of concepts: forward with any button but the right one.
     void Image1_MouseUp(Qt::MouseButton botao);

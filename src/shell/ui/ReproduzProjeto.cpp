@@ -50,13 +50,13 @@ void digita(QLineEdit* caixa, const QString& texto)
     caixa->setText(texto);
 }
 
-void concepcao(const QString& codigo)
+void concepcao(const QString& codigo, bool calculado)
 {
     ESTCONCEP* c = Janela<ESTCONCEP>();
     c->tsCONESTTIP1->setCurrentIndex(codigo.mid(0, 1).toInt());
     c->tsCONESTTIP2->setCurrentIndex(codigo.mid(1, 1).toInt());
     c->tsCONESTTIP3->setCurrentIndex(codigo.mid(2, 1).toInt());
-    c->ButtonConcepToObrigClick();
+    c->ButtonConcepToObrigClick(calculado ? ESTCONCEP::Resultados::PeloCalculo : ESTCONCEP::Resultados::Liga);
 }
 
 void legenda(const Campos& e)
@@ -197,7 +197,7 @@ Reproduzido reproduz(MDIMAIN* m, const ArquivoProjeto::Projeto& p)
         return Parte;
     // The whole replay is one commit, not one per field.
     const TS_OBJ::Lote lote;
-    concepcao(p.codigo);
+    concepcao(p.codigo, p.calculado);
     legenda(p.estrutura);
     digitados(p);
     ESTGEOMET* g = Janela<ESTGEOMET>();
