@@ -1,3 +1,4 @@
+#include "comum/MensagensRoteiro.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
@@ -267,6 +268,54 @@ TEST_F(BancoProjeto, GravacaoRecusadaForaDoQuadroDizOQueOBancoRecusou)
     ASSERT_TRUE(executa("CREATE TRIGGER alheio BEFORE UPDATE ON tsEST BEGIN SELECT nenhuma(); END"));
     EXPECT_EQ(grava("tsEST", "tsESTLVT", 2.0).Descricao.toStdString(),
         "O banco de dados recusou a gravação, com o erro 1 do SQLite. (no such function: nenhuma)");
+}
+
+// A batch is one transaction: a commit the engine refuses (another program holding the database) leaves none of it
+// stored, each of its fields refused and said once; a field refused within the batch is refused alone, what the batch
+// held before it is committed, and the fields after it are written one by one.
+TEST_F(BancoProjeto, LoteConfirmaTudoOuRecusaCadaCampo)
+{
+    ASSERT_TRUE(executa("PRAGMA busy_timeout = 50"));
+    sqlite3* outro = nullptr;
+    ASSERT_EQ(
+        sqlite3_open_v2(QFile::encodeName(caminho()).constData(), &outro, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* leitura = nullptr;
+    ASSERT_EQ(sqlite3_exec(outro, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_prepare_v2(outro, "SELECT COUNT(*) FROM tsEST", -1, &leitura, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(leitura), SQLITE_ROW);
+    const qsizetype ditas = Criticas().size();
+    {
+        const TS_OBJ::Lote lote;
+        TS_OBJ::GravaProjeto("tsEST", "tsESTLVT", 3.5);
+        TS_OBJ::GravaProjeto("tsEST", "tsESTLX", 2.0);
+        EXPECT_FALSE(TS_OBJ::HaCamposRecusados("020"));
+    }
+    sqlite3_finalize(leitura);
+    sqlite3_close(outro);
+    ASSERT_EQ(Criticas().size(), ditas + 1);
+    EXPECT_TRUE(Criticas().last().contains(QStringLiteral("não guardou o valor digitado")))
+        << Criticas().last().toStdString();
+    EXPECT_TRUE(TS_Files::CamposRecusados.contains(QStringList {"tsest", "tsESTLVT", "020", "0", "0"}.join(QChar(0))));
+    EXPECT_TRUE(TS_Files::CamposRecusados.contains(QStringList {"tsest", "tsESTLX", "020", "0", "0"}.join(QChar(0))));
+    EXPECT_EQ(coluna("SELECT COUNT(*) FROM tsEST"), QStringList {"0"});
+
+    // Stored again alone, a field is no longer refused; the other stays refused.
+    TS_OBJ::GravaProjeto("tsEST", "tsESTLVT", 3.5);
+    EXPECT_EQ(TS_Files::CamposRecusados.size(), 1);
+
+    // Within a batch: the field before the refused one is committed, the refused one alone is refused, the next
+    // one stored.
+    {
+        const TS_OBJ::Lote lote;
+        TS_OBJ::GravaProjeto("tsEST", "tsESTLX", 2.0);
+        TS_OBJ::GravaProjeto("tsEST", "tsESTH", std::numeric_limits<double>::quiet_NaN());
+        TS_OBJ::GravaProjeto("tsEST", "tsESTSL", 1.0);
+    }
+    const QString linha = QStringLiteral("SELECT tsESTLVT, tsESTLX, IFNULL(tsESTH, '-'), tsESTSL FROM tsEST");
+    EXPECT_EQ(coluna(linha, 0) + coluna(linha, 1) + coluna(linha, 2) + coluna(linha, 3),
+        (QStringList {"3.5", "2", "-", "1"}));
+    EXPECT_EQ(TS_Files::CamposRecusados.size(), 1);
+    EXPECT_TRUE(TS_Files::CamposRecusados.contains(QStringList {"tsest", "tsESTH", "020", "0", "0"}.join(QChar(0))));
 }
 
 TEST(GravaCampo, SemBancoAbertoDevolveOErro)
