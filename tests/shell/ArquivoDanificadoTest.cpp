@@ -996,6 +996,11 @@ TEST_F(ArquivosDanificados, SalvarSincronizaAPastaDepoisDeRenomear)
         EXPECT_TRUE(erro == 0 ? Criticas().isEmpty() : Criticas().size() == 1 && Criticas()[0].startsWith(dito))
             << Criticas().join(u'\n').toStdString();
     }
+    // The file in place is the program's own doing: the next Save replaces it without a question.
+    ensaio.AoSincronizar({});
+    Roteiro().caixas.clear();
+    EXPECT_TRUE(Projetos::SalvaEm(obra));
+    EXPECT_TRUE(Roteiro().caixas.empty()) << Roteiro().caixas.front().texto.toStdString();
 }
 
 // Another program acts on the copy Save wrote, the moment Save reads it back: it puts a journal beside it, or another
@@ -1324,6 +1329,40 @@ TEST_F(ArquivosDanificados, CopiaTrocadaNoUltimoMomentoNaoVaiParaOLugarDoArquivo
             EXPECT_EQ(Dono(copia), uid_t(65534));
         }
     }
+}
+
+// The project's own file, which another user swapped for Save's copy at the last moment: Save refuses and puts the file
+// back, its own two renames the only change to it. The next Save replaces it without a question.
+TEST_F(ArquivosDanificados, ArquivoDevolvidoPeloSalvarNaoFazPerguntar)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
+    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
+    ASSERT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0755), 0);
+    const QString comum = Arquivo(QStringLiteral("devolvido"));
+    const QString obra = CopiaEmPastaComum(bom, comum);
+    ASSERT_FALSE(obra.isEmpty());
+    ASSERT_TRUE(Projetos::SalvaEm(obra)) << Criticas().join(u'\n').toStdString();
+    const QByteArray bytes = Bytes(obra);
+    EnsaioDeFuncoes ensaio;
+    ensaio.AoColocar([&] {
+        const QStringList feitas = QDir(comum).entryList({QStringLiteral("*.salvando-Tessarindo-*")});
+        ASSERT_EQ(feitas.size(), 1);
+        EXPECT_TRUE(ComoUsuarioComum([&] {
+            const QByteArray nome = QFile::encodeName(comum + u'/' + feitas[0]);
+            return rename(nome.constData(), (nome + ".aparte").constData()) == 0
+                && close(open(nome.constData(), O_CREAT | O_EXCL | O_WRONLY, 0666)) == 0;
+        }));
+    });
+    Roteiro().caixas.clear();
+    EXPECT_FALSE(Projetos::SalvaEm(obra));
+    ensaio.AoColocar({});
+    ASSERT_EQ(Criticas().size(), 1);
+    ASSERT_TRUE(Bytes(obra) == bytes);
+    Roteiro().caixas.clear();
+    EXPECT_TRUE(Projetos::SalvaEm(obra));
+    EXPECT_TRUE(Roteiro().caixas.empty()) << Roteiro().caixas.front().texto.toStdString();
 }
 
 // Another user who may write in the project's folder puts a file of that user's at the project's name the moment Save's

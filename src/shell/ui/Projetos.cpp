@@ -276,9 +276,14 @@ bool salva(const QString& caminho, ArquivoConhecido::Conhecido conhecidoAli)
     const ResultadoArquivo r = ArquivoProjeto::SalvaProjeto(
         TS_Files::BancoProjeto, codigo, TS_OBJ::DefineGeometria, arranjos, caminho, conhecidoAli);
     if (r.Numero != 0) {
-        // Declined over its own name, the project is in no file now.
-        if (r.Numero == ArquivoConhecido::Recusado && QFileInfo(caminho).absoluteFilePath() == arquivo)
-            guardado = {};
+        if (QFileInfo(caminho).absoluteFilePath() == arquivo) {
+            // What the failed Save itself left at the project's name is the program's own: the next Save does not
+            // ask about it.
+            conhecido = conhecidoAli;
+            // Declined over its own name, the project is in no file now.
+            if (r.Numero == ArquivoConhecido::Recusado)
+                guardado = {};
+        }
         atencao(
             QStringLiteral("Não foi possível salvar o projeto em ") + TrechoDoCaminho(caminho) + QStringLiteral("."),
             r);
