@@ -1285,7 +1285,8 @@ TEST_F(ArquivosDanificados, CopiaTrocadaPorOutroUsuarioNaoVaiParaOLugarDoArquivo
 // Another user who may write in the project's folder sets Save's copy aside at the last moment, once Save has seen it
 // at its name for the last time, and puts an empty file of that user's there, over a project or at a new name. Save
 // refuses, naming the copy as swapped, and says nothing saved; the project keeps its bytes, or the new name stays
-// free; the other user's file is left at the name where that user put it.
+// free; the other user's file is left at the name where that user put it. The project's own file, put back with only
+// the program's own renames on it, is replaced by the next Save without a question.
 TEST_F(ArquivosDanificados, CopiaTrocadaNoUltimoMomentoNaoVaiParaOLugarDoArquivo)
 {
     ComLocale l(LocaleVirgula());
@@ -1299,7 +1300,9 @@ TEST_F(ArquivosDanificados, CopiaTrocadaNoUltimoMomentoNaoVaiParaOLugarDoArquivo
         const QString comum = Arquivo(existe ? QStringLiteral("existe") : QStringLiteral("novo"));
         const QString obra = CopiaEmPastaComum(bom, comum);
         ASSERT_FALSE(obra.isEmpty());
-        if (!existe) {
+        if (existe) {
+            ASSERT_TRUE(Projetos::SalvaEm(obra)) << Criticas().join(u'\n').toStdString();
+        } else {
             ASSERT_TRUE(QFile::remove(obra));
         }
         const QByteArray bytes = existe ? Bytes(obra) : QByteArray();
@@ -1328,41 +1331,12 @@ TEST_F(ArquivosDanificados, CopiaTrocadaNoUltimoMomentoNaoVaiParaOLugarDoArquivo
         if (geteuid() == 0) {
             EXPECT_EQ(Dono(copia), uid_t(65534));
         }
+        if (existe) {
+            Roteiro().caixas.clear();
+            EXPECT_TRUE(Projetos::SalvaEm(obra));
+            EXPECT_TRUE(Roteiro().caixas.empty()) << Roteiro().caixas.front().texto.toStdString();
+        }
     }
-}
-
-// The project's own file, which another user swapped for Save's copy at the last moment: Save refuses and puts the file
-// back, its own two renames the only change to it. The next Save replaces it without a question.
-TEST_F(ArquivosDanificados, ArquivoDevolvidoPeloSalvarNaoFazPerguntar)
-{
-    ComLocale l(LocaleVirgula());
-    Principal();
-    const QString bom = SalvaCalculado(Arquivo(QStringLiteral("bom.dts")));
-    ASSERT_FALSE(bom.isEmpty()) << Criticas().join(u'\n').toStdString();
-    ASSERT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0755), 0);
-    const QString comum = Arquivo(QStringLiteral("devolvido"));
-    const QString obra = CopiaEmPastaComum(bom, comum);
-    ASSERT_FALSE(obra.isEmpty());
-    ASSERT_TRUE(Projetos::SalvaEm(obra)) << Criticas().join(u'\n').toStdString();
-    const QByteArray bytes = Bytes(obra);
-    EnsaioDeFuncoes ensaio;
-    ensaio.AoColocar([&] {
-        const QStringList feitas = QDir(comum).entryList({QStringLiteral("*.salvando-Tessarindo-*")});
-        ASSERT_EQ(feitas.size(), 1);
-        EXPECT_TRUE(ComoUsuarioComum([&] {
-            const QByteArray nome = QFile::encodeName(comum + u'/' + feitas[0]);
-            return rename(nome.constData(), (nome + ".aparte").constData()) == 0
-                && close(open(nome.constData(), O_CREAT | O_EXCL | O_WRONLY, 0666)) == 0;
-        }));
-    });
-    Roteiro().caixas.clear();
-    EXPECT_FALSE(Projetos::SalvaEm(obra));
-    ensaio.AoColocar({});
-    ASSERT_EQ(Criticas().size(), 1);
-    ASSERT_TRUE(Bytes(obra) == bytes);
-    Roteiro().caixas.clear();
-    EXPECT_TRUE(Projetos::SalvaEm(obra));
-    EXPECT_TRUE(Roteiro().caixas.empty()) << Roteiro().caixas.front().texto.toStdString();
 }
 
 // Another user who may write in the project's folder puts a file of that user's at the project's name the moment Save's
