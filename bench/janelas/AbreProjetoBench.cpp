@@ -20,7 +20,7 @@
 namespace {
 
 // Open of a calculated L stair with four beams ("020"), support names and a bar count typed, through the
-// real windows: from the file to the results shown, the new project database written field by field.
+// real windows: from the file to the results shown, the new project database written in one transaction.
 void AbreProjeto020(benchmark::State& estado)
 {
     QTemporaryDir pasta;
