@@ -38,15 +38,17 @@ void PreencheTabela020(benchmark::State& estado)
 }
 BENCHMARK(PreencheTabela020)->Unit(benchmark::kMillisecond);
 
-// The report read from its template and table, laid out and written as a PDF.
+// The report made from its template and the row its table holds, laid out and written as a PDF.
 void RelatorioPdf020(benchmark::State& estado)
 {
     Pasta pasta;
-    TabelaRelatorio::Grava(pasta.tabela, TabelaRelatorio::MontaLinha(Codigo, DadosDeExemplo(), FolhaDe(Codigo)));
+    QMap<QString, QString> gravada;
+    TabelaRelatorio::Grava(
+        pasta.tabela, TabelaRelatorio::MontaLinha(Codigo, DadosDeExemplo(), FolhaDe(Codigo)), gravada);
     const QString titulo = QStringLiteral("Tessarindo - Escada em L com 4 (quatro) vigas de apoio");
     const QString pdf = QDir(DiretorioPrograma()).filePath(QStringLiteral("relatorio.pdf"));
     for (auto _ : estado) {
-        std::unique_ptr<QTextDocument> documento = Relatorio::Documento(Codigo, titulo);
+        std::unique_ptr<QTextDocument> documento = Relatorio::Documento(Codigo, titulo, gravada);
         benchmark::DoNotOptimize(Relatorio::GravaPdf(*documento, titulo, pdf));
     }
 }

@@ -62,8 +62,20 @@ QByteArray semBrancos(QByteArray bytes)
     return bytes;
 }
 
-// Whether the table written holds exactly the row.
-bool confere(TabelasAbertas& tabelas, const QByteArray& nome, const Linha& linha)
+// The first row of the table, by field name.
+QMap<QString, QString> primeiraLinha(DBFHandle h)
+{
+    QMap<QString, QString> valores;
+    for (int i = 0; DBFGetRecordCount(h) > 0 && i < DBFGetFieldCount(h); ++i) {
+        char campo[XBASE_FLDNAME_LEN_READ + 1] = {};
+        DBFGetFieldInfo(h, i, campo, nullptr, nullptr);
+        valores.insert(QString::fromLatin1(campo), PaginaCodigo::Decodifica(DBFReadStringAttribute(h, 0, i)));
+    }
+    return valores;
+}
+
+// Whether the table written holds exactly the row; what it holds, read back.
+bool confere(TabelasAbertas& tabelas, const QByteArray& nome, const Linha& linha, QMap<QString, QString>& lida)
 {
     DBFHandle h = DBFOpenLL(nome.constData(), "rb", tabelas.Ganchos());
     if (!h)
@@ -76,6 +88,7 @@ bool confere(TabelasAbertas& tabelas, const QByteArray& nome, const Linha& linha
         igual
             = i >= 0 && QByteArray(DBFReadStringAttribute(h, 0, i)) == semBrancos(PaginaCodigo::Codifica(texto).bytes);
     }
+    lida = primeiraLinha(h);
     DBFClose(h);
     return igual;
 }
@@ -248,6 +261,13 @@ Linha MontaLinha(const QString& codigo, const Dados& d, const FolhaResultados& f
 
 ResultadoArquivo Grava(const QString& tabela, const Linha& linha)
 {
+    QMap<QString, QString> gravada;
+    return Grava(tabela, linha, gravada);
+}
+
+ResultadoArquivo Grava(const QString& tabela, const Linha& linha, QMap<QString, QString>& gravada)
+{
+    gravada.clear();
     ArquivoDestino::Destino destino(tabela);
     if (!destino.Recusa().isEmpty())
         return falha(3051, destino.Recusa());
@@ -278,40 +298,17 @@ ResultadoArquivo Grava(const QString& tabela, const Linha& linha)
         marcaHoje(h);
         DBFClose(h);
         // shapelib does not say when a write fails: the table is read back.
-        if (r.Numero == 0 && !confere(tabelas, nome, linha))
+        if (r.Numero == 0 && !confere(tabelas, nome, linha, gravada))
             r = naoGravada;
         return r.Descricao;
     });
     DBFClose(antiga);
     arquivo.Fecha();
+    if (r.Numero == 0)
+        if (const QString f = g.Conclui(); !f.isEmpty())
+            r = falha(3051, f);
     if (r.Numero != 0)
-        return r;
-    if (const QString f = g.Conclui(); !f.isEmpty())
-        return falha(3051, f);
-    return r;
-}
-
-ResultadoArquivo Le(const QString& caminho, QMap<QString, QString>& valores)
-{
-    valores.clear();
-    const ArquivoDestino::Destino destino(caminho);
-    ResultadoArquivo r;
-    const Descritor arquivo = abre(destino, r);
-    if (!arquivo.Aberto())
-        return r;
-    TabelasAbertas tabelas;
-    DBFHandle h = DBFOpenLL(tabelas.Nome(arquivo, false).constData(), "rb", tabelas.Ganchos());
-    if (!h)
-        r = naoAberta(caminho);
-    else if (DBFGetRecordCount(h) < 1)
-        r = falha(3021, QStringLiteral("Nenhum registro atual em '%1'.").arg(TrechoDoCaminho(caminho)));
-    for (int i = 0; h && r.Numero == 0 && i < DBFGetFieldCount(h); ++i) {
-        char campo[XBASE_FLDNAME_LEN_READ + 1] = {};
-        DBFGetFieldInfo(h, i, campo, nullptr, nullptr);
-        valores.insert(QString::fromLatin1(campo), PaginaCodigo::Decodifica(DBFReadStringAttribute(h, 0, i)));
-    }
-    if (h)
-        DBFClose(h);
+        gravada.clear();
     return r;
 }
 

@@ -53,8 +53,9 @@ Linha MontaLinha(const QString& codigo, const Dados& dados, const FolhaResultado
 // Makes the row the table's only row. The row is written into a clone of the table's structure
 // beside it, which replaces the table only when complete: a failure leaves the table as it was.
 ResultadoArquivo Grava(const QString& caminho, const Linha& linha);
-// The first row of the table, by field name.
-ResultadoArquivo Le(const QString& caminho, QMap<QString, QString>& valores);
+// The same, with the row the table put in place holds, read back from it by field name: what the report shows, whatever
+// another program puts at the name afterwards. Empty when the table was not put in place.
+ResultadoArquivo Grava(const QString& caminho, const Linha& linha, QMap<QString, QString>& gravada);
 // A new empty table of character fields.
 ResultadoArquivo Cria(const QString& caminho, const Estrutura& campos);
 

@@ -2,6 +2,7 @@
 
 #include "comum/Ambiente.h"
 #include "comum/Arquivos.h"
+#include "comum/Ensaio.h"
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
 #include "controls/ui/BotaoImagem.h"
@@ -108,8 +109,9 @@ TEST(Relatorio, TituloDoConsumoFicaComSuaTabela)
         for (auto& [campo, texto] : linha)
             if (campo == QLatin1String("FE1"))
                 texto = QStringLiteral("987,65");
-        ASSERT_EQ(TabelaRelatorio::Grava(tabela, linha).Numero, 0);
-        const std::unique_ptr<QTextDocument> documento = ::Relatorio::Documento(codigo, QStringLiteral("T"));
+        QMap<QString, QString> gravada;
+        ASSERT_EQ(TabelaRelatorio::Grava(tabela, linha, gravada).Numero, 0);
+        const std::unique_ptr<QTextDocument> documento = ::Relatorio::Documento(codigo, QStringLiteral("T"), gravada);
         ASSERT_TRUE(documento && ::Relatorio::GravaPdf(*documento, QStringLiteral("T"), pdf));
         const QStringList paginas = TextoBrutoDoPdf(pdf).split(QLatin1Char('\f'));
         titulo = pagina(paginas, QStringLiteral("Consumo de Materiais"));
@@ -122,8 +124,10 @@ TEST(Relatorio, TituloDoConsumoFicaComSuaTabela)
 
     TabelaRelatorio::Dados d = DadosDeExemplo();
     d.OBS = QStringLiteral("\n").repeated(160);
-    ASSERT_EQ(TabelaRelatorio::Grava(tabela, TabelaRelatorio::MontaLinha(codigo, d, FolhaDe(codigo))).Numero, 0);
-    const std::unique_ptr<QTextDocument> documento = ::Relatorio::Documento(codigo, QStringLiteral("T"));
+    QMap<QString, QString> gravada;
+    ASSERT_EQ(
+        TabelaRelatorio::Grava(tabela, TabelaRelatorio::MontaLinha(codigo, d, FolhaDe(codigo)), gravada).Numero, 0);
+    const std::unique_ptr<QTextDocument> documento = ::Relatorio::Documento(codigo, QStringLiteral("T"), gravada);
     ASSERT_TRUE(documento && ::Relatorio::GravaPdf(*documento, QStringLiteral("T"), pdf));
     const QStringList paginas = TextoBrutoDoPdf(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     ASSERT_GE(paginas.size(), 2);
@@ -137,8 +141,9 @@ TEST(Relatorio, TituloDoConsumoFicaComSuaTabela)
 TEST(Relatorio, ModeloNaoLidoPorLigacaoDeOutroUsuario)
 {
     const QString codigo = QStringLiteral("020");
-    ASSERT_EQ(TabelaRelatorio::Grava(
-                  CopiaRelatorio(codigo), TabelaRelatorio::MontaLinha(codigo, DadosDeExemplo(), FolhaDe(codigo)))
+    QMap<QString, QString> gravada;
+    ASSERT_EQ(TabelaRelatorio::Grava(CopiaRelatorio(codigo),
+                  TabelaRelatorio::MontaLinha(codigo, DadosDeExemplo(), FolhaDe(codigo)), gravada)
                   .Numero,
         0);
     const QString modelo = QDir(DiretorioPrograma()).filePath(QStringLiteral("EST020.rpt"));
@@ -157,7 +162,7 @@ TEST(Relatorio, ModeloNaoLidoPorLigacaoDeOutroUsuario)
         SCOPED_TRACE(dono);
         ASSERT_EQ(lchown(nome.constData(), dono, dono), 0) << "os donos de teste pedem root";
         Roteiro().caixas.clear();
-        const std::unique_ptr<QTextDocument> documento = ::Relatorio::Documento(codigo, QStringLiteral("T"));
+        const std::unique_ptr<QTextDocument> documento = ::Relatorio::Documento(codigo, QStringLiteral("T"), gravada);
         EXPECT_EQ(documento && documento->toPlainText().contains(QStringLiteral("Texto privado")), dono == 0);
         EXPECT_EQ(Roteiro().caixas.size(), dono == 0 ? 0u : 1u);
     }
@@ -384,6 +389,35 @@ TEST_F(RelatorioEmPdf, SoComAJanelaDeResultadosMostrada)
         EXPECT_EQ(Roteiro().caixas[0].titulo, QString::fromUtf8(c.titulo));
         EXPECT_TRUE(Roteiro().caixas[0].texto.contains(QString::fromLatin1(c.texto)));
     }
+}
+
+// Another copy of the program, in the same program folder, fills the report table of the same concept while this copy
+// makes its report: the report shows the row this copy's table was filled with.
+TEST_F(RelatorioEmPdf, RelatorioMostraALinhaDestaCopia)
+{
+    ComLocale l(LocaleVirgula());
+    const QString codigo = QStringLiteral("020");
+    const QString tabela = CopiaRelatorio(codigo);
+    ASSERT_NE(CalculaConcepcao(codigo), nullptr);
+    Janela<ESTLEGENDA>()->tsESTPROJ->setText(QStringLiteral("Obra desta cópia"));
+    TabelaRelatorio::Dados outra = DadosDeExemplo();
+    outra.PROJ = QStringLiteral("Obra da outra cópia");
+    bool feita = false;
+    EnsaioDeFuncoes ensaio;
+    // As the report's template is looked at, once this copy's table is in place.
+    ensaio.AoOlhar([&](const QString& caminho) {
+        if (feita || !caminho.endsWith(QStringLiteral("EST020.rpt")))
+            return;
+        feita = true;
+        EXPECT_EQ(
+            TabelaRelatorio::Grava(tabela, TabelaRelatorio::MontaLinha(codigo, outra, FolhaDe(codigo))).Numero, 0);
+    });
+    ImprimeRelatorio();
+    ASSERT_TRUE(feita);
+    ASSERT_EQ(titulos.size(), 1);
+    const QString texto = TextoDoPdf(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Obra desta cópia")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("Obra da outra cópia")));
 }
 
 // The results window's print button and the toolbar's when armed, and the print menu item.

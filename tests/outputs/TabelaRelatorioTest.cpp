@@ -52,8 +52,9 @@ TEST(TabelaRelatorio, EscadaEmLGravadaComOsCamposDaLista)
     TabelaRelatorio::Dados d = DadosDeExemplo();
     d.CLI = QStringLiteral("Edifício São João – bloco “A” € œ Š ™ ‰");
     const QDate hoje = QDate::currentDate();
+    QMap<QString, QString> gravada;
     const ResultadoArquivo r
-        = TabelaRelatorio::Grava(tabela, TabelaRelatorio::MontaLinha(QStringLiteral("020"), d, folha));
+        = TabelaRelatorio::Grava(tabela, TabelaRelatorio::MontaLinha(QStringLiteral("020"), d, folha), gravada);
     ASSERT_EQ(r.Numero, 0) << r.Descricao.toStdString();
     EXPECT_TRUE(r.Arquivo.isEmpty());
 
@@ -106,10 +107,10 @@ TEST(TabelaRelatorio, EscadaEmLGravadaComOsCamposDaLista)
     const QByteArray cabecalho = f.read(4);
     const QDate data(1900 + quint8(cabecalho[1]), quint8(cabecalho[2]), quint8(cabecalho[3]));
     EXPECT_TRUE(data == hoje || data == QDate::currentDate()) << data.toString().toStdString();
-    // Read back as written.
-    QMap<QString, QString> valores;
-    ASSERT_EQ(TabelaRelatorio::Le(tabela, valores).Numero, 0);
-    EXPECT_EQ(valores.value(QStringLiteral("CLI")), d.CLI);
+    // The row given back is the table's, decoded: every field, as written.
+    EXPECT_EQ(Conjunto(gravada.keys()), Conjunto(esperados));
+    EXPECT_EQ(gravada.value(QStringLiteral("CLI")), d.CLI);
+    EXPECT_EQ(gravada.value(QStringLiteral("ASID2")), QStringLiteral("N €2 = 7 ø 10 c 15 - 345"));
 }
 
 // Every table the build supplies names Windows-1252 by its own language driver, so other programs read it.
@@ -375,7 +376,8 @@ TEST(TabelaRelatorio, TabelaGuardaModoELink)
                     .arg(tabela, alvo));
         } else if (c.numero != 0) {
             EXPECT_EQ(r.Descricao,
-                QStringLiteral("Não foi possível gravar o arquivo '%1'. ").arg(tabela) + MotivosArquivo::SomenteLeitura);
+                QStringLiteral("Não foi possível gravar o arquivo '%1'. ").arg(tabela)
+                    + MotivosArquivo::SomenteLeitura);
         }
         EXPECT_EQ(LeComShapelib(real).linhas.size(), c.numero == 0 ? 1 : 2);
         EXPECT_EQ(QFileInfo(tabela).isSymLink(), c.link);

@@ -1,8 +1,8 @@
 #include "outputs/ui/Relatorio.h"
 
+#include "arquivos/ArquivoDestino.h"
 #include "controls/ui/JanelaPrincipal.h"
 #include "geometry/ui/ESTGEOMET.h"
-#include "arquivos/ArquivoDestino.h"
 #include "model/ModuleVAR.h"
 #include "model/PaginaCodigo.h"
 #include "model/TS_OBJ.h"
@@ -183,10 +183,11 @@ Relatorio::Apresentacao& apresentacao()
 }
 } // namespace
 
-ResultadoArquivo PreencheTabelaRelatorio(const QString& codigo, const FolhaResultados& resultados)
+ResultadoArquivo PreencheTabelaRelatorio(
+    const QString& codigo, const FolhaResultados& resultados, QMap<QString, QString>& tabela)
 {
     return TabelaRelatorio::Grava(
-        arquivo("RPT", codigo, ".dbf"), TabelaRelatorio::MontaLinha(codigo, dados(codigo), resultados));
+        arquivo("RPT", codigo, ".dbf"), TabelaRelatorio::MontaLinha(codigo, dados(codigo), resultados), tabela);
 }
 
 void ImprimeRelatorio()
@@ -199,14 +200,15 @@ void ImprimeRelatorio()
     const QString codigo = ModeloEscada.CodigoConcepcao;
     Consumo::CalcConsumo(*janela, codigo);
     ResultadoArquivo r = recusaNomes(codigo, *janela);
+    QMap<QString, QString> tabela;
     if (r.Numero == 0)
-        r = PreencheTabelaRelatorio(codigo, *janela);
+        r = PreencheTabelaRelatorio(codigo, *janela, tabela);
     if (r.Numero != 0) {
         Mensagens::Atual().Critica(QStringLiteral("ERRO ") + QString::number(r.Numero), r.Descricao);
         return;
     }
     const QString titulo = QStringLiteral("Tessarindo - ") + janela->windowTitle();
-    if (std::unique_ptr<QTextDocument> documento = Relatorio::Documento(codigo, titulo))
+    if (std::unique_ptr<QTextDocument> documento = Relatorio::Documento(codigo, titulo, tabela))
         apresentacao()(titulo, *documento);
 }
 
@@ -217,7 +219,7 @@ void DefineApresentacao(Apresentacao a)
     apresentacao() = a ? std::move(a) : preVisualiza;
 }
 
-std::unique_ptr<QTextDocument> Documento(const QString& codigo, const QString& titulo)
+std::unique_ptr<QTextDocument> Documento(const QString& codigo, const QString& titulo, QMap<QString, QString> valores)
 {
     const QString caminho = arquivo("EST", codigo, ".rpt");
     // Read where the look finds it: another user's link at its name in a shared folder is not followed.
@@ -226,12 +228,6 @@ std::unique_ptr<QTextDocument> Documento(const QString& codigo, const QString& t
         Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
             QStringLiteral("Não foi possível ler o modelo do relatório:\n") + TrechoDoCaminho(caminho)
                 + QStringLiteral("\n") + f);
-        return nullptr;
-    }
-    QMap<QString, QString> valores;
-    const ResultadoArquivo r = TabelaRelatorio::Le(arquivo("RPT", codigo, ".dbf"), valores);
-    if (r.Numero != 0) {
-        Mensagens::Atual().Critica(QStringLiteral("ERRO ") + QString::number(r.Numero), r.Descricao);
         return nullptr;
     }
     valores.insert(QStringLiteral("TITULO"), titulo);

@@ -1,6 +1,7 @@
 #pragma once
 #include "arquivos/ResultadoArquivo.h"
 
+#include <QMap>
 #include <QString>
 
 #include <functional>
@@ -10,9 +11,10 @@ class FolhaResultados;
 class QPrinter;
 class QTextDocument;
 
-// Fills the report table of the concept code from the step windows and the results as handed in;
-// failures come back in the record.
-ResultadoArquivo PreencheTabelaRelatorio(const QString& codigo, const FolhaResultados& resultados);
+// Fills the report table of the concept code from the step windows and the results as handed in, and gives the row the
+// table holds; failures come back in the record.
+ResultadoArquivo PreencheTabelaRelatorio(
+    const QString& codigo, const FolhaResultados& resultados, QMap<QString, QString>& tabela);
 // The report of the current concept while the results of its last calculation may be handed in: the quantities,
 // the table, then the report or the fill's error. Nothing is written otherwise.
 void ImprimeRelatorio();
@@ -26,9 +28,9 @@ using Apresentacao = std::function<void(const QString& titulo, QTextDocument& do
 // An empty one brings the print preview back.
 void DefineApresentacao(Apresentacao apresentacao);
 
-// The report of the code under the title; none, after a message naming the file, when the
-// template or the table cannot be read.
-std::unique_ptr<QTextDocument> Documento(const QString& codigo, const QString& titulo);
+// The report of the code under the title, from the row its table was filled with; none, after a message naming the
+// file, when the template cannot be read.
+std::unique_ptr<QTextDocument> Documento(const QString& codigo, const QString& titulo, QMap<QString, QString> valores);
 // The document on the printer's pages, each with the issue date and the page number at its foot.
 void Imprime(const QTextDocument& documento, QPrinter& impressora);
 // Page breaks so that headings with the tables under them, or else each of those tables, are never
