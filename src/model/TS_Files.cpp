@@ -14,6 +14,7 @@
 #include "model/TextoGuardado.h"
 #include "platform/Mensagens.h"
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>

@@ -1,7 +1,6 @@
 #pragma once
 #include "arquivos/ResultadoArquivo.h"
 
-#include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>

@@ -50,7 +50,9 @@ TEST(PastaPrivada, UmaPorUsuario)
     const QString daRaiz = PastaPrivada::Vazia().path();
     EXPECT_TRUE(ComoUsuarioComum([&] {
         const QTemporaryDir& outra = PastaPrivada::Vazia();
-        return outra.isValid() && outra.path() != daRaiz && QFileInfo(outra.path()).ownerId() == geteuid();
+        const bool sua = outra.isValid() && outra.path() != daRaiz && QFileInfo(outra.path()).ownerId() == geteuid();
+        // The child ends without its destructors: it takes its folder away itself.
+        return QDir(outra.path()).removeRecursively() && sua;
     }));
 }
 
