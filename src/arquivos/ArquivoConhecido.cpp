@@ -79,7 +79,8 @@ bool PodeSubstituir(const ArquivoDestino::Destino& alvo, const Conhecido& conhec
     return Mensagens::Atual().Pergunta(Mensagens::Icone::Exclamacao, QStringLiteral("Salvar Projeto"),
                porque(alvo, st->st_uid, !antes || !antes->Mesmo(agora), conhecido.origem) + alvo.PelaLigacao()
                    + QStringLiteral(" Deseja substituí-lo pelo projeto? Com Sim, tudo o que está nele agora se perde, "
-                                    "também o que outro programa gravou nele. Com Não, nada é gravado."))
+                                    "também o que outro programa gravou nele. Com Não, nada é gravado."),
+               Mensagens::Nao)
         == Mensagens::Sim;
 }
 

@@ -14,16 +14,20 @@ public:
 
     // A box with the OK button only.
     virtual void Mostra(Icone icone, const QString& titulo, const QString& texto) = 0;
-    // A box with Yes and No; answers Sim (6) or Nao (7).
-    virtual int Pergunta(Icone icone, const QString& titulo, const QString& texto) = 0;
+    // A box with Yes and No; answers Sim (6) or Nao (7). `padrao` is the button Return presses: Nao where Sim loses
+    // what the engineer has.
+    virtual int Pergunta(Icone icone, const QString& titulo, const QString& texto, int padrao = Sim) = 0;
     // A box with Yes, No and Cancel; answers Sim, Nao or Cancelar (closing the box cancels).
-    virtual int PerguntaCancelavel(Icone icone, const QString& titulo, const QString& texto) = 0;
+    virtual int PerguntaCancelavel(Icone icone, const QString& titulo, const QString& texto, int padrao = Sim) = 0;
     virtual void Beep() = 0;
 
     void Critica(const QString& titulo, const QString& texto) { Mostra(Icone::Critico, titulo, texto); }
     void Informacao(const QString& titulo, const QString& texto) { Mostra(Icone::Informacao, titulo, texto); }
     void Simples(const QString& titulo, const QString& texto) { Mostra(Icone::Nenhum, titulo, texto); }
-    int SimNao(const QString& titulo, const QString& texto) { return Pergunta(Icone::Pergunta, titulo, texto); }
+    int SimNao(const QString& titulo, const QString& texto, int padrao = Sim)
+    {
+        return Pergunta(Icone::Pergunta, titulo, texto, padrao);
+    }
 };
 
 // Whether a message shows the character by its code, since it shows as nothing or changes the text around it: a

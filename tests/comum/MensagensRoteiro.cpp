@@ -7,9 +7,9 @@ void MensagensRoteiro::Mostra(Icone icone, const QString& titulo, const QString&
     caixas.push_back({icone, titulo, texto, false});
 }
 
-int MensagensRoteiro::Pergunta(Icone icone, const QString& titulo, const QString& texto)
+int MensagensRoteiro::Pergunta(Icone icone, const QString& titulo, const QString& texto, int padrao)
 {
-    caixas.push_back({icone, titulo, texto, true});
+    caixas.push_back({icone, titulo, texto, true, padrao});
     if (respostas.empty())
         return Nao;
     int r = respostas.front();
@@ -17,9 +17,9 @@ int MensagensRoteiro::Pergunta(Icone icone, const QString& titulo, const QString
     return r;
 }
 
-int MensagensRoteiro::PerguntaCancelavel(Icone icone, const QString& titulo, const QString& texto)
+int MensagensRoteiro::PerguntaCancelavel(Icone icone, const QString& titulo, const QString& texto, int padrao)
 {
-    return Pergunta(icone, titulo, texto);
+    return Pergunta(icone, titulo, texto, padrao);
 }
 
 bool SistemaRoteiro::AbreDocumento(const QString& caminho)

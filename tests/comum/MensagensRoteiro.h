@@ -16,15 +16,16 @@ public:
         QString titulo;
         QString texto;
         bool pergunta;
+        int padrao = Sim; // a question's button that Return presses
     };
     std::vector<Caixa> caixas;
     std::deque<int> respostas; // Sim, Nao or Cancelar; an empty queue answers Nao
     int beeps = 0;
 
     void Mostra(Icone icone, const QString& titulo, const QString& texto) override;
-    int Pergunta(Icone icone, const QString& titulo, const QString& texto) override;
+    int Pergunta(Icone icone, const QString& titulo, const QString& texto, int padrao = Sim) override;
     // From the same queue.
-    int PerguntaCancelavel(Icone icone, const QString& titulo, const QString& texto) override;
+    int PerguntaCancelavel(Icone icone, const QString& titulo, const QString& texto, int padrao = Sim) override;
     void Beep() override { ++beeps; }
 };
 

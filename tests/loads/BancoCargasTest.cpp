@@ -594,6 +594,7 @@ TEST(EditorCargas, BotoesDaBarraFazemOQueOMenuFaz)
         ASSERT_EQ(perguntas(), antes + (excluir ? 2 : 0));
         if (excluir) {
             EXPECT_EQ(Roteiro().caixas.back().texto, QStringLiteral("Cofirma exclusão ?"));
+            EXPECT_EQ(Roteiro().caixas.back().padrao, Mensagens::Nao);
         }
     }
 }

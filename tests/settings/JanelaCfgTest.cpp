@@ -631,6 +631,7 @@ TEST(JanelaCfg, RestaurarPerguntaAntesDeGravarOsValoresDeFabrica)
         EXPECT_EQ(Roteiro().caixas[0].titulo, QStringLiteral("Restaurar Configuração Original"));
         EXPECT_EQ(Roteiro().caixas[0].texto,
             QStringLiteral("Restaurar os valores de fábrica? As configurações salvas serão substituídas."));
+        EXPECT_EQ(Roteiro().caixas[0].padrao, Mensagens::Nao);
         EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("tsCFGCOBMIN")), QString::fromLatin1(c.cobertura));
         EXPECT_EQ(cfg->tsCFGCOBMIN->text(), QString::fromLatin1(c.cobertura));
         if (c.resposta == Mensagens::Nao) {

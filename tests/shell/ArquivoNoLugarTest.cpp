@@ -205,6 +205,7 @@ TEST_F(ArquivoNoLugar, DuasCopiasDoProgramaNoMesmoArquivo)
                                  "programa, outro usuário ou outra cópia do Tessarindo o pôs nesse lugar. Deseja "
                                  "substituí-lo pelo projeto? Com Sim, tudo o que está nele agora se perde, também o "
                                  "que outro programa gravou nele. Com Não, nada é gravado."));
+        EXPECT_EQ(Roteiro().caixas.front().padrao, Mensagens::Nao);
         EXPECT_EQ(Ve(obra).inode == daOutra.inode, resposta == Mensagens::Nao);
         EXPECT_EQ(Criticas().size(), resposta == Mensagens::Nao ? 1 : 0);
     }

@@ -891,6 +891,7 @@ TEST_F(ArquivosDeProjeto, ExtensaoAcrescentadaPerguntaAntesDeSubstituir)
         SalvaComo(arquivo(QStringLiteral("obra.v2")));
         ASSERT_EQ(Roteiro().caixas.size(), 1u);
         EXPECT_TRUE(Roteiro().caixas[0].pergunta);
+        EXPECT_EQ(Roteiro().caixas[0].padrao, Mensagens::Nao);
         EXPECT_TRUE(Roteiro().caixas[0].texto.contains(nome)) << Roteiro().caixas[0].texto.toStdString();
         EXPECT_EQ(Projetos::Arquivo(), c.substitui ? nome : QString());
         QFile f(nome);

@@ -433,8 +433,8 @@ void frmDataGrid::excluir()
 
 void frmDataGrid::confirmaExclusao()
 {
-    if (Mensagens::Atual().Pergunta(
-            Mensagens::Icone::Pergunta, QStringLiteral("Tessarindo"), QStringLiteral("Cofirma exclusão ?"))
+    if (Mensagens::Atual().Pergunta(Mensagens::Icone::Pergunta, QStringLiteral("Tessarindo"),
+            QStringLiteral("Cofirma exclusão ?"), Mensagens::Nao)
         != Mensagens::Sim)
         return;
     PosicaoGuardada = posicaoAtual();

@@ -27,9 +27,24 @@ QString linhas(QString texto)
     return texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
-int executa(Mensagens::Icone i, const QString& titulo, const QString& texto, QMessageBox::StandardButtons botoes)
+QMessageBox::StandardButton botao(int resposta)
+{
+    switch (resposta) {
+    case Mensagens::Nao:
+        return QMessageBox::No;
+    case Mensagens::Cancelar:
+        return QMessageBox::Cancel;
+    default:
+        return QMessageBox::Yes;
+    }
+}
+
+int executa(Mensagens::Icone i, const QString& titulo, const QString& texto, QMessageBox::StandardButtons botoes,
+    QMessageBox::StandardButton padrao = QMessageBox::NoButton)
 {
     QMessageBox caixa(icone(i), titulo, linhas(texto), botoes, QApplication::activeWindow());
+    if (padrao != QMessageBox::NoButton)
+        caixa.setDefaultButton(padrao);
     // A text may quote a file's name or content: shown as it is, never read as markup.
     caixa.setTextFormat(Qt::PlainText);
     return caixa.exec();
@@ -41,14 +56,14 @@ void MensagensQt::Mostra(Icone i, const QString& titulo, const QString& texto)
     executa(i, titulo, texto, QMessageBox::Ok);
 }
 
-int MensagensQt::Pergunta(Icone i, const QString& titulo, const QString& texto)
+int MensagensQt::Pergunta(Icone i, const QString& titulo, const QString& texto, int padrao)
 {
-    return executa(i, titulo, texto, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes ? Sim : Nao;
+    return executa(i, titulo, texto, QMessageBox::Yes | QMessageBox::No, botao(padrao)) == QMessageBox::Yes ? Sim : Nao;
 }
 
-int MensagensQt::PerguntaCancelavel(Icone i, const QString& titulo, const QString& texto)
+int MensagensQt::PerguntaCancelavel(Icone i, const QString& titulo, const QString& texto, int padrao)
 {
-    switch (executa(i, titulo, texto, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    switch (executa(i, titulo, texto, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, botao(padrao))) {
     case QMessageBox::Yes:
         return Sim;
     case QMessageBox::No:

@@ -283,7 +283,8 @@ void CFG::ButtonCFGRecall_Click()
     if (buttoncfgrecall->EstadoBotaoImagem.toUpper() != QLatin1String("NEXT"))
         return recusa();
     if (Mensagens::Atual().Pergunta(Mensagens::Icone::Exclamacao, QStringLiteral("Restaurar Configuração Original"),
-            QStringLiteral("Restaurar os valores de fábrica? As configurações salvas serão substituídas."))
+            QStringLiteral("Restaurar os valores de fábrica? As configurações salvas serão substituídas."),
+            Mensagens::Nao)
         != Mensagens::Sim)
         return;
     const ResultadoArquivo r = TS_Cfg::GravaCfgPadrao(*this);

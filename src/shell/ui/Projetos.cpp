@@ -381,7 +381,8 @@ bool SalvarComo()
     if (acrescentada && escolhido.arquivo
         && Mensagens::Atual().SimNao(QStringLiteral("Salvar Projeto Como"),
                QStringLiteral("O arquivo ") + TrechoDoCaminho(caminho)
-                   + QStringLiteral(" já existe. Deseja substituí-lo?"))
+                   + QStringLiteral(" já existe. Deseja substituí-lo?"),
+               Mensagens::Nao)
             != Mensagens::Sim)
         return false;
     return salva(caminho, escolhido);
