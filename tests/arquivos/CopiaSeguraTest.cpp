@@ -648,6 +648,30 @@ TEST(CopiaSegura, DiarioDesfeitoSoSemProgramaGravando)
     }
 }
 
+// A journal a program that stopped in the middle of a change left beside the file, which the engine cannot undo in the
+// copy on a disk that fails to sync: Open says so, naming the journal beside the engineer's file, and the file and its
+// journal stay as they were.
+TEST(CopiaSegura, DiarioQueNaoSeDesfazENomeado)
+{
+    const QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("obra.dts")), diario = arquivo + QStringLiteral("-journal");
+    ASSERT_TRUE(CriaBanco(arquivo, "DELETE"));
+    ParaNoMeio(arquivo, "PRAGMA journal_mode = DELETE");
+    const QByteArray bytes = LeBytes(arquivo), bytesDiario = LeBytes(diario);
+    const std::optional<QString> motivo = ComRecusa(SYS_fdatasync, EIO, [&] {
+        const PastaPrivada::Pasta privada;
+        ConexaoLimitada::Orcamento orcamento;
+        return CopiaSegura::Copia(ArquivoDestino::Destino(arquivo), privada, &orcamento).Descricao;
+    });
+    if (!motivo)
+        GTEST_SKIP() << "O sistema não aceita filtros de chamadas.";
+    EXPECT_EQ(motivo->toStdString(),
+        "Ao lado do arquivo, obra.dts-journal guarda uma alteração que outro programa deixou pela metade, e o "
+        "Tessarindo não conseguiu desfazê-la: Erro de leitura ou gravação no disco.");
+    EXPECT_TRUE(LeBytes(arquivo) == bytes);
+    EXPECT_TRUE(LeBytes(diario) == bytesDiario);
+}
+
 // A file in the engine's log mode whose log and index a program left when it crashed, no program using them now, is
 // copied with what was committed in the log, never said in use, and the log and the index keep their bytes: the engine,
 // which would rebuild the index, does not open the file.
