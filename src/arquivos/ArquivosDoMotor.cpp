@@ -1,6 +1,7 @@
 #include "arquivos/ArquivosDoMotor.h"
 
 #include "arquivos/Caminhada.h"
+#include "arquivos/CaminhosFixos.h"
 #include "arquivos/Identidade.h"
 #include "arquivos/VizinhosDoBanco.h"
 
@@ -75,7 +76,7 @@ void Registra(const char* caminho, const Identidade& arquivo)
     const char* barra = std::strrchr(caminho, '/');
     if (!barra)
         return;
-    Caminhada::Pasta pasta = Caminhada::Abre(QByteArray(caminho, barra + 1 - caminho), Caminhada::Ligacoes::Nenhuma);
+    Caminhada::Pasta pasta = PastaDoArquivo(caminho);
     const QByteArray nome(barra + 1);
     const bool mesmo = pasta.Fd() >= 0 && ainda(pasta, nome, arquivo);
     const std::lock_guard<std::mutex> g(guarda);

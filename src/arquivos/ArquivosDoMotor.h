@@ -28,8 +28,8 @@ void BancoAberto(const char* banco);
 void BancoFechado(const char* banco);
 
 // Keeps the file just opened at the whole path as one the engine may remove, with the folder that holds it, when that
-// folder, reached again with no link on the way, has it at its name still; else the engine may not remove what lies at
-// the name.
+// folder, reached again as the engine reaches it (CaminhosFixos.h), has it at its name still; else the engine may not
+// remove what lies at the name.
 void Registra(const char* caminho, const Identidade& arquivo);
 
 // Removes the file at the whole path when it is one the engine may remove, from the folder it was found in, while the

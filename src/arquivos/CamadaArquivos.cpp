@@ -27,6 +27,8 @@ sqlite3_vfs* sistema = nullptr; // the system's own, under the layer
 sqlite3_vfs camada;
 using AberturaDoSistema = int (*)(const char*, int, int);
 AberturaDoSistema abreNoSistema = nullptr;
+using EstadoDoSistema = int (*)(const char*, struct stat*);
+EstadoDoSistema estadoNoSistema = nullptr;
 
 // The journal the engine opened last on this thread: the one whose record names the file the engine asks about next.
 thread_local std::string diario;
@@ -70,6 +72,32 @@ constexpr sqlite3_io_methods metodos(int versao)
 // As many methods as the system's file has, so that the engine never calls one it lacks.
 constexpr sqlite3_io_methods Metodos[] = {metodos(1), metodos(2), metodos(3)};
 
+// The last name of the whole path.
+const char* nomeDe(const char* caminho)
+{
+    return std::strrchr(caminho, '/') + 1;
+}
+
+// What lies at the whole path, a link at its end followed or not: in a folder held, looked at through the folder.
+int olha(const char* caminho, struct stat* st, bool segue)
+{
+    if (const std::optional<Descritor> pasta = PastaFixada(caminho))
+        return fstatat(pasta->Fd(), nomeDe(caminho), st, segue ? 0 : AT_SYMLINK_NOFOLLOW);
+    return segue ? estadoNoSistema(caminho, st) : lstat(caminho, st);
+}
+
+bool ve(const char* caminho, struct stat& st)
+{
+    return olha(caminho, &st, false) == 0;
+}
+
+// The engine looks at its files by their paths: whether a journal or a log is there, and the database's permissions and
+// owner for a new journal, and whether the database was moved.
+int estado(const char* caminho, struct stat* st)
+{
+    return olha(caminho, st, true);
+}
+
 // The first link on the way to the file at the path, whole from the root, met by the one walk; empty when there is
 // none.
 std::string primeiraLigacao(const char* nome)
@@ -96,6 +124,14 @@ std::string primeiraLigacao(const char* nome)
 // to: a name with a link anywhere is refused, the link named.
 int nomeCompleto(sqlite3_vfs*, const char* nome, int tamanho, char* saida)
 {
+    // In a folder held the name is whole already, and what it passes through is the folder, not a path.
+    if (PastaFixada(nome)) {
+        ChamadasDoSistema::Passa(ChamadasDoSistema::Momento::AoAbrir, QFile::decodeName(nome));
+        if (std::strlen(nome) >= std::size_t(tamanho))
+            return SQLITE_CANTOPEN;
+        std::strcpy(saida, nome);
+        return SQLITE_OK;
+    }
     std::string ligacao = primeiraLigacao(nome);
     if (ligacao.empty()) {
         ChamadasDoSistema::Passa(ChamadasDoSistema::Momento::AoAbrir, QFile::decodeName(nome));
@@ -169,14 +205,13 @@ int abreSemLigacoes(const char* caminho, int flags, int modo, std::string& ate)
     ate = caminho;
     if (caminho[0] != '/')
         return abreNoSistema(caminho, flags, modo);
-    const char* nome = std::strrchr(caminho, '/') + 1;
-    const Caminhada::Pasta pasta = Caminhada::Abre(QByteArray(caminho, nome - caminho), Caminhada::Ligacoes::Nenhuma);
+    const Caminhada::Pasta pasta = PastaDoArquivo(caminho);
     if (pasta.Fd() < 0) {
         ate = pasta.Ate().toStdString();
         errno = pasta.Erro();
         return -1;
     }
-    return openat(pasta.Fd(), nome, flags, modo);
+    return openat(pasta.Fd(), nomeDe(caminho), flags, modo);
 }
 
 // Why the file just opened may not be one of the engine's: it is no regular file; it is not the file kept at that name;
@@ -193,7 +228,7 @@ std::optional<Recusa> alheio(const char* caminho, const struct stat& st, const D
     if (st.st_nlink > 1)
         return Recusa {.tipo = Recusa::OutroNome, .caminho = caminho, .nomes = quint64(st.st_nlink)};
     struct stat banco { };
-    if (lstat(d.banco.c_str(), &banco) == 0 && banco.st_uid != st.st_uid)
+    if (ve(d.banco.c_str(), banco) && banco.st_uid != st.st_uid)
         return Recusa {.tipo = Recusa::OutroDono, .caminho = caminho, .dono = st.st_uid, .donoDoBanco = banco.st_uid};
     return std::nullopt;
 }
@@ -203,8 +238,12 @@ std::optional<Recusa> alheio(const char* caminho, const struct stat& st, const D
 // made or one of the database's own. Why one is refused is kept for the engineer, and why the system refused one.
 int abreArquivo(const char* caminho, int flags, int modo)
 {
-    if (!(flags & O_NOFOLLOW))
+    // Without that flag the engine opens only a folder, to sync a journal's name into it.
+    if (!(flags & O_NOFOLLOW)) {
+        if (const std::optional<Descritor> pasta = PastaFixada(caminho, true))
+            return openat(pasta->Fd(), ".", flags | O_DIRECTORY, modo);
         return abreNoSistema(caminho, flags, modo);
+    }
     const DoBanco d = DeQuem(caminho);
     flags |= O_NONBLOCK | O_NOCTTY;
     std::string ate;
@@ -236,9 +275,9 @@ int abreArquivo(const char* caminho, int flags, int modo)
         errno = ENXIO;
         return -1;
     }
-    if (lstat(ate.c_str(), &st) == 0 && (S_ISLNK(st.st_mode) || (ate == caminho && !S_ISREG(st.st_mode))))
+    if (ve(ate.c_str(), st) && (S_ISLNK(st.st_mode) || (ate == caminho && !S_ISREG(st.st_mode))))
         Anota({Recusa::NaoComum, ate, st.st_mode});
-    else if (erro == EACCES && ate == caminho && lstat(caminho, &st) == 0 && access(caminho, R_OK) != 0)
+    else if (erro == EACCES && ate == caminho && ve(caminho, st) && access(caminho, R_OK) != 0)
         Anota({Recusa::SemLeitura, caminho});
     else
         NaoAbriu(caminho, erro);
@@ -254,7 +293,7 @@ int removeArquivo(const char* caminho)
     if (const std::optional<int> r = RemoveProprio(caminho))
         return *r;
     struct stat st { };
-    if (lstat(caminho, &st) != 0)
+    if (!ve(caminho, st))
         return -1;
     Anota(alheio(caminho, st, DeQuem(caminho), false).value_or(Recusa {Recusa::NaoFeito, caminho}));
     errno = EPERM;
@@ -270,8 +309,10 @@ bool Instala()
         if (!sistema || sistema->iVersion < 3)
             return false;
         abreNoSistema = reinterpret_cast<AberturaDoSistema>(sistema->xGetSystemCall(sistema, "open"));
-        if (!abreNoSistema
+        estadoNoSistema = reinterpret_cast<EstadoDoSistema>(sistema->xGetSystemCall(sistema, "stat"));
+        if (!abreNoSistema || !estadoNoSistema
             || sistema->xSetSystemCall(sistema, "open", reinterpret_cast<sqlite3_syscall_ptr>(abreArquivo)) != SQLITE_OK
+            || sistema->xSetSystemCall(sistema, "stat", reinterpret_cast<sqlite3_syscall_ptr>(estado)) != SQLITE_OK
             || sistema->xSetSystemCall(sistema, "unlink", reinterpret_cast<sqlite3_syscall_ptr>(removeArquivo))
                 != SQLITE_OK)
             return false;

@@ -10,8 +10,9 @@ struct sqlite3;
 // it found it in and while the name still holds it (ArquivosDoMotor.h), never reaches a file through a link anywhere in
 // its name, never opens in the place of one of its files anything but a regular file, without waiting on it, and never
 // opens as a database's journal, log or index a file that has another name or another owner than the database, nor at
-// a name it was given to keep another file than the one there (CaminhosFixos.h). What it refuses becomes the engine's
-// error, said by Recusas (RecusasDaCamada.h).
+// a name it was given to keep another file than the one there (CaminhosFixos.h); in a folder it was given as held, it
+// reaches every file only through that folder, never by the path. What it refuses becomes the engine's error, said by
+// Recusas (RecusasDaCamada.h).
 namespace CamadaArquivos {
 
 // Makes the layer the engine's default, once, before the first connection; false when the engine has no system

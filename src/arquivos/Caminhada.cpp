@@ -237,6 +237,13 @@ QString Junta(const QString& pasta, const QByteArray& nome)
     return (pasta.endsWith(u'/') ? pasta : pasta + u'/') + QFile::decodeName(nome);
 }
 
+Pasta::Pasta(int fd, const QString& real)
+    : fd(fd)
+    , real(fd < 0 ? QString() : real)
+    , erro(fd < 0 ? errno : 0)
+{
+}
+
 Pasta::~Pasta()
 {
     if (fd >= 0)

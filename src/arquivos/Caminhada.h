@@ -29,6 +29,9 @@ QString Junta(const QString& pasta, const QByteArray& nome);
 class Pasta {
 public:
     Pasta() = default;
+    // The folder open at the descriptor, taken as its own, at its path with no link on the way; not reached where the
+    // descriptor is -1, for the reason errno holds.
+    Pasta(int fd, const QString& real);
     ~Pasta();
     Pasta(Pasta&& outra) noexcept;
     Pasta& operator=(Pasta&& outra) noexcept;

@@ -1,4 +1,7 @@
 #pragma once
+#include "arquivos/Caminhada.h"
+#include "arquivos/Descritor.h"
+
 #include <QString>
 
 #include <optional>
@@ -36,6 +39,20 @@ private:
     QString caminho;
     bool fixado;
 };
+
+// From now on until SoltaPasta, the engine reaches the folder at the whole path, and every file in it, only through the
+// folder open at the descriptor (a descriptor of its own): never by the path, which may come to lead to another folder
+// meanwhile. False, nothing changed, when the path is held to a folder already or the system gives no descriptor.
+bool FixaPasta(const QString& caminho, int fd);
+void SoltaPasta(const QString& caminho);
+
+// The folder held for the file at the whole path, as the engine names it (for the folder itself at that path, with
+// propria): a descriptor of its own, not open where the system gives none; nothing where no folder is held there.
+std::optional<Descritor> PastaFixada(const char* caminho, bool propria = false);
+
+// The folder that holds the file at the whole path, as the engine reaches it: the one held for it, else the one the
+// walk reaches with no link on the way.
+Caminhada::Pasta PastaDoArquivo(const char* caminho);
 
 // Why the file at the whole path, as the engine names it, is refused there: the path is held to another file. None
 // when it is held to none, or to this one.

@@ -37,6 +37,10 @@ enum class Momento {
     AoColocar, // a copy, last seen at its name, is about to take its file's place
     Escolhido, // the file at the name the engineer chose to save under was seen
     AoAbrir, // the engine is about to open a database, past the layer's look for a link on the way
+    // Of Open's copy, with the path of the file copied:
+    LogVigiado, // the log beside the file is watched, before it is looked at
+    Travada, // the engine's read transaction on the file is taken or refused, before any byte is copied
+    ArquivoLido, // the bytes of a file copied without that transaction are read, before those of its log and journal
 };
 void Passa(Momento momento, const QString& caminho);
 

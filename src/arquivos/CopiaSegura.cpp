@@ -4,16 +4,17 @@
 #include "arquivos/CabecalhoDoBanco.h"
 #include "arquivos/CamadaArquivos.h"
 #include "arquivos/CaminhosFixos.h"
+#include "arquivos/ChamadasDoSistema.h"
 #include "arquivos/ConexaoLimitada.h"
 #include "arquivos/DiarioAlheio.h"
 #include "arquivos/LeituraLimitada.h"
 #include "arquivos/MotivosArquivo.h"
+#include "arquivos/PastaPrivada.h"
 #include "arquivos/RecusasDaCamada.h"
 #include "arquivos/TravaDeLeitura.h"
 #include "arquivos/VizinhosDoBanco.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <sys/stat.h>
 
@@ -21,6 +22,9 @@ namespace CopiaSegura {
 namespace {
 
 using ConexaoLimitada::ConteudoInvalido;
+
+// The copy's name in the private folder; its log and journal take their suffixes after it.
+const QByteArray Nome = QByteArrayLiteral("projeto.dts");
 
 // The whole content of a regular file opened as the reader opens it, or the reason it cannot be had.
 QString leBytes(int pasta, const QByteArray& nome, QByteArray& bytes, const struct stat* achado = nullptr)
@@ -37,18 +41,12 @@ bool vizinho(const ArquivoDestino::Destino& destino, const char* sufixo, struct 
     return destino.Ve(destino.Nome() + sufixo, st);
 }
 
-bool grava(const QString& nome, const QByteArray& conteudo)
-{
-    QFile c(nome);
-    return c.open(QIODevice::WriteOnly) && c.write(conteudo) == conteudo.size() && c.flush();
-}
-
 } // namespace
 
-ResultadoArquivo Copia(const ArquivoDestino::Destino& destino, const QTemporaryDir& pasta,
-    ConexaoLimitada::Orcamento* orcamento, const std::function<void(Momento)>& passo)
+ResultadoArquivo Copia(
+    const ArquivoDestino::Destino& destino, const PastaPrivada::Pasta& pasta, ConexaoLimitada::Orcamento* orcamento)
 {
-    const QString copia = pasta.filePath(QStringLiteral("projeto.dts"));
+    const QString copia = pasta.Caminho(Nome);
     if (!destino.Existe())
         return {qint16(QFileDevice::OpenError),
             destino.Recusa().isEmpty() ? QStringLiteral("O arquivo não existe.") : destino.Recusa(), copia};
@@ -66,12 +64,8 @@ ResultadoArquivo Copia(const ArquivoDestino::Destino& destino, const QTemporaryD
         const CamadaArquivos::Recusas recusas;
         // The engine reads the file by its path: only while it leads to the file the look found.
         const CamadaArquivos::Fixado fixado(caminho, destino.Arquivo(), MotivosArquivo::EmUso);
-        const TravaDeLeitura trava(destino, orcamento, [&passo] {
-            if (passo)
-                passo(Momento::LogVigiado);
-        });
-        if (passo)
-            passo(Momento::Travada);
+        const TravaDeLeitura trava(destino, orcamento);
+        ChamadasDoSistema::Passa(ChamadasDoSistema::Momento::Travada, caminho);
         // What the engine was refused beside the file is named, not taken for another program's work.
         if (const QString recusado = recusas.Motivo(caminho); !recusado.isEmpty())
             return {qint16(QFileDevice::OpenError), pelaPasta(recusado), copia};
@@ -81,8 +75,7 @@ ResultadoArquivo Copia(const ArquivoDestino::Destino& destino, const QTemporaryD
         if (bytes.isEmpty()) {
             // Its descriptor closed, the lock goes with it: the bytes are all read by then.
             f = leBytes(destino.Pasta(), destino.Nome(), bytes, destino.Estado());
-            if (passo)
-                passo(Momento::ArquivoLido);
+            ChamadasDoSistema::Passa(ChamadasDoSistema::Momento::ArquivoLido, caminho);
             struct stat st { };
             if (f.isEmpty() && vizinho(destino, "-wal", st) && S_ISREG(st.st_mode))
                 f = leBytes(destino.Pasta(), destino.Nome() + "-wal", log);
@@ -100,8 +93,8 @@ ResultadoArquivo Copia(const ArquivoDestino::Destino& destino, const QTemporaryD
     // Without its log the file is read as a plain database, so the engine needs nothing beside it.
     if (log.isEmpty() && bytes.size() >= 20 && bytes[18] == 2 && bytes[19] == 2)
         bytes[18] = bytes[19] = 1;
-    if (!pasta.isValid() || !grava(copia, bytes) || (!log.isEmpty() && !grava(copia + QStringLiteral("-wal"), log))
-        || (!diario.isEmpty() && !grava(copia + QStringLiteral("-journal"), diario)))
+    if (!pasta.Grava(Nome, bytes) || (!log.isEmpty() && !pasta.Grava(Nome + "-wal", log))
+        || (!diario.isEmpty() && !pasta.Grava(Nome + "-journal", diario)))
         return {qint16(QFileDevice::WriteError),
             QStringLiteral("Não foi possível copiar o arquivo para a pasta temporária."), copia};
     if (!diario.isEmpty())
@@ -132,20 +125,15 @@ Marca Marcado(const ArquivoDestino::Destino& destino)
     return m;
 }
 
-bool Mudou(const ArquivoDestino::Destino& destino, const QString& copia, const Marca& marca)
+bool Mudou(const ArquivoDestino::Destino& destino, const PastaPrivada::Pasta& copiada, const Marca& marca)
 {
     ConexaoLimitada::Orcamento orcamento;
-    const QTemporaryDir pasta;
+    const PastaPrivada::Pasta pasta;
     const ResultadoArquivo outra = Copia(destino, pasta, &orcamento);
     // Copied once and not again, or marked otherwise since, it is no longer what it was.
     if (outra.Numero != 0 || Marcado(destino) != marca)
         return true;
-    auto bytes = [](const QString& nome) {
-        QFile f(nome);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
-    const QString log = QStringLiteral("-wal");
-    return bytes(copia) != bytes(outra.Arquivo) || bytes(copia + log) != bytes(outra.Arquivo + log);
+    return copiada.Le(Nome) != pasta.Le(Nome) || copiada.Le(Nome + "-wal") != pasta.Le(Nome + "-wal");
 }
 
 } // namespace CopiaSegura

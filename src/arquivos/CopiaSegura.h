@@ -3,13 +3,14 @@
 #include "arquivos/Identidade.h"
 #include "arquivos/ResultadoArquivo.h"
 
-#include <functional>
 #include <optional>
 
 class QString;
-class QTemporaryDir;
 namespace ArquivoDestino {
 class Destino;
+}
+namespace PastaPrivada {
+class Pasta;
 }
 
 // A private copy of a database file being read, as one committed state: the engine reads the copy, so
@@ -17,19 +18,14 @@ class Destino;
 // meanwhile cannot reach the reading.
 namespace CopiaSegura {
 
-// The moments of a copy at which a test acts as another program would meanwhile: the log is watched (before it is
-// looked at), the engine's read transaction is taken or refused (before any byte is copied), or the bytes of a file
-// copied without the engine's read transaction are read (before those of its log and journal).
-enum class Momento { LogVigiado, Travada, ArquivoLido };
-
 // Copies the regular file the look found, read where it found it, into the folder, with the change another program left
 // unfinished undone as the engine would undo it; anything beside the file that the engine may not open is refused
 // before the engine looks, and a journal whose record names another file when the engine, in the copy, is refused that
 // file. A file copied without the engine's read transaction (one in log mode that no program uses now, one the engine
 // cannot open) that another program changed meanwhile, or may have, is refused as in use. The result names the copy;
-// its number and text say why there is none. Given, the step runs at each moment.
-ResultadoArquivo Copia(const ArquivoDestino::Destino& destino, const QTemporaryDir& pasta,
-    ConexaoLimitada::Orcamento* orcamento, const std::function<void(Momento)>& passo = {});
+// its number and text say why there is none; none is made where the folder is no longer the one made.
+ResultadoArquivo Copia(
+    const ArquivoDestino::Destino& destino, const PastaPrivada::Pasta& pasta, ConexaoLimitada::Orcamento* orcamento);
 
 // The file, its log and its journal as the system describes them now (none where nothing is): another program's write
 // into any of them changes the mark, though not always one in the same tick of the system's clock.
@@ -39,9 +35,9 @@ struct Marca {
 };
 Marca Marcado(const ArquivoDestino::Destino& destino);
 
-// Whether another program changed the file while it was copied or since: its mark is no longer the one taken
-// before the copy, or the file copied again holds other than the copy. Two readings of a file that goes back
-// and forth between the same states may agree; the mark tells those apart.
-bool Mudou(const ArquivoDestino::Destino& destino, const QString& copia, const Marca& marca);
+// Whether another program changed the file while it was copied into the folder or since: its mark is no longer the one
+// taken before the copy, or the file copied again holds other than the copy. Two readings of a file that goes back and
+// forth between the same states may agree; the mark tells those apart.
+bool Mudou(const ArquivoDestino::Destino& destino, const PastaPrivada::Pasta& copiada, const Marca& marca);
 
 } // namespace CopiaSegura

@@ -21,7 +21,14 @@ QString Desfaz(const QString& caminho, const QString& copia, ConexaoLimitada::Or
         f = MotivosArquivo::NaoLido;
     else if (QSqlQuery q(banco); !q.exec(QStringLiteral("PRAGMA schema_version")) || !q.next())
         f = MotivosArquivo::Motivo(q.lastError());
-    return recusas.Explica(copia, f, caminho);
+    const QString explicado = recusas.Explica(copia, f, caminho);
+    // What the layer refused, or the system would not open, is named already; else the journal not undone is.
+    if (f.isEmpty() || explicado != f)
+        return explicado;
+    return MotivosArquivo::AoLado(caminho + QStringLiteral("-journal"))
+        + QStringLiteral(" guarda uma alteração que outro programa deixou pela metade, e o Tessarindo não conseguiu "
+                         "desfazê-la: ")
+        + f;
 }
 
 } // namespace DiarioAlheio

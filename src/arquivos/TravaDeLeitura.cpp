@@ -2,6 +2,7 @@
 
 #include "arquivos/ArquivoDestino.h"
 #include "arquivos/CamadaArquivos.h"
+#include "arquivos/ChamadasDoSistema.h"
 #include "arquivos/ConexaoLimitada.h"
 #include "arquivos/LeituraLimitada.h"
 
@@ -38,11 +39,10 @@ bool indiceMantido(const ArquivoDestino::Destino& destino)
 
 } // namespace
 
-TravaDeLeitura::TravaDeLeitura(const ArquivoDestino::Destino& destino, ConexaoLimitada::Orcamento* orcamento,
-    const std::function<void()>& aoVigiarLog)
+TravaDeLeitura::TravaDeLeitura(const ArquivoDestino::Destino& destino, ConexaoLimitada::Orcamento* orcamento)
     : destino(destino)
     , caminho(destino.Caminho())
-    , vigia(caminho)
+    , vigia(destino.Arquivo())
 {
     QByteArray cabeca(20, 0);
     {
@@ -56,9 +56,8 @@ TravaDeLeitura::TravaDeLeitura(const ArquivoDestino::Destino& destino, ConexaoLi
             ::close(fd);
     }
     // The log looked at once, once watched: another program's may come and go meanwhile.
-    logVigiado = vigia.Tambem(caminho + QStringLiteral("-wal"));
-    if (aoVigiarLog)
-        aoVigiarLog();
+    logVigiado = vigia.Tambem(destino.Pasta(), destino.Nome() + "-wal");
+    ChamadasDoSistema::Passa(ChamadasDoSistema::Momento::LogVigiado, caminho);
     struct stat log { };
     const bool comLog = destino.Ve(destino.Nome() + "-wal", log);
     modoLog = (cabeca.size() >= 20 && cabeca[18] == 2) || comLog;

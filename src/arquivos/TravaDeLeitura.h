@@ -4,8 +4,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
-
 namespace ArquivoDestino {
 class Destino;
 }
@@ -26,9 +24,8 @@ public:
     // through a log and its index, and makes them where they do not both lie beside the file already; made by this
     // connection, they would stay there. Where they lie with no program using them, left by one that ended, the engine
     // would rebuild the index: the bytes are copied then too, the log with them. The watch begins before anything is
-    // looked at; given, the step runs once the log is watched.
-    TravaDeLeitura(const ArquivoDestino::Destino& destino, ConexaoLimitada::Orcamento* orcamento,
-        const std::function<void()>& aoVigiarLog);
+    // looked at.
+    TravaDeLeitura(const ArquivoDestino::Destino& destino, ConexaoLimitada::Orcamento* orcamento);
     ~TravaDeLeitura();
     TravaDeLeitura(const TravaDeLeitura&) = delete;
     TravaDeLeitura& operator=(const TravaDeLeitura&) = delete;

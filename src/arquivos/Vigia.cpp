@@ -1,7 +1,5 @@
 #include "arquivos/Vigia.h"
 
-#include <QFile>
-
 #include <cerrno>
 #include <climits>
 #include <sys/inotify.h>
@@ -11,12 +9,19 @@ namespace {
 
 constexpr uint32_t Mudancas = IN_MODIFY | IN_ATTRIB | IN_MOVE_SELF | IN_DELETE_SELF;
 
+// The entry in /proc of what is open at the descriptor: the system takes it to that very file or folder, whatever its
+// path leads to now.
+QByteArray entrada(int fd)
+{
+    return "/proc/self/fd/" + QByteArray::number(fd);
+}
+
 } // namespace
 
-Vigia::Vigia(const QString& caminho)
+Vigia::Vigia(int arquivo)
     : fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
 {
-    if (fd >= 0 && inotify_add_watch(fd, QFile::encodeName(caminho).constData(), Mudancas) < 0) {
+    if (fd >= 0 && inotify_add_watch(fd, entrada(arquivo).constData(), Mudancas) < 0) {
         erro = errno;
         ::close(fd);
         fd = -1;
@@ -30,11 +35,11 @@ Vigia::~Vigia()
         ::close(fd);
 }
 
-bool Vigia::Tambem(const QString& outro)
+bool Vigia::Tambem(int pasta, const QByteArray& nome)
 {
     if (fd < 0)
         return false;
-    if (inotify_add_watch(fd, QFile::encodeName(outro).constData(), Mudancas | IN_DONT_FOLLOW) >= 0)
+    if (inotify_add_watch(fd, (entrada(pasta) + '/' + nome).constData(), Mudancas | IN_DONT_FOLLOW) >= 0)
         return true;
     if (errno != ENOENT)
         erro = errno;

@@ -1,16 +1,19 @@
 #pragma once
-#include <QString>
+#include <QByteArray>
 
-// Every change of the file from now on, and of those beside it it is told to watch too, as the system sees it happen: a
-// write, a truncation, their links or permissions changed, a file moved or removed. Unlike their times, which may keep
-// one value over several writes, no change goes unseen.
+// Every change of the file found from now on, and of those beside it it is told to watch too, as the system sees it
+// happen: a write, a truncation, their links or permissions changed, a file moved or removed. Unlike their times, which
+// may keep one value over several writes, no change goes unseen. Each is watched where the look found it, through what
+// holds it open, never at a path that may lead to another file by then.
 class Vigia {
 public:
-    explicit Vigia(const QString& caminho);
+    // The file open at the descriptor (even O_PATH).
+    explicit Vigia(int arquivo);
     ~Vigia();
 
-    // Watches the file at the path too, not through a link; false when there is none to watch.
-    bool Tambem(const QString& outro);
+    // Watches too the file at the name in the folder open at the descriptor, not through a link; false when there is
+    // none to watch.
+    bool Tambem(int pasta, const QByteArray& nome);
 
     // Nothing changed the files since the watch began; false too when the system could not watch them.
     bool Quieto() const;

@@ -65,11 +65,11 @@ Leitura le(const QString& caminho)
     // The copy stays no longer than its reading.
     const auto esvazia = qScopeGuard(&PastaPrivada::Esvazia);
     const CopiaSegura::Marca marca = CopiaSegura::Marcado(destino);
-    const ResultadoArquivo copia = CopiaSegura::Copia(destino, PastaPrivada::Vazia(), &orcamento);
+    const PastaPrivada::Pasta& pasta = PastaPrivada::Vazia();
+    const ResultadoArquivo copia = CopiaSegura::Copia(destino, pasta, &orcamento);
     QString f = copia.Numero != 0 ? copia.Descricao : confere(copia.Arquivo, l.projeto, &orcamento);
     // A file another program changed while it was read is refused as in use, not for what the reading saw.
-    if (copia.Numero == 0 && (!f.isEmpty() || orcamento.Esgotado())
-        && CopiaSegura::Mudou(destino, copia.Arquivo, marca))
+    if (copia.Numero == 0 && (!f.isEmpty() || orcamento.Esgotado()) && CopiaSegura::Mudou(destino, pasta, marca))
         f = MotivosArquivo::EmUso;
     // A statement the bound stopped may have read as data missing from the file, or as a check passed.
     else if (orcamento.Esgotado())

@@ -4,6 +4,7 @@
 #include "arquivos/CamadaArquivos.h"
 #include "arquivos/CaminhosFixos.h"
 #include "arquivos/MotivosArquivo.h"
+#include "arquivos/PastaPrivada.h"
 #include "comum/Arquivos.h"
 #include "comum/Bancos.h"
 #include "comum/ChamadaRecusada.h"
@@ -37,13 +38,17 @@
 
 namespace {
 
+using Momento = ChamadasDoSistema::Momento;
+
 // The two values a state sets, as the private copy of the file the look found holds them; the reason when there is no
-// copy. The step runs as the copy gives it.
-QString Valores(const ArquivoDestino::Destino& destino, const std::function<void(CopiaSegura::Momento)>& passo = {})
+// copy. The step runs at each moment of the copy.
+QString Valores(const ArquivoDestino::Destino& destino, const std::function<void(Momento)>& passo = {})
 {
-    const QTemporaryDir pasta;
+    EnsaioDeFuncoes ensaio;
+    ensaio.NaCopia(passo);
+    const PastaPrivada::Pasta pasta;
     ConexaoLimitada::Orcamento orcamento;
-    const ResultadoArquivo r = CopiaSegura::Copia(destino, pasta, &orcamento, passo);
+    const ResultadoArquivo r = CopiaSegura::Copia(destino, pasta, &orcamento);
     if (r.Numero != 0)
         return r.Descricao;
     QString v;
@@ -175,7 +180,7 @@ TEST(CopiaSegura, VigiaRecusadaPeloSistemaDizOQueFazer)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.limite ? c.limite : "com vigia");
         const std::optional<QString> motivo = SemInotify(c.limite, [&arquivo] {
-            const QTemporaryDir privada;
+            const PastaPrivada::Pasta privada;
             ConexaoLimitada::Orcamento orcamento;
             return CopiaSegura::Copia(ArquivoDestino::Destino(arquivo), privada, &orcamento).Descricao;
         });
@@ -246,12 +251,12 @@ TEST(CopiaSegura, SemVigiaOArquivoMudadoAindaERecusado)
                 if (c.acao == Acao::CabecalhoDeOutro
                     && (rename(b.constData(), g.constData()) != 0 || rename(o.constData(), b.constData()) != 0))
                     return QStringLiteral("trocado antes da cópia");
-                return Valores(destino, [&](CopiaSegura::Momento m) {
-                    if (c.acao == Acao::CabecalhoDeOutro && m == CopiaSegura::Momento::LogVigiado)
+                return Valores(destino, [&](Momento m) {
+                    if (c.acao == Acao::CabecalhoDeOutro && m == Momento::LogVigiado)
                         rename(g.constData(), b.constData());
-                    else if (c.acao == Acao::Troca && m == CopiaSegura::Momento::Travada)
+                    else if (c.acao == Acao::Troca && m == Momento::Travada)
                         rename(o.constData(), b.constData());
-                    else if (c.acao == Acao::Cresce && m == CopiaSegura::Momento::Travada) {
+                    else if (c.acao == Acao::Cresce && m == Momento::Travada) {
                         QFile f(banco);
                         if (f.open(QIODevice::Append))
                             f.write(QByteArray(4096, 0));
@@ -354,7 +359,7 @@ TEST(CopiaSegura, OutroProgramaEntreAsLeiturasDosBytes)
         const char* durante; // what another program does between the readings, staying there
         QString motivo;
         bool indiceSozinho = false; // an index no program keeps lies beside the file before the copy
-        CopiaSegura::Momento quando = CopiaSegura::Momento::ArquivoLido;
+        Momento quando = Momento::ArquivoLido;
         bool cai = false; // the other program crashes as soon as it has done it
     };
     const Caso casos[] = {
@@ -371,7 +376,7 @@ TEST(CopiaSegura, OutroProgramaEntreAsLeiturasDosBytes)
         {"DELETE", "PRAGMA cache_size = 1; BEGIN; UPDATE meio SET x = randomblob(500); UPDATE a SET v = 2", nullptr,
             MotivosArquivo::NomeiaOutroArquivo(QStringLiteral("Ao lado do arquivo, obra.dts-journal"))},
         {"WAL", nullptr, "PRAGMA wal_autocheckpoint = 0; UPDATE a SET v = 2", MotivosArquivo::EmUso, false,
-            CopiaSegura::Momento::LogVigiado, true},
+            Momento::LogVigiado, true},
     };
     int n = 0;
     for (const Caso& c : casos) {
@@ -389,7 +394,7 @@ TEST(CopiaSegura, OutroProgramaEntreAsLeiturasDosBytes)
         const QString diario = arquivo + QStringLiteral("-journal");
         pid_t outro = 0;
         EXPECT_EQ(Valores(ArquivoDestino::Destino(arquivo),
-                      [&](CopiaSegura::Momento m) {
+                      [&](Momento m) {
                           if (m != c.quando)
                               return;
                           if (c.durante)
@@ -449,8 +454,8 @@ TEST(CopiaSegura, PastaTrocadaPorLigacaoDepoisDoOlharNaoESeguida)
     ASSERT_TRUE(CriaBanco(banco, "DELETE") && CriaBanco(privado, "DELETE") && Executa(privado, "UPDATE z SET v = 2"));
     const QByteArray obra = QFile::encodeName(base.filePath(QStringLiteral("comum/obra")));
     const ArquivoDestino::Destino destino(banco);
-    const QString v = Valores(destino, [&](CopiaSegura::Momento m) {
-        if (m != CopiaSegura::Momento::Travada)
+    const QString v = Valores(destino, [&](Momento m) {
+        if (m != Momento::Travada)
             return;
         ASSERT_EQ(rename(obra.constData(), (obra + "-movida").constData()), 0);
         ASSERT_EQ(
@@ -465,7 +470,7 @@ TEST(CopiaSegura, PastaTrocadaPorLigacaoDepoisDoOlharNaoESeguida)
 // once the look is done; the file in its rollback journal's mode, or in the engine's log mode with another program
 // holding it. What Open copies is the file the look found, in its moved folder, or nothing, saying that the folder was
 // moved; never the other user's file. A log and its index that a crash left, with no file put at the name, are read
-// with no engine, watched at the path: the watch refused there is said as the folder moved.
+// with no engine, watched where the look found them: that file copies, with what its log holds.
 TEST(CopiaSegura, PastaMovidaNaLeituraNuncaLeOutroArquivo)
 {
     EnsaioDeFuncoes ensaio;
@@ -516,9 +521,35 @@ TEST(CopiaSegura, PastaMovidaNaLeituraNuncaLeOutroArquivo)
         if (outro > 0)
             Para(outro);
         EXPECT_EQ(v.toStdString(),
-            QStringLiteral("A pasta %1 foi movida ou trocada enquanto o Tessarindo a usava; tente de novo.")
-                .arg(obra)
-                .toStdString());
+            c.caiu ? "3/3"
+                   : QStringLiteral("A pasta %1 foi movida ou trocada enquanto o Tessarindo a usava; tente de novo.")
+                         .arg(obra)
+                         .toStdString());
+    }
+}
+
+// A file in the engine's log mode with no log beside it is copied without the engine's read transaction, watched; once
+// the look is done, another program moves its folder away and puts one of its own, with another file at the name, at
+// its path. The watch is on the file the look found: another program's write into it while it is copied (its own first
+// byte written back) refuses the copy, said as the folder moved; with no write, the file found copies.
+TEST(CopiaSegura, VigiaOArquivoAchadoNaPastaMovida)
+{
+    for (const bool escrito : {false, true}) {
+        SCOPED_TRACE(escrito ? "escrito durante a cópia" : "nada escrito");
+        const QTemporaryDir raiz;
+        const QString obra = raiz.filePath(QStringLiteral("obra")), movida = obra + QStringLiteral("-movida");
+        const QString banco = obra + QStringLiteral("/banco.dts");
+        ASSERT_TRUE(QDir().mkpath(obra) && CriaBanco(banco, "WAL"));
+        const ArquivoDestino::Destino destino(banco);
+        ASSERT_TRUE(QDir().rename(obra, movida) && QDir().mkpath(obra) && CriaBanco(banco, "WAL"));
+        const QString v = Valores(destino, [&](Momento m) {
+            if (!escrito || m != Momento::Travada)
+                return;
+            QFile f(movida + QStringLiteral("/banco.dts"));
+            char primeiro = 0;
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.getChar(&primeiro) && f.seek(0) && f.putChar(primeiro));
+        });
+        EXPECT_EQ(v.toStdString(), escrito ? MotivosArquivo::Movida(obra).toStdString() : "1/1");
     }
 }
 
@@ -554,7 +585,7 @@ TEST(CopiaSegura, PipeNoLugarDoArquivoNaoPrendeACopia)
     std::atomic<bool> pronta {false};
     ResultadoArquivo r;
     std::thread copia([&] {
-        const QTemporaryDir privada;
+        const PastaPrivada::Pasta privada;
         ConexaoLimitada::Orcamento orcamento;
         r = CopiaSegura::Copia(ArquivoDestino::Destino(pipe), privada, &orcamento);
         pronta = true;
@@ -617,6 +648,30 @@ TEST(CopiaSegura, DiarioDesfeitoSoSemProgramaGravando)
     }
 }
 
+// A journal a program that stopped in the middle of a change left beside the file, which the engine cannot undo in the
+// copy on a disk that fails to sync: Open says so, naming the journal beside the engineer's file, and the file and its
+// journal stay as they were.
+TEST(CopiaSegura, DiarioQueNaoSeDesfazENomeado)
+{
+    const QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("obra.dts")), diario = arquivo + QStringLiteral("-journal");
+    ASSERT_TRUE(CriaBanco(arquivo, "DELETE"));
+    ParaNoMeio(arquivo, "PRAGMA journal_mode = DELETE");
+    const QByteArray bytes = LeBytes(arquivo), bytesDiario = LeBytes(diario);
+    const std::optional<QString> motivo = ComRecusa(SYS_fdatasync, EIO, [&] {
+        const PastaPrivada::Pasta privada;
+        ConexaoLimitada::Orcamento orcamento;
+        return CopiaSegura::Copia(ArquivoDestino::Destino(arquivo), privada, &orcamento).Descricao;
+    });
+    if (!motivo)
+        GTEST_SKIP() << "O sistema não aceita filtros de chamadas.";
+    EXPECT_EQ(motivo->toStdString(),
+        "Ao lado do arquivo, obra.dts-journal guarda uma alteração que outro programa deixou pela metade, e o "
+        "Tessarindo não conseguiu desfazê-la: Erro de leitura ou gravação no disco.");
+    EXPECT_TRUE(LeBytes(arquivo) == bytes);
+    EXPECT_TRUE(LeBytes(diario) == bytesDiario);
+}
+
 // A file in the engine's log mode whose log and index a program left when it crashed, no program using them now, is
 // copied with what was committed in the log, never said in use, and the log and the index keep their bytes: the engine,
 // which would rebuild the index, does not open the file.
@@ -673,12 +728,12 @@ TEST(CopiaSegura, MudouDizSeOutroProgramaMexeuNoArquivo)
         ASSERT_TRUE(CriaBanco(arquivo, "WAL"));
         const ArquivoDestino::Destino destino(arquivo);
         const CopiaSegura::Marca marca = CopiaSegura::Marcado(destino);
-        const QTemporaryDir privada;
+        const PastaPrivada::Pasta privada;
         ConexaoLimitada::Orcamento orcamento;
         const ResultadoArquivo copia = CopiaSegura::Copia(destino, privada, &orcamento);
         ASSERT_EQ(copia.Descricao.toStdString(), "");
         c.depois(arquivo);
-        EXPECT_EQ(CopiaSegura::Mudou(destino, copia.Arquivo, marca), c.mudou);
+        EXPECT_EQ(CopiaSegura::Mudou(destino, privada, marca), c.mudou);
     }
 }
 
@@ -705,7 +760,7 @@ TEST(CopiaSegura, SoCopiaUmBancoInteiro)
         SCOPED_TRACE(c.nome);
         const QString arquivo = pasta.filePath(QString::fromUtf8(c.nome));
         GravaBytes(arquivo, c.bytes);
-        const QTemporaryDir privada;
+        const PastaPrivada::Pasta privada;
         ConexaoLimitada::Orcamento orcamento;
         const ResultadoArquivo r = CopiaSegura::Copia(ArquivoDestino::Destino(arquivo), privada, &orcamento);
         EXPECT_EQ(r.Descricao.toStdString(), c.motivo.toStdString());

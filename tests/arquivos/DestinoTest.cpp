@@ -1,9 +1,11 @@
 #include "arquivos/ArquivoDestino.h"
 #include "arquivos/Caminhada.h"
 #include "arquivos/ChamadasDoSistema.h"
+#include "arquivos/MotivosArquivo.h"
 #include "comum/Arquivos.h"
 #include "comum/ChamadaRecusada.h"
 #include "comum/Ensaio.h"
+#include "comum/NoPrazo.h"
 #include "comum/SemPermissao.h"
 
 #include <QDir>
@@ -308,6 +310,118 @@ TEST(Destino, LigacaoParaPipeOuDispositivoNuncaELida)
         int estado = 0;
         ASSERT_EQ(waitpid(filho, &estado, 0), filho);
         EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "a leitura abriu o que a ligação alcança";
+    }
+}
+
+// The walk follows as many links as the system follows on one path, 40, counted over the whole path, the folders' and
+// the last name's alike; one more is refused as a loop, and a loop of links ends there too, never walked for ever.
+TEST(Caminhada, QuarentaLigacoesNoMaximo)
+{
+    struct Caso {
+        const char* oQue;
+        int naPasta, noFim; // links chained on the way to the folder, and at the last name
+        bool existe;
+    };
+    const Caso casos[] = {
+        {"5 no fim", 0, 5, true},
+        {"40 no fim", 0, 40, true},
+        {"41 no fim", 0, 41, false},
+        {"40 na pasta", 40, 0, true},
+        {"20 na pasta e 20 no fim", 20, 20, true},
+        {"20 na pasta e 21 no fim", 20, 21, false},
+        {"um ciclo", 0, -1, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.oQue);
+        const QTemporaryDir raiz;
+        const QDir r(raiz.path());
+        ASSERT_TRUE(r.mkpath(QStringLiteral("pasta")));
+        GravaBytes(r.filePath(QStringLiteral("pasta/obra.dts")), "obra");
+        // Each link leads to the next by its name alone, the last one to the place.
+        const auto cadeia = [](const QString& pasta, const char* prefixo, int n, const QString& fim) {
+            for (int i = 1; i <= n; ++i) {
+                const QByteArray alvo = i == n ? QFile::encodeName(fim) : prefixo + QByteArray::number(i + 1);
+                const QByteArray nome = QFile::encodeName(pasta) + '/' + prefixo + QByteArray::number(i);
+                ASSERT_EQ(symlink(alvo.constData(), nome.constData()), 0);
+            }
+        };
+        cadeia(r.path(), "p", c.naPasta, QStringLiteral("pasta"));
+        cadeia(r.filePath(QStringLiteral("pasta")), "f", c.noFim, QStringLiteral("obra.dts"));
+        if (c.noFim < 0)
+            cadeia(r.filePath(QStringLiteral("pasta")), "f", 2, QStringLiteral("f1"));
+        const QString caminho = r.filePath(QString::fromLatin1(c.naPasta > 0 ? "p1" : "pasta")) + u'/'
+            + QString::fromLatin1(c.noFim != 0 ? "f1" : "obra.dts");
+        // In a child, so that a walk that never ends fails instead of holding the tests up.
+        EXPECT_TRUE(NoPrazo(
+            [&] {
+                const ArquivoDestino::Destino d(caminho);
+                QByteArray lido;
+                return d.Existe() == c.existe && d.Recusa() == (c.existe ? QString() : MotivosArquivo::Motivo(ELOOP))
+                    && (!c.existe || (d.Le(lido).isEmpty() && lido == "obra"));
+            },
+            10));
+    }
+}
+
+// Beside a file, only what this user's engine would have left there is removed: a regular file of one name, this
+// user's. A journal with a second name, a link, or another user's file is refused, named, and stays as it was; where
+// nothing lies there is nothing to do.
+TEST(Destino, ApagaSoOVizinhoQueOMotorDeixaria)
+{
+    enum class Poe { Nada, Proprio, DoisNomes, Ligacao, DeOutroUsuario };
+    struct Caso {
+        const char* oQue;
+        Poe poe;
+        bool fica;
+    };
+    const Caso casos[] = {
+        {"nada", Poe::Nada, false},
+        {"um diário deste usuário", Poe::Proprio, false},
+        {"um diário de dois nomes", Poe::DoisNomes, true},
+        {"uma ligação", Poe::Ligacao, true},
+        {"um diário de outro usuário", Poe::DeOutroUsuario, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.oQue);
+        if (c.poe == Poe::DeOutroUsuario && geteuid() != 0)
+            continue;
+        const QTemporaryDir pasta;
+        ASSERT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0777), 0);
+        const QString obra = pasta.filePath(QStringLiteral("obra.dts")), diario = obra + QStringLiteral("-journal");
+        const QString notas = pasta.filePath(QStringLiteral("notas.txt"));
+        GravaBytes(obra, "obra");
+        GravaBytes(notas, "Vigas a conferir.\n");
+        const QByteArray d = QFile::encodeName(diario), n = QFile::encodeName(notas);
+        switch (c.poe) {
+        case Poe::Nada:
+            break;
+        case Poe::Proprio:
+            GravaBytes(diario, "Vigas a conferir.\n");
+            break;
+        case Poe::DoisNomes:
+            ASSERT_EQ(link(n.constData(), d.constData()), 0);
+            break;
+        case Poe::Ligacao:
+            ASSERT_EQ(symlink(n.constData(), d.constData()), 0);
+            break;
+        case Poe::DeOutroUsuario:
+            ASSERT_TRUE(GravaComoOutroUsuario(diario, "Vigas a conferir.\n"));
+            break;
+        }
+        const QString oQue = MotivosArquivo::AoLado(diario);
+        const QString motivo = c.poe == Poe::DoisNomes ? MotivosArquivo::OutroNome(oQue, 2)
+            : c.poe == Poe::Ligacao                    ? MotivosArquivo::NaoComum(S_IFLNK, oQue)
+            : c.poe == Poe::DeOutroUsuario             ? MotivosArquivo::OutroDono(oQue, 65534, 0)
+                                                       : QString();
+        ArquivoDestino::Destino destino(obra);
+        EXPECT_EQ(destino.ApagaVizinho("-journal").toStdString(), motivo.toStdString());
+        struct stat st { };
+        EXPECT_EQ(lstat(d.constData(), &st) == 0, c.fica);
+        if (c.fica) {
+            EXPECT_EQ(LeBytes(diario), "Vigas a conferir.\n");
+        }
+        EXPECT_EQ(LeBytes(notas), "Vigas a conferir.\n");
+        EXPECT_EQ(LeBytes(obra), "obra");
     }
 }
 

@@ -2,6 +2,7 @@
 #include "arquivos/ConexaoLimitada.h"
 #include "arquivos/CopiaSegura.h"
 #include "arquivos/MotivosArquivo.h"
+#include "arquivos/PastaPrivada.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -54,7 +55,7 @@ TEST(LeituraLimitada, ArquivoAlemDoLimiteNaoELido)
         QByteArray lido;
         QString motivo;
         if (c.copia) {
-            const QTemporaryDir privada;
+            const PastaPrivada::Pasta privada;
             ConexaoLimitada::Orcamento orcamento;
             motivo = CopiaSegura::Copia(destino, privada, &orcamento).Descricao;
         } else

@@ -1,6 +1,11 @@
 #include "arquivos/PastaPrivada.h"
 
+#include "arquivos/ArquivoDestino.h"
+#include "arquivos/ConexaoLimitada.h"
+#include "arquivos/CopiaSegura.h"
 #include "comum/Arquivos.h"
+#include "comum/Bancos.h"
+#include "comum/Ensaio.h"
 #include "comum/SemPermissao.h"
 
 #include <QDir>
@@ -8,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -16,30 +23,48 @@ QStringList conteudo(const QString& pasta)
     return QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
-// The folder is made once and kept; what a reading left in it goes after it, and before the next; one removed
-// meanwhile is made anew.
+QString caminho(const PastaPrivada::Pasta& pasta)
+{
+    return QFileInfo(pasta.Caminho("x")).path();
+}
+
+// The type and permission bits of what lies at the path, a link not followed.
+unsigned modo(const QString& caminho)
+{
+    struct stat st { };
+    return lstat(QFile::encodeName(caminho).constData(), &st) == 0 ? st.st_mode : 0;
+}
+
+// The folder is made once, private, and kept; what a reading left in it goes after it, and before the next; one removed
+// meanwhile is made anew, under another name.
 TEST(PastaPrivada, FeitaUmaVezEEsvaziadaDepoisDeCadaLeitura)
 {
-    const QString pasta = PastaPrivada::Vazia().path();
-    ASSERT_TRUE(PastaPrivada::Vazia().isValid());
+    const PastaPrivada::Pasta& mantida = PastaPrivada::Vazia();
+    const QString pasta = caminho(mantida);
+    ASSERT_TRUE(mantida.Valida());
     EXPECT_EQ(conteudo(pasta), QStringList());
-    EXPECT_EQ(QFileInfo(pasta).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther), 0);
+    EXPECT_EQ(modo(pasta), unsigned(S_IFDIR | 0700));
 
-    GravaBytes(pasta + QStringLiteral("/projeto.dts"), "copia");
+    // A file is made there only where nothing was.
+    ASSERT_TRUE(mantida.Grava("projeto.dts", "copia"));
+    EXPECT_FALSE(mantida.Grava("projeto.dts", "outra"));
+    EXPECT_EQ(mantida.Le("projeto.dts"), "copia");
+    EXPECT_EQ(modo(pasta + QStringLiteral("/projeto.dts")), unsigned(S_IFREG | 0600));
     GravaBytes(pasta + QStringLiteral("/projeto.dts-journal"), "diario");
     PastaPrivada::Esvazia();
     EXPECT_EQ(conteudo(pasta), QStringList());
 
     // A copy the last reading could not clear goes before the next.
     GravaBytes(pasta + QStringLiteral("/projeto.dts-wal"), "log");
-    EXPECT_EQ(PastaPrivada::Vazia().path(), pasta);
+    EXPECT_EQ(caminho(PastaPrivada::Vazia()), pasta);
     EXPECT_EQ(conteudo(pasta), QStringList());
 
     ASSERT_TRUE(QDir(pasta).removeRecursively());
-    const QString nova = PastaPrivada::Vazia().path();
-    EXPECT_TRUE(PastaPrivada::Vazia().isValid());
-    EXPECT_TRUE(QFileInfo(nova).isDir());
-    EXPECT_EQ(conteudo(nova), QStringList());
+    const PastaPrivada::Pasta& nova = PastaPrivada::Vazia();
+    EXPECT_TRUE(nova.Valida());
+    EXPECT_NE(caminho(nova), pasta);
+    EXPECT_EQ(modo(caminho(nova)), unsigned(S_IFDIR | 0700));
+    EXPECT_EQ(conteudo(caminho(nova)), QStringList());
 }
 
 // Each user the program runs as has a folder of its own.
@@ -47,13 +72,125 @@ TEST(PastaPrivada, UmaPorUsuario)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "só o administrador muda de usuário";
-    const QString daRaiz = PastaPrivada::Vazia().path();
+    const QString daRaiz = caminho(PastaPrivada::Vazia());
     EXPECT_TRUE(ComoUsuarioComum([&] {
-        const QTemporaryDir& outra = PastaPrivada::Vazia();
-        const bool sua = outra.isValid() && outra.path() != daRaiz && QFileInfo(outra.path()).ownerId() == geteuid();
+        const QString outra = caminho(PastaPrivada::Vazia());
+        const bool sua = PastaPrivada::Vazia().Valida() && outra != daRaiz && QFileInfo(outra).ownerId() == geteuid();
         // The child ends without its destructors: it takes its folder away itself.
-        return QDir(outra.path()).removeRecursively() && sua;
+        return QDir(outra).removeRecursively() && sua;
     }));
+}
+
+// Between two readings a cleaner of old temporary files removes the folder kept, or opens it to every user, and another
+// user puts something of its own at its path: a link to a folder only root reads; a folder holding a link, at the
+// copy's name, to a file only root reads; a folder with a file of its own in it, or empty. The next reading copies the
+// project into a new folder of another name, and nothing at the old path is removed, written or given the copy; the
+// folder it replaced, let go as at the program's end, takes away only itself.
+TEST(PastaPrivada, TomadaPorOutroUsuarioNuncaEUsada)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "o outro usuário é feito por root";
+    const QTemporaryDir raiz;
+    const QString soDoRoot = raiz.filePath(QStringLiteral("privada")), segredo = soDoRoot + QStringLiteral("/segredo");
+    ASSERT_TRUE(QDir().mkpath(soDoRoot));
+    ASSERT_EQ(chmod(QFile::encodeName(soDoRoot).constData(), 0700), 0);
+    GravaBytes(segredo, "Senha do cofre: 4815-1623-42");
+    GravaBytes(soDoRoot + QStringLiteral("/projeto.dts"), "do root");
+    const QString projeto = raiz.filePath(QStringLiteral("obra.dts"));
+    ASSERT_TRUE(CriaBanco(projeto, "DELETE"));
+    ASSERT_EQ(chmod(QFile::encodeName(projeto).constData(), 0600), 0);
+    const QByteArray n = QFile::encodeName(soDoRoot), s = QFile::encodeName(segredo);
+
+    enum class Poe { Nada, AbertaATodos, LigacaoParaPastaDoRoot, PastaComLigacaoNaCopia, PastaComArquivo, PastaVazia };
+    struct Caso {
+        const char* oQue;
+        Poe poe;
+        QStringList fica; // what the other user's folder holds still
+    };
+    const Caso casos[] = {
+        {"removida", Poe::Nada, {}},
+        {"aberta a todos", Poe::AbertaATodos, {}},
+        {"uma ligação para uma pasta do root", Poe::LigacaoParaPastaDoRoot, {}},
+        {"uma pasta com uma ligação no nome da cópia", Poe::PastaComLigacaoNaCopia, {QStringLiteral("projeto.dts")}},
+        {"uma pasta com um arquivo do outro usuário", Poe::PastaComArquivo, {QStringLiteral("notas.txt")}},
+        {"uma pasta vazia do outro usuário", Poe::PastaVazia, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.oQue);
+        const QString antiga = caminho(PastaPrivada::Vazia());
+        const QByteArray a = QFile::encodeName(antiga);
+        if (c.poe == Poe::AbertaATodos) {
+            ASSERT_EQ(chmod(a.constData(), 0755), 0);
+        } else {
+            ASSERT_TRUE(QDir(antiga).removeRecursively());
+        }
+        ASSERT_TRUE(ComoUsuarioComum([&] {
+            switch (c.poe) {
+            case Poe::Nada:
+            case Poe::AbertaATodos:
+                return true;
+            case Poe::LigacaoParaPastaDoRoot:
+                return symlink(n.constData(), a.constData()) == 0;
+            case Poe::PastaComLigacaoNaCopia:
+                return mkdir(a.constData(), 0777) == 0 && symlink(s.constData(), (a + "/projeto.dts").constData()) == 0;
+            case Poe::PastaComArquivo:
+                return mkdir(a.constData(), 0755) == 0 && GravaComoOutroUsuario(antiga + "/notas.txt", "minhas");
+            case Poe::PastaVazia:
+                return mkdir(a.constData(), 0755) == 0;
+            }
+            return false;
+        }));
+
+        {
+            const PastaPrivada::Pasta& pasta = PastaPrivada::Vazia();
+            ConexaoLimitada::Orcamento orcamento;
+            const ResultadoArquivo r = CopiaSegura::Copia(ArquivoDestino::Destino(projeto), pasta, &orcamento);
+            EXPECT_EQ(r.Descricao.toStdString(), "");
+            EXPECT_EQ(ValoresDoArquivo(r.Arquivo).toStdString(), "1/1");
+            EXPECT_NE(QFileInfo(r.Arquivo).path(), antiga);
+            EXPECT_EQ(modo(caminho(pasta)), unsigned(S_IFDIR | 0700));
+            PastaPrivada::Esvazia();
+        }
+        EXPECT_EQ(conteudo(soDoRoot), QStringList({QStringLiteral("projeto.dts"), QStringLiteral("segredo")}));
+        EXPECT_EQ(LeBytes(segredo), "Senha do cofre: 4815-1623-42");
+        EXPECT_EQ(LeBytes(soDoRoot + QStringLiteral("/projeto.dts")), "do root");
+        if (c.poe == Poe::Nada || c.poe == Poe::AbertaATodos) {
+            EXPECT_EQ(modo(antiga), 0u);
+        } else if (c.poe == Poe::LigacaoParaPastaDoRoot) {
+            EXPECT_TRUE(S_ISLNK(modo(antiga)));
+        } else {
+            EXPECT_TRUE(S_ISDIR(modo(antiga)));
+            EXPECT_EQ(conteudo(antiga), c.fica);
+        }
+        if (c.poe == Poe::PastaComArquivo) {
+            EXPECT_EQ(LeBytes(antiga + QStringLiteral("/notas.txt")), "minhas");
+        }
+        unlink(a.constData());
+        QDir(antiga).removeRecursively();
+    }
+}
+
+// The folder opened to every user, or removed, while a reading waits on the file: the copy is not written there.
+TEST(PastaPrivada, MudadaDuranteALeituraNaoRecebeACopia)
+{
+    const QTemporaryDir raiz;
+    const QString projeto = raiz.filePath(QStringLiteral("obra.dts"));
+    ASSERT_TRUE(CriaBanco(projeto, "DELETE"));
+    for (const bool removida : {false, true}) {
+        SCOPED_TRACE(removida ? "removida" : "aberta a todos");
+        const PastaPrivada::Pasta pasta;
+        const QString p = caminho(pasta);
+        EnsaioDeFuncoes ensaio;
+        ensaio.NaCopia([&](ChamadasDoSistema::Momento m) {
+            if (m == ChamadasDoSistema::Momento::Travada)
+                ASSERT_TRUE(
+                    removida ? QDir(p).removeRecursively() : chmod(QFile::encodeName(p).constData(), 0755) == 0);
+        });
+        ConexaoLimitada::Orcamento orcamento;
+        const ResultadoArquivo r = CopiaSegura::Copia(ArquivoDestino::Destino(projeto), pasta, &orcamento);
+        EXPECT_EQ(r.Descricao.toStdString(), "Não foi possível copiar o arquivo para a pasta temporária.");
+        EXPECT_EQ(conteudo(p), QStringList());
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 #include "arquivos/ArquivoDestino.h"
 #include "arquivos/CopiaSegura.h"
+#include "arquivos/PastaPrivada.h"
 #include "comum/NoBanco.h"
 
 #include <QFile>
@@ -106,7 +107,7 @@ inline QString ValoresDoArquivo(const QString& arquivo)
 // that nothing beside the copy is undone there; why there is no copy else.
 inline QString ValoresDaCopia(const QString& arquivo)
 {
-    const QTemporaryDir pasta;
+    const PastaPrivada::Pasta pasta;
     ConexaoLimitada::Orcamento orcamento;
     const ResultadoArquivo r = CopiaSegura::Copia(ArquivoDestino::Destino(arquivo), pasta, &orcamento);
     return r.Numero != 0 ? r.Descricao : ValoresDoArquivo(r.Arquivo);

@@ -28,6 +28,8 @@ public:
     void AoEscolher(std::function<void()> f) { escolhido = std::move(f); }
     // As the engine is about to open a database, with the name it was given.
     void AoAbrir(Passo f) { aoAbrir = std::move(f); }
+    // At each moment of Open's copy.
+    void NaCopia(std::function<void(ChamadasDoSistema::Momento)> f) { naCopia = std::move(f); }
 
     int Sincroniza(int fd, bool pasta) override { return sincroniza ? sincroniza(fd) : Ensaio::Sincroniza(fd, pasta); }
     int Renomeia(int pasta, const char* nome, int paraPasta, const char* novo, unsigned flags) override
@@ -49,7 +51,10 @@ public:
     {
         using M = ChamadasDoSistema::Momento;
         // Copies, since a step may take itself away.
-        if (momento == M::AoColocar || momento == M::Escolhido) {
+        if (momento == M::LogVigiado || momento == M::Travada || momento == M::ArquivoLido) {
+            if (const std::function<void(M)> p = naCopia)
+                p(momento);
+        } else if (momento == M::AoColocar || momento == M::Escolhido) {
             if (const std::function<void()> p = momento == M::AoColocar ? aoColocar : escolhido)
                 p();
         } else if (const Passo p = momento == M::NaPasta ? naPasta : momento == M::Olhado ? olhado : aoAbrir)
@@ -65,4 +70,5 @@ private:
     std::function<QByteArray(int)> sorteia;
     Passo naPasta, olhado, aoAbrir;
     std::function<void()> aoColocar, escolhido;
+    std::function<void(ChamadasDoSistema::Momento)> naCopia;
 };
