@@ -10,6 +10,7 @@ namespace ModuleCALC_GEOMETRIA {
 float EspelhoMinimo = 0;
 float EspelhoMaximo = 0;
 float ComprimentoTotal = 0;
+const QString SemNumero = QString(QChar(0x2014));
 
 namespace {
 constexpr double Pi = 3.1415;
@@ -21,9 +22,11 @@ int lancesDaForma(const QString& forma)
     return f <= 1 ? 1 : f == 2 || f == 5 ? 2 : f == 3 ? 3 : 4;
 }
 
-QString texto(float valor, int decimais, double escala = 1)
+QString texto(float valor, int decimais, double escala = 1, double mais = 0)
 {
-    return NumberBox::TextoDoNumero(NumberBox::ValorNumerico(valor, decimais) * escala);
+    if (!std::isfinite(valor))
+        return SemNumero;
+    return NumberBox::TextoDoNumero(NumberBox::ValorNumerico(valor, decimais) * escala + mais);
 }
 } // namespace
 
@@ -170,8 +173,7 @@ TextosLance TextosPainel(int i)
 {
     const TModeloEscada& m = ModeloEscada;
     return {texto(m.LV[i], 2), texto(m.LH[i], 2), texto(m.LP[i], 2), texto(m.HM[i], 4, 100), texto(m.ALFA[i], 2),
-        texto(m.E[i], 4, 100), texto(m.S[i], 4, 100),
-        NumberBox::TextoDoNumero(NumberBox::ValorNumerico(m.N[i], 0) + 1)};
+        texto(m.E[i], 4, 100), texto(m.S[i], 4, 100), texto(m.N[i], 0, 1, 1)};
 }
 
 QString TextoDegrausPatamar()

@@ -37,6 +37,7 @@ struct Projeto {
     bool defineGeometria = true; // plan lengths; false for step data
     QMap<QString, QVariant> estrutura; // the stored fields of tsEST, by name
     QMap<QString, QVariant> lances[5]; // flights 1 to 4: the fields of the mode in use
+    QMap<QString, QVariant> outroModo[5]; // flights 1 to 4: the fields of the other mode, as the geometry filled them
     std::vector<Apoio> apoios;
     std::vector<Posicao> posicoes;
     bool calculado = true; // the results were shown when it was saved

@@ -1,8 +1,8 @@
 #include "model/VerificacaoProjeto.h"
 
-#include "controls/NumberBox.h"
 #include "arquivos/ConexaoLimitada.h"
 #include "arquivos/MotivosArquivo.h"
+#include "controls/NumberBox.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/TextoGuardado.h"
@@ -38,6 +38,9 @@ struct Faixa {
 constexpr double EspelhoInicialMaximo = 10 * 100 + 1;
 // The calculation proposes a thicker slab with no bound of its own; a slab of ten metres is none.
 constexpr double EspessuraMaxima = 999;
+
+// The other geometry mode's values are what the geometry applied gave, never typed: only their form is checked.
+constexpr double DoOutroModo = 99999.99;
 
 // clang-format off
 const Faixa FaixasEST[] = {
@@ -292,22 +295,29 @@ QString leLances(const QSqlDatabase& banco, Projeto& p)
     p.defineGeometria = modo.isNull() ? comprimentos || !degraus : modo.toInt() != 0;
     const double Lx = p.estrutura.value(QStringLiteral("tsESTLX")).toDouble();
     for (const auto& [k, r] : linhas) {
-        QMap<QString, QVariant>& dados = p.lances[k];
-        auto guarda = [&](const Faixa& f) {
+        auto guardaEm = [&](QMap<QString, QVariant>& dados, const Faixa& f) {
             const QVariant x = v.Numero(r.value(QString::fromLatin1(f.campo)), f, QString::fromUtf8(f.nome) + lance(k));
             if (!x.isNull())
                 dados.insert(QString::fromLatin1(f.campo), x);
             return x;
+        };
+        auto guarda = [&](const Faixa& f) { return guardaEm(p.lances[k], f); };
+        auto outro = [&](const char* campo, const char* formato, const char* nome) {
+            guardaEm(p.outroModo[k], {campo, formato, -DoOutroModo, DoOutroModo, nome});
         };
         if (p.defineGeometria) {
             const QVariant ly = guarda({"tsLANLY", "0.00", 0.01, 20, "Comprimento"});
             if (!ly.isNull() && (k < n || adjacentes) && Lx > 0 && ly.toDouble() <= Lx && v.falha.isEmpty())
                 v.falha
                     = QStringLiteral("O Comprimento%1 deve ser maior que a Largura [ %2 ].").arg(lance(k), texto(Lx));
+            outro("tsLANE", "0.00", "Espelho");
+            outro("tsLANS", "0.00", "Piso");
+            outro("tsLANN", "0", "Número de Degraus");
         } else {
             const QVariant e = guarda(faixaDosAjustes("tsLANE", "0.00", "tsCFGESPELINI", "tsCFGESPELFIN", "Espelho"));
             guarda({"tsLANS", "0.00", e.isNull() ? 0 : e.toDouble(), 99.99, "Piso"});
             guarda({"tsLANN", "0", 2, 99, "Número de Degraus"});
+            outro("tsLANLY", "0.00", "Comprimento");
         }
     }
     return v.falha;

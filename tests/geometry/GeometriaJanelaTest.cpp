@@ -135,7 +135,8 @@ TEST(GeometriaJanela, PassoDoEspelho)
         g->tsGEOLX->setText(QStringLiteral("1.20"));
         g->tsGEOEI->setText(QString::fromLatin1(c.inicial));
         g->tsGEODEFGEOLY[1]->setText(QStringLiteral("4.00"));
-        ASSERT_TRUE(g->CalculaGeometria());
+        g->CalculaGeometria();
+        ASSERT_FALSE(g->GeometriaRecusada());
         (c.aumenta ? g->Command1 : g->Command2)->click();
         EXPECT_EQ(g->tsGEOEI->text(), QString::fromLatin1(c.espelhoDepois));
         if (c.e) {

@@ -95,11 +95,22 @@ TEST(GeometriaLances, SegundaRodadaDaOMesmoPainel)
     EXPECT_EQ(linha(1) + linha(2), antes);
 }
 
+// Data that give values that are no number are solved all the same and said so; the panel shows such a value as
+// one that is no number.
 TEST(GeometriaLances, DadosQueNaoDaoNumeroSaoRecusados)
 {
+    ComLocale l(LocalePonto());
     // A single flight with landing whose typed length equals the width: no horizontal length.
     resolve({"010", {1.20}});
     EXPECT_FALSE(CalculaLances({17, 30}));
+    EXPECT_EQ(linha(1),
+        QStringList({SemNumero, "0", "1.2", SemNumero, SemNumero, SemNumero, SemNumero, SemNumero})
+            .join(QStringLiteral(" | ")));
+    // Flight 1 of this L stair holds exactly two risers of 11 cm: its tread divides by zero.
+    resolve({"020", {1.55, 2.50}, 1.22, 1.00, 10, 10});
+    EXPECT_FALSE(CalculaLances({10, 30}));
+    EXPECT_EQ(TextosPainel(1).S, SemNumero);
+    EXPECT_EQ(TextosPainel(1).N, QStringLiteral("2"));
     resolve({"010", {5.20}});
     EXPECT_TRUE(CalculaLances({17, 30}));
 }

@@ -27,8 +27,8 @@ void SalvaEAbre(const std::vector<std::pair<const char*, QString>>& depois)
 
 // What a Confirm does to the thickness or first riser of the geometry, by where the value came from, whatever it
 // reads: the settings' own takes the new setting without a word, and so does a hidden box; the engineer's (typed,
-// opened from a file, stepped) stays when it is the new setting and is otherwise replaced and named, also when it
-// reads as the setting confirmed before.
+// opened from a file, stepped) stays when it is the new setting and is otherwise replaced and named with where it came
+// from, also when it reads as the setting confirmed before.
 TEST_F(ArquivosDeProjeto, ConfirmarSegueAOrigemDoValorNaoOValor)
 {
     enum Fim {
@@ -43,27 +43,28 @@ TEST_F(ArquivosDeProjeto, ConfirmarSegueAOrigemDoValorNaoOValor)
         const char* ajuste; // confirmed last
         const char* valor;
         Fim fim;
+        const char* origem; // where a value named came from, as the message says
     };
     const auto digita = [](ESTGEOMET* g) { Digita(g->tsGEOH, QStringLiteral("12")); };
     const Caso casos[] = {
-        {"h digitado, igual ao novo ajuste", "020", digita, "tsCFGALTMIN", "12", Mantido},
+        {"h digitado, igual ao novo ajuste", "020", digita, "tsCFGALTMIN", "12", Mantido, nullptr},
         {"h digitado, igual ao ajuste anterior", "020",
             [&](ESTGEOMET* g) {
                 digita(g);
                 ConfirmaAjustes({{"tsCFGALTMIN", QStringLiteral("12")}});
             },
-            "tsCFGALTMIN", "10", Nomeado},
+            "tsCFGALTMIN", "10", Nomeado, "digitado"},
         {"h aberto, igual ao ajuste anterior", "020",
             [](ESTGEOMET*) {
                 ConfirmaAjustes({{"tsCFGALTMIN", QStringLiteral("12")}});
                 SalvaEAbre({});
             },
-            "tsCFGALTMIN", "10", Nomeado},
+            "tsCFGALTMIN", "10", Nomeado, "lido do projeto aberto"},
         {"h das configurações, igual ao ajuste anterior", "020",
             [](ESTGEOMET*) {
                 ConfirmaAjustes({{"tsCFGALTMIN", QStringLiteral("12")}});
             },
-            "tsCFGALTMIN", "10", Calado},
+            "tsCFGALTMIN", "10", Calado, nullptr},
         {"espelho dos botões, igual ao ajuste anterior", "000",
             [](ESTGEOMET* g) {
                 Geometria(g, QStringLiteral("000"), false);
@@ -71,14 +72,14 @@ TEST_F(ArquivosDeProjeto, ConfirmarSegueAOrigemDoValorNaoOValor)
                 ASSERT_NE(g->tsGEOEI->text(), QStringLiteral("10"));
                 ConfirmaAjustes({{"tsCFGESPELINI", g->tsGEOEI->text()}});
             },
-            "tsCFGESPELINI", "10", Nomeado},
+            "tsCFGESPELINI", "10", Nomeado, "dado pelos botões de número de degraus"},
         {"rampa: espelho oculto, aberto", "100",
             [](ESTGEOMET*) {
                 ConfirmaAjustes({{"tsCFGESPELINI", QStringLiteral("12")}});
                 SalvaEAbre({{"tsCFGESPELINI", QStringLiteral("10")}});
                 ASSERT_EQ(Janela<ESTGEOMET>()->tsGEOEI->text(), QStringLiteral("12"));
             },
-            "tsCFGESPELINI", "15", Calado},
+            "tsCFGESPELINI", "15", Calado, nullptr},
     };
     for (const Estilo& e : Estilos)
         for (const Caso& c : casos) {
@@ -97,7 +98,8 @@ TEST_F(ArquivosDeProjeto, ConfirmarSegueAOrigemDoValorNaoOValor)
                 ASSERT_EQ(Criticas().size(), 1);
                 const QString linha = (altura ? QStringLiteral("Espessura Inicial da Laje ( h )")
                                               : QStringLiteral("Tamanho Inicial do Espelho (e)"))
-                    + QStringLiteral(": era %1 cm, passa a %2 cm (").arg(antes, QString::fromLatin1(c.valor));
+                    + QStringLiteral(": era %1 cm (%2), passa a %3 cm (")
+                          .arg(antes, QString::fromUtf8(c.origem), QString::fromLatin1(c.valor));
                 EXPECT_TRUE(Criticas()[0].contains(QChar(13) + linha)) << Criticas()[0].toStdString();
             } else {
                 EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();

@@ -203,7 +203,8 @@ TEST_F(ArquivosDanificados, CopiaDanificadaERecusadaOuIgualAoSalvo)
 
 // A file the program saved and another program changed is refused through the windows, whatever the
 // change; the same change in a file made elsewhere (without the digest) meets the checks of the values:
-// a value its box would round, rows that do not cover the concept, control characters in a text.
+// a value its box would round (the other geometry mode's too), rows that do not cover the concept, control
+// characters in a text.
 TEST_F(ArquivosDanificados, ArquivoAlteradoForaNaoAbreEmSilencio)
 {
     ComLocale l(LocaleVirgula());
@@ -230,6 +231,8 @@ TEST_F(ArquivosDanificados, ArquivoAlteradoForaNaoAbreEmSilencio)
                 "Número de Barras da Posição 11 ( tsARMNB ): 7,4 tem mais casas decimais do que a caixa mostra.")},
         {"espessura.dts", "UPDATE tsEST SET tsESTH = 8.5", true,
             QStringLiteral("Espessura da Laje ( tsESTH ): 8,5 tem mais casas decimais do que a caixa mostra.")},
+        {"outro_modo.dts", "UPDATE tsLAN SET tsLANE = 18.456 WHERE tsLANCOD = 1", true,
+            QStringLiteral("Espelho do 1º Lance ( tsLANE ): 18,456 tem mais casas decimais do que a caixa mostra.")},
         {"modo.dts", semRegras + "UPDATE tsEST SET tsESTGeoDataDef = 1", true,
             QStringLiteral("Modo da Geometria ( tsESTGeoDataDef ): 1 fora dos limites permitidos [ -1 a 0 ].")},
         {"sem_lance.dts", semRegras + "DELETE FROM tsLAN WHERE tsLANCOD = 2", true,

@@ -21,6 +21,7 @@
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -259,54 +260,91 @@ TEST(ChecagensGeometria, PassoGeometricoCompletoAteAsCargas)
     EXPECT_TRUE(Roteiro().caixas.empty());
 }
 
-// A solve refused with "Valores Inválidos !!!" leaves the older geometry in the calculated panel:
-// neither the loads step nor the results arrow may go on from it until a solve succeeds.
-TEST(ChecagensGeometria, GeometriaRecusadaNaoChegaAoCalculo)
+// Plan lengths that leave a flight no horizontal run (a single flight with landing as long as the width), or whose
+// riser iteration meets a zero divisor (a flight of exactly two risers), are solved all the same: the calculated
+// panel shows what has no number as such, and the calculated geometry's check refuses it in red, as it refuses a
+// negative run. Nothing is said until the loads are asked for, and the loads button does not go on until the lengths
+// are mended. So typed first, and typed after a valid geometry took the engineer to the loads.
+TEST(ChecagensGeometria, ComprimentosSemPercursoSaoRecusadosNaGeometriaCalculada)
 {
-    ComLocale l(LocaleVirgula());
-    ESTGEOMET* g = AplicaConcepcao("020");
-    MDIMAIN* m = Janela<MDIMAIN>();
-    g->tsGEOLVT->setText(QStringLiteral("1,22"));
-    g->tsGEOLX->setText(QStringLiteral("1"));
-    emit g->ButtonObrigToCompl->Click();
-    g->tsGEODEFGEOLY[1]->setText(QStringLiteral("1,6"));
-    g->tsGEODEFGEOLY[2]->setText(QStringLiteral("2,5"));
-    emit g->ButtonComplToGeo->Click();
-    emit g->ButtonGeoToCargas->Click();
-    ESTCARGAS* w = Janela<ESTCARGAS>();
-    ASSERT_EQ(m->FilhaAtiva(), w);
-    emit w->ButtonCargasToResult->Click();
-    ASSERT_NE(FormResultadosCarregada(QStringLiteral("020")), nullptr);
-    ASSERT_TRUE(Roteiro().caixas.empty());
-
-    // Back to the lengths: with 1.55 the riser iteration of flight 1 meets a zero divisor.
-    m->MostraFilha(g);
-    emit g->ButtonGeoToCompl->Click();
-    g->tsGEODEFGEOLY[1]->setText(QStringLiteral("1,55"));
-    EXPECT_EQ(FormResultadosCarregada(QStringLiteral("020")), nullptr);
-    const QString antes = g->tsGEOCALE[1]->text();
-    m->buttontoolcargClick();
-    ASSERT_EQ(Roteiro().caixas.size(), 1u);
-    EXPECT_EQ(Roteiro().caixas[0].titulo, QStringLiteral("Tessarindo"));
-    EXPECT_EQ(Roteiro().caixas[0].texto, QStringLiteral("Valores Inválidos !!!"));
-    EXPECT_EQ(m->FilhaAtiva(), g);
-    EXPECT_FALSE(g->FrameCompl->isHidden());
-    EXPECT_EQ(g->tsGEOCALE[1]->text(), antes); // the panel was not rewritten
-    EXPECT_EQ(TS_Buttons::VerificaGeometriaCalculada().Codigo, 22);
-    // The loads window's results arrow calculates nothing.
-    emit w->ButtonCargasToResult->Click();
-    EXPECT_EQ(FormResultadosCarregada(QStringLiteral("020")), nullptr);
-    EXPECT_EQ(Roteiro().caixas.size(), 1u);
-
-    // A valid solve calculates again, from the new geometry.
-    g->tsGEODEFGEOLY[1]->setText(QStringLiteral("1,7"));
-    m->buttontoolcargClick();
-    EXPECT_EQ(m->FilhaAtiva(), w);
-    EXPECT_EQ(g->tsGEOCALLH[1]->text(), QStringLiteral("0,7"));
-    EXPECT_EQ(TS_Buttons::VerificaGeometriaCalculada().Codigo, 0);
-    emit w->ButtonCargasToResult->Click();
-    EXPECT_NE(FormResultadosCarregada(QStringLiteral("020")), nullptr);
-    EXPECT_EQ(Roteiro().caixas.size(), 1u);
+    const QString traco(QChar(0x2014));
+    struct Caso {
+        const char* nome;
+        const char* codigo;
+        const char *lvt, *lx;
+        std::vector<const char*> lances;
+        const char* caixa; // a calculated box refused, and what it shows ("-" for no number)
+        const char* mostra;
+    };
+    const Caso casos[] = {
+        {"lance com patamar tão longo quanto a largura", "010", "2,8", "1,2", {"1,2"}, "tsGEOCALLV1", "-"},
+        {"rampa com patamar tão longa quanto a largura", "113", "2,8", "1,2", {"1,2"}, "tsGEOCALALFA1", "-"},
+        {"lance com patamar mais curto que a largura", "011", "2,8", "1,2", {"1"}, "tsGEOCALLH1", "-0,2"},
+        {"L, dois espelhos no 1º lance", "020", "1,22", "1", {"1,55", "2,5"}, "tsGEOCALS1", "-"},
+        {"U, dois espelhos no 1º lance", "031", "1,22", "1", {"2,1", "3", "3"}, "tsGEOCALS1", "-"},
+        {"adjacentes, dois espelhos no 1º lance", "050", "1,22", "1", {"1,55", "3,5"}, "tsGEOCALS1", "-"},
+    };
+    for (const Estilo& e : Estilos)
+        for (const Caso& c : casos)
+            for (const bool depois : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                    << c.nome << (depois ? ", depois de uma geometria válida" : "") << ", " << e.nome);
+                ComLocale l(e.locale);
+                const QString codigo = QString::fromLatin1(c.codigo);
+                ESTGEOMET* g = AplicaConcepcao(codigo);
+                MDIMAIN* m = Janela<MDIMAIN>();
+                Digita(g->tsGEOLVT, local(c.lvt, e.locale));
+                Digita(g->tsGEOLX, local(c.lx, e.locale));
+                if (codigo[1] == u'5')
+                    Digita(g->tsGEOSL, local("0,3", e.locale));
+                emit g->ButtonObrigToCompl->Click();
+                for (size_t k = 1; k <= c.lances.size(); ++k)
+                    Digita(g->tsGEODEFGEOLY[k], local(depois ? "3" : c.lances[k - 1], e.locale));
+                if (depois) {
+                    emit g->ButtonComplToGeo->Click();
+                    emit g->ButtonGeoToCargas->Click();
+                    ASSERT_EQ(m->FilhaAtiva(), Janela<ESTCARGAS>());
+                    m->MostraFilha(g);
+                    emit g->ButtonGeoToCompl->Click();
+                    for (size_t k = 1; k <= c.lances.size(); ++k)
+                        Digita(g->tsGEODEFGEOLY[k], local(c.lances[k - 1], e.locale));
+                }
+                ASSERT_TRUE(Roteiro().caixas.empty());
+                emit g->ButtonComplToGeo->Click();
+                EXPECT_TRUE(Roteiro().caixas.empty()) << Roteiro().caixas[0].texto.toStdString();
+                EXPECT_FALSE(g->FrameGeo->isHidden());
+                EXPECT_TRUE(g->FrameObrig->isHidden());
+                const QLineEdit* recusada = g->findChild<QLineEdit*>(QString::fromLatin1(c.caixa));
+                const QString mostra
+                    = QLatin1String(c.mostra) == QLatin1String("-") ? traco : local(c.mostra, e.locale);
+                EXPECT_EQ(recusada->text(), mostra);
+                EXPECT_TRUE(CaixaMarcada(recusada));
+                // The step data take what the solve gave: nothing where it gave no number.
+                EXPECT_EQ(g->tsGEODEFDEGS[1]->text().isEmpty(), g->tsGEOCALS[1]->text() == traco);
+                EXPECT_EQ(g->ButtonGeoToCargas->EstadoBotaoImagem, QStringLiteral("STOP"));
+                EXPECT_FALSE(m->SAVEPRJ->isEnabled());
+                // Asked for, the loads are refused with the check's message.
+                emit g->ButtonGeoToCargas->Click();
+                ASSERT_EQ(Criticas().size(), 1);
+                EXPECT_EQ(Criticas()[0],
+                    QStringLiteral("A Geometria Calculada apresenta valores inválidos.\rRedefina os Dados "
+                                   "Obrigatórios e/ou Complementares."));
+                EXPECT_EQ(m->FilhaAtiva(), g);
+                // What has no number never reaches the calculation, even from the loads window left open.
+                if (depois && mostra == traco) {
+                    emit Janela<ESTCARGAS>()->ButtonCargasToResult->Click();
+                    EXPECT_EQ(FormResultadosCarregada(codigo), nullptr);
+                }
+                // Lengths mended, the geometry goes on to the loads.
+                for (size_t k = 1; k <= c.lances.size(); ++k)
+                    Digita(g->tsGEODEFGEOLY[k], local("3", e.locale));
+                emit g->ButtonComplToGeo->Click();
+                EXPECT_FALSE(CaixaMarcada(recusada));
+                emit g->ButtonGeoToCargas->Click();
+                EXPECT_EQ(m->FilhaAtiva(), Janela<ESTCARGAS>());
+                EXPECT_EQ(Criticas().size(), 1);
+                Roteiro().caixas.clear();
+            }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "controls/NumberBox.h"
 #include "controls/ui/BotaoImagem.h"
+#include "controls/ui/CorDoTexto.h"
 #include "controls/ui/FiltroNumerico.h"
 #include "controls/ui/JanelaPrincipal.h"
 #include "geometry/ModuleCALC_GEOMETRIA.h"
@@ -25,6 +26,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariant>
 
 namespace {
 constexpr int Twips = 15;
@@ -227,8 +229,8 @@ void ESTGEOMET::montaObrig()
     } iniciais[] = {{tsGEOH, "tsESTH", "0"}, {tsGEOEI, "tsESTE", "0.00"}};
     for (const auto& i : iniciais)
         connect(i.caixa, &QLineEdit::textChanged, this, [this, i] {
-            if (escritaDaConfiguracao != i.caixa)
-                daConfiguracao.remove(i.caixa);
+            if (escrevendo != i.caixa)
+                origens.insert(i.caixa, Origem::Digitado);
             ResultadosDoCalculo::Fecha();
             grava(i.campo, valor(i.caixa, i.formato));
         });
@@ -502,8 +504,8 @@ void ESTGEOMET::Form_Load()
     EstadoBotao(ButtonObrigToCompl, STOP);
     EstadoBotao(ButtonObrigToConcep, WAIT);
     MostraFigurasGeometria(ModeloEscada.CodigoConcepcao, 0);
-    PoeDaConfiguracao(tsGEOH, TS_Cfg::Vigente("tsCFGALTMIN"));
-    PoeDaConfiguracao(tsGEOEI, TS_Cfg::Vigente("tsCFGESPELINI"));
+    Escreve(tsGEOH, NumberBox::TextoDoNumero(TS_Cfg::Vigente("tsCFGALTMIN")), Origem::Configuracao);
+    Escreve(tsGEOEI, NumberBox::TextoDoNumero(TS_Cfg::Vigente("tsCFGESPELINI")), Origem::Configuracao);
     // The concept's geometry starts from an empty model: the calculated panel shows every flight from it, and
     // nothing of an earlier concept's flights may stand in the boxes of flights this one lacks.
     TModeloEscada vazio;
@@ -538,22 +540,17 @@ void ESTGEOMET::MostraPainel(QGroupBox* painel)
         p->setVisible(p == painel);
 }
 
-void ESTGEOMET::PoeDaConfiguracao(QLineEdit* caixa, double v)
+void ESTGEOMET::Escreve(QLineEdit* caixa, const QString& texto, Origem origem)
 {
-    escritaDaConfiguracao = caixa;
-    caixa->setText(NumberBox::TextoDoNumero(v));
-    escritaDaConfiguracao = nullptr;
-    daConfiguracao.insert(caixa);
+    escrevendo = caixa;
+    caixa->setText(texto);
+    escrevendo = nullptr;
+    origens.insert(caixa, origem);
 }
 
-bool ESTGEOMET::DaConfiguracao(const QLineEdit* caixa) const
+ESTGEOMET::Origem ESTGEOMET::OrigemDe(const QLineEdit* caixa) const
 {
-    return daConfiguracao.contains(caixa);
-}
-
-void ESTGEOMET::DoEngenheiro(QLineEdit* caixa)
-{
-    daConfiguracao.remove(caixa);
+    return origens.value(caixa, Origem::Digitado);
 }
 
 void ESTGEOMET::resetaPainel(QGroupBox* painel, BotaoImagem* volta, BotaoImagem* avanca)
@@ -632,8 +629,11 @@ void ESTGEOMET::tsGEODEFDEG_Click()
     for (const char* w :
         {"Label69", "Label8", "Label9", "Label10", "Label11", "Label12", "Label13", "Label14", "Label15"})
         findChild<QWidget*>(w)->setEnabled(false);
-    for (int k = 1; k <= 4; ++k)
+    // Greyed, the plan lengths are not checked: none shows red from a check of the other mode.
+    for (int k = 1; k <= 4; ++k) {
         tsGEODEFGEOLY[k]->setEnabled(false);
+        MarcaCaixa(tsGEODEFGEOLY[k], false);
+    }
     if (!tsGEODEFDEGE[1]->isHidden())
         tsGEODEFDEGE[1]->setFocus();
     Passos::Atual().ValidaLances();
@@ -656,9 +656,13 @@ void ESTGEOMET::tsGEODEFGEO_Click()
         findChild<QWidget*>(unidades[k])->setEnabled(true);
         tsGEODEFGEOLY[k]->setEnabled(true);
     }
+    // Greyed, the step data are not checked: none shows red from a check of the other mode.
     for (QWidget* w : findChild<QFrame*>(QStringLiteral("Frame4"))->findChildren<QWidget*>())
-        if (w != tsGEODEFDEG)
+        if (w != tsGEODEFDEG) {
             w->setEnabled(false);
+            if (qobject_cast<QLineEdit*>(w))
+                MarcaCaixa(w, false);
+        }
     tsGEODEFGEOLY[1]->setFocus();
     Passos::Atual().ValidaLances();
 }
@@ -716,14 +720,15 @@ bool ESTGEOMET::recusaValores()
     return false;
 }
 
-bool ESTGEOMET::CalculaGeometria()
+void ESTGEOMET::CalculaGeometria()
 {
     const double ly[5] = {0, valor(tsGEODEFGEOLY[1], "0.00"), valor(tsGEODEFGEOLY[2], "0.00"),
         valor(tsGEODEFGEOLY[3], "0.00"), valor(tsGEODEFGEOLY[4], "0.00")};
     ModuleCALC_GEOMETRIA::PreparaModelo(valor(tsGEOLVT, "0.00"), valor(tsGEOH, "0"), valor(tsGEOLX, "0.00"), ly);
     const ModuleCALC_GEOMETRIA::Espelhos espelhos {valor(tsGEOEI, "0.00"), TS_Cfg::Vigente("tsCFGESPELFIN")};
-    if (!ModuleCALC_GEOMETRIA::CalculaLances(espelhos))
-        return recusaValores();
+    // A flight without horizontal run, or a riser iteration that divides by zero, is shown as solved; the
+    // calculated geometry's check refuses it.
+    recusada = !ModuleCALC_GEOMETRIA::CalculaLances(espelhos);
     ModuleCALC_GEOMETRIA::TextosLance t[5];
     for (int i = 1; i <= 4; ++i)
         t[i] = ModuleCALC_GEOMETRIA::TextosPainel(i);
@@ -743,9 +748,7 @@ bool ESTGEOMET::CalculaGeometria()
             caixas[i]->setText(t[i].*campo);
     for (int k = 1; k <= 3; ++k)
         tsGEOCALNDP[k]->setText(ModuleCALC_GEOMETRIA::TextoDegrausPatamar());
-    recusada = false;
     MostraPainel(FrameGeo);
-    return true;
 }
 
 bool ESTGEOMET::CalculaCaixa()
@@ -793,18 +796,15 @@ bool ESTGEOMET::CalculaCaixa()
 void ESTGEOMET::PreencheOutroModo()
 {
     const int n = TS_OBJ::LancesComDados(ModeloEscada.CodigoConcepcao);
-    auto texto = [](const QLineEdit* c, const char* formato) { return NumberBox::TextoDoNumero(valor(c, formato)); };
-    auto guarda = [](const char* campo, const QVariant& v, int lance) {
-        TS_OBJ::GravaProjeto(QStringLiteral("tsLAN"), QString::fromLatin1(campo), v, QString::number(lance));
+    // What a calculated box shows, as a value: none where it shows no number.
+    auto mostrado = [](const QLineEdit* c, const char* formato) {
+        return NumberBox::TextoNumerico(c->text()) ? QVariant(valor(c, formato)) : QVariant();
     };
     if (tsGEODEFGEO->isChecked()) {
         for (int i = 1; i <= n; ++i) {
-            tsGEODEFDEGE[i]->setText(texto(tsGEOCALE[i], "0.00"));
-            tsGEODEFDEGS[i]->setText(texto(tsGEOCALS[i], "0.00"));
-            tsGEODEFDEGN[i]->setText(texto(tsGEOCALN[i], "0"));
-            guarda("tsLANE", float(valor(tsGEODEFDEGE[i], "0.00")), i);
-            guarda("tsLANS", float(valor(tsGEODEFDEGS[i], "0.00")), i);
-            guarda("tsLANN", qint16(valor(tsGEODEFDEGN[i], "0")), i);
+            PoeNoOutroModo("tsLANE", i, mostrado(tsGEOCALE[i], "0.00"));
+            PoeNoOutroModo("tsLANS", i, mostrado(tsGEOCALS[i], "0.00"));
+            PoeNoOutroModo("tsLANN", i, mostrado(tsGEOCALN[i], "0"));
         }
         return;
     }
@@ -812,19 +812,31 @@ void ESTGEOMET::PreencheOutroModo()
     const int esquema = ModeloEscada.CodigoConcepcao.right(2).toInt();
     const bool todos = (esquema >= 10 && esquema <= 13) || (esquema >= 50 && esquema <= 52);
     for (int i = 1; i <= n; ++i) {
-        tsGEODEFGEOLY[i]->setText(texto(tsGEOCALLH[i], "0.00"));
-        if (todos || i < n)
-            tsGEODEFGEOLY[i]->setText(
-                NumberBox::TextoDoNumero(valor(tsGEODEFGEOLY[i], "0.00") + valor(tsGEOLX, "0.00")));
-        guarda("tsLANLY", float(valor(tsGEODEFGEOLY[i], "0.00")), i);
+        QVariant ly = mostrado(tsGEOCALLH[i], "0.00");
+        if ((todos || i < n) && !ly.isNull())
+            ly = ly.toDouble() + valor(tsGEOLX, "0.00");
+        PoeNoOutroModo("tsLANLY", i, ly);
     }
 }
 
-// The step data follow the risers stepped, as when the plan lengths are applied: the geometry reopened gives them.
-void ESTGEOMET::degrausDoPasso()
+void ESTGEOMET::PoeNoOutroModo(const char* campo, int lance, const QVariant& v)
 {
-    if (!recusada)
-        PreencheOutroModo();
+    const struct {
+        const char* campo;
+        QLineEdit* const* caixas;
+        bool inteiro;
+    } colunas[] = {{"tsLANLY", tsGEODEFGEOLY, false}, {"tsLANE", tsGEODEFDEGE, false}, {"tsLANS", tsGEODEFDEGS, false},
+        {"tsLANN", tsGEODEFDEGN, true}};
+    for (const auto& c : colunas) {
+        if (qstrcmp(c.campo, campo) != 0)
+            continue;
+        QLineEdit* caixa = c.caixas[lance];
+        caixa->setText(v.isNull() ? QString() : NumberBox::TextoDoNumero(v.toDouble()));
+        QVariant guardado;
+        if (!v.isNull())
+            guardado = c.inteiro ? QVariant(qint16(valor(caixa, "0"))) : QVariant(float(valor(caixa, "0.00")));
+        TS_OBJ::GravaProjeto(QStringLiteral("tsLAN"), QString::fromLatin1(campo), guardado, QString::number(lance));
+    }
 }
 
 // The riser of the first flight, as shown.
@@ -841,14 +853,13 @@ void ESTGEOMET::Command1_Click()
     Command2->setEnabled(true);
     while (espelhoMostrado() == r0 && contador < 20) {
         if (valor(tsGEOEI, "0") < 2)
-            tsGEOEI->setText(QStringLiteral("2"));
-        tsGEOEI->setText(NumberBox::TextoDoNumero(valor(tsGEOEI, "0") - 1));
+            Escreve(tsGEOEI, QStringLiteral("2"), Origem::Degraus);
+        Escreve(tsGEOEI, NumberBox::TextoDoNumero(valor(tsGEOEI, "0") - 1), Origem::Degraus);
         CalculaGeometria();
         ++contador;
     }
     if (valor(tsGEOEI, "0") <= 2)
         Command1->setEnabled(false);
-    degrausDoPasso();
     Passos::Atual().VerificaGeometriaCalculada();
 }
 
@@ -860,15 +871,14 @@ void ESTGEOMET::Command2_Click()
     Command1->setEnabled(true);
     while (espelhoMostrado() == r0 && contador < 20) {
         if (valor(tsGEOEI, "0") >= valor(tsGEOLVT, "0.00") * 100)
-            tsGEOEI->setText(NumberBox::TextoDoNumero(valor(tsGEOLVT, "0.00") * 100));
-        tsGEOEI->setText(NumberBox::TextoDoNumero(valor(tsGEOEI, "0") + 1));
+            Escreve(tsGEOEI, NumberBox::TextoDoNumero(valor(tsGEOLVT, "0.00") * 100), Origem::Degraus);
+        Escreve(tsGEOEI, NumberBox::TextoDoNumero(valor(tsGEOEI, "0") + 1), Origem::Degraus);
         CalculaGeometria();
         ++contador;
     }
     if (float(valor(tsGEOEI, "0") / 100) >= ModeloEscada.LV[1]
         || float(valor(tsGEOCALE[1], "0.00") / 100) >= ModuleCALC_GEOMETRIA::EspelhoMaximo)
         Command2->setEnabled(false);
-    degrausDoPasso();
     Passos::Atual().VerificaGeometriaCalculada();
 }
 

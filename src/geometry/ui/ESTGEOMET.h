@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/ui/Janelas.h"
 
-#include <QSet>
+#include <QHash>
 #include <QWidget>
 
 class BotaoImagem;
@@ -12,6 +12,7 @@ class QLineEdit;
 class QRadioButton;
 class QTabWidget;
 class QToolButton;
+class QVariant;
 
 // The geometry window: mandatory data, complementary data and calculated geometry, one panel at a time.
 class ESTGEOMET : public QWidget, public Carregavel {
@@ -77,11 +78,13 @@ public:
     void Command1_Click();
     void Command2_Click();
     void ESTGEOMETMouseMove();
-    // False when the data were refused ("Valores Inválidos !!!").
-    bool CalculaGeometria();
+    // The plan lengths solved into the calculated panel, whatever they give: a value that is no number is shown as
+    // such, for the calculated geometry's check to refuse.
+    void CalculaGeometria();
+    // False when the step data were refused ("Valores Inválidos !!!").
     bool CalculaCaixa();
-    // From a refused solve until the next one succeeds: the calculated panel still holds an older
-    // geometry, which no step may go on from.
+    // From a solve that gave no geometry (step data refused, or plan lengths that give values that are no number)
+    // until one that does: no step may go on from the calculated panel.
     bool GeometriaRecusada() const { return recusada; }
     bool DadosOK();
     bool DadosOK_Orelha_1();
@@ -95,15 +98,25 @@ public:
 
     // Shows one of the three panels, hiding the other two.
     void MostraPainel(QGroupBox* painel);
-    // The slab thickness or the first riser as the settings give it (the box tsGEOH or tsGEOEI): the value stays the
-    // settings' own until anything else writes the box (a project opened, the thickness question, the riser buttons).
-    void PoeDaConfiguracao(QLineEdit* caixa, double valor);
-    bool DaConfiguracao(const QLineEdit* caixa) const;
-    // The value of the box is the engineer's, even when it was written over the same text.
-    void DoEngenheiro(QLineEdit* caixa);
+    // Where the slab thickness or the first riser (the box tsGEOH or tsGEOEI) came from.
+    enum class Origem {
+        Configuracao, // the settings in force
+        Digitado,
+        Aberto, // a project opened
+        Aceito, // the thicker slab the calculation asked for, accepted
+        Degraus, // the riser buttons
+    };
+    // The box shows the text as a value of that origin, even when it showed the same text before; any other write
+    // of the box makes its value a typed one.
+    void Escreve(QLineEdit* caixa, const QString& texto, Origem origem);
+    Origem OrigemDe(const QLineEdit* caixa) const;
     // The other mode's boxes from the geometry just calculated, kept by the project as they show: the step data the
     // plan lengths give, or the plan lengths the step data give.
     void PreencheOutroModo();
+    // One value of the mode not in use (field tsLANLY, tsLANE, tsLANS or tsLANN of flight `lance`), as the
+    // geometry calculated gives it or a project opened keeps it: its box shows it and the project keeps it as shown.
+    // A null value is none: the box is left empty.
+    void PoeNoOutroModo(const char* campo, int lance, const QVariant& valor);
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -124,10 +137,9 @@ private:
     void caixaComplementar(QLineEdit* caixa, bool degraus, const QString& mascara);
     bool recusaValores();
     float espelhoMostrado() const;
-    void degrausDoPasso();
 
     bool recusada = false;
-    // The boxes of tsGEOH and tsGEOEI whose values the settings gave; while one is written by them, its own write.
-    QSet<const QLineEdit*> daConfiguracao;
-    const QLineEdit* escritaDaConfiguracao = nullptr;
+    // The origins of tsGEOH and tsGEOEI; the box Escreve is writing.
+    QHash<const QLineEdit*, Origem> origens;
+    const QLineEdit* escrevendo = nullptr;
 };

@@ -29,10 +29,12 @@ bool DoCalculo(const JanelaResultados& r)
 
 NaTela Resultados()
 {
-    const QByteArray entradas = UltimoCalculo::Entradas();
     JanelaResultados* r = doCalculo;
-    if (!r || r != FormResultadosCarregada(ModeloEscada.CodigoConcepcao) || !JanelaPrincipal::Atual().FilhaMostrada(r)
-        || !UltimoCalculo::Vale(entradas))
+    if (!r || r != FormResultadosCarregada(ModeloEscada.CodigoConcepcao) || !JanelaPrincipal::Atual().FilhaMostrada(r))
+        return {};
+    // Read only where there are results to judge: the save commands ask at every check.
+    const QByteArray entradas = UltimoCalculo::Entradas();
+    if (!UltimoCalculo::Vale(entradas))
         return {};
     return {r, UltimoCalculo::SituacaoDosResultados(entradas)};
 }

@@ -41,11 +41,10 @@ void julga(JanelaResultados& janela)
 {
     if (!ResultadosDoCalculo::DoCalculo(janela))
         return;
-    if (ResultadosDoCalculo::Resultados().janela == &janela) {
+    // The save commands that follow say the window's reasons.
+    if (ResultadosDoCalculo::Resultados().janela == &janela)
         for (const ArquivoProjeto::Arranjo& a : janela.Mostradas())
             UltimoCalculo::Julga(a);
-        Explica(janela);
-    }
     JanelaPrincipal::Atual().AtualizaSaidas();
 }
 
@@ -154,6 +153,12 @@ QStringList Reproduz(JanelaResultados& janela, const std::vector<ArquivoProjeto:
 
 void Explica(JanelaResultados& janela)
 {
+    Explica(janela, janela.SalvarNosMotivos);
+}
+
+void Explica(JanelaResultados& janela, bool salvar)
+{
+    janela.SalvarNosMotivos = salvar;
     const QString codigo = ModeloEscada.CodigoConcepcao;
     // The positions without bars, by reason: no steel area (a section that cannot carry its moment), or no gauge;
     // then every count and spacing the results check refuses, the calculation's own too.
@@ -192,8 +197,10 @@ void Explica(JanelaResultados& janela)
                            NumberBox::TextoDoNumero(LimitesDasBarras::EspacamentoMaximo()));
     if (!recusadas.isEmpty())
         motivos << recusadas
-                << QStringLiteral("Digite um valor dentro dos limites ou escolha outra bitola; o arquivo do projeto "
-                                  "guarda só as barras aceitas.");
+                << (salvar ? QStringLiteral("Digite um valor dentro dos limites ou escolha outra bitola; o arquivo do "
+                                            "projeto guarda só as barras aceitas.")
+                           : QStringLiteral("Digite um valor dentro dos limites ou escolha outra bitola para poder "
+                                            "salvar o projeto."));
     if (!motivos.isEmpty())
         motivos.prepend(QStringLiteral("Relatório e detalhamento indisponíveis."));
     janela.DefineMotivos(motivos.join(u'\n'));

@@ -31,7 +31,10 @@ QStringList Reproduz(JanelaResultados& janela, const std::vector<ArquivoProjeto:
 
 // The window of the last calculation as its results allow: every count and spacing outside the limits in red, the
 // lists of a position without bars greyed, and why the results cannot be handed in, position by position, with what
-// the engineer can do.
+// the engineer can do; of a refused value, what Save does with it, as the save commands stand (`salvar`: on). The
+// save commands call it whenever they change.
+void Explica(JanelaResultados& janela, bool salvar);
+// The same again, the save commands as the window last said them.
 void Explica(JanelaResultados& janela);
 
 } // namespace BarrasDaJanela

@@ -43,6 +43,8 @@ public:
     QLabel* Motivos;
     // The reasons shown, one per line; none hides them.
     void DefineMotivos(const QString& texto);
+    // The save commands as the reasons last said them.
+    bool SalvarNosMotivos = true;
 
     // Back to the loads window, unless the button is stopped.
     void ButtonResToCargasClick();

@@ -36,6 +36,23 @@ QGridLayout* grade(QGroupBox* moldura)
     return g;
 }
 
+// Where a value of the geometry came from, as a Confirm that replaces it says.
+QString origem(ESTGEOMET::Origem o)
+{
+    switch (o) {
+    case ESTGEOMET::Origem::Aberto:
+        return QStringLiteral("lido do projeto aberto");
+    case ESTGEOMET::Origem::Aceito:
+        return QStringLiteral("aceito na pergunta da espessura do cálculo");
+    case ESTGEOMET::Origem::Degraus:
+        return QStringLiteral("dado pelos botões de número de degraus");
+    case ESTGEOMET::Origem::Digitado:
+    case ESTGEOMET::Origem::Configuracao:
+        break;
+    }
+    return QStringLiteral("digitado");
+}
+
 // Confirm carries a setting it changed into its geometry box; a value of the engineer's it replaces is named.
 void levaAGeometria(
     ESTGEOMET* geo, QLineEdit* caixa, double anterior, const char* chave, const char* nome, QStringList& substituidos)
@@ -45,16 +62,16 @@ void levaAGeometria(
         return;
     // What the settings gave takes the new setting without a word. The engineer's own value (typed, opened from a
     // file, accepted at the thickness question, stepped), whatever it reads, is the engineer's: it stays when it is
-    // the new setting, else it is replaced and named, unless its box is hidden.
-    if (!geo->DaConfiguracao(caixa)) {
+    // the new setting, else it is replaced and named with where it came from, unless its box is hidden.
+    if (const ESTGEOMET::Origem o = geo->OrigemDe(caixa); o != ESTGEOMET::Origem::Configuracao) {
         if (NumberBox::ValorNumerico(caixa->text(), QStringLiteral("0.00")) == nova)
             return;
         if (!caixa->isHidden())
-            substituidos << QStringLiteral("%1: era %2 cm, passa a %3 cm (%4).")
-                                .arg(QString::fromUtf8(nome), caixa->text(), NumberBox::TextoDoNumero(nova),
+            substituidos << QStringLiteral("%1: era %2 cm (%3), passa a %4 cm (%5).")
+                                .arg(QString::fromUtf8(nome), caixa->text(), origem(o), NumberBox::TextoDoNumero(nova),
                                     QString::fromUtf8(TS_Cfg::Procura(QString::fromLatin1(chave))->legenda));
     }
-    geo->PoeDaConfiguracao(caixa, nova);
+    geo->Escreve(caixa, NumberBox::TextoDoNumero(nova), ESTGEOMET::Origem::Configuracao);
 }
 } // namespace
 
@@ -273,8 +290,7 @@ void CFG::ButtonCFGSet_Click()
     JanelaPrincipal::Atual().OcultaFilha(this);
     if (!substituidos.isEmpty())
         Mensagens::Atual().Informacao(QStringLiteral("Tessarindo"),
-            QStringLiteral("A configuração confirmada substituiu na geometria valores que não eram os da configuração "
-                           "anterior:")
+            QStringLiteral("A configuração confirmada substituiu na geometria valores que não vinham da configuração:")
                 + QChar(13) + substituidos.join(QChar(13)));
 }
 

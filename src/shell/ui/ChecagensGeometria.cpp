@@ -243,12 +243,16 @@ ResultadoValidacao VerificaGeometriaCalculada()
             {g->tsGEOCALLH, "0.00"}, {g->tsGEOCALLP, "0.00"}, {g->tsGEOCALHM, "0.00"}, {g->tsGEOCALALFA, "0.00"}};
     for (int i = 1; i <= n; ++i)
         for (const Linha& l : linhas) {
-            const bool negativo = valor(l.caixas[i], l.formato) < 0;
-            MarcaCaixa(l.caixas[i], negativo);
-            if (negativo)
+            // A value the solve could not give as a number (a flight without horizontal run) is refused as a
+            // negative one; an empty box reads 0.
+            const QString& texto = l.caixas[i]->text();
+            const bool invalido
+                = valor(l.caixas[i], l.formato) < 0 || (!texto.isEmpty() && !NumberBox::TextoNumerico(texto));
+            MarcaCaixa(l.caixas[i], invalido);
+            if (invalido)
                 r.Codigo = 22;
         }
-    // A refused solve left an older geometry in the panel.
+    // A refused solve left an older geometry in the panel, or none.
     if (g->GeometriaRecusada())
         r.Codigo = 22;
     if (r.Codigo == 22) {
@@ -310,7 +314,9 @@ bool AplicaDadosComplementares()
     const bool comprimentos = g->tsGEODEFGEO->isChecked();
     g->Command1->setVisible(comprimentos);
     g->Command2->setVisible(comprimentos);
-    if (!(comprimentos ? g->CalculaGeometria() : g->CalculaCaixa()))
+    if (comprimentos)
+        g->CalculaGeometria();
+    else if (!g->CalculaCaixa())
         return false;
     g->PreencheOutroModo();
     EstadoBotao(g->ButtonGeoToCompl, WAIT);

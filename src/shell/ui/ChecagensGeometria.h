@@ -12,7 +12,7 @@ ResultadoValidacao VerificaGeometriaCalculada();
 
 bool ObrigParaCompl();
 bool ComplParaGeo();
-// False when the solve was refused: the calculated panel is not shown.
+// False when the step data were refused: the calculated panel is not shown.
 bool AplicaDadosComplementares();
 bool VerificaGeometria();
 void MostraCargas();

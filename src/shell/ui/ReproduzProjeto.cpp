@@ -78,12 +78,10 @@ void obrigatorios(ESTGEOMET* g, const Campos& e)
     escreve(g->tsGEOLVT, e.value("tsESTLVT"));
     escreve(g->tsGEOLX, e.value("tsESTLX"));
     escreve(g->tsGEOSL, e.value("tsESTSL"));
-    // The thickness and first riser a file keeps are the engineer's, even when they read as the settings in force.
+    // The thickness and first riser a file keeps are the project's, even when they read as the settings in force.
     for (const auto& [caixa, campo] : {std::pair {g->tsGEOH, "tsESTH"}, std::pair {g->tsGEOEI, "tsESTE"}})
-        if (const QVariant v = e.value(campo); !v.isNull()) {
-            escreve(caixa, v);
-            g->DoEngenheiro(caixa);
-        }
+        if (const QVariant v = e.value(campo); !v.isNull())
+            g->Escreve(caixa, numero(v), ESTGEOMET::Origem::Aberto);
     // The landing steps are chosen only where the concept offers them.
     if (e.contains("tsESTNDP") && !g->Frame1->isHidden())
         g->tsGEONDP[e.value("tsESTNDP").toInt()]->setChecked(true);
@@ -119,7 +117,14 @@ Passo lances(ESTGEOMET* g, const ArquivoProjeto::Projeto& p)
     if (!todos)
         return Passo::Acabou;
     emit g->ButtonComplToGeo->Click();
-    return g->FrameGeo->isHidden() ? Passo::Parou : Passo::Segue;
+    if (g->FrameGeo->isHidden())
+        return Passo::Parou;
+    // The other mode's boxes as the file keeps them, which the geometry applied may no longer give (the plan
+    // lengths applied before the riser buttons stepped the first riser).
+    for (int k = 1; k <= n; ++k)
+        for (const auto& [campo, v] : p.outroModo[k].asKeyValueRange())
+            g->PoeNoOutroModo(campo.toLatin1().constData(), k, v);
+    return Passo::Segue;
 }
 
 void cargas(ESTCARGAS* w, const Campos& e)

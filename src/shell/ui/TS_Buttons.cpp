@@ -6,6 +6,7 @@
 #include "model/ui/Associacoes.h"
 #include "model/ui/FormResultados.h"
 #include "model/ui/ResultadosDoCalculo.h"
+#include "outputs/ui/BarrasDaJanela.h"
 #include "outputs/ui/JanelaResultados.h"
 #include "outputs/ui/TOOLBAR.h"
 #include "shell/ui/MDIMAIN.h"
@@ -35,6 +36,18 @@ void abaConsumo(JanelaResultados* r, bool habilitada)
     const int aba = TS_OBJ::NumeroLances(ModeloEscada.CodigoConcepcao);
     if (r && aba < r->SSTabRes->count())
         r->SSTabRes->setTabEnabled(aba, habilitada);
+}
+
+// The save commands on or off, and the words of the results window on screen with them: what Save does with the
+// values it refuses, as Save now stands.
+void comandosDeSalvar(bool ligados)
+{
+    MDIMAIN* m = Janela<MDIMAIN>();
+    EstadoBotao(m->buttontoolsave, ligados ? QStringLiteral("WAIT") : QStringLiteral("STOP"));
+    m->SAVEPRJ->setEnabled(ligados);
+    m->SAVEASPRJ->setEnabled(ligados);
+    if (JanelaResultados* r = ResultadosDoCalculo::Resultados().janela)
+        BarrasDaJanela::Explica(*r, ligados);
 }
 
 } // namespace
@@ -91,18 +104,12 @@ void AtualizaSaidas()
 
 void LiberaSalvar()
 {
-    MDIMAIN* m = Janela<MDIMAIN>();
-    EstadoBotao(m->buttontoolsave, QStringLiteral("WAIT"));
-    m->SAVEPRJ->setEnabled(true);
-    m->SAVEASPRJ->setEnabled(true);
+    comandosDeSalvar(true);
 }
 
 void BloqueiaSalvar()
 {
-    MDIMAIN* m = Janela<MDIMAIN>();
-    EstadoBotao(m->buttontoolsave, QStringLiteral("STOP"));
-    m->SAVEPRJ->setEnabled(false);
-    m->SAVEASPRJ->setEnabled(false);
+    comandosDeSalvar(false);
 }
 
 void RestauraBotoesResultado()

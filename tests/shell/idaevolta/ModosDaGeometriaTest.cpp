@@ -4,6 +4,7 @@
 #include "comum/ProjetoNasJanelas.h"
 #include "controls/NumberBox.h"
 #include "controls/ui/BotaoImagem.h"
+#include "controls/ui/CorDoTexto.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "model/TS_OBJ.h"
 #include "shell/ui/MDIMAIN.h"
@@ -44,6 +45,16 @@ QStringList LancesGuardados(const QString& caminho)
     return linhas;
 }
 
+// The complementary boxes of the flights as shown, plan length and step data, each marked "!" when red.
+QStringList Complementares(const ESTGEOMET* g, int n)
+{
+    QStringList caixas;
+    for (int k = 1; k <= n; ++k)
+        for (const QLineEdit* c : {g->tsGEODEFGEOLY[k], g->tsGEODEFDEGE[k], g->tsGEODEFDEGS[k], g->tsGEODEFDEGN[k]})
+            caixas << c->objectName() + u'=' + c->text() + (CaixaMarcada(c) ? QStringLiteral("!") : QString());
+    return caixas;
+}
+
 // How the flights are given: one mode typed after the other, the last one applied; or plan lengths applied and then
 // a step more or fewer asked of the calculated geometry.
 enum class Modo { DegrausDepois, ComprimentosDepois, MaisDegraus, MenosDegraus };
@@ -80,15 +91,19 @@ void DigitaGeometria(ESTGEOMET* g, const QString& codigo, Modo modo)
         comprimentos();
     }
     emit g->ButtonComplToGeo->Click();
-    if (modo == Modo::MaisDegraus)
-        g->Command1->click();
-    if (modo == Modo::MenosDegraus)
-        g->Command2->click();
+    if (modo != Modo::MaisDegraus && modo != Modo::MenosDegraus)
+        return;
+    // The riser buttons solve the geometry again and check it; the step data stay as the apply filled them.
+    const QStringList aplicados = Complementares(g, n);
+    const QString espelho = g->tsGEOCALE[1]->text();
+    (modo == Modo::MaisDegraus ? g->Command1 : g->Command2)->click();
+    EXPECT_NE(g->tsGEOCALE[1]->text(), espelho);
+    EXPECT_EQ(Complementares(g, n), aplicados);
 }
 
 // Every stair, its flights given in one mode after the other: the file keeps, of both modes, what the complementary
-// panel shows (the plan lengths the step data give, the step data the plan lengths or the riser buttons give), and
-// opened and saved again it keeps the same.
+// panel shows (the plan lengths the step data give, the step data the plan lengths give, which the riser buttons
+// leave), opened it shows the same, with no box of the mode not in use in red, and saved again it keeps the same.
 TEST_F(ArquivosDeProjeto, ArquivoGuardaOsDoisModosComoAJanelaMostra)
 {
     const struct {
@@ -126,9 +141,11 @@ TEST_F(ArquivosDeProjeto, ArquivoGuardaOsDoisModosComoAJanelaMostra)
                     EXPECT_TRUE(guardados.contains(linha))
                         << linha.toStdString() << " em " << guardados.join(u'/').toStdString();
                 }
+                const QStringList mostrados = Complementares(g, n);
                 m->buttontoolnewClick();
                 Abre(nome);
                 ASSERT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+                EXPECT_EQ(Complementares(Janela<ESTGEOMET>(), n), mostrados);
                 ASSERT_TRUE(Projetos::SalvaEm(outro));
                 EXPECT_EQ(LancesGuardados(outro), guardados);
                 m->buttontoolnewClick();

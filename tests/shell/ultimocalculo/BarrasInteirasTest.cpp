@@ -36,6 +36,17 @@ void Clica(BotaoImagem* b)
     emit b->Click();
 }
 
+// The last line of the reasons of the results window: what Save does with a refused value, as Save stands.
+QString FraseDeSalvar()
+{
+    const JanelaResultados* r = FormResultadosCarregada(QStringLiteral("020"));
+    return r ? r->Motivos->text().section(u'\n', -1) : QString();
+}
+const QString SalvarDesligado
+    = QStringLiteral("Digite um valor dentro dos limites ou escolha outra bitola para poder salvar o projeto.");
+const QString SalvarLigado = QStringLiteral(
+    "Digite um valor dentro dos limites ou escolha outra bitola; o arquivo do projeto guarda só as barras aceitas.");
+
 JanelaResultados* Recalcula()
 {
     emit Janela<ESTCARGAS>()->ButtonCargasToResult->Click();
@@ -114,6 +125,7 @@ TEST_F(ArquivosDeProjeto, RegistroAceitaSoAsBarrasMostradasJuntas)
 
 // A Save while the results window shows a refused count or spacing. The value turns Save off at once; the loads or
 // geometry window brought forward turns it on again, and New, Open and the end of the program ask whether to save.
+// The window's words on Save follow its state.
 // Each of these Saves stores the bars last accepted whole and says which the file keeps in place of those shown.
 TEST_F(ArquivosDeProjeto, SalvarComValorRecusadoGuardaAsAceitasEAvisa)
 {
@@ -127,6 +139,7 @@ TEST_F(ArquivosDeProjeto, SalvarComValorRecusadoGuardaAsAceitasEAvisa)
             [](MDIMAIN* m) {
                 m->MostraFilha(Janela<ESTCARGAS>());
                 EXPECT_TRUE(m->SAVEPRJ->isEnabled());
+                EXPECT_EQ(FraseDeSalvar(), SalvarLigado);
                 m->SAVEPRJ->trigger();
             }},
         {"janela da geometria, de volta ao painel dos lances e adiante",
@@ -137,6 +150,7 @@ TEST_F(ArquivosDeProjeto, SalvarComValorRecusadoGuardaAsAceitasEAvisa)
                 Clica(g->ButtonComplToGeo);
                 EXPECT_NE(FormResultadosCarregada(QStringLiteral("020")), nullptr);
                 EXPECT_TRUE(m->SAVEPRJ->isEnabled());
+                EXPECT_EQ(FraseDeSalvar(), SalvarLigado);
                 m->SAVEPRJ->trigger();
             }},
         {"novo", [](MDIMAIN* m) { m->NEWPRJ->trigger(); }},
@@ -171,6 +185,8 @@ TEST_F(ArquivosDeProjeto, SalvarComValorRecusadoGuardaAsAceitasEAvisa)
                 Digita(Lista(r, v.lista), QString::fromLatin1(v.texto));
                 EXPECT_FALSE(m->SAVEPRJ->isEnabled());
                 EXPECT_FALSE(m->SAVEASPRJ->isEnabled());
+                // The window's words agree with Save's state.
+                EXPECT_EQ(FraseDeSalvar(), SalvarDesligado);
                 Roteiro().caixas.clear();
                 Roteiro().respostas = {Mensagens::Sim};
                 DialogoDoTeste().respostas = {nome};

@@ -752,7 +752,7 @@ TEST_F(ArquivosDeProjeto, ConfirmarSoSubstituiOValorDoEngenheiroComAviso)
         const char* nome;
         std::function<void()> prepara; // from the results of the concept calculated with the settings' values
         const char* ajuste; // the setting changed last, to 12
-        bool avisa; // the value it replaces is the engineer's, and named
+        const char* origem; // where the value it replaces came from, as named; none: the settings, nothing said
     };
     const QString nome = arquivo(QStringLiteral("espessura.dts"));
     const Caso casos[] = {
@@ -768,7 +768,7 @@ TEST_F(ArquivosDeProjeto, ConfirmarSoSubstituiOValorDoEngenheiroComAviso)
                 Abre(nome);
                 ASSERT_NE(FormResultadosCarregada(Codigo), nullptr) << Criticas().join(u'\n').toStdString();
             },
-            "tsCFGALTMIN", true},
+            "tsCFGALTMIN", "lido do projeto aberto"},
         {"h da pergunta da espessura",
             [] {
                 DigitaCarga("3000");
@@ -776,7 +776,7 @@ TEST_F(ArquivosDeProjeto, ConfirmarSoSubstituiOValorDoEngenheiroComAviso)
                 ASSERT_EQ(Recalcula(), nullptr);
                 ASSERT_NE(Janela<ESTGEOMET>()->tsGEOH->text(), QStringLiteral("8"));
             },
-            "tsCFGALTMIN", true},
+            "tsCFGALTMIN", "aceito na pergunta da espessura do cálculo"},
         {"espelho de menos degraus",
             [] {
                 ESTGEOMET* g = Janela<ESTGEOMET>();
@@ -787,9 +787,9 @@ TEST_F(ArquivosDeProjeto, ConfirmarSoSubstituiOValorDoEngenheiroComAviso)
                 emit g->ButtonGeoToCargas->Click();
                 ASSERT_NE(Recalcula(), nullptr);
             },
-            "tsCFGESPELINI", true},
-        {"valores das configurações", [] {}, "tsCFGALTMIN", false},
-        {"espelho das configurações", [] {}, "tsCFGESPELINI", false},
+            "tsCFGESPELINI", "dado pelos botões de número de degraus"},
+        {"valores das configurações", [] {}, "tsCFGALTMIN", nullptr},
+        {"espelho das configurações", [] {}, "tsCFGESPELINI", nullptr},
     };
     const std::vector<std::vector<std::pair<const char*, QString>>> semMudar
         = {{}, {{"tsCFGCOBMIN", NoEstilo("1,5")}}, {{"tsCFGINCLMAX", QStringLiteral("12")}}};
@@ -829,11 +829,14 @@ TEST_F(ArquivosDeProjeto, ConfirmarSoSubstituiOValorDoEngenheiroComAviso)
             Roteiro().caixas.clear();
             ConfirmaAjustes({{c.ajuste, QStringLiteral("12")}});
             EXPECT_EQ(caixa->text(), QStringLiteral("12"));
-            if (c.avisa) {
+            if (c.origem) {
                 ASSERT_EQ(Criticas().size(), 1);
                 const QString linha = (altura ? QStringLiteral("Espessura Inicial da Laje ( h )")
                                               : QStringLiteral("Tamanho Inicial do Espelho (e)"))
-                    + QStringLiteral(": era %1 cm, passa a 12 cm (").arg(engenheiro);
+                    + QStringLiteral(": era %1 cm (%2), passa a 12 cm (").arg(engenheiro, QString::fromUtf8(c.origem));
+                EXPECT_TRUE(Criticas()[0].startsWith(QStringLiteral(
+                    "A configuração confirmada substituiu na geometria valores que não vinham da configuração:")))
+                    << Criticas()[0].toStdString();
                 EXPECT_TRUE(Criticas()[0].contains(QChar(13) + linha)) << Criticas()[0].toStdString();
             } else {
                 EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();

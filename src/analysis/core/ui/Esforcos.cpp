@@ -23,7 +23,7 @@ int CalculaEsforcos()
     const int resposta = CalculaEsforcos(codigo, etapas);
     if (resposta == Mensagens::Sim) {
         ESTGEOMET* g = Janela<ESTGEOMET>();
-        g->tsGEOH->setText(etapas.NovaEspessura());
+        g->Escreve(g->tsGEOH, etapas.NovaEspessura(), ESTGEOMET::Origem::Aceito);
         g->MostraPainel(g->FrameObrig);
         JanelaPrincipal::Atual().MostraFilha(g);
         g->tsGEOH->setFocus();
