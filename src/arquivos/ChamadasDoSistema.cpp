@@ -29,6 +29,16 @@ int abreSemNome(int pasta)
     return openat(pasta, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
 }
 
+int nomeia(int fd, int pasta, const char* nome)
+{
+    // Through its entry in /proc any user may name it; by the descriptor alone, only one the system trusts more.
+    char entrada[32];
+    std::snprintf(entrada, sizeof entrada, "/proc/self/fd/%d", fd);
+    if (linkat(AT_FDCWD, entrada, pasta, nome, AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    return errno == ENOENT ? linkat(fd, "", pasta, nome, AT_EMPTY_PATH) : -1;
+}
+
 QByteArray sorteia(int quantos)
 {
     static const char letras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -101,12 +111,7 @@ int AbreSemNome(int pasta)
 
 int Nomeia(int fd, int pasta, const char* nome)
 {
-    // Through its entry in /proc any user may name it; by the descriptor alone, only one the system trusts more.
-    char entrada[32];
-    std::snprintf(entrada, sizeof entrada, "/proc/self/fd/%d", fd);
-    if (linkat(AT_FDCWD, entrada, pasta, nome, AT_SYMLINK_FOLLOW) == 0)
-        return 0;
-    return errno == ENOENT ? linkat(fd, "", pasta, nome, AT_EMPTY_PATH) : -1;
+    return ensaio ? ensaio->Nomeia(fd, pasta, nome) : nomeia(fd, pasta, nome);
 }
 
 QByteArray Sorteia(int quantos)
@@ -168,6 +173,11 @@ int Ensaio::Liga(int pasta, const char* nome, int paraPasta, const char* novo)
 int Ensaio::AbreSemNome(int pasta)
 {
     return abreSemNome(pasta);
+}
+
+int Ensaio::Nomeia(int fd, int pasta, const char* nome)
+{
+    return nomeia(fd, pasta, nome);
 }
 
 QByteArray Ensaio::Sorteia(int quantos)

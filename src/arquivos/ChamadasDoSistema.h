@@ -60,6 +60,7 @@ public:
     virtual int Renomeia(int pasta, const char* nome, int paraPasta, const char* novo, unsigned flags);
     virtual int Liga(int pasta, const char* nome, int paraPasta, const char* novo);
     virtual int AbreSemNome(int pasta);
+    virtual int Nomeia(int fd, int pasta, const char* nome);
     virtual QByteArray Sorteia(int quantos);
     // faccessat, as the module asks it.
     virtual int Acessa(int fd, const char* nome, int modo, int flags);

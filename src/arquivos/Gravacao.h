@@ -1,5 +1,6 @@
 #pragma once
 #include "arquivos/ArquivoDestino.h"
+#include "arquivos/ResultadoArquivo.h"
 #include "arquivos/Substituicao.h"
 
 #include <QByteArray>
@@ -31,9 +32,6 @@ public:
     const QString& Erro() const { return erro; }
     // Puts them in the file's place: why not, else empty.
     QString Conclui();
-    // The last Conclui left, in the place of the file the look found, a file of this user's with one name that another
-    // copy of the program may have put there meanwhile: a writer that reads it again before its rewrite may try again.
-    bool OutraCopiaGravou() const;
 
 private:
     ArquivoDestino::Destino& destino;
@@ -43,5 +41,15 @@ private:
 
 // Rewrites the file at the path whole with the bytes (a Pendente concluded at once): why not, else empty.
 QString Grava(const QString& caminho, const QByteArray& bytes);
+
+// What a rewrite makes of the file as the look found it (read through that look, never by its path): the new bytes,
+// else why not (a number that is not 0).
+using Refaz = std::function<ResultadoArquivo(const ArquivoDestino::Destino& achado, QByteArray& bytes)>;
+// Rewrites the file at the path with what `refaz` makes of it. Where another copy of the program put its own rewrite
+// in place since the look (at the name lies, instead of the file found, a regular file of this user with one name),
+// the file is looked at and read again and `refaz` runs again, so that what that copy wrote stays: a bounded number of
+// times, a short while apart drawn at random, so that copies writing at once each have their turn. A path that leads
+// to no place for a file is said with QFileDevice::OpenError, a failed rewrite with WriteError.
+ResultadoArquivo Regrava(const QString& caminho, const Refaz& refaz);
 
 } // namespace Gravacao

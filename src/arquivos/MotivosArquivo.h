@@ -23,6 +23,8 @@ inline const QString SomenteLeitura = QStringLiteral("O arquivo é somente leitu
 // The bound on the reading of a file from outside was reached.
 inline const QString GrandeOuLento
     = QStringLiteral("O arquivo é grande ou lento demais para ser lido como um projeto.");
+// The new file could not take the owner, group or permissions it was to keep.
+inline const QString SemPermissoes = QStringLiteral("Não foi possível dar as permissões ao arquivo novo.");
 
 // What the path, or the thing named, is instead of a regular file, from the type bits of its mode.
 QString NaoComum(unsigned modo, const QString& oQue = QStringLiteral("O caminho"));

@@ -1,9 +1,11 @@
 #include "arquivos/Substituicao.h"
 
 #include "arquivos/ChamadasDoSistema.h"
+#include "arquivos/Descritor.h"
 #include "arquivos/Heranca.h"
 #include "arquivos/Identidade.h"
 #include "arquivos/MotivosArquivo.h"
+#include "arquivos/Sobras.h"
 #include "platform/Mensagens.h"
 
 #include <QFile>
@@ -27,6 +29,18 @@ constexpr int Aleatorios = 6;
 QByteArray aleatorios()
 {
     return ChamadasDoSistema::Sorteia(Aleatorios);
+}
+
+bool sorteado(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Takes this copy's lock on the file made, which tells every other copy that it is no leftover: false only while
+// another holds it. Where the file system keeps no such locks the copy goes on without.
+bool prende(int fd)
+{
+    return Sobras::Prende(fd) || errno != EWOULDBLOCK;
 }
 
 // Another program's thing at a name, as what it is and whose.
@@ -88,8 +102,12 @@ Substituto::Substituto(ArquivoDestino::Destino& destino, Limite limite, Nomeada 
     while (corte > 0 && corte < inteiro.size() && (uchar(inteiro[corte]) & 0xc0) == 0x80)
         --corte;
     base = inteiro.left(corte) + MarcaDoSubstituto;
+    limpaSobras();
+    // Held before it takes any name, so that no other copy ever takes it for a leftover.
     if (quando == Nomeada::AoColocar)
         fd = ChamadasDoSistema::AbreSemNome(destino.Pasta());
+    if (fd >= 0)
+        prende(fd);
     // A file system that makes no file without a name: the copy is named at once.
     if (fd < 0)
         erro = criaComNome();
@@ -102,8 +120,22 @@ QString Substituto::criaComNome()
         fd = openat(destino.Pasta(), nome.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)
             break;
+        // Before its lock, another copy may have taken it for a leftover and cleared it: made again.
+        if (fd >= 0 && !(prende(fd) && eFeito(nome))) {
+            ::close(fd);
+            fd = -1;
+            errno = EEXIST;
+        }
     }
     return fd < 0 ? naoCriada(errno) : Trocado();
+}
+
+void Substituto::limpaSobras() const
+{
+    for (const QByteArray& n : destino.NaPasta())
+        if (n.size() == base.size() + Aleatorios && n.startsWith(base)
+            && std::all_of(n.cend() - Aleatorios, n.cend(), sorteado))
+            Sobras::Apaga(destino.Pasta(), n);
 }
 
 QString Substituto::nomeia()
@@ -115,9 +147,26 @@ QString Substituto::nomeia()
         if (errno != EEXIST)
             break;
     }
-    const int falha = errno;
     nome.clear();
-    return naoCriada(falha);
+    return comNome();
+}
+
+QString Substituto::comNome()
+{
+    const ::Descritor semNome(std::exchange(fd, -1));
+    const std::optional<off_t> tamanho = semNome.Tamanho();
+    if (!tamanho)
+        return MotivosArquivo::Motivo(errno);
+    QByteArray bytes(qsizetype(*tamanho), Qt::Uninitialized);
+    // A reading cut short with no reason of the system's.
+    errno = EIO;
+    if (semNome.Le(bytes.data(), size_t(bytes.size()), 0) != size_t(bytes.size()))
+        return MotivosArquivo::Motivo(errno);
+    if (const QString f = criaComNome(); !f.isEmpty())
+        return f;
+    if (const QString f = Escreve(bytes); !f.isEmpty())
+        return f;
+    return !herdadoDe || Heranca::Herda(fd, herdadoDe->Estado()) ? QString() : MotivosArquivo::SemPermissoes;
 }
 
 QString Substituto::naoCriada(int erro) const
@@ -159,7 +208,8 @@ QString Substituto::Escreve(const QByteArray& bytes)
 
 bool Substituto::Herda(const ArquivoDestino::Destino* modelo)
 {
-    return Heranca::Herda(fd, (modelo ? modelo : &destino)->Estado());
+    herdadoDe = modelo ? modelo : &destino;
+    return Heranca::Herda(fd, herdadoDe->Estado());
 }
 
 bool Substituto::onde(bool peloCaminho) const
@@ -246,12 +296,12 @@ QString Substituto::semVolta(int erro, const QByteArray& guarda) const
 QString Substituto::ColocaNoLugar()
 {
     apareceu = mudou = false;
-    if (ChamadasDoSistema::SincronizaDados(fd) != 0)
-        return MotivosArquivo::Motivo(errno);
     // Made with no name, the copy takes one only now, just before it takes the file's place.
     if (nome.isEmpty())
         if (const QString f = nomeia(); !f.isEmpty())
             return f;
+    if (ChamadasDoSistema::SincronizaDados(fd) != 0)
+        return MotivosArquivo::Motivo(errno);
     ChamadasDoSistema::Passa(ChamadasDoSistema::Momento::AoColocar, destino.Caminho());
     // Only the file the look found is replaced, and only while it is at the name; a name the look found free takes
     // the copy only while it is. Each time another program changed either name meanwhile, both are looked at again.

@@ -22,9 +22,10 @@ struct Limite {
 // system makes a file with no name, only as it is put in place, so that a program killed meanwhile leaves nothing.
 enum class Nomeada { NoInicio, AoColocar };
 
-// A file made beside the one at the destination, to take its place. Left behind by a program that stopped, its name
-// says what it is: the file's name, cut where it must so that it fits the folder and the limit, then
-// ".salvando-Tessarindo-" and six letters or digits. Removed with the object unless put in place.
+// A file made beside the one at the destination, to take its place, held by this copy of the program (Sobras) for as
+// long as the object lives. Left behind by a program that stopped, its name says what it is: the file's name, cut
+// where it must so that it fits the folder and the limit, then ".salvando-Tessarindo-" and six letters or digits; the
+// next copy made for the file clears what copies that ended left so. Removed with the object unless put in place.
 class Substituto {
 public:
     explicit Substituto(ArquivoDestino::Destino& destino, Limite limite = {}, Nomeada quando = Nomeada::NoInicio);
@@ -86,8 +87,12 @@ private:
     std::optional<QString> poe();
     // Makes the copy at a name no other file has: why not, else empty.
     QString criaComNome();
-    // Gives the copy made with no name a name no other file has: why not, else empty.
+    // Gives the copy made with no name a name no other file has, or, where the system names no such file, makes it
+    // again with a name: why not, else empty.
     QString nomeia();
+    QString comNome();
+    // Clears the copies made for the file that copies of the program which ended left beside it.
+    void limpaSobras() const;
     // Why no copy could be made in the folder, with the system's reason.
     QString naoCriada(int erro) const;
     // The file found, held since the look, is as the look found it: its size and time of modification, and, told so,
@@ -111,6 +116,7 @@ private:
     QByteArray nome;
     int fd = -1;
     QString erro;
+    const ArquivoDestino::Destino* herdadoDe = nullptr; // what Herda gave it, given again to a copy made anew
     bool apareceu = false;
     bool mudou = false;
 };

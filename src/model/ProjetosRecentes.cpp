@@ -16,13 +16,17 @@ QString chave(int i)
     return QString::fromLatin1(ModuleCFGFile::ChavesRecentes[i]);
 }
 
-// The list as the file holds it, with no entry the settings file would refuse to store again.
-Lista le()
+QStringList chaves()
 {
-    QStringList chaves;
+    QStringList c;
     for (int i = 0; i < Quantidade; ++i)
-        chaves << chave(i);
-    const QMap<QString, ModuleCFGFile::ValorCfg> valores = ModuleCFGFile::LeCfgs(chaves);
+        c << chave(i);
+    return c;
+}
+
+// The list as the file holds it, with no entry the settings file would refuse to store again.
+Lista le(const QMap<QString, ModuleCFGFile::ValorCfg>& valores)
+{
     Lista l;
     QStringList avisos;
     for (int i = 0; i < Quantidade; ++i) {
@@ -42,39 +46,51 @@ Lista le()
     return l;
 }
 
+ModuleCFGFile::Pares pares(const QStringList& lista)
+{
+    ModuleCFGFile::Pares p;
+    for (int i = 0; i < Quantidade; ++i)
+        p.append({chave(i), ModuleCFGFile::ValorDoCaminho(i < lista.size() ? lista[i] : QString())});
+    return p;
+}
+
 } // namespace
 
 Lista Le()
 {
-    Lista l = le();
+    Lista l = le(ModuleCFGFile::LeCfgs(chaves()));
+    // Stored without the entries left out, as the rewrite reads the list.
     if (!l.aviso.isEmpty())
-        l.erro = Grava(l.caminhos);
+        l.erro = ModuleCFGFile::GravaCfgs(chaves(),
+            [](const QMap<QString, ModuleCFGFile::ValorCfg>& valores) { return pares(le(valores).caminhos); });
     return l;
 }
 
 Lista Acrescenta(const QString& caminho)
 {
-    Lista l = le();
-    QStringList lista = l.caminhos;
     const QString absoluto = QFileInfo(caminho).absoluteFilePath();
-    lista.removeAll(absoluto);
-    // The settings file refuses a path that breaks the rule of stored texts, a line break among them: it is left
-    // out.
-    if (!TextoGuardado::ComControle(absoluto))
-        lista.prepend(absoluto);
-    lista = lista.mid(0, Quantidade);
-    l.erro = Grava(lista);
-    if (l.erro.Numero == 0)
+    Lista l;
+    QStringList lista;
+    // Put at the head of the list as the rewrite reads it, so that what another copy of the program put there
+    // meanwhile stays after it.
+    const ResultadoArquivo erro
+        = ModuleCFGFile::GravaCfgs(chaves(), [&](const QMap<QString, ModuleCFGFile::ValorCfg>& valores) {
+              l = le(valores);
+              lista = l.caminhos;
+              lista.removeAll(absoluto);
+              // The settings file refuses a path that breaks the rule of stored texts, a line break among them: it
+              // is left out.
+              if (!TextoGuardado::ComControle(absoluto))
+                  lista.prepend(absoluto);
+              lista = lista.mid(0, Quantidade);
+              return pares(lista);
+          });
+    if (erro.Numero != 0)
+        l = le(ModuleCFGFile::LeCfgs(chaves()));
+    else
         l.caminhos = lista;
+    l.erro = erro;
     return l;
-}
-
-ResultadoArquivo Grava(const QStringList& lista)
-{
-    QList<std::pair<QString, QString>> pares;
-    for (int i = 0; i < Quantidade; ++i)
-        pares.append({chave(i), ModuleCFGFile::ValorDoCaminho(i < lista.size() ? lista[i] : QString())});
-    return ModuleCFGFile::GravaCfgs(pares);
 }
 
 } // namespace ProjetosRecentes

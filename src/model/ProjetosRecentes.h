@@ -23,6 +23,5 @@ Lista Le();
 // Puts the file at the head of the list (once, at most four) and stores the list; the list stored, else the
 // one read.
 Lista Acrescenta(const QString& caminho);
-ResultadoArquivo Grava(const QStringList& lista);
 
 } // namespace ProjetosRecentes

@@ -127,19 +127,11 @@ ResultadoArquivo naoGravado(const QString& motivo, const QString& arquivo)
     return falha(qint16(QFileDevice::WriteError), QStringLiteral("gravar"), arquivo, motivo);
 }
 
-// The file of the folder by that name whatever the case of its letters (the platform reads ACAD.LSP as
-// acad.lsp); the name as given when there is none.
+// The file NoDisco finds; the name as given when there is none.
 QString comoNoDisco(const QString& caminho)
 {
-    const ArquivoDestino::Destino d(caminho);
-    if (d.Existe())
-        return caminho;
-    const QString pasta = pastaDe(caminho);
-    const QString nome = caminho.mid(pasta.size());
-    for (const QByteArray& n : d.NaPasta())
-        if (QFile::decodeName(n).compare(nome, Qt::CaseInsensitive) == 0)
-            return pasta + QFile::decodeName(n);
-    return caminho;
+    const QString achado = NoDisco(caminho);
+    return achado.isEmpty() ? caminho : achado;
 }
 
 QString arquivoInicializacao(const QString& nome, const QString& exe)
@@ -150,6 +142,22 @@ QString arquivoInicializacao(const QString& nome, const QString& exe)
 }
 
 } // namespace
+
+QString NoDisco(const QString& caminho)
+{
+    const QString pasta = pastaDe(caminho);
+    const QString nome = caminho.mid(pasta.size());
+    if (pasta.isEmpty() || nome.isEmpty())
+        return {};
+    const ArquivoDestino::Destino d(caminho);
+    if (d.Existe())
+        return caminho;
+    for (const QByteArray& n : d.NaPasta())
+        if (QFile::decodeName(n).compare(nome, Qt::CaseInsensitive) == 0
+            && ArquivoDestino::Destino(pasta + QFile::decodeName(n)).Existe())
+            return pasta + QFile::decodeName(n);
+    return {};
+}
 
 ResultadoArquivo InstalaLispCAD(const QString& nome, const QString& exe)
 {

@@ -333,10 +333,10 @@ QString SemBrancos(const QString& texto)
     return texto.sliced(inicio, fim - inicio);
 }
 
-QMap<QString, ValorCfg> LeCfgs(const QStringList& chaves)
+namespace {
+
+QMap<QString, ValorCfg> valoresDe(const LinhasCfg& l, const Analise& a, const QStringList& chaves)
 {
-    const LinhasCfg l = LeLinhasCfg();
-    const Analise a = analisa(l);
     QMap<QString, ValorCfg> valores;
     for (const Par& p : a.pares) {
         if (!p.emVigor || !chaves.contains(p.chave))
@@ -353,6 +353,14 @@ QMap<QString, ValorCfg> LeCfgs(const QStringList& chaves)
         valores.insert(p.chave, v);
     }
     return valores;
+}
+
+} // namespace
+
+QMap<QString, ValorCfg> LeCfgs(const QStringList& chaves)
+{
+    const LinhasCfg l = LeLinhasCfg();
+    return valoresDe(l, analisa(l), chaves);
 }
 
 QString Recusa(const ValorCfg& valor, const QString& texto, bool caminho)
@@ -451,26 +459,36 @@ std::optional<ValorCfg> aceito(const QString& chave)
     return v;
 }
 
-// The pairs written over the file's lines, read through the look that rewrites it: why not; told to read again and
-// try once more when another copy of the program put its own rewrite in place meanwhile.
-ResultadoArquivo regrava(const QList<std::pair<QString, QString>>& pares, bool& deNovo)
+// A key or value that breaks the rule of stored texts, said; none, else.
+ResultadoArquivo recusado(const Pares& pares)
 {
-    deNovo = false;
-    // Where the file cannot go, its lines are not read either: a pipe would hang the reading.
-    // Read and rewritten through one look, so that the lines kept are those of the file replaced.
-    const QString caminho = CaminhoCfg();
-    ArquivoDestino::Destino destino(caminho);
-    if (!destino.Recusa().isEmpty())
-        return {qint16(QFileDevice::OpenError), destino.Recusa(), caminho};
+    for (const auto& [chave, valor] : pares)
+        if (temControle(chave) || temControle(valor))
+            return {qint16(QFileDevice::WriteError),
+                QStringLiteral("O valor de ") + Trecho(chave)
+                    + QStringLiteral(" contém um caractere de controle (como uma quebra de linha), que o arquivo "
+                                     "não aceita."),
+                CaminhoCfg()};
+    return {};
+}
+
+// The file's bytes with the pairs made from its values written over its lines, read through the look that rewrites it,
+// so that the lines kept are those of the file replaced: why not.
+ResultadoArquivo regravado(
+    const ArquivoDestino::Destino& destino, const QStringList& chaves, const FazPares& faz, QByteArray& conteudo)
+{
     const LinhasCfg l = LeLinhasCfg(destino);
     // Its lines unknown, the file would be replaced by these pairs alone.
     if (l.erro.Numero != 0)
         return l.erro;
+    const Analise a = analisa(l);
+    const Pares pares = faz(valoresDe(l, a, chaves));
+    if (const ResultadoArquivo r = recusado(pares); r.Numero != 0)
+        return r;
     QHash<QString, QString> valores;
     for (const auto& [chave, valor] : pares)
         valores.insert(chave, valor);
     const QString crlf = QStringLiteral("\r\n");
-    const Analise a = analisa(l);
     QHash<qsizetype, const Par*> porLinha; // by its key line
     for (const Par& p : a.pares)
         porLinha.insert(p.linha, &p);
@@ -501,14 +519,9 @@ ResultadoArquivo regrava(const QList<std::pair<QString, QString>>& pares, bool& 
             fins << crlf << crlf;
             gravadas.insert(chave);
         }
-    QByteArray conteudo = l.marca ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    conteudo = l.marca ? QByteArray("\xEF\xBB\xBF") : QByteArray();
     for (qsizetype i = 0; i < novas.size(); ++i)
         conteudo += (novas[i] + (fins[i].isEmpty() && i + 1 < novas.size() ? crlf : fins[i])).toLatin1();
-    Gravacao::Pendente g(destino, conteudo);
-    if (const QString erro = g.Conclui(); !erro.isEmpty()) {
-        deNovo = g.OutraCopiaGravou();
-        return {qint16(QFileDevice::WriteError), erro, CaminhoCfg()};
-    }
     return {};
 }
 
@@ -525,22 +538,21 @@ ResultadoArquivo GravaCfg(const QString& chave, const QString& valor)
     return GravaCfgs({{chave, valor}});
 }
 
-ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares)
+ResultadoArquivo GravaCfgs(const Pares& pares)
 {
-    for (const auto& [chave, valor] : pares)
-        if (temControle(chave) || temControle(valor))
-            return {qint16(QFileDevice::WriteError),
-                QStringLiteral("O valor de ") + Trecho(chave)
-                    + QStringLiteral(" contém um caractere de controle (como uma quebra de linha), que o arquivo "
-                                     "não aceita."),
-                CaminhoCfg()};
-    // Another copy of the program that rewrote the file between this one's reading and its rewrite: read again, so
-    // that what it wrote stays.
-    ResultadoArquivo r;
-    bool deNovo = true;
-    for (int vez = 0; vez < 8 && deNovo; ++vez)
-        r = regrava(pares, deNovo);
-    return r;
+    if (const ResultadoArquivo r = recusado(pares); r.Numero != 0)
+        return r;
+    return GravaCfgs({}, [&](const QMap<QString, ValorCfg>&) { return pares; });
+}
+
+ResultadoArquivo GravaCfgs(const QStringList& chaves, const FazPares& faz)
+{
+    // Where the file cannot go, its lines are not read either: a pipe would hang the reading. Another copy of the
+    // program that rewrote the file between this one's reading and its rewrite: read again, and the pairs made again,
+    // so that what it wrote stays.
+    return Gravacao::Regrava(CaminhoCfg(), [&](const ArquivoDestino::Destino& destino, QByteArray& conteudo) {
+        return regravado(destino, chaves, faz, conteudo);
+    });
 }
 
 QString ValorDoCaminho(const QString& caminho)

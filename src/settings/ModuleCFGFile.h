@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 
 namespace ArquivoDestino {
@@ -85,7 +86,12 @@ QStringList OutrasLinhas();
 // at the start stays. A key or value that breaks the rule of stored texts (a control character, a line break among
 // them) is refused, and so is a file that is not a regular one (a link is written through to the regular file it
 // names); nothing is written then.
-ResultadoArquivo GravaCfgs(const QList<std::pair<QString, QString>>& pares);
+using Pares = QList<std::pair<QString, QString>>;
+ResultadoArquivo GravaCfgs(const Pares& pares);
+// The same, with the pairs made from the values of the keys as the rewrite reads them: made again where it reads
+// the file again, another copy of the program having stored its own meanwhile.
+using FazPares = std::function<Pares(const QMap<QString, ValorCfg>& valores)>;
+ResultadoArquivo GravaCfgs(const QStringList& chaves, const FazPares& faz);
 
 // The value stored under the key, untrimmed; empty when the file or the key is absent, the key's line is more
 // than the key and blanks, or the value's line ends inside a character.

@@ -2,13 +2,16 @@
 
 #include "arquivos/MotivosArquivo.h"
 #include "comum/Arquivos.h"
+#include "comum/Ensaio.h"
 #include "comum/Tmpfs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -31,6 +34,51 @@ TEST(Gravacao, DiscoCheioDizQueEstaCheio)
         EXPECT_EQ(Gravacao::Grava(arquivo, "novo").toStdString(), MotivosArquivo::Motivo(ENOSPC).toStdString());
         EXPECT_EQ(LeBytes(arquivo), existe ? "anterior" : "<ausente>");
         EXPECT_EQ(QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), antes);
+    }
+}
+
+// A rewrite keeps the file's permissions, by the usual road and where the system will not name the copy made with no
+// name (a file system, or a sandbox, that refuses every second name: the copy is then made with a name); a new file is
+// made there too. Nothing is left beside the file.
+TEST(Gravacao, RegravadoGuardaAsPermissoesMesmoSemNomearACopia)
+{
+    const QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("Tessarindo.cfg"));
+    const QString novo = pasta.filePath(QStringLiteral("novo.cfg"));
+    struct Caso {
+        const char* nome;
+        mode_t modo;
+        bool semNomear;
+    };
+    const Caso casos[] = {
+        {"0644", 0644, false},
+        {"0640", 0640, false},
+        {"0644, sem nomear a cópia", 0644, true},
+        {"0660, sem nomear a cópia", 0660, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        GravaBytes(arquivo, "anterior");
+        ASSERT_EQ(chmod(QFile::encodeName(arquivo).constData(), c.modo), 0);
+        QFile::remove(novo);
+        EnsaioDeFuncoes ensaio;
+        const auto recusa = [](auto...) {
+            errno = EPERM;
+            return -1;
+        };
+        if (c.semNomear) {
+            ensaio.AoNomear(recusa);
+            ensaio.AoLigar(recusa);
+        }
+        EXPECT_EQ(Gravacao::Grava(arquivo, "novo").toStdString(), "");
+        EXPECT_EQ(Gravacao::Grava(novo, "novo").toStdString(), "");
+        EXPECT_EQ(LeBytes(arquivo), "novo");
+        EXPECT_EQ(LeBytes(novo), "novo");
+        struct stat st { };
+        ASSERT_EQ(stat(QFile::encodeName(arquivo).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.modo);
+        EXPECT_EQ(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(u' '),
+            QStringLiteral("novo.cfg Tessarindo.cfg"));
     }
 }
 

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -324,8 +325,8 @@ TEST_F(Colocacao, PastaMovidaDepoisDoOlhar)
     }
 }
 
-// A file another program put at the name a copy is given, before the copy takes it: the copy, named at once or only as
-// it is put in place, takes another name, and that file keeps its bytes.
+// A file another program put at the name a copy is given, before the copy takes it (here one that another running copy
+// holds): the copy, named at once or only as it is put in place, takes another name, and that file keeps its bytes.
 TEST_F(Colocacao, ArquivoPostoNoNomeDaCopiaFica)
 {
     const QString posto = obra + QStringLiteral(".salvando-Tessarindo-AAAAAA");
@@ -333,6 +334,8 @@ TEST_F(Colocacao, ArquivoPostoNoNomeDaCopiaFica)
         SCOPED_TRACE(quando == Substituicao::Nomeada::NoInicio ? "nomeada no início" : "nomeada ao colocar");
         GravaBytes(obra, "anterior");
         GravaBytes(posto, "posto");
+        QFile outraCopia(posto);
+        ASSERT_TRUE(outraCopia.open(QIODevice::ReadOnly) && flock(outraCopia.handle(), LOCK_EX) == 0);
         int sorteios = 0;
         ensaio.AoSortear([&](int quantos) { return QByteArray(quantos, sorteios++ == 0 ? 'A' : 'B'); });
         {

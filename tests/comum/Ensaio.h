@@ -19,6 +19,7 @@ public:
     void AoLigar(std::function<int(int, const char*, int, const char*)> f) { liga = std::move(f); }
     void AoAcessar(std::function<int(int, const char*, int, int)> f) { acessa = std::move(f); }
     void AoAbrirSemNome(std::function<int(int)> f) { abreSemNome = std::move(f); }
+    void AoNomear(std::function<int(int, int, const char*)> f) { nomeia = std::move(f); }
     void AoSortear(std::function<QByteArray(int)> f) { sorteia = std::move(f); }
     // At each folder the walk reaches, with its path.
     void NaPasta(Passo f) { naPasta = std::move(f); }
@@ -42,6 +43,10 @@ public:
         return liga ? liga(pasta, nome, paraPasta, novo) : Ensaio::Liga(pasta, nome, paraPasta, novo);
     }
     int AbreSemNome(int pasta) override { return abreSemNome ? abreSemNome(pasta) : Ensaio::AbreSemNome(pasta); }
+    int Nomeia(int fd, int pasta, const char* nome) override
+    {
+        return nomeia ? nomeia(fd, pasta, nome) : Ensaio::Nomeia(fd, pasta, nome);
+    }
     QByteArray Sorteia(int quantos) override { return sorteia ? sorteia(quantos) : Ensaio::Sorteia(quantos); }
     int Acessa(int fd, const char* nome, int modo, int flags) override
     {
@@ -67,6 +72,7 @@ private:
     std::function<int(int, const char*, int, const char*)> liga;
     std::function<int(int, const char*, int, int)> acessa;
     std::function<int(int)> abreSemNome;
+    std::function<int(int, int, const char*)> nomeia;
     std::function<QByteArray(int)> sorteia;
     Passo naPasta, olhado, aoAbrir;
     std::function<void()> aoColocar, escolhido;

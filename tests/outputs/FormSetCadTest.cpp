@@ -18,6 +18,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -226,6 +228,42 @@ TEST(FormSetCad, PastaSomenteLeituraAvisaMantemOArquivoENaoGuardaChaves)
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files),
         (QStringList {QStringLiteral("acad.exe"), QStringLiteral("acad.lsp")}));
     EXPECT_FALSE(QFile::exists(ModuleCFGFile::CaminhoCfg()));
+}
+
+// The platform's file is found by the look every file of the program's is found by: in a folder every user may write,
+// another user's link at the name typed, or at the same name in other letter case, is not the platform's file (the
+// program would later start whatever it leads to), and nothing is written; the engineer's own link there is.
+TEST(FormSetCad, LigacaoDeOutroUsuarioNaoEOArquivoDaPlataforma)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "o outro usuário pede root";
+    const QTemporaryDir raiz;
+    const QString comum = raiz.filePath(QStringLiteral("comum"));
+    const QString real = raiz.filePath(QStringLiteral("privada/acad.exe"));
+    cria(real);
+    ASSERT_TRUE(QDir().mkpath(comum));
+    ASSERT_EQ(chmod(QFile::encodeName(comum).constData(), 01777), 0);
+    const auto liga = [&](const char* nome, uid_t dono) {
+        const QByteArray ligacao = QFile::encodeName(comum + u'/' + QLatin1String(nome));
+        ASSERT_EQ(symlink(QFile::encodeName(real).constData(), ligacao.constData()), 0);
+        ASSERT_EQ(lchown(ligacao.constData(), dono, dono), 0);
+    };
+    liga("acad.exe", 65534);
+    liga("minha.exe", 0);
+    Principal();
+    for (const char* digitado : {"acad.exe", "ACAD.EXE"}) {
+        SCOPED_TRACE(digitado);
+        Roteiro().caixas.clear();
+        const QString caminho = comum + u'/' + QLatin1String(digitado);
+        EXPECT_FALSE(confirma(QStringLiteral("AutoCAD R14"), caminho));
+        ASSERT_EQ(Roteiro().caixas.size(), 1u);
+        EXPECT_EQ(Roteiro().caixas[0].texto, QStringLiteral("O arquivo %1 não existe.").arg(caminho));
+        EXPECT_FALSE(QFile::exists(comum + QStringLiteral("/acad.lsp")));
+        EXPECT_TRUE(cfg("PathCAD").isEmpty());
+        Janelas::Descarrega(Janela<FormSetCad>());
+    }
+    EXPECT_TRUE(confirma(QStringLiteral("AutoCAD R14"), comum + QStringLiteral("/minha.exe")));
+    EXPECT_EQ(cfg("PathCAD"), comum + QStringLiteral("/minha.exe"));
 }
 
 } // namespace

@@ -9,15 +9,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-
 
 namespace {
 
@@ -30,23 +27,6 @@ const Plataforma Plataformas[] = {{"AutoCAD 2000", "AutoCAD 2000"}, {"AutoCAD R1
     {"IntelliCAD 2000", "IntelliCAD 2000"}, {"IntelliCAD 98", "IntelliCAD 98"}};
 
 const QString Titulo = QStringLiteral("Localizar Plataforma CAD");
-
-// The path with its file's name as it is on disk, the name matched case apart; empty when the
-// folder holds no such file.
-QString arquivoExistente(const QString& caminho)
-{
-    const qsizetype barra = caminho.lastIndexOf(u'/');
-    const QString nome = caminho.mid(barra + 1);
-    if (barra < 0 || nome.isEmpty())
-        return QString();
-    if (QFileInfo(caminho).isFile())
-        return caminho;
-    const QString pasta = caminho.left(barra + 1);
-    for (const QString& n : QDir(pasta).entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (n.compare(nome, Qt::CaseInsensitive) == 0)
-            return pasta + n;
-    return QString();
-}
 
 void avisa(const QString& motivo)
 {
@@ -139,7 +119,7 @@ void FormSetCad::Command2_Click()
         return recusa(Combo1, QStringLiteral("Escolha a plataforma CAD."));
     if (Text2->text().trimmed().isEmpty())
         return recusa(Text2, QStringLiteral("Escolha o arquivo da plataforma CAD."));
-    const QString exe = arquivoExistente(Text2->text());
+    const QString exe = LispCAD::NoDisco(Text2->text());
     if (exe.isEmpty())
         return recusa(
             Text2, QStringLiteral("O arquivo ") + TrechoDoCaminho(Text2->text()) + QStringLiteral(" não existe."));
@@ -167,9 +147,9 @@ bool FormSetCad::instala(int plataforma, const QString& exe)
         return false;
     }
     // The keys only once the block is in place, the three in one rewrite of the settings file.
-    const ResultadoArquivo c = ModuleCFGFile::GravaCfgs({{QStringLiteral("NameCAD"), nome},
-        {QStringLiteral("PathCAD"), ModuleCFGFile::ValorDoCaminho(exe)},
-        {QStringLiteral("CADver"), QString::number(plataforma)}});
+    const ResultadoArquivo c = ModuleCFGFile::GravaCfgs(
+        {{QStringLiteral("NameCAD"), nome}, {QStringLiteral("PathCAD"), ModuleCFGFile::ValorDoCaminho(exe)},
+            {QStringLiteral("CADver"), QString::number(plataforma)}});
     if (c.Numero != 0) {
         avisa(QStringLiteral("Não foi possível gravar o arquivo ") + TrechoDoCaminho(c.Arquivo) + QStringLiteral(" (")
             + c.Descricao + QStringLiteral(")."));

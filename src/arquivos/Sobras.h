@@ -1,0 +1,18 @@
+#pragma once
+class QByteArray;
+
+// What a running copy of the program makes in a folder, it holds with a lock for as long as it lives; what a copy that
+// ended (killed, or cut off by a power failure) left there, no copy holds. The one rule by which such a leftover is
+// told from everything else, and cleared.
+namespace Sobras {
+
+// Takes the lock on the file open at the descriptor, without waiting: false while another holds it, or where the file
+// system keeps no such locks.
+bool Prende(int fd);
+
+// Removes what lies at the name in the folder open at the descriptor when it is a leftover: a regular file of this
+// user with one name that no running copy holds. Never through a link, and never another user's file, a file with
+// more names, one whose lock is held, or one that took the name while it was looked at. True when it went.
+bool Apaga(int pasta, const QByteArray& nome);
+
+} // namespace Sobras

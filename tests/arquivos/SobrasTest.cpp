@@ -1,0 +1,184 @@
+#include "arquivos/Gravacao.h"
+#include "comum/Arquivos.h"
+#include "comum/Ensaio.h"
+#include "comum/SemPermissao.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+// Another copy of the program, a process of its own: killed if the test leaves before it ends.
+struct OutraCopia {
+    pid_t pid;
+    ~OutraCopia()
+    {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    // How it ended.
+    int Espera()
+    {
+        int estado = 0;
+        waitpid(std::exchange(pid, -1), &estado, 0);
+        return estado;
+    }
+};
+
+// A folder holding the file a copy of the program rewrites.
+class Sobras : public testing::Test {
+protected:
+    Sobras()
+    {
+        EXPECT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0777), 0);
+        GravaBytes(obra, "anterior");
+    }
+
+    QString aqui(const QString& nome) const { return pasta.filePath(nome); }
+    // What the folder holds besides the file.
+    QStringList aoLado() const
+    {
+        QStringList l
+            = QDir(pasta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        l.removeAll(QStringLiteral("obra.cfg"));
+        return l;
+    }
+
+    QTemporaryDir pasta;
+    const QString obra = aqui(QStringLiteral("obra.cfg"));
+};
+
+// What a copy of the program killed in the middle of a rewrite left beside the file goes at the file's next rewrite:
+// a regular file of this user with one name, named as a copy made for that file, that nobody holds. Nothing else
+// goes: a copy held by a running copy, one with another name, a link (nor what it leads to), a pipe, a folder,
+// another user's file, the engine's journal beside a copy, another file's copy, or a name only like a copy's.
+TEST_F(Sobras, SoOQueUmaCopiaQueAcabouDeixouVaiNaProximaGravacao)
+{
+    const QString marca = QStringLiteral("obra.cfg.salvando-Tessarindo-");
+    const auto arquivo = [&](const QString& nome) { GravaBytes(aqui(nome), "deixado"); };
+    QFile presa(aqui(marca + QStringLiteral("Presa1")));
+    struct Caso {
+        QString nome;
+        std::function<void()> poe;
+        bool vai;
+        bool soRoot = false;
+    };
+    const Caso casos[] = {
+        {marca + QStringLiteral("Morta1"), [&] { arquivo(marca + QStringLiteral("Morta1")); }, true},
+        {marca + QStringLiteral("Morta2"), [&] { arquivo(marca + QStringLiteral("Morta2")); }, true},
+        {presa.fileName().section(u'/', -1),
+            [&] {
+                arquivo(presa.fileName().section(u'/', -1));
+                ASSERT_TRUE(presa.open(QIODevice::ReadOnly) && flock(presa.handle(), LOCK_EX) == 0);
+            },
+            false},
+        {marca + QStringLiteral("Duplo1"),
+            [&] {
+                arquivo(marca + QStringLiteral("Duplo1"));
+                ASSERT_EQ(link(QFile::encodeName(aqui(marca + QStringLiteral("Duplo1"))).constData(),
+                              QFile::encodeName(aqui(QStringLiteral("outro nome"))).constData()),
+                    0);
+            },
+            false},
+        {QStringLiteral("outro nome"), [] {}, false},
+        {marca + QStringLiteral("Ligac1"),
+            [&] {
+                arquivo(QStringLiteral("alvo"));
+                ASSERT_TRUE(QFile::link(aqui(QStringLiteral("alvo")), aqui(marca + QStringLiteral("Ligac1"))));
+            },
+            false},
+        {QStringLiteral("alvo"), [] {}, false},
+        {marca + QStringLiteral("Canal1"),
+            [&] { ASSERT_EQ(mkfifo(QFile::encodeName(aqui(marca + QStringLiteral("Canal1"))).constData(), 0600), 0); },
+            false},
+        {marca + QStringLiteral("Pasta1"), [&] { ASSERT_TRUE(QDir().mkdir(aqui(marca + QStringLiteral("Pasta1")))); },
+            false},
+        {marca + QStringLiteral("Alheio"),
+            [&] { ASSERT_TRUE(GravaComoOutroUsuario(aqui(marca + QStringLiteral("Alheio")), "dele")); }, false, true},
+        {marca + QStringLiteral("Morta1-journal"), [&] { arquivo(marca + QStringLiteral("Morta1-journal")); }, false},
+        {QStringLiteral("outra.cfg.salvando-Tessarindo-Morta1"),
+            [&] { arquivo(QStringLiteral("outra.cfg.salvando-Tessarindo-Morta1")); }, false},
+        {marca + QStringLiteral("Curta"), [&] { arquivo(marca + QStringLiteral("Curta")); }, false},
+        {marca + QStringLiteral("Mor.a1"), [&] { arquivo(marca + QStringLiteral("Mor.a1")); }, false},
+    };
+    QStringList ficam;
+    for (const Caso& c : casos) {
+        if (c.soRoot && geteuid() != 0)
+            continue;
+        c.poe();
+        if (!c.vai)
+            ficam << c.nome;
+    }
+    ficam.sort();
+
+    EXPECT_EQ(Gravacao::Grava(obra, "novo").toStdString(), "");
+    EXPECT_EQ(LeBytes(obra), "novo");
+    EXPECT_EQ(aoLado().join(u'|').toStdString(), ficam.join(u'|').toStdString());
+    EXPECT_EQ(LeBytes(aqui(QStringLiteral("alvo"))), "deixado");
+}
+
+// A copy of the program killed at the moment its copy of the file took its name, whether the copy was made with no
+// name or named from the start: while it runs, another copy's rewrite leaves that copy alone; once it is gone, the
+// next rewrite clears it.
+TEST_F(Sobras, CopiaDeUmaCopiaMortaVaiSoDepoisQueElaAcaba)
+{
+    for (const bool semNome : {false, true}) {
+        SCOPED_TRACE(semNome ? "nomeada desde o início" : "feita sem nome");
+        int pronta[2];
+        int vai[2];
+        ASSERT_EQ(pipe(pronta), 0);
+        ASSERT_EQ(pipe(vai), 0);
+        const pid_t filho = fork();
+        if (filho == 0) {
+            close(pronta[0]);
+            close(vai[1]);
+            EnsaioDeFuncoes doFilho;
+            if (semNome)
+                doFilho.AoAbrirSemNome([](int) {
+                    errno = EOPNOTSUPP;
+                    return -1;
+                });
+            doFilho.AoColocar([&] {
+                char c = 0;
+                if (write(pronta[1], "x", 1) == 1)
+                    (void)!read(vai[0], &c, 1);
+                kill(getpid(), SIGKILL);
+            });
+            Gravacao::Grava(obra, "do filho");
+            _exit(1);
+        }
+        close(pronta[1]);
+        close(vai[0]);
+        OutraCopia outra {filho};
+        char c = 0;
+        ASSERT_EQ(read(pronta[0], &c, 1), 1);
+        const QStringList daOutra = aoLado();
+        ASSERT_EQ(daOutra.size(), 1);
+        EXPECT_EQ(Gravacao::Grava(obra, "enquanto ela roda").toStdString(), "");
+        EXPECT_EQ(aoLado(), daOutra);
+        EXPECT_EQ(LeBytes(aqui(daOutra[0])), "do filho");
+
+        ASSERT_EQ(write(vai[1], "x", 1), 1);
+        EXPECT_TRUE(WIFSIGNALED(outra.Espera()));
+        close(pronta[0]);
+        close(vai[1]);
+        EXPECT_EQ(aoLado(), daOutra);
+        EXPECT_EQ(Gravacao::Grava(obra, "depois").toStdString(), "");
+        EXPECT_EQ(LeBytes(obra), "depois");
+        EXPECT_EQ(aoLado(), QStringList());
+    }
+}
+
+} // namespace
