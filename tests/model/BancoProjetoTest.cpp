@@ -347,10 +347,11 @@ TEST(CriaBancoProjeto, SubstituiOArquivoAnteriorEFalhaSemDeixarNada)
     EXPECT_NE(falha.Numero, 0);
     EXPECT_FALSE(falha.Descricao.isEmpty());
     EXPECT_EQ(falha.Arquivo, QStringLiteral("/proc/new.dts"));
-    // A folder in the way: refused, and the folder stays.
+    // A folder in the way stays, and the database is made at the next name.
     QDir(DiretorioPrograma()).mkdir(QStringLiteral("outro.dts"));
     const QString pasta = QDir(DiretorioPrograma()).filePath(QStringLiteral("outro.dts"));
-    EXPECT_NE(TS_Files::CriaBancoProjeto(pasta).Numero, 0);
+    EXPECT_EQ(
+        TS_Files::CriaBancoProjeto(pasta).Arquivo, QDir(DiretorioPrograma()).filePath(QStringLiteral("outro-2.dts")));
     EXPECT_TRUE(QFileInfo(pasta).isDir());
 }
 

@@ -1355,10 +1355,19 @@ TEST_F(ArquivosDeProjeto, BancoDeTrabalhoVoltaSemArquivo)
     // Another copy's working database, or one a copy that ended left for the next New, keeps no project either.
     const QString outraCopia = arquivo(QStringLiteral("new-2.dts"));
     ASSERT_TRUE(QFile::copy(arquivo(QStringLiteral("recuperado.dts")), outraCopia));
-    for (const QString& caminho : {arquivo(QStringLiteral("new.dts")), atalho, outraCopia}) {
+    for (const QString& caminho : {arquivo(QStringLiteral("new.dts")), atalho}) {
         SCOPED_TRACE(caminho.toStdString());
         SalvarRecusa(caminho, QStringLiteral("O banco de dados de trabalho do programa não pode guardar um projeto."));
     }
+    // Nor does any name of theirs, taken or free.
+    for (const char* nome : {"new-2.dts", "new-7.dts"}) {
+        SCOPED_TRACE(nome);
+        SalvarRecusa(arquivo(QLatin1String(nome)),
+            QStringLiteral("O nome %1 é reservado aos bancos de dados de trabalho do Tessarindo na pasta %2: salve o "
+                           "projeto com outro nome ou em outra pasta.")
+                .arg(QLatin1String(nome), DiretorioPrograma()));
+    }
+    EXPECT_FALSE(QFileInfo::exists(arquivo(QStringLiteral("new-7.dts"))));
     Abre(outraCopia);
     EXPECT_EQ(Projetos::Arquivo(), QString());
 }
