@@ -87,6 +87,11 @@ TEST(BancoCargas, AbreSoOQueExisteELeTudo)
         = dados.Abre(caminhoCargas() + QStringLiteral("\u0001"), QStringLiteral("Revestimento"));
     EXPECT_EQ(ausente.numero, 53);
     EXPECT_EQ(ausente.texto, QStringLiteral("Arquivo não encontrado: ") + caminhoCargas() + QStringLiteral("<U+0001>"));
+    const QString semPasta = QDir(DiretorioPrograma()).filePath(QStringLiteral("nenhuma"));
+    const BancoCargas::Erro foraDaPasta
+        = dados.Abre(semPasta + QStringLiteral("/Cargas.mdb"), QStringLiteral("Revestimento"));
+    EXPECT_EQ(foraDaPasta.numero, 53);
+    EXPECT_EQ(foraDaPasta.texto, QStringLiteral("A pasta ") + semPasta + QStringLiteral(" não existe."));
     std::vector<std::pair<QString, double>> muitos;
     for (int i = 0; i < 350; ++i)
         muitos.push_back({QStringLiteral("REVESTIMENTO %1").arg(i), i});
