@@ -179,10 +179,4 @@ bool Destino::Ha(const QByteArray& outro) const
     return Ve(outro, st);
 }
 
-bool Ocupado(const QString& caminho)
-{
-    struct stat st { };
-    return lstat(QFile::encodeName(caminho).constData(), &st) == 0;
-}
-
 } // namespace ArquivoDestino

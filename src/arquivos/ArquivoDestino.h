@@ -90,8 +90,4 @@ private:
     struct stat estado { };
 };
 
-// Anything lies at the path, a link at its end not followed: a file, a folder, a link, whatever it is. It tells only
-// that nothing is there; what then opens the path makes a look of its own.
-bool Ocupado(const QString& caminho);
-
 } // namespace ArquivoDestino

@@ -18,8 +18,11 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QtEndian>
 
+#include <optional>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -30,12 +33,23 @@ const char* const ConexaoCriacao = "CriaBancoProjeto";
 
 // The working database made last, which the engine opens at its path only as the file made.
 QString fixado;
-// The path Cria was last given, beside which every copy's working database lies.
+// The path Cria was last given, beside which every copy's working database lies, and the folder that holds them.
 QString base;
+std::optional<Identidade> pastaDeTrabalho;
 // Its lock, which tells every other running copy that it is in use, held until the next Cria or the copy's end.
 Descritor trava;
 // How many copies may work in one folder at once, each in a database of its own.
 constexpr int MaisCopias = 64;
+// What the program writes in the header of each working database it makes (the engine's application id), mixed with
+// the file's own number: neither another program's database, nor a project, nor a copy of a working database's bytes
+// bears it.
+constexpr quint32 Marca = 0x54734454;
+constexpr int OndeAMarca = 68;
+
+quint32 marcaDe(const struct stat& st)
+{
+    return Marca ^ quint32(st.st_ino);
+}
 
 // Takes the lock on the file open at the descriptor, without waiting: false while another copy holds it. A lock of
 // its own kind, apart from the engine's locks on the same file.
@@ -44,19 +58,53 @@ bool prende(int fd)
     return flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
 
-// The file the look found, open and locked, so that no other copy takes it meanwhile; not open when another copy
-// holds it, or when it could not be opened (then what follows decides).
-struct Livre {
-    Descritor achado;
-    bool emUso = false;
-};
-Livre livre(const ArquivoDestino::Destino& alvo)
+// As the program makes a working database: a regular file of this user's, of one name, that no other user may read.
+bool privado(const struct stat& st)
 {
-    Livre l;
+    return S_ISREG(st.st_mode) && st.st_uid == geteuid() && st.st_nlink == 1 && (st.st_mode & 07777) == 0600;
+}
+
+// The file open at the descriptor bears in its header the mark of a working database made as that very file.
+bool marcado(const Descritor& arquivo, const struct stat& st)
+{
+    uchar marca[4];
+    return arquivo.Le(marca, sizeof marca, OndeAMarca) == sizeof marca && qFromBigEndian<quint32>(marca) == marcaDe(st);
+}
+
+// The file the look found, when it is a working database a copy of the program made there and no running copy holds:
+// open and locked, so that no other copy takes it meanwhile. Not open for anything else, or once another copy holds
+// it or put another file at the name.
+Descritor deixado(const ArquivoDestino::Destino& alvo)
+{
+    if (!alvo.Existe() || !alvo.PelaLigacao().isEmpty() || !privado(*alvo.Estado()))
+        return {};
     QString motivo;
-    l.achado = Descritor(alvo.AbreParaLer(motivo));
-    l.emUso = l.achado.Aberto() && !prende(l.achado.Fd());
-    return l;
+    Descritor achado(alvo.AbreParaLer(motivo));
+    struct stat st { };
+    struct stat noNome { };
+    if (!achado.Aberto() || fstat(achado.Fd(), &st) != 0 || !privado(st) || !marcado(achado, st) || !prende(achado.Fd())
+        || !alvo.Ve(alvo.Nome(), noNome) || !MesmoArquivo(st, noNome))
+        return {};
+    return achado;
+}
+
+// What the engine left beside the working database held goes, so that none of it is read into the one made in its
+// place: false when something there cannot go.
+bool semVizinhos(ArquivoDestino::Destino& alvo)
+{
+    for (const char* sufixo : VizinhosDoBanco::Sufixos)
+        if (!alvo.ApagaVizinho(sufixo).isEmpty())
+            return false;
+    return true;
+}
+
+// Beside a name found free, something lies: another copy's, about to take the name, or another program's.
+bool comVizinhos(const ArquivoDestino::Destino& alvo)
+{
+    for (const char* sufixo : VizinhosDoBanco::Sufixos)
+        if (alvo.Ha(alvo.Nome() + sufixo))
+            return true;
+    return false;
 }
 
 // The name of the n-th copy's database: the path given for the first, "-n" before its extension for the others.
@@ -71,8 +119,8 @@ QString daCopia(const QString& caminho, int n)
     return caminho.left(ponto) + QStringLiteral("-%1").arg(n) + caminho.mid(ponto);
 }
 
-// What a copy that ended left at the other copies' names goes, with what its engine left beside it; a database
-// another running copy holds stays, and so does whatever cannot go.
+// What a copy that ended left at the other copies' names goes, with what its engine left beside it; whatever else
+// lies there stays, and so does whatever cannot go.
 void limpaDeixados(const QString& caminho, const QString& meu, const QByteArrayList& naPasta)
 {
     for (int n = 1; n <= MaisCopias; ++n) {
@@ -80,22 +128,17 @@ void limpaDeixados(const QString& caminho, const QString& meu, const QByteArrayL
         if (nome == meu || !naPasta.contains(QFile::encodeName(QFileInfo(nome).fileName())))
             continue;
         ArquivoDestino::Destino alvo(nome);
-        if (!alvo.Existe())
-            continue;
-        const Livre l = livre(alvo);
-        if (!l.achado.Aberto() || l.emUso)
-            continue;
-        bool vizinhos = true;
-        for (const char* sufixo : VizinhosDoBanco::Sufixos)
-            vizinhos = vizinhos && alvo.ApagaVizinho(sufixo).isEmpty();
-        if (vizinhos)
-            alvo.ApagaVizinho("");
+        const Descritor achado = deixado(alvo);
+        struct stat st { };
+        // Only while the name holds the file found, held.
+        if (achado.Aberto() && semVizinhos(alvo) && alvo.Ve(alvo.Nome(), st) && MesmoArquivo(st, *alvo.Estado()))
+            unlinkat(alvo.Pasta(), alvo.Nome().constData(), 0);
     }
 }
 
-// Runs the statements in the new database at the path, as one change.
-ResultadoArquivo preenche(
-    const QString& copia, const QStringList& comandos, const std::function<ResultadoArquivo(const QSqlError&)>& erroSql)
+// Runs the statements in the new database at the path, as one change, and marks it as the file of that number.
+ResultadoArquivo preenche(const QString& copia, const struct stat& feito, const QStringList& comandos,
+    const std::function<ResultadoArquivo(const QSqlError&)>& erroSql)
 {
     ResultadoArquivo r;
     {
@@ -111,7 +154,9 @@ ResultadoArquivo preenche(
             // as one.
             const QStringList passos = QStringList {QStringLiteral("PRAGMA journal_mode = MEMORY"),
                                            QStringLiteral("PRAGMA synchronous = OFF"), QStringLiteral("BEGIN")}
-                + comandos + QStringList {QStringLiteral("COMMIT")};
+                + comandos
+                + QStringList {
+                    QStringLiteral("PRAGMA application_id = %1").arg(qint32(marcaDe(feito))), QStringLiteral("COMMIT")};
             for (const QString& passo : passos)
                 if (!q.exec(passo)) {
                     r = erroSql(q.lastError());
@@ -124,53 +169,59 @@ ResultadoArquivo preenche(
     return r;
 }
 
-// Makes the database at the name the look found, as Cria says.
-Criado criaEm(ArquivoDestino::Destino& alvo, const QString& caminho, const QStringList& comandos,
+// Why the engine cannot be held to the file made at the path: the program holds it to another already.
+QString jaFixado(const QString& caminho)
+{
+    return QStringLiteral("O Tessarindo já usa o caminho %1 para outro arquivo; tente de novo.")
+        .arg(TrechoDoCaminho(caminho));
+}
+
+// Makes the database at the name the look found, as Cria says: nothing when the name is passed over.
+std::optional<Criado> criaEm(ArquivoDestino::Destino& alvo, const QString& nome, const QStringList& comandos,
     const std::function<ResultadoArquivo(const QSqlError&)>& erroSql)
 {
-    const auto criado = [&](qint16 numero, const QString& descricao) { return Criado {{numero, descricao, caminho}}; };
-    // A folder, a pipe or a device in the place of the file is named, and stays.
-    if (!alvo.Recusa().isEmpty())
-        return {{qint16(QFileDevice::OpenError), alvo.Recusa(), caminho}, true};
-    if (const struct stat* st = alvo.Estado(); st && st->st_uid != geteuid())
-        return criado(QFileDevice::RemoveError,
-            QStringLiteral("O arquivo %1 pertence ao usuário %2, e o Tessarindo não o substitui. Se nenhum programa o "
-                           "usa, apague-o e tente de novo.")
-                .arg(TrechoDoCaminho(caminho), MotivosArquivo::Usuario(st->st_uid)));
-    // What the engine left beside the file it replaces would be read into the new one; another's stays, named.
-    for (const char* sufixo : VizinhosDoBanco::Sufixos)
-        if (const QString f = alvo.ApagaVizinho(sufixo); !f.isEmpty())
-            return criado(QFileDevice::RemoveError, f);
+    const auto criado = [&](qint16 numero, const QString& descricao) { return Criado {{numero, descricao, nome}}; };
+    // Held while it is replaced, so that no other copy's New takes it too.
+    const Descritor achado = deixado(alvo);
+    if (alvo.Existe() ? !achado.Aberto() || !semVizinhos(alvo) : !alvo.Ausente() || comVizinhos(alvo))
+        return std::nullopt;
     Substituicao::Substituto copia(alvo, {CamadaArquivos::MaiorCaminho(), VizinhosDoBanco::MaiorSufixo});
     if (!copia.Erro().isEmpty())
         return criado(QFileDevice::OpenError, copia.Erro());
-    // Locked before it takes the name, so that no other copy ever sees it there free.
+    struct stat feito { };
+    // Private to this user whatever the mask, and locked before it takes the name, so that no other copy ever sees it
+    // there free.
+    if (fchmod(copia.Descritor(), 0600) != 0 || fstat(copia.Descritor(), &feito) != 0)
+        return criado(
+            QFileDevice::PermissionsError, QStringLiteral("Não foi possível dar as permissões ao arquivo novo."));
     if (!prende(copia.Descritor()))
         return criado(QFileDevice::OpenError, MotivosArquivo::Motivo(errno));
     const CamadaArquivos::Recusas recusas;
+    if (!CamadaArquivos::Fixa(copia.Caminho(), copia.Descritor(), copia.Troca()))
+        return criado(QFileDevice::OpenError, jaFixado(copia.Caminho()));
     ResultadoArquivo r;
     {
-        CamadaArquivos::Fixa(copia.Caminho(), copia.Descritor(), copia.Troca());
         const auto solta = qScopeGuard([&] { CamadaArquivos::Solta(copia.Caminho()); });
-        r = preenche(copia.Caminho(), comandos, erroSql);
+        r = preenche(copia.Caminho(), feito, comandos, erroSql);
     }
-    r.Descricao = recusas.Explica(copia.Caminho(), r.Descricao);
-    if (r.Numero == 0 && !copia.Herda())
-        return criado(
-            QFileDevice::PermissionsError, QStringLiteral("Não foi possível dar as permissões ao arquivo novo."));
-    // The caller's words name the path it gave; the file is the name this copy took.
-    if (r.Numero != 0) {
-        r.Arquivo = caminho;
-        return {r};
-    }
-    if (const QString f = copia.ColocaNoLugar(); !f.isEmpty())
+    // The caller's words name the name this copy tried.
+    if (r.Numero != 0)
+        return Criado {{r.Numero, recusas.Explica(copia.Caminho(), r.Descricao), nome}};
+    const QString caminho = alvo.Caminho();
+    if (!CamadaArquivos::Fixa(caminho, copia.Descritor(),
+            QStringLiteral("O banco de dados %1, que o Tessarindo acabou de criar, foi trocado ou removido por outro "
+                           "programa; tente de novo.")
+                .arg(TrechoDoCaminho(nome))))
+        return criado(QFileDevice::OpenError, jaFixado(caminho));
+    if (const QString f = copia.ColocaNoLugar(); !f.isEmpty()) {
+        CamadaArquivos::Solta(caminho);
+        // Another copy, or another program, took the name or the file found first.
+        if (copia.Apareceu() || copia.Mudou())
+            return std::nullopt;
         return criado(QFileDevice::RenameError, f);
+    }
     trava = Descritor::Duplica(copia.Descritor());
-    fixado = alvo.Caminho();
-    CamadaArquivos::Fixa(fixado, copia.Descritor(),
-        QStringLiteral("O banco de dados %1, que o Tessarindo acabou de criar, foi trocado ou removido por outro "
-                       "programa; tente de novo.")
-            .arg(TrechoDoCaminho(caminho)));
+    fixado = caminho;
     return criado(0, QString());
 }
 
@@ -184,17 +235,19 @@ Criado Cria(const QString& caminho, const QStringList& comandos,
     // This copy's own database is free again for the new one.
     trava.Fecha();
     base = caminho;
+    pastaDeTrabalho.reset();
     for (int n = 1; n <= MaisCopias; ++n) {
         const QString nome = daCopia(caminho, n);
         ArquivoDestino::Destino alvo(nome);
-        // Held while it is replaced, so that no other copy's New takes it too.
-        const Livre l = alvo.Existe() ? livre(alvo) : Livre {};
-        if (l.emUso)
-            continue;
-        Criado c = criaEm(alvo, nome, comandos, erroSql);
-        if (c.resultado.Numero == 0)
-            limpaDeixados(caminho, nome, alvo.NaPasta());
-        return c;
+        // A folder not reached is no place for any of them.
+        if (alvo.Pasta() < 0)
+            return {{qint16(QFileDevice::OpenError), alvo.Recusa(), nome}, true};
+        pastaDeTrabalho = Identidade::DoDescritor(alvo.Pasta());
+        if (const std::optional<Criado> c = criaEm(alvo, nome, comandos, erroSql)) {
+            if (c->resultado.Numero == 0)
+                limpaDeixados(caminho, nome, alvo.NaPasta());
+            return *c;
+        }
     }
     return {{qint16(QFileDevice::OpenError),
         QStringLiteral("Outras cópias do Tessarindo usam todos os bancos de dados de trabalho de %1.")
@@ -216,6 +269,19 @@ bool DeTrabalho(const Identidade& arquivo)
             return true;
     }
     return false;
+}
+
+QString Reservado(const ArquivoDestino::Destino& alvo)
+{
+    const std::optional<Identidade> pasta = alvo.Pasta() < 0 ? std::nullopt : Identidade::DoDescritor(alvo.Pasta());
+    // Letter case aside, for a folder on a disk that ignores it.
+    for (int n = 1; pasta && pastaDeTrabalho && pasta->Mesmo(*pastaDeTrabalho) && n <= MaisCopias; ++n)
+        if (QFile::encodeName(QFileInfo(daCopia(base, n)).fileName()).compare(alvo.Nome(), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("O nome %1 é reservado aos bancos de dados de trabalho do Tessarindo na pasta %2: "
+                                  "salve o projeto com outro nome ou em outra pasta.")
+                .arg(TrechoDoCaminho(QFile::decodeName(alvo.Nome())), TrechoDoCaminho(alvo.CaminhoDaPasta()));
+    const std::optional<Identidade> achado = alvo.Achado();
+    return achado && DeTrabalho(*achado) ? NaoGuarda : QString();
 }
 
 } // namespace BancoDeTrabalho

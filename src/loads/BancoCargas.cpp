@@ -2,7 +2,9 @@
 
 #include "arquivos/ArquivoDestino.h"
 #include "arquivos/CamadaArquivos.h"
+#include "arquivos/CaminhosFixos.h"
 #include "arquivos/ConexaoLimitada.h"
+#include "arquivos/MotivosArquivo.h"
 #include "arquivos/RecusasDaCamada.h"
 #include "platform/Mensagens.h"
 
@@ -10,6 +12,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+
+#include <optional>
 
 namespace {
 // Names from the fixed lists, in brackets: unlike a quoted name, a missing column in brackets is an
@@ -69,14 +73,23 @@ BancoCargas::Erro BancoCargas::executa(QSqlQuery& q, const QString& sql, const Q
 
 BancoCargas::Erro BancoCargas::Abre(const QString& caminho, const QString& nomeTabela)
 {
-    // Whatever lies there, a link or anything that is no file, is the engine's to refuse, naming it.
-    if (!ArquivoDestino::Ocupado(caminho))
+    const ArquivoDestino::Destino alvo(caminho);
+    if (alvo.Ausente())
         return {53, QStringLiteral("Arquivo não encontrado: ") + TrechoDoCaminho(caminho)};
+    // A folder on the way missing, or a link there not followed.
+    if (alvo.Pasta() < 0)
+        return {53, alvo.Recusa()};
     if (!Tabelas().contains(nomeTabela))
         return {3078, QStringLiteral("Tabela inexistente: ") + nomeTabela};
+    // The file found is what the engine opens, by the path with no link on the way; whatever else lies there (a link
+    // at the name, anything that is no file) is the engine's to refuse, naming it.
+    const bool achado = alvo.Existe() && alvo.PelaLigacao().isEmpty();
     banco = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexao);
-    banco.setDatabaseName(caminho);
+    banco.setDatabaseName(achado ? alvo.Caminho() : caminho);
     const CamadaArquivos::Recusas recusas;
+    std::optional<CamadaArquivos::Fixado> fixado;
+    if (achado)
+        fixado.emplace(alvo.Caminho(), alvo.Arquivo(), MotivosArquivo::Trocado(caminho));
     if (const QSqlError e = ConexaoLimitada::Abre(banco); e.isValid())
         return erroSql(e, &recusas);
     QSqlQuery q(banco);

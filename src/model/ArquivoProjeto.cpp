@@ -179,11 +179,11 @@ ResultadoArquivo prepara(const QSqlDatabase& banco, const QString& codigo, bool 
     if (!banco.isOpen())
         return {91, TS_Files::SemBancoProjeto(), destino};
     // Renamed over, the working database would go on receiving the fields in a file no longer there; another copy's
-    // would, and one a copy that ended left goes at the next New.
-    const std::optional<Identidade> achado = alvo.Achado();
-    if (alvo.Mesmo(banco.databaseName()) || (achado && BancoDeTrabalho::DeTrabalho(*achado)))
-        return {qint16(QFileDevice::CopyError),
-            QStringLiteral("O banco de dados de trabalho do programa não pode guardar um projeto."), destino};
+    // would; and a project at one of their names would stand where the copies make theirs.
+    if (const QString f
+        = alvo.Mesmo(banco.databaseName()) ? BancoDeTrabalho::NaoGuarda : BancoDeTrabalho::Reservado(alvo);
+        !f.isEmpty())
+        return {qint16(QFileDevice::CopyError), f, destino};
     if (!ArquivoConhecido::PodeSubstituir(alvo, conhecido))
         return {ArquivoConhecido::Recusado,
             QStringLiteral("O arquivo que está nesse lugar não foi substituído, como você respondeu: o projeto não foi "

@@ -179,10 +179,16 @@ Lote::Lote()
     emLote = emLote || dono;
 }
 
+ResultadoArquivo Lote::Encerra()
+{
+    return std::exchange(dono, false) ? encerraLote()
+                                      : ResultadoArquivo {0, QString(), TS_Files::BancoProjeto.databaseName()};
+}
+
 Lote::~Lote()
 {
     if (dono)
-        ConfereGravacao(encerraLote());
+        encerraLote();
 }
 
 ResultadoArquivo GravaCampo(const QSqlDatabase& banco, const QString& tabela, const QString& campo,

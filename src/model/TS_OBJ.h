@@ -45,6 +45,10 @@ class Lote {
     Q_DISABLE_COPY_MOVE(Lote)
 public:
     Lote();
+    // Ends it now: the commit's failure, its fields refused, for the caller to say (ConfereGravacao); nothing failed
+    // when it began within another, or was ended already.
+    [[nodiscard]] ResultadoArquivo Encerra();
+    // Ends it, when the caller did not; what failed stays refused, unsaid.
     ~Lote();
 
 private:

@@ -2,10 +2,15 @@
 
 #include "arquivos/ArquivoDestino.h"
 #include "arquivos/CamadaArquivos.h"
+#include "arquivos/CaminhosFixos.h"
 #include "arquivos/ConexaoLimitada.h"
+#include "arquivos/Identidade.h"
 #include "comum/Arquivos.h"
+#include "comum/Bancos.h"
 #include "comum/Ensaio.h"
+#include "comum/SemPermissao.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -24,6 +30,36 @@ namespace {
 
 constexpr uid_t Nobody = 65534;
 
+// What lies at a path, a link not followed: its type and mode, owner, names and number; "ausente" with nothing.
+std::string Descreve(const QString& caminho)
+{
+    struct stat st { };
+    if (lstat(QFile::encodeName(caminho).constData(), &st) != 0)
+        return "ausente";
+    return std::to_string(st.st_mode) + " " + std::to_string(st.st_uid) + " " + std::to_string(st.st_nlink) + " "
+        + std::to_string(st.st_ino);
+}
+
+// Everything in the folder and the folders in it but the names left out, each as Descreve says it, with its bytes.
+std::string Retrato(const QString& pasta, const QStringList& fora = {})
+{
+    std::string r;
+    for (const QFileInfo& f :
+        QDir(pasta).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (fora.contains(f.fileName()))
+            continue;
+        struct stat st { };
+        lstat(QFile::encodeName(f.filePath()).constData(), &st);
+        r += f.fileName().toStdString() + ": " + Descreve(f.filePath()) + "\n";
+        if (S_ISDIR(st.st_mode))
+            r += Retrato(f.filePath());
+        else if (S_ISREG(st.st_mode))
+            r += QCryptographicHash::hash(LeBytes(f.filePath()), QCryptographicHash::Sha256).toHex().toStdString()
+                + "\n";
+    }
+    return r;
+}
+
 // A folder for the working database, and New's statements in it.
 class TrabalhoNovo : public testing::Test {
 protected:
@@ -33,137 +69,316 @@ protected:
             return ResultadoArquivo {7, QStringLiteral("motor: ") + e.databaseText(), caminho};
         });
     }
+    QString arquivo(const char* nome) const { return pasta.filePath(QLatin1String(nome)); }
     // What the folder holds: the database alone, once nothing is left beside it.
     QStringList nomes() const
     {
-        return QDir(pasta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        return QDir(pasta.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden);
     }
     // The tables of the database at the name, as the engine opens it.
-    QStringList tabelas() const
+    static QStringList tabelas(const QString& banco)
     {
-        const ConexaoLimitada::Conexao c("BancoDeTrabalhoTest", caminho, QStringLiteral("QSQLITE_OPEN_READONLY"));
+        const ConexaoLimitada::Conexao c("BancoDeTrabalhoTest", banco, QStringLiteral("QSQLITE_OPEN_READONLY"));
         return c.Banco().isOpen() ? c.Banco().tables() : QStringList {QStringLiteral("<não abriu>")};
     }
-    // Another user's file, of these bytes, moved onto the name.
-    void poeAlheio(const QByteArray& bytes)
-    {
-        const QString alheio = pasta.filePath(QStringLiteral("alheio"));
-        GravaBytes(alheio, bytes);
-        ASSERT_EQ(chown(QFile::encodeName(alheio).constData(), Nobody, Nobody), 0);
-        ASSERT_EQ(rename(QFile::encodeName(alheio).constData(), QFile::encodeName(caminho).constData()), 0);
-    }
-    uid_t dono() const
-    {
-        struct stat st { };
-        return lstat(QFile::encodeName(caminho).constData(), &st) == 0 ? st.st_uid : uid_t(-1);
-    }
+    QStringList tabelas() const { return tabelas(caminho); }
 
     QTemporaryDir pasta;
-    const QString caminho = pasta.filePath(QStringLiteral("new.dts"));
+    const QString caminho = arquivo("new.dts");
 };
 
-// Made at a free name and over the one made before, with the statements run; what the engine left beside the old one
-// goes with it. From then on the engine opens the name only as the file made: another file moved there is refused.
+// Made at a free name and over the one made before, private to this user, with the statements run; what the engine
+// left beside the old one goes with it. From then on the engine opens the name only as the file made: another file
+// moved there is refused, until the next one made lets go of it.
 TEST_F(TrabalhoNovo, FeitoNoLugarEFixado)
 {
     ASSERT_EQ(cria().resultado.Numero, 0);
     EXPECT_EQ(tabelas(), QStringList {QStringLiteral("tsEST")});
     GravaBytes(caminho + QStringLiteral("-journal"), "diário velho");
+    // Whatever the mask the program was started with.
+    const mode_t mascara = umask(0277);
     const BancoDeTrabalho::Criado c = cria({QStringLiteral("CREATE TABLE tsLAN (tsLANCOD INTEGER)")});
+    umask(mascara);
     EXPECT_EQ(c.resultado.Numero, 0);
     EXPECT_EQ(c.resultado.Descricao, QString());
     EXPECT_EQ(c.resultado.Arquivo, caminho);
     EXPECT_EQ(tabelas(), QStringList {QStringLiteral("tsLAN")});
     EXPECT_EQ(nomes(), QStringList {QStringLiteral("new.dts")});
+    EXPECT_EQ(QFileInfo(caminho).permissions(),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
 
-    const QString outro = pasta.filePath(QStringLiteral("outro"));
+    const QString outro = arquivo("outro");
     ASSERT_TRUE(QFile::copy(caminho, outro));
     ASSERT_EQ(rename(QFile::encodeName(outro).constData(), QFile::encodeName(caminho).constData()), 0);
     EXPECT_EQ(tabelas(), QStringList {QStringLiteral("<não abriu>")});
-    // The next one made lets go of it.
     ASSERT_EQ(cria().resultado.Numero, 0);
-    EXPECT_EQ(tabelas(), QStringList {QStringLiteral("tsEST")});
+    EXPECT_EQ(tabelas(), QStringList {QStringLiteral("tsLAN")});
 }
 
-// Another user's file at the name, there before the look, put there after it, or while the engine fills the copy,
-// keeps its bytes and owner; New says it made nothing, and leaves nothing beside it.
-TEST_F(TrabalhoNovo, ArquivoDeOutroUsuarioFica)
+// What lies at the first name and is no working database that a copy of the program made there, private to this
+// user, is passed over: there before New, or moved there after its look or while the engine fills the copy. It stays
+// as it was, through that New and the next, whose clearing of what ended copies left passes it over too; the database
+// is made at the next name, private to this user.
+TEST_F(TrabalhoNovo, OQueNaoEDoProgramaFicaEONomeSeguinteETomado)
 {
-    if (geteuid() != 0)
-        GTEST_SKIP() << "os donos de teste pedem root";
-    // The hook at whose moment the file is put: none, before New.
-    using Gancho = void (EnsaioDeFuncoes::*)(EnsaioDeFuncoes::Passo);
+    const QString fora = arquivo("fora");
+    const QString segundo = arquivo("new-2.dts");
+    const auto poeNoNome = [&](const QString& de) {
+        ASSERT_EQ(rename(QFile::encodeName(de).constData(), QFile::encodeName(caminho).constData()), 0);
+    };
+    // A working database the program made in the folder beside, and let go of.
+    const auto deTrabalho = [&] {
+        const QString outra = fora + QStringLiteral("/new.dts");
+        EXPECT_EQ(BancoDeTrabalho::Cria(outra, {QStringLiteral("CREATE TABLE tsARM (tsARMCOD INTEGER)")},
+                      [&](const QSqlError&) {
+                          return ResultadoArquivo {7, QString(), outra};
+                      })
+                      .resultado.Numero,
+            0);
+        return outra;
+    };
+    const auto deOutroUsuario = [&] {
+        const QString seu = fora + QStringLiteral("/seu");
+        ASSERT_TRUE(GravaComoOutroUsuario(seu, "arquivo do outro usuário"));
+        poeNoNome(seu);
+    };
+    const auto segundoNome = [&](const QString& de) {
+        ASSERT_EQ(link(QFile::encodeName(de).constData(), QFile::encodeName(caminho).constData()), 0);
+    };
+    // Made beside, as the engine would not reach the name this copy holds.
+    const auto projeto = [&] {
+        const QString salvo = fora + QStringLiteral("/salvo.dts");
+        ASSERT_TRUE(Executa(salvo, "CREATE TABLE tsEST (tsESTCOD TEXT)"));
+        ASSERT_EQ(chmod(QFile::encodeName(salvo).constData(), 0600), 0);
+        poeNoNome(salvo);
+    };
+    // At the moment given, else before New.
+    using Quando = std::function<void(EnsaioDeFuncoes&, const std::function<void()>&)>;
+    const Quando depoisDoOlhar
+        = [](EnsaioDeFuncoes& e, const std::function<void()>& f) { e.AoOlhar([f](const QString&) { f(); }); };
+    const Quando aoEncher
+        = [](EnsaioDeFuncoes& e, const std::function<void()>& f) { e.AoAbrir([f](const QString&) { f(); }); };
     struct Caso {
         const char* oQue;
-        Gancho gancho;
-        bool nossoAntes; // a database made before lies at the name
+        std::function<void()> poe;
+        Quando quando = {};
+        bool outroUsuario = false;
     };
     const Caso casos[] = {
-        {"já no nome", nullptr, false},
-        {"posto no nome livre depois do olhar", &EnsaioDeFuncoes::AoOlhar, false},
-        {"posto no lugar do banco anterior depois do olhar", &EnsaioDeFuncoes::AoOlhar, true},
-        {"posto enquanto o motor enche a cópia", &EnsaioDeFuncoes::AoAbrir, true},
+        {"um projeto salvo ali", projeto},
+        {"os bytes de um banco de trabalho copiados", [&] { ASSERT_TRUE(QFile::copy(deTrabalho(), caminho)); }},
+        {"um banco de trabalho que outro usuário pode ler",
+            [&] {
+                poeNoNome(deTrabalho());
+                ASSERT_EQ(chmod(QFile::encodeName(caminho).constData(), 0644), 0);
+            }},
+        {"mais um nome de um banco de trabalho", [&] { segundoNome(deTrabalho()); }},
+        {"mais um nome de um arquivo 0666",
+            [&] {
+                const QString aberto = fora + QStringLiteral("/aberto");
+                GravaBytes(aberto, "de todos");
+                ASSERT_EQ(chmod(QFile::encodeName(aberto).constData(), 0666), 0);
+                segundoNome(aberto);
+            }},
+        {"uma ligação para um banco de trabalho", [&] { ASSERT_TRUE(QFile::link(deTrabalho(), caminho)); }},
+        {"um pipe", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(caminho).constData(), 0600), 0); }},
+        {"uma pasta", [&] { ASSERT_TRUE(QDir().mkdir(caminho)); }},
+        {"um arquivo do outro usuário", deOutroUsuario, {}, true},
+        {"um banco de trabalho do outro usuário",
+            [&] {
+                const QString seu = deTrabalho();
+                ASSERT_EQ(chown(QFile::encodeName(seu).constData(), Nobody, Nobody), 0);
+                poeNoNome(seu);
+            },
+            {}, true},
+        {"um diário do outro usuário ao lado do nome livre",
+            [&] { ASSERT_TRUE(GravaComoOutroUsuario(caminho + QStringLiteral("-journal"), "diário")); }, {}, true},
+        {"um arquivo do outro usuário posto depois do olhar", deOutroUsuario, depoisDoOlhar, true},
+        {"um arquivo do outro usuário posto enquanto o motor enche a cópia", deOutroUsuario, aoEncher, true},
     };
-    const QByteArray alheio = "arquivo do outro usuário";
+    // What New leaves of the folder: all but the database it makes, and its copy, while it lives.
+    const auto retrato = [&] {
+        QStringList nossos = {QStringLiteral("new-2.dts")};
+        for (const QString& nome : nomes())
+            if (nome.contains(QLatin1String(".salvando-Tessarindo-")))
+                nossos << nome;
+        return Retrato(pasta.path(), nossos);
+    };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.oQue);
-        QFile::remove(caminho);
-        if (c.nossoAntes) {
-            ASSERT_EQ(cria().resultado.Numero, 0);
-        }
+        if (c.outroUsuario && geteuid() != 0)
+            continue;
+        QDir(fora).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(fora));
+        ASSERT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0777), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(fora).constData(), 0777), 0);
+        QFile::remove(segundo);
+        // A database of this copy's at the first name, let go of by the next New.
+        ASSERT_EQ(cria().resultado.Numero, 0);
         bool posto = false;
-        const auto poe = [&](const QString&) {
-            if (!std::exchange(posto, true))
-                poeAlheio(alheio);
+        std::string antes;
+        const std::function<void()> poe = [&] {
+            if (std::exchange(posto, true))
+                return;
+            ASSERT_TRUE(QFile::remove(caminho));
+            c.poe();
+            antes = retrato();
         };
-        EnsaioDeFuncoes ensaio;
-        c.gancho ? (ensaio.*c.gancho)(poe) : poe({});
-        const BancoDeTrabalho::Criado r = cria();
-        if (c.gancho)
-            (ensaio.*c.gancho)({});
+        BancoDeTrabalho::Criado r;
+        {
+            EnsaioDeFuncoes ensaio;
+            c.quando ? c.quando(ensaio, poe) : poe();
+            r = cria();
+        }
         ASSERT_TRUE(posto);
-        EXPECT_NE(r.resultado.Numero, 0);
-        EXPECT_FALSE(r.resultado.Descricao.isEmpty());
-        EXPECT_FALSE(r.recusado);
-        EXPECT_EQ(LeBytes(caminho), alheio);
-        EXPECT_EQ(dono(), Nobody);
-        EXPECT_EQ(nomes(), QStringList {QStringLiteral("new.dts")});
+        EXPECT_EQ(r.resultado.Numero, 0) << r.resultado.Descricao.toStdString();
+        EXPECT_EQ(r.resultado.Arquivo, segundo);
+        EXPECT_EQ(tabelas(segundo), QStringList {QStringLiteral("tsEST")});
+        struct stat st { };
+        ASSERT_EQ(lstat(QFile::encodeName(segundo).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode, S_IFREG | 0600);
+        EXPECT_EQ(st.st_uid, geteuid());
+        EXPECT_EQ(retrato(), antes);
+        ASSERT_EQ(cria().resultado.Arquivo, segundo);
+        EXPECT_EQ(Retrato(pasta.path(), {QStringLiteral("new-2.dts")}), antes);
+        QFile::remove(caminho + QStringLiteral("-journal"));
+        if (!QFile::remove(caminho))
+            QDir().rmdir(caminho);
     }
 }
 
+// The database found written into by another program just before New puts its own in its place: New takes the next
+// name.
+TEST_F(TrabalhoNovo, AlteradoNoUltimoInstanteLevaAoNomeSeguinte)
+{
+    ASSERT_EQ(cria().resultado.Numero, 0);
+    EnsaioDeFuncoes ensaio;
+    ensaio.AoColocar([&] {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        ASSERT_EQ(f.write("mais"), 4);
+    });
+    const BancoDeTrabalho::Criado r = cria();
+    EXPECT_EQ(r.resultado.Numero, 0) << r.resultado.Descricao.toStdString();
+    EXPECT_EQ(r.resultado.Arquivo, arquivo("new-2.dts"));
+}
+
 // A statement the engine refuses leaves nothing half built: the name stays free, or keeps the database made before,
-// and the failure is said as the caller says the engine's.
+// and the failure is said as the caller says the engine's, naming the name this copy tried.
 TEST_F(TrabalhoNovo, FalhaDoMotorNaoDeixaNada)
 {
     const QStringList repetida
         = {QStringLiteral("CREATE TABLE tsEST (tsESTCOD TEXT)"), QStringLiteral("CREATE TABLE tsEST (tsESTCOD TEXT)")};
-    for (const bool anterior : {false, true}) {
-        SCOPED_TRACE(anterior ? "sobre o banco anterior" : "no nome livre");
+    const QString segundo = arquivo("new-2.dts");
+    enum Antes { Nada, Anterior, Alheio };
+    struct Caso {
+        const char* oQue;
+        Antes antes;
+        QString tentado;
+        QStringList nomes;
+    };
+    const Caso casos[] = {
+        {"no nome livre", Nada, caminho, {}},
+        {"sobre o banco anterior", Anterior, caminho, {QStringLiteral("new.dts")}},
+        {"no segundo nome, o primeiro de outro programa", Alheio, segundo, {QStringLiteral("new.dts")}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.oQue);
         QFile::remove(caminho);
-        if (anterior) {
+        if (c.antes == Anterior) {
             ASSERT_EQ(cria({QStringLiteral("CREATE TABLE tsARM (tsARMCOD INTEGER)")}).resultado.Numero, 0);
+        } else if (c.antes == Alheio) {
+            GravaBytes(caminho, "notas");
         }
         const BancoDeTrabalho::Criado r = cria(repetida);
         EXPECT_EQ(r.resultado.Numero, 7);
         EXPECT_EQ(r.resultado.Descricao, QStringLiteral("motor: table tsEST already exists"));
+        EXPECT_EQ(r.resultado.Arquivo, c.tentado);
         EXPECT_FALSE(r.recusado);
-        EXPECT_EQ(nomes(), anterior ? QStringList {QStringLiteral("new.dts")} : QStringList());
-        if (anterior) {
+        EXPECT_EQ(nomes(), c.nomes);
+        if (c.antes == Anterior) {
             EXPECT_EQ(tabelas(), QStringList {QStringLiteral("tsARM")});
         }
     }
 }
 
-// A path that leads to no place for a file is refused as such, and what is there stays.
-TEST_F(TrabalhoNovo, CaminhoSemLugarRecusado)
+// A folder that cannot be reached is refused as such, once, for every name.
+TEST_F(TrabalhoNovo, PastaQueNaoExisteRecusada)
 {
-    ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("new.dts")));
-    const BancoDeTrabalho::Criado r = cria();
+    const QString semPasta = arquivo("nenhuma/new.dts");
+    const BancoDeTrabalho::Criado r = BancoDeTrabalho::Cria(semPasta, {}, [&](const QSqlError&) {
+        return ResultadoArquivo {7, QString(), semPasta};
+    });
     EXPECT_TRUE(r.recusado);
     EXPECT_EQ(r.resultado.Numero, qint16(QFileDevice::OpenError));
-    EXPECT_EQ(r.resultado.Descricao, ArquivoDestino::Destino(caminho).Recusa());
-    EXPECT_TRUE(QFileInfo(caminho).isDir());
-    EXPECT_EQ(nomes(), QStringList {QStringLiteral("new.dts")});
+    EXPECT_EQ(r.resultado.Descricao, ArquivoDestino::Destino(semPasta).Recusa());
+    EXPECT_EQ(r.resultado.Arquivo, semPasta);
+    EXPECT_EQ(nomes(), QStringList());
+}
+
+// The path of the copy, or the name, that the program holds already to another file: New says so and makes nothing,
+// and the hold stays as it was.
+TEST_F(TrabalhoNovo, CaminhoJaFixadoFica)
+{
+    const QString outro = arquivo("outro");
+    GravaBytes(outro, "outro");
+    const int fd = open(QFile::encodeName(outro).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const Identidade doOutro = *Identidade::DoDescritor(fd);
+    const Identidade qualquer {doOutro.dispositivo, doOutro.inode + 1};
+    for (const QString& fixo : {arquivo("new.dts.salvando-Tessarindo-AAAAAA"), caminho}) {
+        SCOPED_TRACE(fixo.toStdString());
+        EnsaioDeFuncoes ensaio;
+        ensaio.AoSortear([](int n) { return QByteArray(n, 'A'); });
+        ASSERT_TRUE(CamadaArquivos::Fixa(fixo, fd, QStringLiteral("do teste")));
+        const BancoDeTrabalho::Criado r = cria();
+        EXPECT_EQ(r.resultado.Numero, qint16(QFileDevice::OpenError));
+        EXPECT_EQ(r.resultado.Descricao.toStdString(),
+            ("O Tessarindo já usa o caminho " + fixo + QStringLiteral(" para outro arquivo; tente de novo."))
+                .toStdString());
+        EXPECT_EQ(CamadaArquivos::Trocado(QFile::encodeName(fixo).toStdString(), doOutro), std::nullopt);
+        EXPECT_EQ(CamadaArquivos::Trocado(QFile::encodeName(fixo).toStdString(), qualquer), QStringLiteral("do teste"));
+        CamadaArquivos::Solta(fixo);
+        EXPECT_EQ(nomes(), QStringList {QStringLiteral("outro")});
+    }
+    close(fd);
+}
+
+// Every working database's name in their folder, whatever lies there, and a working database by another name, keep
+// no project; other names, and the same names in another folder, may.
+TEST_F(TrabalhoNovo, NomesDeTrabalhoReservados)
+{
+    ASSERT_EQ(cria().resultado.Numero, 0);
+    const QString fora = arquivo("fora");
+    ASSERT_TRUE(QDir().mkpath(fora));
+    ASSERT_TRUE(QFile::link(arquivo("new-5.dts"), arquivo("atalho.dts")));
+    ASSERT_EQ(link(QFile::encodeName(caminho).constData(), QFile::encodeName(fora + "/obra.dts").constData()), 0);
+    const auto nome = [&](const char* n) {
+        return QStringLiteral(
+            "O nome %1 é reservado aos bancos de dados de trabalho do Tessarindo na pasta %2: salve o "
+            "projeto com outro nome ou em outra pasta.")
+            .arg(QLatin1String(n), pasta.path());
+    };
+    struct Caso {
+        QString caminho;
+        QString motivo;
+    };
+    const Caso casos[] = {
+        {caminho, nome("new.dts")},
+        {arquivo("new-5.dts"), nome("new-5.dts")},
+        {arquivo("new-64.dts"), nome("new-64.dts")},
+        {arquivo("NEW-3.DTS"), nome("NEW-3.DTS")},
+        {arquivo("atalho.dts"), nome("new-5.dts")},
+        {fora + "/obra.dts", BancoDeTrabalho::NaoGuarda},
+        {arquivo("new-65.dts"), {}},
+        {arquivo("new-2.dts.bak"), {}},
+        {arquivo("obra.dts"), {}},
+        {fora + "/new.dts", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caminho.toStdString());
+        EXPECT_EQ(BancoDeTrabalho::Reservado(ArquivoDestino::Destino(c.caminho)).toStdString(), c.motivo.toStdString());
+    }
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "arquivos/BancoDeTrabalho.h"
 #include "arquivos/ConexaoLimitada.h"
+#include "comum/Arquivos.h"
+#include "comum/Bancos.h"
+#include "comum/Ensaio.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -11,12 +15,19 @@
 
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <sys/stat.h>
+#include <vector>
 
 namespace {
 
-// The variable that makes this binary, started again, the second copy of the program: New at the path it holds.
+// The variables that make this binary, started again, another copy of the program: New at the path it holds; and,
+// given, the copy goes on running, its database held, until its input closes.
 const char* const SegundaCopia = "TESSARINDO_SEGUNDA_COPIA";
+const char* const Espera = "TESSARINDO_SEGUNDA_COPIA_ESPERA";
 const QString Feito = QStringLiteral("feito: ");
+const QString Falhou = QStringLiteral("falhou: ");
 
 BancoDeTrabalho::Criado novo(const QString& caminho)
 {
@@ -26,39 +37,63 @@ BancoDeTrabalho::Criado novo(const QString& caminho)
         });
 }
 
-// The second copy, a process of its own: started, and its New's file read when it ended.
+// Another copy, a process of its own: started, and what its New said read once it said it.
 class Copia {
 public:
-    explicit Copia(const QString& caminho)
+    explicit Copia(const QString& caminho, bool espera = false)
     {
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert(QLatin1String(SegundaCopia), caminho);
+        if (espera)
+            ambiente.insert(QLatin1String(Espera), QStringLiteral("1"));
         processo.setProcessEnvironment(ambiente);
         processo.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=SegundaCopia.Novo")});
     }
+    ~Copia()
+    {
+        processo.closeWriteChannel();
+        processo.waitForFinished(60000);
+    }
     bool Rodando() { return !processo.waitForFinished(5); }
-    // The file its New made, once it ended; why not, else.
+    // The file its New made; what it said else.
     QString Arquivo()
     {
-        processo.waitForFinished(60000);
-        const QString saida = QString::fromLocal8Bit(processo.readAllStandardOutput());
-        const qsizetype i = saida.indexOf(Feito);
-        return i < 0 ? saida : saida.mid(i + Feito.size()).section(QLatin1Char('\n'), 0, 0);
+        const QString dito = Disse();
+        return dito.startsWith(Feito) ? dito.mid(Feito.size()) : dito;
+    }
+    // The line its New said, once it said it; all it said, when it ended without.
+    QString Disse()
+    {
+        for (QDeadlineTimer prazo(60000);;) {
+            const bool acabou = processo.state() == QProcess::NotRunning;
+            saida += QString::fromLocal8Bit(processo.readAll());
+            const QStringList linhas = saida.split(QLatin1Char('\n'));
+            for (qsizetype i = 0; i + 1 < linhas.size(); ++i)
+                if (linhas[i].startsWith(Feito) || linhas[i].startsWith(Falhou))
+                    return linhas[i];
+            if (acabou || prazo.hasExpired())
+                return saida;
+            processo.waitForReadyRead(100);
+        }
     }
 
 private:
     QProcess processo;
+    QString saida;
 };
 
-// The second copy's part: its New, said on its output, and then it ends, leaving its database behind.
+// Another copy's part: its New, said on its output; then it runs on until told to end, if told so, and ends, leaving
+// its database behind.
 TEST(SegundaCopia, Novo)
 {
     if (qEnvironmentVariableIsEmpty(SegundaCopia))
-        GTEST_SKIP() << "só como a segunda cópia";
+        GTEST_SKIP() << "só como outra cópia";
     const BancoDeTrabalho::Criado c = novo(qEnvironmentVariable(SegundaCopia));
-    ASSERT_EQ(c.resultado.Numero, 0) << c.resultado.Descricao.toStdString();
-    std::printf("%s%s\n", qPrintable(Feito), qPrintable(c.resultado.Arquivo));
+    std::printf("%s%s\n", qPrintable(c.resultado.Numero == 0 ? Feito : Falhou),
+        qPrintable(c.resultado.Numero == 0 ? c.resultado.Arquivo : c.resultado.Descricao));
     std::fflush(stdout);
+    if (!qEnvironmentVariableIsEmpty(Espera))
+        while (std::getchar() != EOF) { }
 }
 
 class CopiasNaPasta : public testing::Test {
@@ -107,7 +142,8 @@ TEST_F(CopiasNaPasta, NovoDeOutraCopiaNaoTocaOBancoEmUso)
 }
 
 // A database a copy that ended left goes at the next New of any copy, with what its engine left beside it; the one
-// New makes is at the first name no running copy holds.
+// New makes is at the first name no running copy holds. A project saved at one of the names, and a copy of a working
+// database's bytes at another, stay as they were.
 TEST_F(CopiasNaPasta, DeixadoPorCopiaQueAcabouVaiNoProximoNovo)
 {
     ASSERT_EQ(novo(caminho).resultado.Numero, 0);
@@ -115,13 +151,84 @@ TEST_F(CopiasNaPasta, DeixadoPorCopiaQueAcabouVaiNoProximoNovo)
     QFile diario(arquivo("new-2.dts-journal"));
     ASSERT_TRUE(diario.open(QIODevice::WriteOnly));
     diario.close();
+    ASSERT_TRUE(QFile::copy(arquivo("new-2.dts"), arquivo("new-3.dts")));
+    ASSERT_TRUE(Executa(arquivo("new-5.dts"), "CREATE TABLE tsEST (tsESTCOD TEXT); INSERT INTO tsEST VALUES ('020')"));
+    ASSERT_EQ(chmod(QFile::encodeName(arquivo("new-5.dts")).constData(), 0600), 0);
+    const QByteArray copiado = LeBytes(arquivo("new-3.dts")), projeto = LeBytes(arquivo("new-5.dts"));
     EXPECT_EQ(nomes(),
-        (QStringList {QStringLiteral("new-2.dts"), QStringLiteral("new-2.dts-journal"), QStringLiteral("new.dts")}));
+        (QStringList {QStringLiteral("new-2.dts"), QStringLiteral("new-2.dts-journal"), QStringLiteral("new-3.dts"),
+            QStringLiteral("new-5.dts"), QStringLiteral("new.dts")}));
 
     const BancoDeTrabalho::Criado c = novo(caminho);
     EXPECT_EQ(c.resultado.Numero, 0);
     EXPECT_EQ(c.resultado.Arquivo.toStdString(), caminho.toStdString());
-    EXPECT_EQ(nomes().join(QLatin1Char(' ')).toStdString(), "new.dts");
+    EXPECT_EQ(nomes().join(QLatin1Char(' ')).toStdString(), "new-3.dts new-5.dts new.dts");
+    EXPECT_TRUE(LeBytes(arquivo("new-3.dts")) == copiado);
+    EXPECT_TRUE(LeBytes(arquivo("new-5.dts")) == projeto);
+}
+
+// Two other copies at work hold the first two names: this copy's New makes the third, and leaves theirs.
+TEST_F(CopiasNaPasta, NomesQueOutrasCopiasUsamSaoPassados)
+{
+    Copia a(caminho, true);
+    ASSERT_EQ(a.Arquivo().toStdString(), caminho.toStdString());
+    Copia b(caminho, true);
+    ASSERT_EQ(b.Arquivo().toStdString(), arquivo("new-2.dts").toStdString());
+    const QByteArray deA = LeBytes(caminho), deB = LeBytes(arquivo("new-2.dts"));
+    const BancoDeTrabalho::Criado c = novo(caminho);
+    EXPECT_EQ(c.resultado.Numero, 0);
+    EXPECT_EQ(c.resultado.Arquivo.toStdString(), arquivo("new-3.dts").toStdString());
+    EXPECT_EQ(nomes().join(QLatin1Char(' ')).toStdString(), "new-2.dts new-3.dts new.dts");
+    EXPECT_TRUE(LeBytes(caminho) == deA);
+    EXPECT_TRUE(LeBytes(arquivo("new-2.dts")) == deB);
+}
+
+// Two copies reach for one free name at once: the other copy takes it as this one's database, made, is about to; this
+// one moves on to the next name, as from a name another copy holds, and the other's stays.
+TEST_F(CopiasNaPasta, QuemPerdeONomeTomaOSeguinte)
+{
+    std::optional<Copia> outra;
+    QString disse;
+    QByteArray feito;
+    {
+        EnsaioDeFuncoes ensaio;
+        ensaio.AoColocar([&] {
+            if (outra)
+                return;
+            outra.emplace(caminho, true);
+            disse = outra->Disse();
+            feito = LeBytes(caminho);
+        });
+        const BancoDeTrabalho::Criado c = novo(caminho);
+        EXPECT_EQ(c.resultado.Numero, 0) << c.resultado.Descricao.toStdString();
+        EXPECT_EQ(c.resultado.Arquivo.toStdString(), arquivo("new-2.dts").toStdString());
+    }
+    EXPECT_EQ(disse.toStdString(), (Feito + caminho).toStdString());
+    EXPECT_EQ(nomes().join(QLatin1Char(' ')).toStdString(), "new-2.dts new.dts");
+    EXPECT_TRUE(LeBytes(caminho) == feito);
+}
+
+// Seventy copies started together: as many as there are names get a database each, every other one says that all are
+// in use.
+TEST_F(CopiasNaPasta, SetentaCopiasJuntas)
+{
+    std::vector<std::unique_ptr<Copia>> copias;
+    for (int i = 0; i < 70; ++i)
+        copias.push_back(std::make_unique<Copia>(caminho, true));
+    QStringList feitos, falhas;
+    for (const std::unique_ptr<Copia>& c : copias) {
+        const QString dito = c->Disse();
+        (dito.startsWith(Feito) ? feitos : falhas) << dito;
+    }
+    feitos.removeDuplicates();
+    EXPECT_EQ(feitos.size(), 64);
+    EXPECT_EQ(falhas.size(), 6);
+    falhas.removeDuplicates();
+    EXPECT_EQ(falhas.join(QLatin1Char('\n')).toStdString(),
+        (Falhou + QStringLiteral("Outras cópias do Tessarindo usam todos os bancos de dados de trabalho de ")
+            + pasta.path() + QStringLiteral("."))
+            .toStdString());
+    EXPECT_EQ(nomes().size(), 64);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "loads/BancoCargas.h"
 
+#include "arquivos/MotivosArquivo.h"
 #include "comum/Ambiente.h"
 #include "comum/Arquivos.h"
+#include "comum/Ensaio.h"
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
 #include "comum/Tmpfs.h"
@@ -10,7 +12,6 @@
 #include "loads/ui/ESTCARGAS.h"
 #include "loads/ui/frmDataGrid.h"
 #include "model/ModuleVAR.h"
-#include "arquivos/MotivosArquivo.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/ui/ESTCONCEP.h"
@@ -43,6 +44,7 @@
 #include <memory>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -85,6 +87,11 @@ TEST(BancoCargas, AbreSoOQueExisteELeTudo)
         = dados.Abre(caminhoCargas() + QStringLiteral("\u0001"), QStringLiteral("Revestimento"));
     EXPECT_EQ(ausente.numero, 53);
     EXPECT_EQ(ausente.texto, QStringLiteral("Arquivo não encontrado: ") + caminhoCargas() + QStringLiteral("<U+0001>"));
+    const QString semPasta = QDir(DiretorioPrograma()).filePath(QStringLiteral("nenhuma"));
+    const BancoCargas::Erro foraDaPasta
+        = dados.Abre(semPasta + QStringLiteral("/Cargas.mdb"), QStringLiteral("Revestimento"));
+    EXPECT_EQ(foraDaPasta.numero, 53);
+    EXPECT_EQ(foraDaPasta.texto, QStringLiteral("A pasta ") + semPasta + QStringLiteral(" não existe."));
     std::vector<std::pair<QString, double>> muitos;
     for (int i = 0; i < 350; ++i)
         muitos.push_back({QStringLiteral("REVESTIMENTO %1").arg(i), i});
@@ -114,6 +121,29 @@ TEST(BancoCargas, DiarioQueNomeiaOutroArquivoENomeado)
     EXPECT_EQ(e.texto.toStdString(),
         MotivosArquivo::NomeiaOutroArquivo(QStringLiteral("Ao lado do arquivo, Cargas.mdb-journal")).toStdString());
     EXPECT_EQ(LeBytes(notas).toStdString(), "Vigas a conferir.\n");
+}
+
+// Another loads database moved onto the name after the look, as the engine is about to open it: refused as swapped,
+// and nothing of it read.
+TEST(BancoCargas, TrocadoDepoisDoOlharERecusado)
+{
+    const QString outro = QDir(DiretorioPrograma()).filePath(QStringLiteral("outro.mdb"));
+    criaCargas({{QStringLiteral("OUTRO"), 1}});
+    ASSERT_TRUE(QFile::rename(caminhoCargas(), outro));
+    criaCargas({{QStringLiteral("PISO"), 80}});
+    bool trocado = false;
+    EnsaioDeFuncoes ensaio;
+    ensaio.AoAbrir([&](const QString& aberto) {
+        if (QFileInfo(aberto).fileName() == QLatin1String("Cargas.mdb") && !std::exchange(trocado, true)) {
+            ASSERT_EQ(rename(QFile::encodeName(outro).constData(), QFile::encodeName(caminhoCargas()).constData()), 0);
+        }
+    });
+    BancoCargas dados;
+    const BancoCargas::Erro e = dados.Abre(caminhoCargas(), QStringLiteral("Revestimento"));
+    EXPECT_TRUE(trocado);
+    EXPECT_NE(e.numero, 0);
+    EXPECT_EQ(e.texto.toStdString(), MotivosArquivo::Trocado(caminhoCargas()).toStdString());
+    EXPECT_EQ(dados.RecordCount(), 0);
 }
 
 // A loads database of another owner (the administrator who installed the program) takes a record: the journal the

@@ -118,83 +118,57 @@ TEST_F(SalvaAoLadoDeOutroUsuario, NadaDeOutroUsuarioApagado)
     }
 }
 
-// Another user's empty journal beside the working database as New makes it: it stays, the working database is not
-// made, and the Save after it names why.
-TEST_F(SalvaAoLadoDeOutroUsuario, BancoDeTrabalhoNaoApagaDiarioDeOutroUsuario)
-{
-    const QString diario = trabalho + QStringLiteral("-journal");
-    const QString obra = pasta.filePath(QStringLiteral("obra.dts"));
-    ASSERT_EQ(chmod(QFile::encodeName(DiretorioPrograma()).constData(), 0777), 0);
-    TS_Files::FechaBancoProjeto();
-    ASSERT_TRUE(GravaComoOutroUsuario(diario, QByteArray()));
-    const ResultadoArquivo r = TS_Files::CriaBancoProjeto(trabalho);
-    const QString motivo = MotivosArquivo::OutroDono(MotivosArquivo::AoLado(diario), 65534, geteuid());
-    EXPECT_NE(r.Numero, 0);
-    EXPECT_EQ(r.Descricao.toStdString(), motivo.toStdString());
-    EXPECT_EQ(LeBytes(diario).toStdString(), "");
-    const ResultadoArquivo salvo = salva(obra);
-    EXPECT_NE(salvo.Numero, 0);
-    EXPECT_EQ(salvo.Descricao.toStdString(),
-        (QStringLiteral("O banco de dados do projeto não está aberto, pois não foi possível criá-lo em ") + trabalho
-            + QStringLiteral(". ") + motivo)
-            .toStdString());
-    EXPECT_FALSE(QFileInfo::exists(obra));
-}
-
-// New makes the working database only in the place of the engineer's file the look found, or at the name it found
-// free: another user's file at the name, there before or moved there while New works, keeps its bytes and owner, and
-// New says it made nothing.
-TEST_F(SalvaAoLadoDeOutroUsuario, BancoDeTrabalhoNaoTomaArquivoDeOutroUsuario)
+// Another user's file at the working database's name, a link to the engineer's notes there, or another user's journal
+// beside it: each stays as it is, New makes the working database at the next name, and the project saved from it keeps
+// the value stored.
+TEST_F(SalvaAoLadoDeOutroUsuario, NomeDeTrabalhoDeOutroUsuarioEPassado)
 {
     ASSERT_EQ(chmod(QFile::encodeName(DiretorioPrograma()).constData(), 0777), 0);
-    TS_Files::FechaBancoProjeto();
-    const QByteArray alheio = "Arquivo do outro usuário";
-    enum class Quando { Antes, AposOlhar, AoCriar };
+    const QString notas = pasta.filePath(QStringLiteral("notas.txt"));
+    GravaBytes(notas, "Vigas a conferir.\n");
+    const QString seguinte = QDir(DiretorioPrograma()).filePath(QStringLiteral("new-2.dts"));
     struct Caso {
         const char* oQue;
-        Quando quando;
-        bool trabalhoAntes;
+        QString nome;
+        std::function<bool()> poe;
+        QByteArray bytes;
     };
-    const Caso casos[]
-        = {{"já no nome", Quando::Antes, false}, {"posto no nome livre depois da busca", Quando::AposOlhar, false},
-            {"posto no lugar do banco de trabalho depois da busca", Quando::AposOlhar, true},
-            {"posto no nome enquanto o banco é criado", Quando::AoCriar, false}};
+    const Caso casos[] = {
+        {"um arquivo do outro usuário", trabalho, [&] { return GravaComoOutroUsuario(trabalho, "seu"); }, "seu"},
+        {"uma ligação do outro usuário", trabalho,
+            [&] {
+                return ComoUsuarioComum([&] {
+                    return symlink(QFile::encodeName(notas).constData(), QFile::encodeName(trabalho).constData()) == 0;
+                });
+            },
+            "Vigas a conferir.\n"},
+        {"um diário do outro usuário", trabalho + QStringLiteral("-journal"),
+            [&] { return GravaComoOutroUsuario(trabalho + QStringLiteral("-journal"), QByteArray()); }, QByteArray()},
+    };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.oQue);
+        TS_Files::FechaBancoProjeto();
         QFile::remove(trabalho);
-        if (c.trabalhoAntes) {
-            ASSERT_EQ(TS_Files::CriaBancoProjeto(trabalho).Numero, 0);
-        }
-        bool posto = false;
-        // As nobody moves a file of its own onto the name.
-        const auto poe = [&](const QString& = {}) {
-            if (std::exchange(posto, true))
-                return;
-            const QString seu = trabalho + QStringLiteral(".outro");
-            QFile::remove(seu);
-            ASSERT_TRUE(GravaComoOutroUsuario(seu, alheio));
-            ASSERT_EQ(rename(QFile::encodeName(seu).constData(), QFile::encodeName(trabalho).constData()), 0);
-        };
-        if (c.quando == Quando::Antes)
-            poe();
-        else if (c.quando == Quando::AposOlhar)
-            ensaio.AoOlhar(poe);
-        else
-            ensaio.AoAbrir(poe);
+        ASSERT_TRUE(c.poe());
         const ResultadoArquivo r = TS_Files::CriaBancoProjeto(trabalho);
-        ensaio.AoOlhar({});
-        ensaio.AoAbrir({});
-        ASSERT_TRUE(posto);
-        EXPECT_NE(r.Numero, 0);
-        EXPECT_FALSE(r.Descricao.isEmpty());
-        EXPECT_TRUE(LeBytes(trabalho) == alheio);
+        EXPECT_EQ(r.Numero, 0) << r.Descricao.toStdString();
+        EXPECT_EQ(r.Arquivo, seguinte);
+        ASSERT_EQ(TS_Files::AbreBancoProjeto(r.Arquivo).Numero, 0);
+        ASSERT_EQ(TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"), QStringLiteral("tsESTLVT"), 2.5,
+                      QStringLiteral("0"), QStringLiteral("0"))
+                      .Numero,
+            0);
+        const QString obra = pasta.filePath(QStringLiteral("obra.dts"));
+        const ResultadoArquivo salvo = salva(obra);
+        EXPECT_EQ(salvo.Numero, 0) << salvo.Descricao.toStdString();
+        EXPECT_EQ(ArquivoProjeto::LeProjeto(obra).projeto.estrutura.value("tsESTLVT").toDouble(), 2.5);
+        EXPECT_TRUE(LeBytes(c.nome) == c.bytes);
         struct stat st { };
-        ASSERT_EQ(lstat(QFile::encodeName(trabalho).constData(), &st), 0);
+        ASSERT_EQ(lstat(QFile::encodeName(c.nome).constData(), &st), 0);
         EXPECT_EQ(st.st_uid, 65534u);
-        EXPECT_EQ(QDir(DiretorioPrograma()).entryList({QStringLiteral("new.dts.*")}, QDir::Files | QDir::Hidden),
-            QStringList());
+        QFile::remove(c.nome);
+        QFile::remove(obra);
     }
-    QFile::remove(trabalho);
 }
 
 // Another user's empty file moved onto the working database once New made it is not opened as the working database.

@@ -1,4 +1,5 @@
 #include "comum/MensagensRoteiro.h"
+#include "comum/Tmpfs.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
@@ -10,12 +11,14 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <limits>
 #include <sqlite3.h>
+#include <vector>
 
 namespace {
 
@@ -285,10 +288,16 @@ TEST_F(BancoProjeto, LoteConfirmaTudoOuRecusaCadaCampo)
     ASSERT_EQ(sqlite3_step(leitura), SQLITE_ROW);
     const qsizetype ditas = Criticas().size();
     {
-        const TS_OBJ::Lote lote;
+        TS_OBJ::Lote lote;
         TS_OBJ::GravaProjeto("tsEST", "tsESTLVT", 3.5);
         TS_OBJ::GravaProjeto("tsEST", "tsESTLX", 2.0);
         EXPECT_FALSE(TS_OBJ::HaCamposRecusados("020"));
+        // Its failure is the caller's to say.
+        const ResultadoArquivo r = lote.Encerra();
+        EXPECT_NE(r.Numero, 0);
+        EXPECT_EQ(r.Arquivo, caminho());
+        EXPECT_EQ(Criticas().size(), ditas);
+        TS_OBJ::ConfereGravacao(r);
     }
     sqlite3_finalize(leitura);
     sqlite3_close(outro);
@@ -306,16 +315,78 @@ TEST_F(BancoProjeto, LoteConfirmaTudoOuRecusaCadaCampo)
     // Within a batch: the field before the refused one is committed, the refused one alone is refused, the next
     // one stored.
     {
-        const TS_OBJ::Lote lote;
+        TS_OBJ::Lote lote;
         TS_OBJ::GravaProjeto("tsEST", "tsESTLX", 2.0);
         TS_OBJ::GravaProjeto("tsEST", "tsESTH", std::numeric_limits<double>::quiet_NaN());
         TS_OBJ::GravaProjeto("tsEST", "tsESTSL", 1.0);
+        EXPECT_EQ(lote.Encerra().Numero, 0);
     }
     const QString linha = QStringLiteral("SELECT tsESTLVT, tsESTLX, IFNULL(tsESTH, '-'), tsESTSL FROM tsEST");
     EXPECT_EQ(coluna(linha, 0) + coluna(linha, 1) + coluna(linha, 2) + coluna(linha, 3),
         (QStringList {"3.5", "2", "-", "1"}));
     EXPECT_EQ(TS_Files::CamposRecusados.size(), 1);
     EXPECT_TRUE(TS_Files::CamposRecusados.contains(QStringList {"tsest", "tsESTH", "020", "0", "0"}.join(QChar(0))));
+}
+
+// The disk fills in the middle of a batch, with no room left at all or with room for what the batch wrote before: a
+// field is refused exactly when the database does not hold it, and the refusal said once; the fields the batch
+// committed before are not refused.
+TEST(LoteNoDiscoCheio, RecusaSoOsCamposPerdidos)
+{
+    struct Campo {
+        const char* tabela;
+        const char* campo;
+        QVariant valor;
+        QString lance = QStringLiteral("0");
+        QVariant sub = QStringLiteral("0");
+    };
+    std::vector<Campo> campos
+        = {{"tsEST", "tsESTLVT", 3.5}, {"tsEST", "tsESTLX", 1.2}, {"tsEST", "tsESTPROJ", QString(55, u'a')}};
+    for (int lance = 1; lance <= 4; ++lance)
+        for (int sub = 1; sub <= 3; ++sub)
+            campos.push_back({"tsARM", "tsARMN", QString(3, QChar(u'0' + sub)), QString::number(lance), sub});
+    struct Caso {
+        off_t livres; // once the disk is filled
+        QStringList guardados;
+    };
+    const Caso casos[] = {{0, {}}, {8192, {"tsESTLVT", "tsESTLX", "tsESTPROJ"}}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.livres);
+        const QTemporaryDir pasta;
+        const Tmpfs disco(pasta.filePath(QStringLiteral("disco")), "256k");
+        if (!disco.Montado())
+            GTEST_SKIP() << disco.Erro().toStdString();
+        const QString banco = pasta.filePath(QStringLiteral("disco/new.dts"));
+        ModeloEscada.CodigoConcepcao = QStringLiteral("020");
+        ASSERT_EQ(TS_Files::CriaBancoProjeto(banco).Numero, 0);
+        ASSERT_EQ(TS_Files::AbreBancoProjeto(banco).Numero, 0);
+        const qsizetype ditas = Criticas().size();
+        {
+            TS_OBJ::Lote lote;
+            for (size_t i = 0; i < campos.size(); ++i) {
+                if (i == 3)
+                    disco.Enche(caso.livres);
+                const Campo& c = campos[i];
+                TS_OBJ::GravaProjeto(c.tabela, c.campo, c.valor, c.lance, c.sub);
+            }
+            TS_OBJ::ConfereGravacao(lote.Encerra());
+        }
+        QStringList guardados, errados;
+        for (const Campo& c : campos) {
+            const bool guardado = TS_OBJ::ValorGravado(c.tabela, c.campo, c.lance, c.sub) == c.valor;
+            const bool recusado = TS_Files::CamposRecusados.contains(
+                QStringList {QString::fromLatin1(c.tabela).toLower(), c.campo, "020", c.lance, c.sub.toString()}.join(
+                    QChar(0)));
+            if (guardado)
+                guardados << c.campo;
+            if (guardado == recusado)
+                errados << QStringLiteral("%1 %2 %3").arg(c.campo, c.lance, c.sub.toString());
+        }
+        EXPECT_EQ(errados.join(u'\n').toStdString(), "");
+        EXPECT_EQ(guardados, caso.guardados);
+        EXPECT_EQ(Criticas().size(), ditas + 1) << Criticas().join(u'\n').toStdString();
+        TS_Files::FechaBancoProjeto();
+    }
 }
 
 TEST(GravaCampo, SemBancoAbertoDevolveOErro)
@@ -347,10 +418,11 @@ TEST(CriaBancoProjeto, SubstituiOArquivoAnteriorEFalhaSemDeixarNada)
     EXPECT_NE(falha.Numero, 0);
     EXPECT_FALSE(falha.Descricao.isEmpty());
     EXPECT_EQ(falha.Arquivo, QStringLiteral("/proc/new.dts"));
-    // A folder in the way: refused, and the folder stays.
+    // A folder in the way stays, and the database is made at the next name.
     QDir(DiretorioPrograma()).mkdir(QStringLiteral("outro.dts"));
     const QString pasta = QDir(DiretorioPrograma()).filePath(QStringLiteral("outro.dts"));
-    EXPECT_NE(TS_Files::CriaBancoProjeto(pasta).Numero, 0);
+    EXPECT_EQ(
+        TS_Files::CriaBancoProjeto(pasta).Arquivo, QDir(DiretorioPrograma()).filePath(QStringLiteral("outro-2.dts")));
     EXPECT_TRUE(QFileInfo(pasta).isDir());
 }
 

@@ -1601,10 +1601,11 @@ void Remove(const QString& caminho)
         QDir(caminho).removeRecursively();
 }
 
-// Each refusal says its own cause, not another's: something that is no file in the place of the working database or of
-// the loads database, or of their log; the loads database a link, to a loads database of the engineer's or to a file
-// that is no database (which keeps its bytes); the program's folder on a disk mounted read-only; and a journal beside
-// the working database that names another file, met by Save, named by its whole path.
+// Each refusal says its own cause, not another's: something that is no file in the place of the loads database, or of
+// its log; the loads database a link, to a loads database of the engineer's or to a file that is no database (which
+// keeps its bytes); the program's folder on a disk mounted read-only, named by the name New tried; and a journal beside
+// the working database that names another file, met by Save, named by its whole path. What is no file in the place of
+// the working database, or of its log, is no refusal: New passes that name over and says nothing.
 TEST_F(ArquivosDanificados, CadaRecusaDizASuaCausa)
 {
     ComLocale l(LocaleVirgula());
@@ -1642,6 +1643,7 @@ TEST_F(ArquivosDanificados, CadaRecusaDizASuaCausa)
         QString motivo;
         QString guardado = {}; // a file of the engineer's that keeps its bytes
         QString programa = {}; // the program's folder, else the test's
+        const char* banco = "new.dts"; // the working database New names
     };
     // New makes the working database beside its name first.
     const auto semCopia = [](const QString& pasta) {
@@ -1653,18 +1655,14 @@ TEST_F(ArquivosDanificados, CadaRecusaDizASuaCausa)
             [&] { GravaBytes(trabalho + QStringLiteral("-journal"), DiarioDeVariosBancos(notas)); }, Salvar,
             MotivosArquivo::NomeiaOutroArquivo(QStringLiteral("O arquivo ") + trabalho + QStringLiteral("-journal")),
             notas},
-        {"new.dts é um pipe", [&] { umPipe(trabalho); }, Novo,
-            QStringLiteral("O caminho é um pipe, não um arquivo comum.")},
-        {"new.dts é uma pasta", [&] { umaPasta(trabalho); }, Novo,
-            QStringLiteral("O caminho é uma pasta, não um arquivo.")},
-        {"new.dts é um dispositivo", [&] { dispositivo(trabalho); }, Novo,
-            QStringLiteral("O caminho é um dispositivo, não um arquivo comum.")},
-        {"new.dts-wal é uma pasta", [&] { umaPasta(trabalho + QStringLiteral("-wal")); }, Novo,
-            QStringLiteral("Ao lado do arquivo, new.dts-wal é uma pasta, não um arquivo.")},
+        {"new.dts é um pipe", [&] { umPipe(trabalho); }, Novo, {}},
+        {"new.dts é uma pasta", [&] { umaPasta(trabalho); }, Novo, {}},
+        {"new.dts é um dispositivo", [&] { dispositivo(trabalho); }, Novo, {}},
+        {"new.dts-wal é uma pasta", [&] { umaPasta(trabalho + QStringLiteral("-wal")); }, Novo, {}},
         {"a pasta do programa num disco somente leitura", [] {}, Novo, semCopia(Arquivo(QStringLiteral("ro"))), {},
             Arquivo(QStringLiteral("ro"))},
-        {"a pasta do programa num disco somente leitura, com o banco de trabalho", [] {}, Novo,
-            semCopia(Arquivo(QStringLiteral("ro2"))), {}, Arquivo(QStringLiteral("ro2"))},
+        {"a pasta do programa num disco somente leitura, com um arquivo no nome do banco de trabalho", [] {}, Novo,
+            semCopia(Arquivo(QStringLiteral("ro2"))), {}, Arquivo(QStringLiteral("ro2")), "new-2.dts"},
         {"Cargas.mdb é um pipe", [&] { umPipe(cargas); }, Cargas,
             QStringLiteral("O arquivo Cargas.mdb é um pipe, não um arquivo comum.")},
         {"Cargas.mdb é uma pasta", [&] { umaPasta(cargas); }, Cargas,
@@ -1695,7 +1693,7 @@ TEST_F(ArquivosDanificados, CadaRecusaDizASuaCausa)
             m->buttontoolnewClick();
             dito = Criticas().join(u'\n');
             mensagem = QStringLiteral("Não foi possível criar o banco de dados do projeto ")
-                + QDir(DiretorioPrograma()).filePath(QStringLiteral("new.dts")) + QStringLiteral(".") + QChar(13);
+                + QDir(DiretorioPrograma()).filePath(QLatin1String(c.banco)) + QStringLiteral(".") + QChar(13);
         } else if (c.estrada == Salvar) {
             EXPECT_FALSE(Projetos::SalvaEm(obra));
             dito = Criticas().join(u'\n');
@@ -1707,7 +1705,7 @@ TEST_F(ArquivosDanificados, CadaRecusaDizASuaCausa)
                 e = dados.Adiciona(QStringLiteral("PISO"), 80);
             dito = e.texto;
         }
-        EXPECT_EQ(dito.toStdString(), (mensagem + c.motivo).toStdString());
+        EXPECT_EQ(dito.toStdString(), (c.motivo.isEmpty() ? QString() : mensagem + c.motivo).toStdString());
         EXPECT_FALSE(QFileInfo::exists(obra));
         EXPECT_TRUE(c.guardado.isEmpty() || Bytes(c.guardado) == guardado);
         DefineDiretorioPrograma(pasta.path());

@@ -52,6 +52,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <sqlite3.h>
 #include <string>
 #include <sys/stat.h>
 #include <tuple>
@@ -1355,10 +1356,19 @@ TEST_F(ArquivosDeProjeto, BancoDeTrabalhoVoltaSemArquivo)
     // Another copy's working database, or one a copy that ended left for the next New, keeps no project either.
     const QString outraCopia = arquivo(QStringLiteral("new-2.dts"));
     ASSERT_TRUE(QFile::copy(arquivo(QStringLiteral("recuperado.dts")), outraCopia));
-    for (const QString& caminho : {arquivo(QStringLiteral("new.dts")), atalho, outraCopia}) {
+    for (const QString& caminho : {arquivo(QStringLiteral("new.dts")), atalho}) {
         SCOPED_TRACE(caminho.toStdString());
         SalvarRecusa(caminho, QStringLiteral("O banco de dados de trabalho do programa não pode guardar um projeto."));
     }
+    // Nor does any name of theirs, taken or free.
+    for (const char* nome : {"new-2.dts", "new-7.dts"}) {
+        SCOPED_TRACE(nome);
+        SalvarRecusa(arquivo(QLatin1String(nome)),
+            QStringLiteral("O nome %1 é reservado aos bancos de dados de trabalho do Tessarindo na pasta %2: salve o "
+                           "projeto com outro nome ou em outra pasta.")
+                .arg(QLatin1String(nome), DiretorioPrograma()));
+    }
+    EXPECT_FALSE(QFileInfo::exists(arquivo(QStringLiteral("new-7.dts"))));
     Abre(outraCopia);
     EXPECT_EQ(Projetos::Arquivo(), QString());
 }
@@ -1739,6 +1749,45 @@ TEST_F(DiscoDeProjeto, AbrirSemEspacoNoBancoDeTrabalhoNaoDaOsValoresPorGuardados
         QStringList {QStringLiteral(
             "O projeto não foi salvo: o banco de dados do projeto não guardou todos os valores digitados.")});
     EXPECT_EQ(Bytes(projeto), antes);
+}
+
+// Another program reads the working database all through Open's replay, so that the replay's one commit is refused:
+// the refusal is said once, with the working database's name, and none of the values counts as stored.
+TEST_F(ArquivosDeProjeto, AbrirComOCommitRecusadoDizUmaVez)
+{
+    ComLocale l(LocaleVirgula());
+    Principal();
+    ASSERT_NE(CalculaConcepcao(QStringLiteral("020")), nullptr);
+    const QString projeto = arquivo(QStringLiteral("escada.dts"));
+    SalvaComo(projeto);
+    const QString trabalho = arquivo(QStringLiteral("new.dts"));
+    sqlite3* leitor = nullptr;
+    sqlite3_stmt* leitura = nullptr;
+    bool lendo = false;
+    {
+        EnsaioDeFuncoes ensaio;
+        // As the working database made anew is opened for the replay; the reader's own opening passes.
+        ensaio.AoAbrir([&](const QString& aberto) {
+            if (aberto != trabalho || std::exchange(lendo, true))
+                return;
+            ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(trabalho).constData(), &leitor, SQLITE_OPEN_READONLY, nullptr),
+                SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(leitor, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
+            ASSERT_EQ(sqlite3_prepare_v2(leitor, "SELECT COUNT(*) FROM tsEST", -1, &leitura, nullptr), SQLITE_OK);
+            ASSERT_EQ(sqlite3_step(leitura), SQLITE_ROW);
+        });
+        Roteiro().caixas.clear();
+        Abre(projeto);
+    }
+    ASSERT_NE(leitor, nullptr);
+    sqlite3_finalize(leitura);
+    sqlite3_close(leitor);
+    ASSERT_EQ(Criticas().size(), 1) << Criticas().join(u'\n').toStdString();
+    EXPECT_TRUE(Criticas()[0].startsWith(
+        QStringLiteral("O banco de dados do projeto ") + trabalho + QStringLiteral(" não guardou o valor digitado.\r")))
+        << Criticas()[0].toStdString();
+    EXPECT_TRUE(TS_OBJ::HaCamposRecusados(QStringLiteral("020")));
+    EXPECT_TRUE(TS_OBJ::ValorGravado(QStringLiteral("tsEST"), QStringLiteral("tsESTK")).isNull());
 }
 
 } // namespace

@@ -194,14 +194,10 @@ bool resultados(JanelaResultados* r, const ArquivoProjeto::Projeto& p)
     return false;
 }
 
-Reproduzido reproduz(MDIMAIN* m, const ArquivoProjeto::Projeto& p)
+// The steps of the replay, into the working database New made.
+Reproduzido repete(MDIMAIN* m, const ArquivoProjeto::Projeto& p)
 {
     constexpr Reproduzido Tudo = Reproduzido::Tudo, Parte = Reproduzido::Parte;
-    m->buttontoolnewClick();
-    if (!TS_Files::BancoProjeto.isOpen())
-        return Parte;
-    // The whole replay is one commit, not one per field.
-    const TS_OBJ::Lote lote;
     concepcao(p.codigo, p.calculado);
     legenda(p.estrutura);
     digitados(p);
@@ -228,6 +224,18 @@ Reproduzido reproduz(MDIMAIN* m, const ArquivoProjeto::Projeto& p)
     if (r && m->FilhaAtiva() == r)
         return ate(resultados(r, p));
     return geometria && geometria->tsGEOH->text() != espessura ? Reproduzido::NovaEspessura : Parte;
+}
+
+Reproduzido reproduz(MDIMAIN* m, const ArquivoProjeto::Projeto& p)
+{
+    m->buttontoolnewClick();
+    if (!TS_Files::BancoProjeto.isOpen())
+        return Reproduzido::Parte;
+    // The whole replay is one commit, not one per field; a commit refused is said as a field refused is.
+    TS_OBJ::Lote lote;
+    const Reproduzido r = repete(m, p);
+    TS_OBJ::ConfereGravacao(lote.Encerra());
+    return r;
 }
 
 } // namespace
