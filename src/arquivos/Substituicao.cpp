@@ -4,7 +4,7 @@
 #include "arquivos/Heranca.h"
 #include "arquivos/Identidade.h"
 #include "arquivos/MotivosArquivo.h"
-#include "platform/Mensagens.h"
+#include "arquivos/Trecho.h"
 
 #include <QFile>
 
@@ -266,7 +266,7 @@ QString Substituto::ColocaNoLugar()
         if (ocupado && !achado(st))
             return outroNoLugar(st);
         // Past the first look, the program's own second names may have changed the file found's status time.
-        if (ocupado && !intacto(vez == 0))
+        if (ocupado && !destino.Intacto(vez == 0))
             return alterado();
         if (const std::optional<QString> f = ocupado ? troca() : poe())
             return *f;
@@ -293,7 +293,7 @@ std::optional<QString> Substituto::troca()
     const bool posta = eFeito(destino.Nome());
     // Written into in place up to the exchange, the file found goes back, its bytes kept (the exchange itself changed
     // its status time).
-    if (posta && destino.Ve(nome, aparte) && achado(aparte) && !intacto(false))
+    if (posta && destino.Ve(nome, aparte) && achado(aparte) && !destino.Intacto(false))
         return ChamadasDoSistema::Renomeia(pasta, nome.constData(), pasta, destino.Nome().constData(), RENAME_EXCHANGE)
                 == 0
             ? alterado()
@@ -323,7 +323,7 @@ std::optional<QString> Substituto::sobrepoe()
         return std::nullopt;
     }
     // The second name changed the file found's status time: its bytes tell a write into it.
-    if (!intacto(false)) {
+    if (!destino.Intacto(false)) {
         solta(*guarda);
         return alterado();
     }
@@ -340,19 +340,10 @@ std::optional<QString> Substituto::sobrepoe()
     return desfaz(*guarda);
 }
 
-bool Substituto::intacto(bool status) const
-{
-    const std::optional<Identidade> agora = Identidade::DoDescritor(destino.Arquivo());
-    const Identidade antes = Identidade::De(*destino.Estado());
-    return agora && (status ? antes.Intacto(*agora) : antes.MesmoConteudo(*agora));
-}
-
 QString Substituto::alterado()
 {
     mudou = true;
-    return QStringLiteral("O arquivo %1 foi alterado por outro programa depois que o Tessarindo o olhou; o arquivo não "
-                          "foi substituído. Tente de novo.")
-        .arg(TrechoDoCaminho(destino.Caminho()));
+    return MotivosArquivo::Alterado(destino.Caminho());
 }
 
 std::optional<QByteArray> Substituto::guardaAchado() const

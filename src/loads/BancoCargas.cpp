@@ -4,7 +4,7 @@
 #include "arquivos/CamadaArquivos.h"
 #include "arquivos/ConexaoLimitada.h"
 #include "arquivos/RecusasDaCamada.h"
-#include "platform/Mensagens.h"
+#include "arquivos/Trecho.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
