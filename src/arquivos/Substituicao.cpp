@@ -322,8 +322,9 @@ std::optional<QString> Substituto::sobrepoe()
         solta(*guarda);
         return std::nullopt;
     }
-    // The second name changed the file found's status time: its bytes tell a write into it.
-    if (!destino.Intacto(false)) {
+    // A second name changed the file found's status time: then its size, time of modification and bytes tell a write
+    // into it; without one, its status time too.
+    if (!destino.Intacto(guarda->isEmpty())) {
         solta(*guarda);
         return alterado();
     }

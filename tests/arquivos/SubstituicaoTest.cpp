@@ -570,34 +570,45 @@ TEST_F(Colocacao, NomeDaCopiaDeixaLugarAoSufixo)
 }
 
 // The file found written into in place by another program after the look: before the copy is put in place, at the
-// exchange itself, or, on a file system without renameat2's flags, as the file found is kept under a second name; also
-// by a write of the same size whose time of modification was put back, or on a file system whose times do not move,
-// where a look for the content tells it by its bytes. The file keeps what the other program wrote, the write says so,
-// and nothing is left beside it.
+// exchange itself, or, on a file system without renameat2's flags, as the file found is kept under a second name, or
+// without second names either, just before it is replaced; also by a write of the same size whose time of modification
+// was put back, or on a file system whose times do not move, where the look for the content tells it by its bytes.
+// The file keeps what the other program wrote, the write says so, and nothing is left beside it.
 TEST_F(Colocacao, ArquivoAlteradoNoLugarNaoESubstituido)
 {
-    enum Quando { AoColocar, NaTroca, AoGuardar };
+    enum Quando { AoColocar, NaTroca, AoGuardar, SemLigacao };
+    // The file's times as the system gives them: as they are; an hour old, so that they tell any change and the look
+    // keeps no bytes; or never moving, so that only its bytes tell.
+    enum Tempos { Reais, Velhos, Parados };
     struct Caso {
         const char* nome;
         Quando quando;
         bool mesmoTamanho; // the same size, its time of modification put back
-        bool grossos; // every time as the look found it, whatever is written
+        Tempos tempos;
     };
     const Caso casos[] = {
-        {"ao colocar", AoColocar, false, false},
-        {"ao colocar, do mesmo tamanho e com o tempo de antes", AoColocar, true, false},
-        {"ao colocar, do mesmo tamanho, tempos que não se movem", AoColocar, true, true},
-        {"na troca", NaTroca, false, false},
-        {"na troca, do mesmo tamanho e com o tempo de antes", NaTroca, true, false},
-        {"na troca, do mesmo tamanho, tempos que não se movem", NaTroca, true, true},
-        {"ao guardá-lo, sem os flags", AoGuardar, false, false},
-        {"ao guardá-lo, sem os flags, do mesmo tamanho, tempos que não se movem", AoGuardar, true, true},
+        {"ao colocar", AoColocar, false, Reais},
+        {"ao colocar, do mesmo tamanho e com o tempo de antes", AoColocar, true, Reais},
+        {"ao colocar, do mesmo tamanho, tempos que não se movem", AoColocar, true, Parados},
+        {"na troca", NaTroca, false, Reais},
+        {"na troca, do mesmo tamanho e com o tempo de antes", NaTroca, true, Reais},
+        {"na troca, do mesmo tamanho, tempos que não se movem", NaTroca, true, Parados},
+        {"ao guardá-lo, sem os flags", AoGuardar, false, Reais},
+        {"ao guardá-lo, sem os flags, do mesmo tamanho, tempos que não se movem", AoGuardar, true, Parados},
+        {"sem os flags nem segundos nomes, do mesmo tamanho e com o tempo de antes", SemLigacao, true, Velhos},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         const Quando quando = c.quando;
-        if (c.grossos)
+        if (c.tempos == Parados)
             ensaio.ComTempos(time(nullptr), time(nullptr));
+        else if (c.tempos == Velhos)
+            ensaio.AoDescrever([](int fd, struct stat& st) {
+                const int r = fstat(fd, &st);
+                st.st_mtim.tv_sec -= 3600;
+                st.st_ctim.tv_sec -= 3600;
+                return r;
+            });
         else
             ensaio.AoDescrever({});
         GravaBytes(obra, "anterior");
@@ -620,7 +631,9 @@ TEST_F(Colocacao, ArquivoAlteradoNoLugarNaoESubstituido)
                 escreve();
         });
         ensaio.AoRenomear([&](int p, const char* de, int pp, const char* para, unsigned flags) {
-            if (quando == AoGuardar && flags != 0) {
+            if ((quando == AoGuardar || quando == SemLigacao) && flags != 0) {
+                if (quando == SemLigacao)
+                    escreve();
                 errno = EINVAL;
                 return -1;
             }
@@ -629,6 +642,10 @@ TEST_F(Colocacao, ArquivoAlteradoNoLugarNaoESubstituido)
             return renameat2(p, de, pp, para, flags);
         });
         ensaio.AoLigar([&](int p, const char* de, int pp, const char* para) {
+            if (quando == SemLigacao) {
+                errno = EPERM;
+                return -1;
+            }
             const int r = linkat(p, de, pp, para, 0);
             if (quando == AoGuardar)
                 escreve();

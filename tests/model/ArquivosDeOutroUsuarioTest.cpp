@@ -229,25 +229,31 @@ TEST_F(SalvaAoLadoDeOutroUsuario, BancoDeTrabalhoTrocadoDepoisDeCriadoNaoEAberto
 // Another program writes into the file Save replaces at a moment between Save's look and the exchange: as the engineer
 // answers Save's question, as the copy is opened, once it is written, once it is read back, once the change another
 // program left beside the file is ended, or at the exchange itself. Save stops and says so, and the file keeps what
-// the other program wrote: also where a change left beside the file was pending (which Save ends as its own), and on a
-// file system whose times do not move, where only the file's bytes tell.
+// the other program wrote: also where a change left beside the file was pending, and on a file system whose times do
+// not move, where only the file's bytes tell. With no other program, Save saves: the pending change it ended is its
+// own, never taken for another's.
 TEST_F(SalvaAoLadoDeOutroUsuario, MudancaEntreOOlharEATrocaNuncaSePerde)
 {
-    enum Momento { Respondida, CopiaAberta, CopiaEscrita, CopiaRelida, PendenteConcluida, NaTroca };
-    const char* nomes[] = {"respondida a pergunta", "aberta a cópia", "escrita a cópia", "relida a cópia",
-        "concluída a alteração pendente", "na troca"};
+    enum Momento { Nenhum, Respondida, CopiaAberta, CopiaEscrita, CopiaRelida, PendenteConcluida, NaTroca };
+    const char* nomes[] = {"sem outro programa", "respondida a pergunta", "aberta a cópia", "escrita a cópia",
+        "relida a cópia", "concluída a alteração pendente", "na troca"};
     for (const bool grossos : {false, true})
-        for (const bool pendente : {false, true})
+        // The file's journal mode, and the change another program left in it, in its journal or in its log; in the log
+        // mode with no log beside the file, the engine still rewrites its header as Save ends the mode.
+        for (const auto& [modo, pendente] : {std::pair {"DELETE", ""}, {"DELETE", "PRAGMA journal_mode = DELETE"},
+                 {"DELETE", "PRAGMA journal_mode = WAL"}, {"WAL", ""}})
             for (const Momento momento :
-                {Respondida, CopiaAberta, CopiaEscrita, CopiaRelida, PendenteConcluida, NaTroca}) {
-                SCOPED_TRACE(testing::Message() << nomes[momento] << (pendente ? ", com alteração pendente" : "")
+                {Nenhum, Respondida, CopiaAberta, CopiaEscrita, CopiaRelida, PendenteConcluida, NaTroca}) {
+                SCOPED_TRACE(testing::Message() << nomes[momento] << ", " << modo << ", " << pendente
                                                 << (grossos ? ", tempos que não se movem" : ""));
                 const QTemporaryDir pasta;
                 const QString obra = pasta.filePath(QStringLiteral("obra.dts"));
-                ASSERT_TRUE(CriaBanco(obra, "DELETE"));
-                if (pendente)
-                    ParaNoMeio(obra, "PRAGMA journal_mode = WAL");
+                ASSERT_TRUE(CriaBanco(obra, modo));
+                if (*pendente)
+                    ParaNoMeio(obra, pendente);
                 EnsaioDeFuncoes ensaio;
+                // The disk's own waits are not what is tried here.
+                ensaio.AoSincronizar([](int) { return 0; });
                 if (grossos)
                     ensaio.ComTempos(time(nullptr), time(nullptr));
                 const QString copia = obra + QStringLiteral(".salvando-Tessarindo-");
@@ -278,9 +284,11 @@ TEST_F(SalvaAoLadoDeOutroUsuario, MudancaEntreOOlharEATrocaNuncaSePerde)
                         escreve(Respondida);
                         return true;
                     });
-                ASSERT_TRUE(escrito);
-                EXPECT_EQ(r.Descricao.toStdString(), MotivosArquivo::Alterado(obra).toStdString());
-                EXPECT_TRUE(LeBytes(obra).endsWith("XXXX"));
+                ASSERT_EQ(escrito, momento != Nenhum);
+                EXPECT_EQ(
+                    r.Descricao.toStdString(), momento == Nenhum ? "" : MotivosArquivo::Alterado(obra).toStdString());
+                EXPECT_EQ(LeBytes(obra).endsWith("XXXX"), momento != Nenhum);
+                EXPECT_EQ(ArquivoProjeto::LeProjeto(obra).resultado.Numero == 0, momento == Nenhum);
                 EXPECT_EQ(QDir(pasta.path()).entryList({QStringLiteral("*salvando*")}, QDir::Files | QDir::Hidden),
                     QStringList());
             }
