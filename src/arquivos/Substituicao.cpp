@@ -334,6 +334,13 @@ std::optional<QString> Substituto::sobrepoe()
         solta(*guarda);
         return naoColocada(falha);
     }
+    // Written into up to the rename, the file found, kept under its second name, goes back to its own.
+    if (eFeito(destino.Nome()) && !guarda->isEmpty() && !destino.Intacto(false))
+        return ChamadasDoSistema::Renomeia(
+                   destino.Pasta(), guarda->constData(), destino.Pasta(), destino.Nome().constData(), 0)
+                == 0
+            ? alterado()
+            : semVolta(errno, *guarda);
     if (eFeito(destino.Nome())) {
         solta(*guarda);
         return sincronizada(destino, fd);

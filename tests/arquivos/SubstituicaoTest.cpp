@@ -570,13 +570,14 @@ TEST_F(Colocacao, NomeDaCopiaDeixaLugarAoSufixo)
 }
 
 // The file found written into in place by another program after the look: before the copy is put in place, at the
-// exchange itself, or, on a file system without renameat2's flags, as the file found is kept under a second name, or
-// without second names either, just before it is replaced; also by a write of the same size whose time of modification
-// was put back, or on a file system whose times do not move, where the look for the content tells it by its bytes.
-// The file keeps what the other program wrote, the write says so, and nothing is left beside it.
+// exchange itself, or, on a file system without renameat2's flags, as the file found is kept under a second name or
+// as it is replaced while kept so, or without second names either, just before it is replaced; also by a write of the
+// same size whose time of modification was put back, or on a file system whose times do not move, where the look for
+// the content tells it by its bytes. The file keeps what the other program wrote, the write says so, and nothing is
+// left beside it.
 TEST_F(Colocacao, ArquivoAlteradoNoLugarNaoESubstituido)
 {
-    enum Quando { AoColocar, NaTroca, AoGuardar, SemLigacao };
+    enum Quando { AoColocar, NaTroca, AoGuardar, PorCima, SemLigacao };
     // The file's times as the system gives them: as they are; an hour old, so that they tell any change and the look
     // keeps no bytes; or never moving, so that only its bytes tell.
     enum Tempos { Reais, Velhos, Parados };
@@ -595,6 +596,7 @@ TEST_F(Colocacao, ArquivoAlteradoNoLugarNaoESubstituido)
         {"na troca, do mesmo tamanho, tempos que não se movem", NaTroca, true, Parados},
         {"ao guardá-lo, sem os flags", AoGuardar, false, Reais},
         {"ao guardá-lo, sem os flags, do mesmo tamanho, tempos que não se movem", AoGuardar, true, Parados},
+        {"guardado, sem os flags, no último instante", PorCima, false, Reais},
         {"sem os flags nem segundos nomes, do mesmo tamanho e com o tempo de antes", SemLigacao, true, Velhos},
     };
     for (const Caso& c : casos) {
@@ -631,12 +633,14 @@ TEST_F(Colocacao, ArquivoAlteradoNoLugarNaoESubstituido)
                 escreve();
         });
         ensaio.AoRenomear([&](int p, const char* de, int pp, const char* para, unsigned flags) {
-            if ((quando == AoGuardar || quando == SemLigacao) && flags != 0) {
+            if ((quando == AoGuardar || quando == PorCima || quando == SemLigacao) && flags != 0) {
                 if (quando == SemLigacao)
                     escreve();
                 errno = EINVAL;
                 return -1;
             }
+            if (quando == PorCima && flags == 0)
+                escreve();
             if (quando == NaTroca && flags == RENAME_EXCHANGE)
                 escreve();
             return renameat2(p, de, pp, para, flags);
