@@ -291,22 +291,27 @@ std::optional<QString> Substituto::troca()
     }
     struct stat aparte { };
     const bool posta = eFeito(destino.Nome());
+    // Another program's file at the copy's name, or another than the one found at the name: each goes back.
+    if (!posta || !destino.Ve(nome, aparte) || !achado(aparte)) {
+        if (ChamadasDoSistema::Renomeia(pasta, nome.constData(), pasta, destino.Nome().constData(), RENAME_EXCHANGE)
+            != 0)
+            return semVolta(errno);
+        return posta ? outroNoLugar(aparte) : Troca();
+    }
     // Written into in place up to the exchange, the file found goes back, its bytes kept (the exchange itself changed
-    // its status time).
-    if (posta && destino.Ve(nome, aparte) && achado(aparte) && !destino.Intacto(false))
+    // its status time). Its bytes may take a while to read: only while it is still at the copy's name does it go back,
+    // or go; another program that took it from there meanwhile has it.
+    const bool mudado = !destino.Intacto(false);
+    const bool ali = destino.Ve(nome, aparte) && achado(aparte);
+    if (ali && mudado)
         return ChamadasDoSistema::Renomeia(pasta, nome.constData(), pasta, destino.Nome().constData(), RENAME_EXCHANGE)
                 == 0
             ? alterado()
             : semVolta(errno);
-    if (posta && destino.Ve(nome, aparte) && achado(aparte)) {
-        // Only the file the look found goes; left there, it would be a copy the guide says may go.
+    // Only the file the look found goes; left there, it would be a copy the guide says may go.
+    if (ali)
         unlinkat(pasta, nome.constData(), 0);
-        return sincronizada(destino, fd);
-    }
-    // Another program's file at the copy's name, or another than the one found at the name: each goes back.
-    if (ChamadasDoSistema::Renomeia(pasta, nome.constData(), pasta, destino.Nome().constData(), RENAME_EXCHANGE) != 0)
-        return semVolta(errno);
-    return posta ? outroNoLugar(aparte) : Troca();
+    return sincronizada(destino, fd);
 }
 
 std::optional<QString> Substituto::sobrepoe()
@@ -334,8 +339,10 @@ std::optional<QString> Substituto::sobrepoe()
         solta(*guarda);
         return naoColocada(falha);
     }
-    // Written into up to the rename, the file found, kept under its second name, goes back to its own.
-    if (eFeito(destino.Nome()) && !guarda->isEmpty() && !destino.Intacto(false))
+    // Written into up to the rename, the file found, kept under its second name, goes back to its own, while it is
+    // there once its bytes are read.
+    if (eFeito(destino.Nome()) && !guarda->isEmpty() && !destino.Intacto(false) && destino.Ve(*guarda, st)
+        && achado(st))
         return ChamadasDoSistema::Renomeia(
                    destino.Pasta(), guarda->constData(), destino.Pasta(), destino.Nome().constData(), 0)
                 == 0
