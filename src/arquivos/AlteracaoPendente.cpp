@@ -3,18 +3,35 @@
 #include "arquivos/ArquivoDestino.h"
 #include "arquivos/CaminhosFixos.h"
 #include "arquivos/ConexaoLimitada.h"
+#include "arquivos/Identidade.h"
 #include "arquivos/MotivosArquivo.h"
 #include "arquivos/RecusasDaCamada.h"
+#include "arquivos/Trecho.h"
 #include "arquivos/VizinhosDoBanco.h"
-#include "platform/Mensagens.h"
 
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace AlteracaoPendente {
+namespace {
+
+// Why the file found is no longer as the look found it: another file at its name, or it written into since; empty
+// while it is.
+QString mudado(const ArquivoDestino::Destino& destino)
+{
+    const struct stat* achado = destino.Estado();
+    if (!achado || destino.Intacto())
+        return {};
+    struct stat st { };
+    const bool noNome = destino.Ve(destino.Nome(), st) && MesmoArquivo(st, *achado);
+    return noNome ? MotivosArquivo::Alterado(destino.Caminho()) : MotivosArquivo::Trocado(destino.Caminho());
+}
+
+} // namespace
 
 QString Conclui(ArquivoDestino::Destino& destino)
 {
@@ -29,22 +46,32 @@ QString Conclui(ArquivoDestino::Destino& destino)
         return {};
     }
     const QByteArray aoLado = destino.Nome() + (destino.Ha(destino.Nome() + "-wal") ? "-wal" : "-journal");
+    const bool pendente = destino.Ha(aoLado);
     const CamadaArquivos::Recusas recusas;
     // The engine reaches the file by its path: only while it leads to the file the look found.
     const CamadaArquivos::Fixado fixado(caminho, destino.Arquivo(), MotivosArquivo::Trocado(caminho));
     ConexaoLimitada::Orcamento orcamento;
     const ConexaoLimitada::Conexao c(
         "ConcluiAlteracao", caminho, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(ConexaoLimitada::EsperaMaxima));
+    // Compared first, the file opened and not yet read: whatever changed it since the look is another program's.
+    if (const QString f = mudado(destino); !f.isEmpty())
+        return f;
     const QSqlDatabase banco = c.Banco();
     QSqlQuery q(banco);
-    // Out of the log mode the log is written into the file and removed; the exclusive lock undoes a journal
-    // and tells that no other program holds the file, whatever it does with its journal: one kept in memory,
-    // or none, leaves nothing beside the file.
-    if (banco.isOpen() && ConexaoLimitada::Limita(banco, &orcamento)
-        && q.exec(QStringLiteral("PRAGMA journal_mode = DELETE")) && q.exec(QStringLiteral("BEGIN EXCLUSIVE"))
-        && q.exec(QStringLiteral("COMMIT"))) {
-        destino.Reconhece();
-        return {};
+    const bool aberto = banco.isOpen() && ConexaoLimitada::Limita(banco, &orcamento)
+        && q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next();
+    // Leaving the log mode, the engine rewrites the file's header even with no log beside it.
+    const bool log = aberto && q.value(0).toString() == QLatin1String("wal");
+    // Out of the log mode the log is written into the file and removed; the exclusive lock undoes a journal and tells
+    // that no other program holds the file, whatever it does with its journal: one kept in memory, or none, leaves
+    // nothing beside the file.
+    if (aberto && q.exec(QStringLiteral("PRAGMA journal_mode = DELETE")) && q.exec(QStringLiteral("BEGIN EXCLUSIVE"))) {
+        // Under the lock, the change the engine ended is the program's own: the file it left is the one looked at.
+        // Where nothing was pending the engine changed nothing, and the file stays as the look found it.
+        if (pendente || log)
+            destino.Reconhece();
+        if (q.exec(QStringLiteral("COMMIT")))
+            return {};
     }
     // What the engine was refused beside the file (a journal's record naming another file) is named.
     if (const QString recusado = recusas.Motivo(caminho); !recusado.isEmpty())

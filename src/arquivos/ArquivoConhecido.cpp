@@ -2,10 +2,10 @@
 
 #include "arquivos/ArquivoDestino.h"
 #include "arquivos/ChamadasDoSistema.h"
+#include "arquivos/LeituraLimitada.h"
 #include "arquivos/MotivosArquivo.h"
-#include "platform/Mensagens.h"
+#include "arquivos/Trecho.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 
 #include <sys/stat.h>
@@ -33,12 +33,9 @@ QString porque(const ArquivoDestino::Destino& alvo, uid_t dono, bool outro, Orig
 // of the same size within that grain keeps every time, so its bytes tell.
 bool talvezMudado(const ArquivoDestino::Destino& alvo, const Identidade& agora, const Conhecido& conhecido)
 {
-    // FAT keeps times to two seconds.
-    constexpr qint64 Grao = 2;
-    if (conhecido.resumo.isEmpty() || agora.modificado.tv_sec < conhecido.quando - Grao)
+    if (conhecido.resumo.isEmpty() || agora.TemposDizem(conhecido.quando))
         return false;
-    QByteArray bytes;
-    return !alvo.Le(bytes).isEmpty() || QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) != conhecido.resumo;
+    return LeituraLimitada::Resumo(alvo.Arquivo()) != conhecido.resumo;
 }
 
 } // namespace
@@ -47,9 +44,18 @@ Conhecido Conhece(const QString& caminho, const std::optional<Identidade>& arqui
 {
     Conhecido c {arquivo, origem, {}, QDateTime::currentSecsSinceEpoch()};
     const ArquivoDestino::Destino destino(caminho);
-    QByteArray bytes;
-    if (arquivo && destino.Achado() && destino.Achado()->Intacto(*arquivo) && destino.Le(bytes).isEmpty())
-        c.resumo = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    if (arquivo && destino.Achado() && destino.Achado()->Intacto(*arquivo))
+        c.resumo = LeituraLimitada::Resumo(destino.Arquivo());
+    return c;
+}
+
+Conhecido Feito(int fd)
+{
+    // The time, then the bytes, then the description: a change made meanwhile is not older than the time, and its
+    // bytes differ from the sum.
+    Conhecido c {std::nullopt, Origem::Programa, {}, QDateTime::currentSecsSinceEpoch()};
+    c.resumo = LeituraLimitada::Resumo(fd);
+    c.arquivo = Identidade::DoDescritor(fd);
     return c;
 }
 
@@ -67,30 +73,26 @@ Conhecido Escolhido(const QString& caminho)
     return c;
 }
 
-bool PodeSubstituir(const ArquivoDestino::Destino& alvo, const Conhecido& conhecido)
+std::optional<Duvida> Confere(const ArquivoDestino::Destino& alvo, const Conhecido& conhecido)
 {
     const struct stat* st = alvo.Estado();
     if (!st)
-        return true;
+        return std::nullopt;
     const Identidade agora = Identidade::De(*st);
     const std::optional<Identidade>& antes = conhecido.arquivo;
     if (antes && antes->Intacto(agora) && !talvezMudado(alvo, agora, conhecido))
-        return true;
-    return Mensagens::Atual().Pergunta(Mensagens::Icone::Exclamacao, QStringLiteral("Salvar Projeto"),
-               porque(alvo, st->st_uid, !antes || !antes->Mesmo(agora), conhecido.origem) + alvo.PelaLigacao()
-                   + QStringLiteral(" Deseja substituí-lo pelo projeto? Com Sim, tudo o que está nele agora se perde, "
-                                    "também o que outro programa gravou nele. Com Não, nada é gravado."),
-               Mensagens::Nao)
-        == Mensagens::Sim;
+        return std::nullopt;
+    return Duvida {porque(alvo, st->st_uid, !antes || !antes->Mesmo(agora), conhecido.origem), alvo.PelaLigacao()};
 }
 
-Conhecido Salvo(const QString& caminho, const std::optional<Identidade>& copia, const Conhecido& antes)
+Conhecido Salvo(const QString& caminho, const Conhecido& copia, const Conhecido& antes)
 {
     const std::optional<Identidade> agora = NoCaminho(caminho);
-    if (agora && copia && copia->MesmoConteudo(*agora))
-        return Conhece(caminho, agora, Origem::Programa);
+    // What the program wrote, or knew, is recorded with the bytes it summed then, never with what lies at the name now.
+    if (agora && copia.arquivo && copia.arquivo->MesmoConteudo(*agora))
+        return {agora, Origem::Programa, copia.resumo, copia.quando};
     if (agora && antes.arquivo && antes.arquivo->MesmoConteudo(*agora))
-        return Conhece(caminho, agora, antes.origem);
+        return {agora, antes.origem, antes.resumo, antes.quando};
     return {std::nullopt, Origem::Programa};
 }
 

@@ -34,6 +34,10 @@ struct Conhecido {
 // The file at the path, just opened or saved as the identity says, known from the program: its bytes summed now.
 Conhecido Conhece(const QString& caminho, const std::optional<Identidade>& arquivo, Origem origem);
 
+// The copy the program wrote, open at the descriptor, about to take a file's place: as the program wrote it, its bytes
+// summed now.
+Conhecido Feito(int fd);
+
 // A Save the engineer declined, the file at the name being another's or changed: nothing was written.
 inline constexpr qint16 Recusado = qint16(QFileDevice::AbortError);
 
@@ -43,14 +47,23 @@ std::optional<Identidade> NoCaminho(const QString& caminho);
 // The file at the name the engineer chose to save under, which the choice agreed to replace.
 Conhecido Escolhido(const QString& caminho);
 
-// Whether the file the look found at the destination may be replaced: there is none, it is the one known, or the
-// engineer, told whose it is and why it is asked, says Sim.
-bool PodeSubstituir(const ArquivoDestino::Destino& alvo, const Conhecido& conhecido);
+// What Save found at the name that only the engineer's word lets it replace.
+struct Duvida {
+    // Whose file it is and why it is asked: "O arquivo …, do usuário …, foi alterado depois que …".
+    QString porque;
+    // Where the name is a link followed to the file, a sentence that says so after a blank (Destino::PelaLigacao).
+    QString pelaLigacao;
+};
 
-// What is known at the path once the program put its copy in place there, or tried to: the file now at the path when
-// it is the copy as seen before the move, even where the folder's sync then failed; the file known before, when it is
-// back at its name as it was but for the program's own second names and renames; else no file. The program's own
-// actions are never taken for another program's.
-Conhecido Salvo(const QString& caminho, const std::optional<Identidade>& copia, const Conhecido& antes = {});
+// The file the look found at the destination against the one known: none where it may be replaced at once (there is
+// none, or it is the one known, untouched); else what the engineer is to be asked.
+std::optional<Duvida> Confere(const ArquivoDestino::Destino& alvo, const Conhecido& conhecido);
+
+// What is known at the path once the program put its copy (Feito) in place there, or tried to: the copy as the program
+// wrote it, when the file now at the path is that copy as seen before the move, even where the folder's sync then
+// failed; the file known before, when it is back at its name as it was but for the program's own second names and
+// renames; else no file. The program's own actions are never taken for another program's, nor another program's
+// change, made as the copy took its place, for the program's.
+Conhecido Salvo(const QString& caminho, const Conhecido& copia, const Conhecido& antes = {});
 
 } // namespace ArquivoConhecido

@@ -4,18 +4,20 @@
 #include "arquivos/Identidade.h"
 #include "arquivos/LeituraLimitada.h"
 #include "arquivos/MotivosArquivo.h"
-#include "platform/Mensagens.h"
+#include "arquivos/Trecho.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
 #include <utility>
 
 namespace ArquivoDestino {
-Destino::Destino(const QString& caminho)
+Destino::Destino(const QString& caminho, Olhar olhar)
+    : olhar(olhar)
 {
     olha(caminho);
     ChamadasDoSistema::Passa(ChamadasDoSistema::Momento::Olhado, caminho);
@@ -70,6 +72,13 @@ void Destino::olha(const QString& caminho)
     // The file found is held, so that no file made after it can take its number and pass for it.
     if (existe)
         arquivo = std::exchange(fim.arquivo, -1);
+    resume();
+}
+
+void Destino::resume()
+{
+    const bool pelosTempos = olhar == Olhar::Estado || Identidade::De(estado).TemposDizem(time(nullptr));
+    resumo = Existe() && !pelosTempos ? LeituraLimitada::Resumo(arquivo) : QByteArray();
 }
 
 QString Destino::SemGravacao() const
@@ -102,8 +111,19 @@ QString Destino::Caminho() const
 
 void Destino::Reconhece()
 {
-    if (struct stat st {}; Existe() && fstat(arquivo, &st) == 0)
+    if (struct stat st {}; Existe() && ChamadasDoSistema::Descreve(arquivo, st) == 0) {
         estado = st;
+        resume();
+    }
+}
+
+bool Destino::Intacto(bool status) const
+{
+    const std::optional<Identidade> agora = Existe() ? Identidade::DoDescritor(arquivo) : std::nullopt;
+    const Identidade antes = Identidade::De(estado);
+    if (!agora || !(status ? antes.Intacto(*agora) : antes.MesmoConteudo(*agora)))
+        return false;
+    return resumo.isEmpty() || LeituraLimitada::Resumo(arquivo) == resumo;
 }
 
 bool Destino::Ve(const QByteArray& outro, struct stat& st) const

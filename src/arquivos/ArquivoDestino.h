@@ -18,7 +18,12 @@ namespace ArquivoDestino {
 // act on another file.
 class Destino {
 public:
-    explicit Destino(const QString& caminho);
+    // What the look keeps of the file found: how the system describes it; or, for a writer that must tell any change of
+    // it up to the moment the file is replaced, its bytes summed too, where its times cannot tell a change made after
+    // the look (Identidade::TemposDizem).
+    enum class Olhar { Estado, Conteudo };
+
+    explicit Destino(const QString& caminho, Olhar olhar = Olhar::Estado);
     ~Destino();
     Destino(const Destino&) = delete;
     Destino& operator=(const Destino&) = delete;
@@ -60,8 +65,14 @@ public:
     // copy.
     bool Ve(const QByteArray& outro, struct stat& st) const;
     // The program itself changed the file found (ended a change another program left in it): what it is now is what the
-    // look found, so that the program's own change is never taken for another program's.
+    // look found, so that the program's own change is never taken for another program's. Only for that: anything else
+    // that changed it since the look is another program's.
     void Reconhece();
+    // The file found, wherever its name is now, is as the look found it, or as the program's own change left it
+    // (Reconhece): the same file, of the same size and time of modification and, told so, status time (which the
+    // program's own second names and exchanges change); looked at for its content where its times could not tell, of
+    // the same bytes. False with no file found, or where the system does not say.
+    bool Intacto(bool status = true) const;
     // The file found, opened for reading in the folder found without following a link or waiting on a pipe, and only
     // while it is the file the look found: its descriptor, else -1 and why not in the reason.
     int AbreParaLer(QString& motivo) const;
@@ -78,6 +89,8 @@ public:
 
 private:
     void olha(const QString& caminho);
+    // Sums the file found's bytes where the look is for its content and its times cannot tell a change from now on.
+    void resume();
 
     Caminhada::Pasta pasta;
     QByteArray nome;
@@ -88,6 +101,8 @@ private:
     QString pelaLigacao;
     bool discoSomenteLeitura = false;
     struct stat estado { };
+    Olhar olhar;
+    QByteArray resumo; // the file found's bytes summed, where they, not its times, tell a change
 };
 
 } // namespace ArquivoDestino

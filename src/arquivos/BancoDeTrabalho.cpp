@@ -8,8 +8,8 @@
 #include "arquivos/MotivosArquivo.h"
 #include "arquivos/RecusasDaCamada.h"
 #include "arquivos/Substituicao.h"
+#include "arquivos/Trecho.h"
 #include "arquivos/VizinhosDoBanco.h"
-#include "platform/Mensagens.h"
 
 #include <QFile>
 #include <QFileDevice>

@@ -3,7 +3,7 @@
 #include "arquivos/ChamadasDoSistema.h"
 #include "arquivos/Identidade.h"
 #include "arquivos/MotivosArquivo.h"
-#include "platform/Mensagens.h"
+#include "arquivos/Trecho.h"
 
 #include <QDir>
 #include <QFile>
@@ -120,7 +120,7 @@ private:
         const QByteArray aqui = junta(feito, nome);
         const int proximo = openat(fd, nome.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
         struct stat st { };
-        const bool visto = proximo >= 0 && fstat(proximo, &st) == 0;
+        const bool visto = proximo >= 0 && ChamadasDoSistema::Descreve(proximo, st) == 0;
         const int erro = visto ? 0 : errno;
         const bool ligacao = visto && S_ISLNK(st.st_mode);
         if (visto && S_ISDIR(st.st_mode) && !ultimo) {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,12 +28,16 @@ int abreSemNome(int pasta)
     return openat(pasta, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
 }
 
+// The descriptor's entry in /proc, through which the system reaches the very file open at it.
+QByteArray entrada(int fd)
+{
+    return QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd);
+}
+
 int nomeia(int fd, int pasta, const char* nome)
 {
     // Through its entry in /proc any user may name it; by the descriptor alone, only one the system trusts more.
-    char entrada[32];
-    std::snprintf(entrada, sizeof entrada, "/proc/self/fd/%d", fd);
-    if (linkat(AT_FDCWD, entrada, pasta, nome, AT_SYMLINK_FOLLOW) == 0)
+    if (linkat(AT_FDCWD, entrada(fd).constData(), pasta, nome, AT_SYMLINK_FOLLOW) == 0)
         return 0;
     return errno == ENOENT ? linkat(fd, "", pasta, nome, AT_EMPTY_PATH) : -1;
 }
@@ -93,6 +96,11 @@ int SincronizaDisco(int fd)
     return ensaio ? ensaio->SincronizaDisco(fd) : syncfs(fd);
 }
 
+int Descreve(int fd, struct stat& st)
+{
+    return ensaio ? ensaio->Descreve(fd, st) : fstat(fd, &st);
+}
+
 int Renomeia(int pasta, const char* nome, int paraPasta, const char* novo, unsigned flags)
 {
     return ensaio ? ensaio->Renomeia(pasta, nome, paraPasta, novo, flags)
@@ -127,11 +135,14 @@ int Acessa(int fd, int modo)
     // the call is missing.
     if (errno != EINVAL && errno != ENOSYS)
         return -1;
-    char entrada[32];
-    std::snprintf(entrada, sizeof entrada, "/proc/self/fd/%d", fd);
-    if (acessa(AT_FDCWD, entrada, modo, AT_EACCESS) == 0)
+    if (acessa(AT_FDCWD, entrada(fd).constData(), modo, AT_EACCESS) == 0)
         return 0;
     return errno == ENOENT ? pelosBits(fd, modo) : -1;
+}
+
+int Reabre(int fd)
+{
+    return ::open(entrada(fd).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }
 
 void Passa(Momento momento, const QString& caminho)
@@ -158,6 +169,11 @@ int Ensaio::Sincroniza(int fd, bool pasta)
 int Ensaio::SincronizaDisco(int fd)
 {
     return syncfs(fd);
+}
+
+int Ensaio::Descreve(int fd, struct stat& st)
+{
+    return fstat(fd, &st);
 }
 
 int Ensaio::Renomeia(int pasta, const char* nome, int paraPasta, const char* novo, unsigned flags)

@@ -1,6 +1,7 @@
 #pragma once
 class QByteArray;
 class QString;
+struct stat;
 
 // The system calls through which the file module asks the kernel what differs between kernels, file systems and disks,
 // and the moments between two steps of its work at which another program's change matters most: the module's one seam.
@@ -13,6 +14,9 @@ int SincronizaDados(int fd);
 int SincronizaPasta(int fd);
 // Waits for the disk that holds the file open at the descriptor to have all it was given (syncfs).
 int SincronizaDisco(int fd);
+// What the system says of the file open at the descriptor (fstat): its times, as a file system of coarse times keeps
+// them, are what tells a change of the file.
+int Descreve(int fd, struct stat& st);
 // Renames a name in a folder to a name in a folder, with renameat2's flags; none, a plain rename.
 int Renomeia(int pasta, const char* nome, int paraPasta, const char* novo, unsigned flags);
 // Gives the file at a name in a folder a second name, where none is (linkat, a link at the name not followed).
@@ -29,6 +33,9 @@ QByteArray Sorteia(int quantos);
 // kernel takes that question (Linux 5.8), else by its entry in /proc/self/fd, and with no /proc by its permission
 // bits, read as the kernel reads them.
 int Acessa(int fd, int modo);
+// The file open at the descriptor (even O_PATH) opened anew for reading, from its start, through its entry in
+// /proc/self/fd: its descriptor, else -1 and errno.
+int Reabre(int fd);
 
 // The moments, each with the path it concerns.
 enum class Momento {
@@ -57,6 +64,7 @@ public:
     // The system's own, unless told otherwise: fdatasync for the bytes, fsync for a folder.
     virtual int Sincroniza(int fd, bool pasta);
     virtual int SincronizaDisco(int fd);
+    virtual int Descreve(int fd, struct stat& st);
     virtual int Renomeia(int pasta, const char* nome, int paraPasta, const char* novo, unsigned flags);
     virtual int Liga(int pasta, const char* nome, int paraPasta, const char* novo);
     virtual int AbreSemNome(int pasta);

@@ -1,5 +1,7 @@
 #include "arquivos/Identidade.h"
 
+#include "arquivos/ChamadasDoSistema.h"
+
 #include <sys/stat.h>
 
 namespace {
@@ -19,7 +21,7 @@ Identidade Identidade::De(const struct stat& st)
 std::optional<Identidade> Identidade::DoDescritor(int fd)
 {
     struct stat st { };
-    return fstat(fd, &st) == 0 ? std::optional(De(st)) : std::nullopt;
+    return ChamadasDoSistema::Descreve(fd, st) == 0 ? std::optional(De(st)) : std::nullopt;
 }
 
 bool Identidade::Mesmo(const Identidade& outra) const
@@ -35,6 +37,11 @@ bool Identidade::MesmoConteudo(const Identidade& outra) const
 bool Identidade::Intacto(const Identidade& outra) const
 {
     return MesmoConteudo(outra) && igual(alterado, outra.alterado);
+}
+
+bool Identidade::TemposDizem(time_t desde) const
+{
+    return modificado.tv_sec < desde - Grao && alterado.tv_sec < desde - Grao;
 }
 
 bool MesmoArquivo(const struct stat& a, const struct stat& b)

@@ -24,6 +24,13 @@ struct Identidade {
     bool MesmoConteudo(const Identidade& outra) const;
     // The same file, untouched since: its status time too.
     bool Intacto(const Identidade& outra) const;
+
+    // The coarsest grain, in seconds, at which a file system keeps times (FAT's two seconds): a change within it may
+    // leave every time as it was.
+    static constexpr time_t Grao = 2;
+    // Its times are older than the moment (seconds since the epoch) at that grain, so that a change made after it would
+    // show in them; else only its bytes tell such a change.
+    bool TemposDizem(time_t desde) const;
 };
 
 // The two descriptions are of the same file.

@@ -1,7 +1,10 @@
 #include "arquivos/LeituraLimitada.h"
 
+#include "arquivos/ChamadasDoSistema.h"
 #include "arquivos/Identidade.h"
 #include "arquivos/MotivosArquivo.h"
+
+#include <QCryptographicHash>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -70,6 +73,15 @@ QString Le(int fd, QByteArray& bytes, const QString& grande)
     }
     ::close(fd);
     return motivo;
+}
+
+QByteArray Resumo(int fd)
+{
+    const int lido = ChamadasDoSistema::Reabre(fd);
+    QByteArray bytes;
+    if (lido < 0 || !Le(lido, bytes, Grande()).isEmpty())
+        return {};
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
 } // namespace LeituraLimitada

@@ -1,6 +1,6 @@
 #include "arquivos/MotivosArquivo.h"
 
-#include "platform/Mensagens.h"
+#include "arquivos/Trecho.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -179,6 +179,13 @@ QString Trocado(const QString& arquivo)
     return QStringLiteral(
         "O arquivo %1 foi trocado ou removido por outro programa enquanto o Tessarindo o usava; tente "
         "de novo.")
+        .arg(TrechoDoCaminho(arquivo));
+}
+
+QString Alterado(const QString& arquivo)
+{
+    return QStringLiteral("O arquivo %1 foi alterado por outro programa depois que o Tessarindo o olhou; o arquivo não "
+                          "foi substituído. Tente de novo.")
         .arg(TrechoDoCaminho(arquivo));
 }
 

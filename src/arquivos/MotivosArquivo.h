@@ -57,6 +57,8 @@ QString Motivo(int erro);
 
 // The file at the path is no longer the one looked at: another program swapped or removed it.
 QString Trocado(const QString& arquivo);
+// Why a file is not replaced: another program changed it after the program looked at it.
+QString Alterado(const QString& arquivo);
 // The folder at the path is no longer where its path leads: another program moved or swapped it.
 QString Movida(const QString& pasta);
 

@@ -1,8 +1,8 @@
 #include "arquivos/RecusasDaCamada.h"
 
 #include "arquivos/MotivosArquivo.h"
+#include "arquivos/Trecho.h"
 #include "arquivos/VizinhosDoBanco.h"
-#include "platform/Mensagens.h"
 
 #include <QDir>
 #include <QFile>

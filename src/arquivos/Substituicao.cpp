@@ -6,7 +6,7 @@
 #include "arquivos/Identidade.h"
 #include "arquivos/MotivosArquivo.h"
 #include "arquivos/Sobras.h"
-#include "platform/Mensagens.h"
+#include "arquivos/Trecho.h"
 
 #include <QFile>
 
@@ -316,7 +316,7 @@ QString Substituto::ColocaNoLugar()
         if (ocupado && !achado(st))
             return outroNoLugar(st);
         // Past the first look, the program's own second names may have changed the file found's status time.
-        if (ocupado && !intacto(vez == 0))
+        if (ocupado && !destino.Intacto(vez == 0))
             return alterado();
         if (const std::optional<QString> f = ocupado ? troca() : poe())
             return *f;
@@ -341,22 +341,27 @@ std::optional<QString> Substituto::troca()
     }
     struct stat aparte { };
     const bool posta = eFeito(destino.Nome());
+    // Another program's file at the copy's name, or another than the one found at the name: each goes back.
+    if (!posta || !destino.Ve(nome, aparte) || !achado(aparte)) {
+        if (ChamadasDoSistema::Renomeia(pasta, nome.constData(), pasta, destino.Nome().constData(), RENAME_EXCHANGE)
+            != 0)
+            return semVolta(errno);
+        return posta ? outroNoLugar(aparte) : Troca();
+    }
     // Written into in place up to the exchange, the file found goes back, its bytes kept (the exchange itself changed
-    // its status time).
-    if (posta && destino.Ve(nome, aparte) && achado(aparte) && !intacto(false))
+    // its status time). Its bytes may take a while to read: only while it is still at the copy's name does it go back,
+    // or go; another program that took it from there meanwhile has it.
+    const bool mudado = !destino.Intacto(false);
+    const bool ali = destino.Ve(nome, aparte) && achado(aparte);
+    if (ali && mudado)
         return ChamadasDoSistema::Renomeia(pasta, nome.constData(), pasta, destino.Nome().constData(), RENAME_EXCHANGE)
                 == 0
             ? alterado()
             : semVolta(errno);
-    if (posta && destino.Ve(nome, aparte) && achado(aparte)) {
-        // Only the file the look found goes; left there, it would be a copy the guide says may go.
+    // Only the file the look found goes; left there, it would be a copy the guide says may go.
+    if (ali)
         unlinkat(pasta, nome.constData(), 0);
-        return sincronizada(destino, fd);
-    }
-    // Another program's file at the copy's name, or another than the one found at the name: each goes back.
-    if (ChamadasDoSistema::Renomeia(pasta, nome.constData(), pasta, destino.Nome().constData(), RENAME_EXCHANGE) != 0)
-        return semVolta(errno);
-    return posta ? outroNoLugar(aparte) : Troca();
+    return sincronizada(destino, fd);
 }
 
 std::optional<QString> Substituto::sobrepoe()
@@ -372,8 +377,9 @@ std::optional<QString> Substituto::sobrepoe()
         solta(*guarda);
         return std::nullopt;
     }
-    // The second name changed the file found's status time: its bytes tell a write into it.
-    if (!intacto(false)) {
+    // A second name changed the file found's status time: then its size, time of modification and bytes tell a write
+    // into it; without one, its status time too.
+    if (!destino.Intacto(guarda->isEmpty())) {
         solta(*guarda);
         return alterado();
     }
@@ -383,6 +389,15 @@ std::optional<QString> Substituto::sobrepoe()
         solta(*guarda);
         return naoColocada(falha);
     }
+    // Written into up to the rename, the file found, kept under its second name, goes back to its own, while it is
+    // there once its bytes are read.
+    if (eFeito(destino.Nome()) && !guarda->isEmpty() && !destino.Intacto(false) && destino.Ve(*guarda, st)
+        && achado(st))
+        return ChamadasDoSistema::Renomeia(
+                   destino.Pasta(), guarda->constData(), destino.Pasta(), destino.Nome().constData(), 0)
+                == 0
+            ? alterado()
+            : semVolta(errno, *guarda);
     if (eFeito(destino.Nome())) {
         solta(*guarda);
         return sincronizada(destino, fd);
@@ -390,19 +405,10 @@ std::optional<QString> Substituto::sobrepoe()
     return desfaz(*guarda);
 }
 
-bool Substituto::intacto(bool status) const
-{
-    const std::optional<Identidade> agora = Identidade::DoDescritor(destino.Arquivo());
-    const Identidade antes = Identidade::De(*destino.Estado());
-    return agora && (status ? antes.Intacto(*agora) : antes.MesmoConteudo(*agora));
-}
-
 QString Substituto::alterado()
 {
     mudou = true;
-    return QStringLiteral("O arquivo %1 foi alterado por outro programa depois que o Tessarindo o olhou; o arquivo não "
-                          "foi substituído. Tente de novo.")
-        .arg(TrechoDoCaminho(destino.Caminho()));
+    return MotivosArquivo::Alterado(destino.Caminho());
 }
 
 std::optional<QByteArray> Substituto::guardaAchado() const

@@ -56,8 +56,8 @@ public:
     // that cannot exchange two files, or rename without replacing, the same holds, by second names. Why not, else
     // empty, saying what is at the name: a failed sync of the folder is said as such, the file in place; another
     // program's file that took the copy's name at the last moment goes back, and the file in place stays; another file
-    // or folder at the name than the one found stays, and is named. The copy moved onto the name by another program is
-    // in place.
+    // or folder at the name than the one found stays, and is named; the file found changed since the look, up to the
+    // exchange itself (Destino::Intacto), stays as it is. The copy moved onto the name by another program is in place.
     QString ColocaNoLugar();
     // The last ColocaNoLugar found another file or folder at the name than the one the look found, and left it: a
     // file the engineer may be asked about.
@@ -95,9 +95,6 @@ private:
     void limpaSobras() const;
     // Why no copy could be made in the folder, with the system's reason.
     QString naoCriada(int erro) const;
-    // The file found, held since the look, is as the look found it: its size and time of modification, and, told so,
-    // of its status (which the program's own second name or exchange changes).
-    bool intacto(bool status) const;
     // Why nothing was put in place: the file found was written into since the look.
     QString alterado();
     // The file found given a second name of a copy's kind, where the file system gives one: that name, empty where

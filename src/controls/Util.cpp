@@ -1,5 +1,6 @@
 #include "controls/Util.h"
 
+#include "arquivos/Trecho.h"
 #include "controls/NumberBox.h"
 #include "platform/Mensagens.h"
 #include "platform/Sistema.h"

@@ -6,7 +6,7 @@
 #include "arquivos/ConexaoLimitada.h"
 #include "arquivos/MotivosArquivo.h"
 #include "arquivos/RecusasDaCamada.h"
-#include "platform/Mensagens.h"
+#include "arquivos/Trecho.h"
 
 #include <QRegularExpression>
 #include <QSqlError>

@@ -16,7 +16,6 @@
 #include "model/SomaProjeto.h"
 #include "model/TS_Files.h"
 #include "model/VerificacaoProjeto.h"
-#include "platform/Mensagens.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -168,7 +167,7 @@ namespace {
 ResultadoArquivo prepara(const QSqlDatabase& banco, const QString& codigo, bool defineGeometria,
     const std::vector<Arranjo>& arranjos, ArquivoDestino::Destino& alvo,
     std::optional<Substituicao::Substituto>& substituto, const QString& caminho,
-    const ArquivoConhecido::Conhecido& conhecido)
+    const ArquivoConhecido::Conhecido& conhecido, const Pergunta& substitui)
 {
     // Renamed over a pipe or a device, the file would take the place of the node.
     if (!alvo.Recusa().isEmpty())
@@ -184,7 +183,8 @@ ResultadoArquivo prepara(const QSqlDatabase& banco, const QString& codigo, bool 
         = alvo.Mesmo(banco.databaseName()) ? BancoDeTrabalho::NaoGuarda : BancoDeTrabalho::Reservado(alvo);
         !f.isEmpty())
         return {qint16(QFileDevice::CopyError), f, destino};
-    if (!ArquivoConhecido::PodeSubstituir(alvo, conhecido))
+    if (const std::optional<ArquivoConhecido::Duvida> d = ArquivoConhecido::Confere(alvo, conhecido);
+        d && !(substitui && substitui(*d)))
         return {ArquivoConhecido::Recusado,
             QStringLiteral("O arquivo que está nesse lugar não foi substituído, como você respondeu: o projeto não foi "
                            "salvo."),
@@ -223,11 +223,13 @@ ResultadoArquivo prepara(const QSqlDatabase& banco, const QString& codigo, bool 
 } // namespace
 
 ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, bool defineGeometria,
-    const std::vector<Arranjo>& arranjos, const QString& caminho, ArquivoConhecido::Conhecido& conhecido)
+    const std::vector<Arranjo>& arranjos, const QString& caminho, ArquivoConhecido::Conhecido& conhecido,
+    const Pergunta& substitui)
 {
-    ArquivoDestino::Destino alvo(caminho);
+    // Its bytes kept too where its times cannot tell: any change of the file found up to the exchange stops the Save.
+    ArquivoDestino::Destino alvo(caminho, ArquivoDestino::Destino::Olhar::Conteudo);
     std::optional<Substituicao::Substituto> copia;
-    ResultadoArquivo r = prepara(banco, codigo, defineGeometria, arranjos, alvo, copia, caminho, conhecido);
+    ResultadoArquivo r = prepara(banco, codigo, defineGeometria, arranjos, alvo, copia, caminho, conhecido, substitui);
     // What failed in a folder another program moved or swapped meanwhile (the engine's refusals at paths that lead
     // elsewhere, the copy missing at its path) failed for that. Once the copy is put in place, the message says what
     // is in the place instead.
@@ -236,7 +238,7 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
             r = {qint16(QFileDevice::RenameError), f, r.Arquivo};
         return r;
     }
-    const std::optional<Identidade> feita = Identidade::DoDescritor(copia->Descritor());
+    const ArquivoConhecido::Conhecido feita = ArquivoConhecido::Feito(copia->Descritor());
     const QString f = copia->ColocaNoLugar();
     // The program's own action is recorded whatever its outcome, so that the next Save never takes it for another's.
     if (const ArquivoConhecido::Conhecido depois = ArquivoConhecido::Salvo(r.Arquivo, feita, conhecido);

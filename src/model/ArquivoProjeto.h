@@ -1,11 +1,12 @@
 #pragma once
 #include "arquivos/ArquivoConhecido.h"
-#include "model/RegistrosProjeto.h"
 #include "arquivos/ResultadoArquivo.h"
+#include "model/RegistrosProjeto.h"
 
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <vector>
 
 class QSqlDatabase;
@@ -31,10 +32,13 @@ Leitura LeProjeto(const QString& caminho);
 // written; the file replaced keeps its permissions, and its owner and group wherever the system allows it, and a new
 // one takes the permissions the engineer's mask gives; a change another program left beside the file is ended first,
 // and the file is left to a program still changing it. A file at the name other than the one known, or that one changed
-// since, is replaced only when the engineer says so when asked (else the result is Recusado); once saved, the file
-// known is the one saved.
+// since, is replaced only when the engineer says Sim when asked through substitui (else the result is Recusado; with no
+// way to ask, the answer is Não); the file found changed by another program from the look to the moment it would be
+// replaced is not replaced, and the result says so. Once saved, the file known is the copy as written.
+using Pergunta = std::function<bool(const ArquivoConhecido::Duvida&)>;
 ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, bool defineGeometria,
-    const std::vector<Arranjo>& arranjos, const QString& destino, ArquivoConhecido::Conhecido& conhecido);
+    const std::vector<Arranjo>& arranjos, const QString& destino, ArquivoConhecido::Conhecido& conhecido,
+    const Pergunta& substitui = {});
 
 // A gauge as the file keeps it, whatever the decimal style it was shown in: "6,3" and "6.3" are both "6.3".
 QString BitolaNoArquivo(const QString& mostrada);

@@ -1,6 +1,6 @@
 #include "model/PaginaCodigo.h"
 
-#include "platform/Mensagens.h"
+#include "arquivos/Trecho.h"
 
 #include <QList>
 #include <QStringDecoder>

@@ -8,11 +8,11 @@
 #include "arquivos/MotivosArquivo.h"
 #include "arquivos/RecusasDaCamada.h"
 #include "arquivos/Substituicao.h"
+#include "arquivos/Trecho.h"
 #include "arquivos/VizinhosDoBanco.h"
 #include "controls/Util.h"
 #include "model/CamposLegenda.h"
 #include "model/TextoGuardado.h"
-#include "platform/Mensagens.h"
 
 #include <QHash>
 #include <QSqlError>

@@ -1,6 +1,7 @@
 #include "model/TS_OBJ.h"
 
 #include "arquivos/RecusasDaCamada.h"
+#include "arquivos/Trecho.h"
 #include "model/CamposLegenda.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"

@@ -2,11 +2,11 @@
 
 #include "arquivos/ConexaoLimitada.h"
 #include "arquivos/MotivosArquivo.h"
+#include "arquivos/Trecho.h"
 #include "controls/NumberBox.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/TextoGuardado.h"
-#include "platform/Mensagens.h"
 #include "settings/TS_Cfg.h"
 
 #include <QSet>

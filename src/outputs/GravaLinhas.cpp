@@ -1,8 +1,8 @@
 #include "outputs/GravaLinhas.h"
 
 #include "arquivos/Gravacao.h"
+#include "arquivos/Trecho.h"
 #include "model/PaginaCodigo.h"
-#include "platform/Mensagens.h"
 
 #include <QDir>
 

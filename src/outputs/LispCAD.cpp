@@ -1,10 +1,10 @@
 #include "outputs/LispCAD.h"
 
 #include "arquivos/Gravacao.h"
+#include "arquivos/Trecho.h"
 #include "controls/Util.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/LinhasDeTexto.h"
-#include "platform/Mensagens.h"
 
 #include <QByteArrayView>
 #include <QFile>

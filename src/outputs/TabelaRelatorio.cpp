@@ -3,13 +3,13 @@
 #include "analysis/core/FolhaResultados.h"
 #include "arquivos/Descritor.h"
 #include "arquivos/Gravacao.h"
+#include "arquivos/Trecho.h"
 #include "controls/NumberBox.h"
 #include "model/CamposLegenda.h"
 #include "model/PaginaCodigo.h"
 #include "model/TS_OBJ.h"
 #include "outputs/Consumo.h"
 #include "outputs/TabelasAbertas.h"
-#include "platform/Mensagens.h"
 
 #include <QDate>
 

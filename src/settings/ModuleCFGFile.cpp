@@ -2,10 +2,10 @@
 
 #include "arquivos/ArquivoDestino.h"
 #include "arquivos/Gravacao.h"
+#include "arquivos/Trecho.h"
 #include "model/TextoGuardado.h"
 #include "platform/DiretorioPrograma.h"
 #include "platform/LinhasDeTexto.h"
-#include "platform/Mensagens.h"
 #include "settings/TS_Cfg.h"
 
 #include <QDir>

@@ -21,7 +21,8 @@ bool Esparso(const QString& caminho, qint64 tamanho)
 
 // A file beyond the reader's bound is not read, and what reads it says why: Destino::Le, as the program's own files
 // are read, naming the bound; Open's copy, met at the project, its log or its journal, saying it of the project. A file
-// at the bound is read whole; one holding more than it says, as the system's own files do, is refused as in use.
+// at the bound is read whole; one holding more, or less, than it says, as the system's own files do, is refused as in
+// use.
 TEST(LeituraLimitada, ArquivoAlemDoLimiteNaoELido)
 {
     constexpr qint64 Limite = qint64(64) << 20;
@@ -31,13 +32,15 @@ TEST(LeituraLimitada, ArquivoAlemDoLimiteNaoELido)
         const char* descricao;
         bool copia; // read by Open's copy, else by Destino::Le
         const char* sufixo; // where the size is: on the file read, or beside it
-        qint64 tamanho; // -1: a file of the system's that says it holds nothing
+        qint64 tamanho;
         QString motivo;
+        QString doSistema = {}; // a file of the system's, which says a size other than what it holds
     };
     const Caso casos[] = {
         {"no limite", false, "", Limite, {}},
         {"um byte além", false, "", Limite + 1, grande},
-        {"mais do que diz", false, "", -1, MotivosArquivo::EmUso},
+        {"mais do que diz", false, "", 0, MotivosArquivo::EmUso, QStringLiteral("/proc/%1/status").arg(getpid())},
+        {"menos do que diz", false, "", 0, MotivosArquivo::EmUso, QStringLiteral("/sys/devices/system/cpu/online")},
         {"projeto além", true, "", Limite + 1, projeto},
         {"log além", true, "-wal", Limite + 1, projeto},
         {"diário além", true, "-journal", Limite + 1, projeto},
@@ -46,8 +49,8 @@ TEST(LeituraLimitada, ArquivoAlemDoLimiteNaoELido)
         SCOPED_TRACE(c.descricao);
         const QTemporaryDir pasta;
         QString arquivo = pasta.filePath(QStringLiteral("obra.dts"));
-        if (c.tamanho < 0)
-            arquivo = QStringLiteral("/proc/%1/status").arg(getpid());
+        if (!c.doSistema.isEmpty())
+            arquivo = c.doSistema;
         else {
             ASSERT_TRUE(Esparso(arquivo, 1024) && Esparso(arquivo + QLatin1String(c.sufixo), c.tamanho));
         }

@@ -371,34 +371,46 @@ TEST_F(Colocacao, NomeLongoCortadoNumCaractereInteiro)
     EXPECT_TRUE(copia.startsWith(QFile::encodeName(nome.left(114)) + ".salvando-Tessarindo-")) << copia.constData();
 }
 
-// What Save records as the file it saved is the copy it put in place: another file put at the name just after (as the
-// folder is synced) is not taken for it.
+// What Save records as the file it saved is the copy it put in place, as it wrote it: another program's change at the
+// name just after (as the folder is synced), before Save looks there a last time, is not taken for it, so the next Save
+// asks. Another file put there; an append, which its size tells; a write of the same size on a file system whose
+// times do not move, which only its bytes tell.
 TEST_F(Colocacao, SoOArquivoPostoNoLugarESalvo)
 {
-    for (const bool outro : {false, true}) {
-        SCOPED_TRACE(outro ? "outro arquivo posto logo depois" : "nada depois");
+    enum Depois { Nada, OutroPosto, Acrescentado, MesmoTamanho };
+    for (const Depois depois : {Nada, OutroPosto, Acrescentado, MesmoTamanho}) {
+        SCOPED_TRACE(depois);
         GravaBytes(obra, "anterior");
+        // Times that tell, an hour old whatever is written; or that do not move.
+        const time_t idade = depois == MesmoTamanho ? 0 : 3600;
+        ensaio.ComTempos(time(nullptr) - idade, time(nullptr) - idade);
         ensaio.AoSincronizar([&](int fd) {
             struct stat st { };
-            if (outro && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-                GravaBytes(pasta.filePath(QStringLiteral("outro")), "outro");
-                EXPECT_EQ(rename(QFile::encodeName(pasta.filePath(QStringLiteral("outro"))).constData(),
-                              QFile::encodeName(obra).constData()),
-                    0);
+            if (depois != Nada && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+                QFile f(depois == OutroPosto ? pasta.filePath(QStringLiteral("outro")) : obra);
+                EXPECT_TRUE(f.open(depois == Acrescentado ? QIODevice::Append : QIODevice::ReadWrite)
+                    && f.write(depois == MesmoTamanho ? "NOVO" : "outro") > 0);
+                f.close();
+                if (depois == OutroPosto) {
+                    EXPECT_EQ(
+                        rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(obra).constData()), 0);
+                }
             }
             return fsync(fd);
         });
-        ArquivoDestino::Destino destino(obra);
-        Substituicao::Substituto s(destino);
-        ASSERT_EQ(s.Escreve("novo"), QString());
-        const std::optional<Identidade> feita = Identidade::DoDescritor(s.Descritor());
-        ASSERT_EQ(s.ColocaNoLugar().toStdString(), "");
-        ensaio.AoSincronizar({});
-        const ArquivoConhecido::Conhecido salvo = ArquivoConhecido::Salvo(obra, feita);
-        EXPECT_EQ(salvo.arquivo.has_value(), !outro);
-        if (!outro) {
-            EXPECT_TRUE(salvo.arquivo->Mesmo(*feita));
+        ArquivoConhecido::Conhecido conhecido;
+        {
+            ArquivoDestino::Destino destino(obra);
+            Substituicao::Substituto s(destino);
+            ASSERT_EQ(s.Escreve("novo"), QString());
+            const ArquivoConhecido::Conhecido feita = ArquivoConhecido::Feito(s.Descritor());
+            ASSERT_EQ(s.ColocaNoLugar().toStdString(), "");
+            conhecido = ArquivoConhecido::Salvo(obra, feita);
+            EXPECT_EQ(conhecido.arquivo.has_value(), depois == Nada || depois == MesmoTamanho);
         }
+        EXPECT_EQ(ArquivoConhecido::Confere(ArquivoDestino::Destino(obra), conhecido).has_value(), depois != Nada);
+        ensaio.AoSincronizar({});
+        ensaio.AoDescrever({});
     }
 }
 
@@ -560,27 +572,50 @@ TEST_F(Colocacao, NomeDaCopiaDeixaLugarAoSufixo)
     }
 }
 
-// The file found written into in place by another program after the look: before the copy is put in place (also by
-// a write of the same size whose time of modification was put back), at the exchange itself, or, on a file system
-// without renameat2's flags, as the file found is kept under a second name. The file keeps what the other program
-// wrote, the write says so, and nothing is left beside it.
+// The file found written into in place by another program after the look: before the copy is put in place, at the
+// exchange itself, or, on a file system without renameat2's flags, as the file found is kept under a second name or
+// as it is replaced while kept so, or without second names either, just before it is replaced; also by a write of the
+// same size whose time of modification was put back, or on a file system whose times do not move, where the look for
+// the content tells it by its bytes. The file keeps what the other program wrote, the write says so, and nothing is
+// left beside it.
 TEST_F(Colocacao, ArquivoAlteradoNoLugarNaoESubstituido)
 {
-    enum Quando { AoColocar, NaTroca, AoGuardar };
+    enum Quando { AoColocar, NaTroca, AoGuardar, PorCima, SemLigacao };
+    // The file's times as the system gives them: as they are; an hour old, so that they tell any change and the look
+    // keeps no bytes; or never moving, so that only its bytes tell.
+    enum Tempos { Reais, Velhos, Parados };
     struct Caso {
         const char* nome;
         Quando quando;
         bool mesmoTamanho; // the same size, its time of modification put back
+        Tempos tempos;
     };
     const Caso casos[] = {
-        {"ao colocar", AoColocar, false},
-        {"ao colocar, do mesmo tamanho e com o tempo de antes", AoColocar, true},
-        {"na troca", NaTroca, false},
-        {"ao guardá-lo, sem os flags", AoGuardar, false},
+        {"ao colocar", AoColocar, false, Reais},
+        {"ao colocar, do mesmo tamanho e com o tempo de antes", AoColocar, true, Reais},
+        {"ao colocar, do mesmo tamanho, tempos que não se movem", AoColocar, true, Parados},
+        {"na troca", NaTroca, false, Reais},
+        {"na troca, do mesmo tamanho e com o tempo de antes", NaTroca, true, Reais},
+        {"na troca, do mesmo tamanho, tempos que não se movem", NaTroca, true, Parados},
+        {"ao guardá-lo, sem os flags", AoGuardar, false, Reais},
+        {"ao guardá-lo, sem os flags, do mesmo tamanho, tempos que não se movem", AoGuardar, true, Parados},
+        {"guardado, sem os flags, no último instante", PorCima, false, Reais},
+        {"sem os flags nem segundos nomes, do mesmo tamanho e com o tempo de antes", SemLigacao, true, Velhos},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         const Quando quando = c.quando;
+        if (c.tempos == Parados)
+            ensaio.ComTempos(time(nullptr), time(nullptr));
+        else if (c.tempos == Velhos)
+            ensaio.AoDescrever([](int fd, struct stat& st) {
+                const int r = fstat(fd, &st);
+                st.st_mtim.tv_sec -= 3600;
+                st.st_ctim.tv_sec -= 3600;
+                return r;
+            });
+        else
+            ensaio.AoDescrever({});
         GravaBytes(obra, "anterior");
         struct stat antes { };
         ASSERT_EQ(stat(QFile::encodeName(obra).constData(), &antes), 0);
@@ -601,21 +636,29 @@ TEST_F(Colocacao, ArquivoAlteradoNoLugarNaoESubstituido)
                 escreve();
         });
         ensaio.AoRenomear([&](int p, const char* de, int pp, const char* para, unsigned flags) {
-            if (quando == AoGuardar && flags != 0) {
+            if ((quando == AoGuardar || quando == PorCima || quando == SemLigacao) && flags != 0) {
+                if (quando == SemLigacao)
+                    escreve();
                 errno = EINVAL;
                 return -1;
             }
+            if (quando == PorCima && flags == 0)
+                escreve();
             if (quando == NaTroca && flags == RENAME_EXCHANGE)
                 escreve();
             return renameat2(p, de, pp, para, flags);
         });
         ensaio.AoLigar([&](int p, const char* de, int pp, const char* para) {
+            if (quando == SemLigacao) {
+                errno = EPERM;
+                return -1;
+            }
             const int r = linkat(p, de, pp, para, 0);
             if (quando == AoGuardar)
                 escreve();
             return r;
         });
-        ArquivoDestino::Destino destino(obra);
+        ArquivoDestino::Destino destino(obra, ArquivoDestino::Destino::Olhar::Conteudo);
         Substituicao::Substituto s(destino);
         ASSERT_EQ(s.Escreve("novo"), QString());
         EXPECT_EQ(s.ColocaNoLugar().toStdString(),

@@ -4,7 +4,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <ctime>
 #include <functional>
+#include <sys/stat.h>
 #include <utility>
 
 // The module's seam, answered by the functions a test gives it: each one given runs in place of the system's call, or
@@ -21,6 +23,21 @@ public:
     void AoAbrirSemNome(std::function<int(int)> f) { abreSemNome = std::move(f); }
     void AoNomear(std::function<int(int, int, const char*)> f) { nomeia = std::move(f); }
     void AoSortear(std::function<QByteArray(int)> f) { sorteia = std::move(f); }
+    // What the system says of a file open (fstat): a test gives it the times a file system of coarse times would.
+    void AoDescrever(std::function<int(int, struct stat&)> f) { descreve = std::move(f); }
+    // As a file system of coarse times has every regular file changed within one tick of its clock: with these times
+    // (seconds since the epoch), whatever is written into it.
+    void ComTempos(time_t modificado, time_t alterado)
+    {
+        AoDescrever([=](int fd, struct stat& st) {
+            const int r = fstat(fd, &st);
+            if (r == 0 && S_ISREG(st.st_mode)) {
+                st.st_mtim = {modificado, 0};
+                st.st_ctim = {alterado, 0};
+            }
+            return r;
+        });
+    }
     // At each folder the walk reaches, with its path.
     void NaPasta(Passo f) { naPasta = std::move(f); }
     // Once each look at a name is done, with the path looked at.
@@ -33,6 +50,7 @@ public:
     void NaCopia(std::function<void(ChamadasDoSistema::Momento)> f) { naCopia = std::move(f); }
 
     int Sincroniza(int fd, bool pasta) override { return sincroniza ? sincroniza(fd) : Ensaio::Sincroniza(fd, pasta); }
+    int Descreve(int fd, struct stat& st) override { return descreve ? descreve(fd, st) : Ensaio::Descreve(fd, st); }
     int Renomeia(int pasta, const char* nome, int paraPasta, const char* novo, unsigned flags) override
     {
         return renomeia ? renomeia(pasta, nome, paraPasta, novo, flags)
@@ -68,6 +86,7 @@ public:
 
 private:
     std::function<int(int)> sincroniza;
+    std::function<int(int, struct stat&)> descreve;
     std::function<int(int, const char*, int, const char*, unsigned)> renomeia;
     std::function<int(int, const char*, int, const char*)> liga;
     std::function<int(int, const char*, int, int)> acessa;

@@ -3,6 +3,7 @@
 #include "arquivos/CamadaArquivos.h"
 #include "arquivos/MotivosArquivo.h"
 #include "comum/Arquivos.h"
+#include "comum/Bancos.h"
 #include "comum/Ensaio.h"
 #include "comum/SemPermissao.h"
 #include "model/ArquivoProjeto.h"
@@ -16,12 +17,23 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
 namespace {
+
+// Another program writes four bytes into the file in place, over its last four: the same file, the same size.
+void EscreveNoLugar(const QString& caminho)
+{
+    const int fd = open(QFile::encodeName(caminho).constData(), O_WRONLY | O_CLOEXEC);
+    struct stat st { };
+    ASSERT_TRUE(fd >= 0 && fstat(fd, &st) == 0);
+    EXPECT_EQ(pwrite(fd, "XXXX", 4, st.st_size - 4), 4);
+    close(fd);
+}
 
 // The engineer's project at work, in the working database, and a folder every user may write, where it is saved.
 class SalvaAoLadoDeOutroUsuario : public testing::Test {
@@ -186,6 +198,74 @@ TEST_F(SalvaAoLadoDeOutroUsuario, BancoDeTrabalhoTrocadoDepoisDeCriadoNaoEAberto
         << r.Descricao.toStdString();
     EXPECT_EQ(LeBytes(trabalho), QByteArray());
     QFile::remove(trabalho);
+}
+
+// Another program writes into the file Save replaces at a moment between Save's look and the exchange: as the engineer
+// answers Save's question, as the copy is opened, once it is written, once it is read back, once the change another
+// program left beside the file is ended, or at the exchange itself. Save stops and says so, and the file keeps what
+// the other program wrote: also where a change left beside the file was pending, and on a file system whose times do
+// not move, where only the file's bytes tell. With no other program, Save saves: the pending change it ended is its
+// own, never taken for another's.
+TEST_F(SalvaAoLadoDeOutroUsuario, MudancaEntreOOlharEATrocaNuncaSePerde)
+{
+    enum Momento { Nenhum, Respondida, CopiaAberta, CopiaEscrita, CopiaRelida, PendenteConcluida, NaTroca };
+    const char* nomes[] = {"sem outro programa", "respondida a pergunta", "aberta a cópia", "escrita a cópia",
+        "relida a cópia", "concluída a alteração pendente", "na troca"};
+    for (const bool grossos : {false, true})
+        // The file's journal mode, and the change another program left in it, in its journal or in its log; in the log
+        // mode with no log beside the file, the engine still rewrites its header as Save ends the mode.
+        for (const auto& [modo, pendente] : {std::pair {"DELETE", ""}, {"DELETE", "PRAGMA journal_mode = DELETE"},
+                 {"DELETE", "PRAGMA journal_mode = WAL"}, {"WAL", ""}})
+            for (const Momento momento :
+                {Nenhum, Respondida, CopiaAberta, CopiaEscrita, CopiaRelida, PendenteConcluida, NaTroca}) {
+                SCOPED_TRACE(testing::Message() << nomes[momento] << ", " << modo << ", " << pendente
+                                                << (grossos ? ", tempos que não se movem" : ""));
+                const QTemporaryDir pasta;
+                const QString obra = pasta.filePath(QStringLiteral("obra.dts"));
+                ASSERT_TRUE(CriaBanco(obra, modo));
+                if (*pendente)
+                    ParaNoMeio(obra, pendente);
+                EnsaioDeFuncoes ensaio;
+                // The disk's own waits are not what is tried here.
+                ensaio.AoSincronizar([](int) { return 0; });
+                if (grossos)
+                    ensaio.ComTempos(time(nullptr), time(nullptr));
+                const QString copia = obra + QStringLiteral(".salvando-Tessarindo-");
+                bool escrito = false;
+                const auto escreve = [&](Momento agora) {
+                    if (agora == momento && !std::exchange(escrito, true))
+                        EscreveNoLugar(obra);
+                };
+                ensaio.AoAbrir([&](const QString& aberto) {
+                    if (aberto.startsWith(copia))
+                        escreve(CopiaAberta);
+                    else if (aberto == obra)
+                        escreve(CopiaRelida);
+                });
+                ensaio.AoOlhar([&](const QString& olhado) {
+                    if (olhado.startsWith(copia))
+                        escreve(CopiaEscrita);
+                });
+                ensaio.AoColocar([&] { escreve(PendenteConcluida); });
+                ensaio.AoRenomear([&](int p, const char* de, int pp, const char* para, unsigned flags) {
+                    if (flags == RENAME_EXCHANGE)
+                        escreve(NaTroca);
+                    return renameat2(p, de, pp, para, flags);
+                });
+                ArquivoConhecido::Conhecido conhecido;
+                const ResultadoArquivo r = ArquivoProjeto::SalvaProjeto(TS_Files::BancoProjeto, QStringLiteral("020"),
+                    true, {}, obra, conhecido, [&](const ArquivoConhecido::Duvida&) {
+                        escreve(Respondida);
+                        return true;
+                    });
+                ASSERT_EQ(escrito, momento != Nenhum);
+                EXPECT_EQ(
+                    r.Descricao.toStdString(), momento == Nenhum ? "" : MotivosArquivo::Alterado(obra).toStdString());
+                EXPECT_EQ(LeBytes(obra).endsWith("XXXX"), momento != Nenhum);
+                EXPECT_EQ(ArquivoProjeto::LeProjeto(obra).resultado.Numero == 0, momento == Nenhum);
+                EXPECT_EQ(QDir(pasta.path()).entryList({QStringLiteral("*salvando*")}, QDir::Files | QDir::Hidden),
+                    QStringList());
+            }
 }
 
 } // namespace

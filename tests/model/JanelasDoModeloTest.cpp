@@ -1,3 +1,4 @@
+#include "arquivos/Trecho.h"
 #include "comum/Ambiente.h"
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"

@@ -1,11 +1,11 @@
 #include "outputs/GravaLinhas.h"
 
+#include "arquivos/Trecho.h"
 #include "comum/Alternancia.h"
 #include "comum/Tmpfs.h"
 #include "outputs/ArquivoArmadura.h"
 #include "outputs/LispCAD.h"
 #include "platform/DiretorioPrograma.h"
-#include "platform/Mensagens.h"
 #include "settings/ModuleCFGFile.h"
 
 #include <QDir>

@@ -2,6 +2,7 @@
 #include "arquivos/ChamadasDoSistema.h"
 #include "arquivos/MotivosArquivo.h"
 #include "arquivos/Substituicao.h"
+#include "arquivos/Trecho.h"
 #include "comum/Ambiente.h"
 #include "comum/Arquivos.h"
 #include "comum/Ensaio.h"

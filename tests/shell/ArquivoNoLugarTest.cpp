@@ -1,12 +1,12 @@
-#include "comum/Ensaio.h"
+#include "arquivos/ArquivoConhecido.h"
+#include "arquivos/MotivosArquivo.h"
 #include "comum/Arquivos.h"
+#include "comum/Ensaio.h"
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
 #include "comum/ProjetoNasJanelas.h"
 #include "comum/SemPermissao.h"
-#include "arquivos/ArquivoConhecido.h"
 #include "model/ArquivoProjeto.h"
-#include "arquivos/MotivosArquivo.h"
 #include "model/TS_Files.h"
 #include "model/ui/FormResultados.h"
 #include "outputs/ui/JanelaResultados.h"
@@ -122,8 +122,8 @@ TEST_F(ArquivoNoLugar, OArquivoSalvoOuAbertoAquiNaoPergunta)
 }
 
 // Another user moves a file of theirs over the engineer's private project: Save asks, naming the owner. No leaves
-// that file as it was and says the project was not saved, which stays so until saved; Yes replaces it, and the file
-// saved keeps the owner and the permissions of the one replaced, as the question says.
+// that file as it was, with no other box (the engineer's answer is no fault), and the project unsaved until saved; Yes
+// replaces it, and the file saved keeps the owner and the permissions of the one replaced, as the question says.
 TEST_F(ArquivoNoLugar, ArquivoDeOutroUsuarioSoESubstituidoComAPalavra)
 {
     if (geteuid() != 0)
@@ -149,11 +149,7 @@ TEST_F(ArquivoNoLugar, ArquivoDeOutroUsuarioSoESubstituidoComAPalavra)
         if (resposta == Mensagens::Nao) {
             EXPECT_EQ(depois.inode, doOutro.inode);
             EXPECT_EQ(depois.bytes, doOutro.bytes);
-            EXPECT_EQ(Criticas(),
-                QStringList {QStringLiteral("Não foi possível salvar o projeto em ") + obra + QStringLiteral(".")
-                    + QChar(13)
-                    + QStringLiteral("O arquivo que está nesse lugar não foi substituído, como você respondeu: o "
-                                     "projeto não foi salvo.")});
+            EXPECT_EQ(Roteiro().caixas.size(), 1u);
             EXPECT_EQ(QDir(publica).entryList(QDir::Files), QStringList {QStringLiteral("obra.dts")});
             // Nothing of the project is in its file now: New asks to save it.
             Roteiro().caixas.clear();
@@ -175,7 +171,8 @@ TEST_F(ArquivoNoLugar, ArquivoDeOutroUsuarioSoESubstituidoComAPalavra)
 }
 
 // Two copies of the program on one file: the second opens and saves it without a word, since it saves over the file
-// it opened; the first then asks before putting its project in the place of the second's. No keeps the second's file.
+// it opened; the first then asks before putting its project in the place of the second's. No keeps the second's file
+// and says nothing more.
 TEST_F(ArquivoNoLugar, DuasCopiasDoProgramaNoMesmoArquivo)
 {
     for (const int resposta : {Mensagens::Nao, Mensagens::Sim}) {
@@ -207,7 +204,7 @@ TEST_F(ArquivoNoLugar, DuasCopiasDoProgramaNoMesmoArquivo)
                                  "que outro programa gravou nele. Com Não, nada é gravado."));
         EXPECT_EQ(Roteiro().caixas.front().padrao, Mensagens::Nao);
         EXPECT_EQ(Ve(obra).inode == daOutra.inode, resposta == Mensagens::Nao);
-        EXPECT_EQ(Criticas().size(), resposta == Mensagens::Nao ? 1 : 0);
+        EXPECT_EQ(Roteiro().caixas.size(), 1u);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "shell/ui/Projetos.h"
 
+#include "arquivos/Trecho.h"
 #include "comum/Ambiente.h"
 #include "comum/Arquivos.h"
 #include "comum/Ensaio.h"

@@ -1,5 +1,6 @@
 #include "loads/ui/frmDataGrid.h"
 
+#include "arquivos/Trecho.h"
 #include "controls/NumberBox.h"
 #include "controls/ui/FiltroNumerico.h"
 #include "controls/ui/JanelaPrincipal.h"

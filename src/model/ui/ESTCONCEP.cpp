@@ -1,5 +1,6 @@
 #include "model/ui/ESTCONCEP.h"
 
+#include "arquivos/Trecho.h"
 #include "controls/ui/BotaoImagem.h"
 #include "controls/ui/JanelaPrincipal.h"
 #include "geometry/ui/ESTGEOMET.h"

@@ -1,5 +1,6 @@
 #include "model/ui/ESTLEGENDA.h"
 
+#include "arquivos/Trecho.h"
 #include "controls/ui/JanelaPrincipal.h"
 #include "model/CamposLegenda.h"
 #include "model/PaginaCodigo.h"

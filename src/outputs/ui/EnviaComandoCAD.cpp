@@ -1,5 +1,6 @@
 #include "outputs/ui/EnviaComandoCAD.h"
 
+#include "arquivos/Trecho.h"
 #include "controls/TaskBar_Module.h"
 #include "controls/Util.h"
 #include "outputs/ComandosCAD.h"

@@ -1,5 +1,6 @@
 #include "outputs/ui/FormSetCad.h"
 
+#include "arquivos/Trecho.h"
 #include "controls/ui/FigurasBotao.h"
 #include "outputs/LispCAD.h"
 #include "platform/DialogoArquivo.h"

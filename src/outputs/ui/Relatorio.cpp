@@ -1,6 +1,7 @@
 #include "outputs/ui/Relatorio.h"
 
 #include "arquivos/ArquivoDestino.h"
+#include "arquivos/Trecho.h"
 #include "controls/ui/JanelaPrincipal.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "model/ModuleVAR.h"

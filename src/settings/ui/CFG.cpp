@@ -1,5 +1,6 @@
 #include "settings/ui/CFG.h"
 
+#include "arquivos/Trecho.h"
 #include "controls/NumberBox.h"
 #include "controls/ui/BotaoImagem.h"
 #include "controls/ui/CorDoTexto.h"

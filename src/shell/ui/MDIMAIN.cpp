@@ -1,5 +1,6 @@
 #include "shell/ui/MDIMAIN.h"
 
+#include "arquivos/Trecho.h"
 #include "controls/NumberBox.h"
 #include "controls/Util.h"
 #include "controls/ui/BotaoImagem.h"

@@ -2,6 +2,7 @@
 
 #include "arquivos/ArquivoConhecido.h"
 #include "arquivos/BancoDeTrabalho.h"
+#include "arquivos/Trecho.h"
 #include "model/ArquivoProjeto.h"
 #include "model/CamposLegenda.h"
 #include "model/ModuleVAR.h"
@@ -265,6 +266,18 @@ void avisaPerdidas(const QMap<QString, QString>& numeros)
                        "servirem."));
 }
 
+// Whether Save may replace the file it found at the name, which is not the one known there: the engineer's word, Não
+// the default, since Sim loses what the file holds.
+bool substitui(const ArquivoConhecido::Duvida& d)
+{
+    return Mensagens::Atual().Pergunta(Mensagens::Icone::Exclamacao, QStringLiteral("Salvar Projeto"),
+               d.porque + d.pelaLigacao
+                   + QStringLiteral(" Deseja substituí-lo pelo projeto? Com Sim, tudo o que está nele agora se perde, "
+                                    "também o que outro programa gravou nele. Com Não, nada é gravado."),
+               Mensagens::Nao)
+        == Mensagens::Sim;
+}
+
 // Writes the project to the file at the path, where the engineer's word covers the file known there.
 bool salva(const QString& caminho, ArquivoConhecido::Conhecido conhecidoAli)
 {
@@ -274,7 +287,7 @@ bool salva(const QString& caminho, ArquivoConhecido::Conhecido conhecidoAli)
     // Of each position the bars last accepted whole; none while the results are no longer the project's.
     const std::vector<ArquivoProjeto::Arranjo> arranjos = UltimoCalculo::Arranjos();
     const ResultadoArquivo r = ArquivoProjeto::SalvaProjeto(
-        TS_Files::BancoProjeto, codigo, TS_OBJ::DefineGeometria, arranjos, caminho, conhecidoAli);
+        TS_Files::BancoProjeto, codigo, TS_OBJ::DefineGeometria, arranjos, caminho, conhecidoAli, substitui);
     if (r.Numero != 0) {
         if (QFileInfo(caminho).absoluteFilePath() == arquivo) {
             // What the failed Save itself left at the project's name is the program's own: the next Save does not
@@ -284,6 +297,9 @@ bool salva(const QString& caminho, ArquivoConhecido::Conhecido conhecidoAli)
             if (r.Numero == ArquivoConhecido::Recusado)
                 guardado = {};
         }
+        // The engineer's own Não is an answer, not a fault: nothing more is said, as for Save As's question.
+        if (r.Numero == ArquivoConhecido::Recusado)
+            return false;
         atencao(
             QStringLiteral("Não foi possível salvar o projeto em ") + TrechoDoCaminho(caminho) + QStringLiteral("."),
             r);

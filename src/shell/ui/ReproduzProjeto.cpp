@@ -1,5 +1,6 @@
 #include "shell/ui/ReproduzProjeto.h"
 
+#include "arquivos/Trecho.h"
 #include "controls/NumberBox.h"
 #include "controls/ui/BotaoImagem.h"
 #include "controls/ui/JanelaPrincipal.h"

@@ -1,4 +1,4 @@
-#include "platform/Mensagens.h"
+#include "arquivos/Trecho.h"
 
 #include <algorithm>
 #include <utility>
