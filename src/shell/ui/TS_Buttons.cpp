@@ -37,6 +37,9 @@ void abaConsumo(JanelaResultados* r, bool habilitada)
         r->SSTabRes->setTabEnabled(aba, habilitada);
 }
 
+// Why the save commands were turned off last.
+SemSalvar semSalvar = SemSalvar::Geometria;
+
 } // namespace
 
 // One state for every way to the outputs: the toolbar's print and CAD buttons, their menu items, the results
@@ -61,11 +64,11 @@ void HabilitaSaidas()
     LigaSaidas(true);
 }
 
-void DesabilitaSaidas()
+void DesabilitaSaidas(SemSalvar motivo)
 {
     if (ModeloEscada.CodigoConcepcao.isEmpty())
         return;
-    BloqueiaSalvar();
+    BloqueiaSalvar(motivo);
     LigaSaidas(false);
 }
 
@@ -81,7 +84,7 @@ void AtualizaSaidas()
         LigaSaidas(false);
         break;
     case UltimoCalculo::Situacao::Recusada:
-        DesabilitaSaidas();
+        DesabilitaSaidas(SemSalvar::BarrasRecusadas);
         break;
     case UltimoCalculo::Situacao::SemResultados:
         LigaSaidas(false);
@@ -97,12 +100,27 @@ void LiberaSalvar()
     m->SAVEASPRJ->setEnabled(true);
 }
 
-void BloqueiaSalvar()
+void BloqueiaSalvar(SemSalvar motivo)
 {
+    semSalvar = motivo;
     MDIMAIN* m = Janela<MDIMAIN>();
     EstadoBotao(m->buttontoolsave, QStringLiteral("STOP"));
     m->SAVEPRJ->setEnabled(false);
     m->SAVEASPRJ->setEnabled(false);
+}
+
+QString PorQueNaoSalva()
+{
+    if (Janela<MDIMAIN>()->SAVEPRJ->isEnabled())
+        return {};
+    static const char* const motivos[] = {
+        "os dados obrigatórios da geometria não foram dados ou não foram aceitos",
+        "os dados complementares da geometria não foram dados ou não foram aceitos",
+        "a geometria calculada apresenta valores inválidos",
+        "as cargas não foram aceitas",
+        "um nº de barras ou um espaçamento da janela de resultados foi recusado",
+    };
+    return QString::fromUtf8(motivos[int(semSalvar)]);
 }
 
 void RestauraBotoesResultado()
