@@ -88,6 +88,12 @@ QStringList outrosCampos(const QStringList& campos)
     return outros;
 }
 
+// Whether the X of the step's window takes the part.
+bool leva(Etapa etapa, Parte parte)
+{
+    return etapa != Etapa::Resultados && etapaDa(parte) >= etapa;
+}
+
 void avisa(const ResultadoArquivo& r)
 {
     if (r.Numero != 0)
@@ -106,16 +112,11 @@ QString Nome(Parte parte)
     return QString::fromUtf8(nomes[std::size_t(parte)]);
 }
 
-bool Leva(Etapa etapa, Parte parte)
-{
-    return etapa != Etapa::Resultados && etapaDa(parte) >= etapa;
-}
-
 void FechadaPeloX(Etapa etapa)
 {
     QStringList tabelas, campos;
     for (Parte p : Partes)
-        if (Leva(etapa, p)) {
+        if (leva(etapa, p)) {
             descartadas.set(std::size_t(p));
             tabelas << lugar(p).tabelas;
             campos << lugar(p).campos;
@@ -123,7 +124,7 @@ void FechadaPeloX(Etapa etapa)
     if (!tabelas.isEmpty() || !campos.isEmpty())
         avisa(TS_OBJ::Esquece(tabelas, campos));
     // Nor does the next calculation bring back the bars chosen for the results that went.
-    if (Leva(etapa, Parte::Barras))
+    if (leva(etapa, Parte::Barras))
         UltimoCalculo::Esquece();
 }
 

@@ -20,14 +20,11 @@ inline constexpr Parte Partes[] = {Parte::Geometria, Parte::Cargas, Parte::Nomes
 // The part as a message names it: "as cargas".
 QString Nome(Parte parte);
 
-// Whether the X of the step's window takes the part: a window of the data (concept, geometry, loads) takes what its
-// step and the later ones keep, as they start afresh (the concept's X takes the geometry window); the results
-// window's takes none: its results go, the engineer's names, numbers and bars stay in the project.
-bool Leva(Etapa etapa, Parte parte);
-
-// A step's window closed by its X: the open project database forgets the parts it takes (of the values it refused,
-// those of the fields it clears), and the last calculation its bars. A failure to forget is said. What it took counts
-// as discarded until the project is next read from or written to its file.
+// A step's window closed by its X. A window of the data (concept, geometry, loads) takes the parts its step and the
+// later ones keep, as they start afresh (the concept's X takes the geometry window): the open project database
+// forgets them (of the values it refused, those of the fields it clears), and the last calculation its bars. The
+// results window's takes none: its results go, the engineer's names, numbers and bars stay in the project. A failure
+// to forget is said. What an X took counts as discarded until the project is next read from or written to its file.
 void FechadaPeloX(Etapa etapa);
 // A concept applied, even the same one: nothing calculated stands, and the open project database forgets all that the
 // steps kept. A failure to forget is said.
