@@ -2,7 +2,6 @@
 
 #include "arquivos/RecusasDaCamada.h"
 #include "arquivos/Trecho.h"
-#include "model/CamposLegenda.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "platform/Mensagens.h"
@@ -12,7 +11,6 @@
 #include <QSqlQuery>
 #include <QStringList>
 
-#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -311,52 +309,33 @@ ResultadoArquivo esquece(const QStringList& comandos, const Esquecido& esquecido
     return r;
 }
 
-bool legenda(const QString& campo)
-{
-    return std::any_of(std::begin(CamposLegenda), std::end(CamposLegenda),
-        [&campo](const CampoLegenda& l) { return campo == QLatin1String(l.texto.nome); });
-}
-
-// The fields of table tsEST the loads window stores.
-const QStringList CamposCargas = {QStringLiteral("tsESTJ"), QStringLiteral("tsESTK"), QStringLiteral("tsESTL"),
-    QStringLiteral("tsESTIC"), QStringLiteral("tsESTJC"), QStringLiteral("tsESTKC"), QStringLiteral("tsESTLC"),
-    QStringLiteral("tsESTJDESC"), QStringLiteral("tsESTKDESC"), QStringLiteral("tsESTLDESC")};
 } // namespace
 
 ResultadoArquivo EsqueceEtapas()
 {
-    QStringList comandos;
-    // Children first, whatever the engine does with the relations.
-    for (const char* tabela : {"tsARM", "tsREAMOM", "tsLAN", "tsEST"})
-        comandos << QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela);
-    return esquece(comandos, [](const QString&, const QString&) { return true; });
+    QStringList tabelas;
+    for (const TS_Files::Tabela& t : TS_Files::Esquema())
+        tabelas << QString::fromLatin1(t.nome);
+    return Esquece(tabelas, {});
 }
 
-ResultadoArquivo EsqueceDesde(Etapa etapa)
+ResultadoArquivo Esquece(const QStringList& tabelas, const QStringList& camposEST)
 {
-    const bool geometria = etapa == Etapa::Geometria;
-    QStringList tabelas {QStringLiteral("tsARM"), QStringLiteral("tsREAMOM")};
-    if (geometria)
-        tabelas << QStringLiteral("tsLAN");
-    QStringList campos;
-    for (const TS_Files::Campo& c : TS_Files::ProcuraTabela(QStringLiteral("tsEST"))->campos) {
-        const QString nome = QString::fromLatin1(c.nome);
-        if (geometria ? nome != QLatin1String("tsESTCOD") && !legenda(nome)
-                      : etapa == Etapa::Cargas && CamposCargas.contains(nome))
-            campos << nome;
-    }
-    // Children first, whatever the engine does with the relations.
     QStringList comandos;
-    for (const QString& tabela : tabelas)
-        comandos << QStringLiteral("DELETE FROM ") + tabela;
+    // Children first, whatever the engine does with the relations.
+    const std::vector<TS_Files::Tabela>& esquema = TS_Files::Esquema();
+    for (auto t = esquema.rbegin(); t != esquema.rend(); ++t)
+        if (tabelas.contains(QLatin1String(t->nome), Qt::CaseInsensitive))
+            comandos << QStringLiteral("DELETE FROM ") + QString::fromLatin1(t->nome);
     QStringList nulos;
-    for (const QString& campo : campos)
-        nulos << campo + QStringLiteral(" = NULL");
+    for (const TS_Files::Campo& c : TS_Files::ProcuraTabela(QStringLiteral("tsEST"))->campos)
+        if (camposEST.contains(QLatin1String(c.nome)))
+            nulos << QString::fromLatin1(c.nome) + QStringLiteral(" = NULL");
     if (!nulos.isEmpty())
         comandos << QStringLiteral("UPDATE tsEST SET ") + nulos.join(QStringLiteral(", "));
     return esquece(comandos, [&](const QString& tabela, const QString& campo) {
         return tabelas.contains(tabela, Qt::CaseInsensitive)
-            || (tabela.compare(QLatin1String("tsEST"), Qt::CaseInsensitive) == 0 && campos.contains(campo));
+            || (tabela.compare(QLatin1String("tsEST"), Qt::CaseInsensitive) == 0 && camposEST.contains(campo));
     });
 }
 

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // Rules derived from the concept code, and the state shared by the workflow.
@@ -79,15 +80,9 @@ void GravaSeMudou(const QString& tabela, const QString& campo, const QVariant& v
 // results' names and numbers), as their windows do; the title block, which outlives a concept, its window stores
 // again. Nothing to forget while no project database is open.
 ResultadoArquivo EsqueceEtapas();
-// The step windows whose X takes the later steps with it: the geometry window (and the concept window, which takes
-// the geometry window), the loads window, the results window (the last step, alone).
-enum class Etapa { Geometria, Cargas, Resultados };
-// A step window closed by its X: the open project database forgets what that window and the later steps stored, as
-// they forget what they showed: the results' rows (support names, position numbers, counts and spacings); from the
-// loads on, the loads' fields of table tsEST; from the geometry on, every other field of it but the concept code and
-// the title block, with the flights' rows. Of the values the database refused, only those of the fields it clears are
-// forgotten: the windows still open keep theirs.
-ResultadoArquivo EsqueceDesde(Etapa etapa);
+// The open project database forgets, in one transaction, the rows of the tables named and the fields of table tsEST
+// named, with the refusals of those fields alone. Nothing to forget while no project database is open.
+ResultadoArquivo Esquece(const QStringList& tabelas, const QStringList& camposEST);
 
 // The support names and position numbers of the concept code stored in the open project database, by the
 // name of the results window's box they were typed in ("tsRESREAMOMID12", "tsRESARMN23").

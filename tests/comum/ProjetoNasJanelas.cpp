@@ -161,6 +161,44 @@ int PerguntasDeSalvar()
     return n;
 }
 
+namespace {
+// Of each question whose text runs from the start given to the end given, checked for its title, icon and Não as its
+// default button, the text between the two.
+QStringList entre(const QString& titulo, const QString& inicio, const QString& fim)
+{
+    QStringList meios;
+    for (const MensagensRoteiro::Caixa& c : Roteiro().caixas) {
+        const qsizetype i = c.texto.indexOf(fim);
+        if (!c.pergunta || !c.texto.startsWith(inicio) || i < 0)
+            continue;
+        EXPECT_EQ(c.titulo, titulo);
+        EXPECT_EQ(c.icone, Mensagens::Icone::Exclamacao);
+        EXPECT_EQ(c.padrao, Mensagens::Nao);
+        meios << c.texto.mid(inicio.size(), i - inicio.size());
+    }
+    return meios;
+}
+} // namespace
+
+QStringList PerguntasSemSalvar()
+{
+    return entre(QStringLiteral("Tessarindo"),
+        QStringLiteral("O projeto tem alterações que não foram salvas, mas não pode ser salvo agora: "),
+        QStringLiteral(".") + QChar(13) + QStringLiteral("Continuar sem salvar?"));
+}
+
+QStringList PerguntasDePerder()
+{
+    const QString guarda = QStringLiteral(" guarda: ");
+    QStringList listas;
+    for (const QString& meio : entre(QStringLiteral("Salvar Projeto"),
+             QStringLiteral("Desde que foi aberto ou salvo, o projeto descartou, ao fechar janelas pelo X, o que o "
+                            "arquivo "),
+             QStringLiteral(". Salvo agora, o arquivo deixa de guardar isso.")))
+        listas << meio.mid(meio.lastIndexOf(guarda) + guarda.size());
+    return listas;
+}
+
 void FechaPelaMoldura(QWidget* janela)
 {
     auto* moldura = qobject_cast<QMdiSubWindow*>(janela->parentWidget());

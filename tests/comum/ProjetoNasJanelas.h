@@ -54,6 +54,12 @@ void SalvaComo(const QString& caminho);
 
 // The questions "Salvar as alterações do projeto?" asked, each checked for its title and icon.
 int PerguntasDeSalvar();
+// The questions asked in its place while Save is off, each checked for its title, icon and default button (Não): the
+// reason each gives why the project cannot be saved.
+QStringList PerguntasSemSalvar();
+// The questions Save asks before the project's file loses what an X discarded, each checked for its title, icon and
+// default button (Não): what each names.
+QStringList PerguntasDePerder();
 
 // A child window closed with the X of its frame.
 void FechaPelaMoldura(QWidget* janela);

@@ -160,7 +160,7 @@ TEST(CalculoEstrutura, RecalcularMantemNomesDosApoiosENumerosDasPosicoes)
     const QMap<QString, QString> antes = r->NomesDigitados();
     const QString valor = r->Texto(QStringLiteral("tsRESREAMOMVAL12"));
     // The outputs disabled (as closing the settings window does); then the engineer calculates again.
-    TS_Buttons::DesabilitaSaidas();
+    TS_Buttons::DesabilitaSaidas(TS_Buttons::SemSalvar::Geometria);
     emit Janela<ESTCARGAS>()->ButtonCargasToResult->Click();
 
     JanelaResultados* novo = FormResultadosCarregada(QStringLiteral("020"));

@@ -125,7 +125,7 @@ TEST(MDIMAIN, ChavesDeSaidas)
     MDIMAIN* m = Principal();
     ModeloEscada.CodigoConcepcao = QStringLiteral("020");
     TS_OBJ::AssociaControlesResultado(QStringLiteral("020"));
-    TS_Buttons::DesabilitaSaidas();
+    TS_Buttons::DesabilitaSaidas(TS_Buttons::SemSalvar::Geometria);
     ASSERT_NE(FormResultadosCarregada(QStringLiteral("020")), nullptr);
     JanelaResultados* r = FormResultados(QStringLiteral("020"));
     EXPECT_FALSE(m->FilhaMostrada(r));
@@ -139,13 +139,13 @@ TEST(MDIMAIN, ChavesDeSaidas)
         EXPECT_EQ(b->EstadoBotaoImagem, WAIT) << b->objectName().toStdString();
     EXPECT_TRUE(
         m->SAVEPRJ->isEnabled() && m->SAVEASPRJ->isEnabled() && m->PRINTPRJ->isEnabled() && m->DETAIL->isEnabled());
-    TS_Buttons::BloqueiaSalvar();
+    TS_Buttons::BloqueiaSalvar(TS_Buttons::SemSalvar::Geometria);
     EXPECT_EQ(m->buttontoolsave->EstadoBotaoImagem, STOP);
     EXPECT_FALSE(m->SAVEPRJ->isEnabled());
     EXPECT_EQ(m->buttontoolprint->EstadoBotaoImagem, WAIT);
     // No concept code: nothing at all.
     ModeloEscada.CodigoConcepcao.clear();
-    TS_Buttons::DesabilitaSaidas();
+    TS_Buttons::DesabilitaSaidas(TS_Buttons::SemSalvar::Geometria);
     EXPECT_EQ(m->buttontoolprint->EstadoBotaoImagem, WAIT);
 }
 

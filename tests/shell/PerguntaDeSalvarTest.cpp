@@ -107,7 +107,8 @@ TEST_F(ArquivosDeProjeto, SoOutraBitolaDepoisDeSalvarPergunta)
 }
 
 // A project without a file asks only for what the engineer gave it: the values the windows start with (a concept
-// applied, the title block confirmed untouched, the thickness the settings give) are no work to lose.
+// applied, the title block confirmed untouched, the thickness the settings give) are no work to lose. Without the
+// geometry's mandatory data nothing can be saved: the question says so, and Sim goes on without saving.
 TEST_F(ArquivosDeProjeto, SoValoresIniciaisNaoPerguntam)
 {
     enum Passo { Novo, Concepcao, OutraConcepcao, Legenda, AlturaDasConfiguracoes, Espessura, Titulo };
@@ -155,9 +156,14 @@ TEST_F(ArquivosDeProjeto, SoValoresIniciaisNaoPerguntam)
                 break;
             }
         Roteiro().caixas.clear();
+        Roteiro().respostas = {Mensagens::Sim};
         m->close();
         EXPECT_FALSE(Carregada<MDIMAIN>());
-        EXPECT_EQ(PerguntasDeSalvar(), c.pergunta ? 1 : 0);
+        EXPECT_EQ(PerguntasDeSalvar(), 0);
+        EXPECT_EQ(PerguntasSemSalvar(),
+            c.pergunta ? QStringList {QStringLiteral(
+                "os dados obrigatórios da geometria não foram dados ou não foram aceitos")}
+                       : QStringList());
         FechaPrograma();
     }
 }

@@ -1635,6 +1635,7 @@ TEST_F(ArquivosDeProjeto, SemArquivoSimPedeONomeECancelarONomeCancelaAAcao)
     MDIMAIN* m = Principal();
     ESTGEOMET* g = AplicaConcepcao(QStringLiteral("020"));
     Digita(g->tsGEOLVT, QStringLiteral("2,8"));
+    Digita(g->tsGEOLX, QStringLiteral("1,2"));
     Roteiro().respostas = {Mensagens::Sim};
     m->NEWPRJ->trigger(); // the name is not given
     EXPECT_EQ(PerguntasDeSalvar(), 1);

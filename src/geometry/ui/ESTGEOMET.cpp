@@ -8,6 +8,7 @@
 #include "geometry/ModuleCALC_GEOMETRIA.h"
 #include "geometry/ui/FigurasGeometria.h"
 #include "loads/ui/ESTCARGAS.h"
+#include "model/Etapas.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
@@ -530,8 +531,10 @@ void ESTGEOMET::Form_Unload()
 
 void ESTGEOMET::Form_QueryUnload()
 {
-    // Loaded again, it starts afresh, and so do the loads and results: a Save keeps none of what they showed.
-    ESTCONCEP::FechadaPeloX(TS_OBJ::Etapa::Geometria);
+    // Loaded again, it starts afresh, and so do the loads and results: the project keeps none of what they showed,
+    // and without its geometry, nothing to save until it is given again.
+    Etapas::FechadaPeloX(Etapas::Etapa::Geometria);
+    JanelaPrincipal::Atual().BloqueiaSalvar();
 }
 
 void ESTGEOMET::MostraPainel(QGroupBox* painel)

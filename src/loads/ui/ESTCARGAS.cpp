@@ -7,6 +7,7 @@
 #include "geometry/ui/ESTGEOMET.h"
 #include "geometry/ui/FigurasGeometria.h"
 #include "loads/ui/frmDataGrid.h"
+#include "model/Etapas.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
@@ -322,8 +323,8 @@ void ESTCARGAS::Form_Unload()
 
 void ESTCARGAS::Form_QueryUnload()
 {
-    // Loaded again, it starts afresh, and so do the results: a Save keeps none of what they showed.
-    ESTCONCEP::FechadaPeloX(TS_OBJ::Etapa::Cargas);
+    // Loaded again, it starts afresh, and so do the results: the project keeps none of what they showed.
+    Etapas::FechadaPeloX(Etapas::Etapa::Cargas);
 }
 
 void ESTCARGAS::ESTCARGASMouseMove()

@@ -5,10 +5,10 @@
 #include "controls/ui/JanelaPrincipal.h"
 #include "geometry/ui/ESTGEOMET.h"
 #include "loads/ui/ESTCARGAS.h"
+#include "model/Etapas.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
-#include "model/UltimoCalculo.h"
 #include "model/ui/Associacoes.h"
 #include "model/ui/DisposicaoGeometria.h"
 #include "model/ui/ESTLEGENDA.h"
@@ -132,8 +132,9 @@ void ESTCONCEP::Form_Activate()
 void ESTCONCEP::Form_QueryUnload()
 {
     // The concept stays applied, as applying it leaves it: the geometry, loads and results it takes with it start
-    // afresh, and a Save keeps none of what they showed.
-    FechadaPeloX(TS_OBJ::Etapa::Geometria);
+    // afresh, and the project keeps none of what they showed; without its geometry, nothing to save until it is given.
+    Etapas::FechadaPeloX(Etapas::Etapa::Concepcao);
+    JanelaPrincipal::Atual().BloqueiaSalvar();
 }
 
 void ESTCONCEP::Form_Unload()
@@ -205,36 +206,16 @@ void ESTCONCEP::Image1_MouseUp(Qt::MouseButton botao)
     }
 }
 
-void ESTCONCEP::Esqueceu(const ResultadoArquivo& r)
-{
-    if (r.Numero != 0)
-        Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
-            QStringLiteral("O banco de dados do projeto ") + TrechoDoCaminho(r.Arquivo)
-                + QStringLiteral(" não apagou os dados que as janelas fechadas descartaram.") + QChar(13)
-                + r.Descricao);
-}
-
-void ESTCONCEP::FechadaPeloX(TS_OBJ::Etapa etapa)
-{
-    Esqueceu(TS_OBJ::EsqueceDesde(etapa));
-    // Nor does the next calculation bring back the bars chosen for the results that went.
-    UltimoCalculo::Esquece();
-    // Without its geometry the project is where applying its concept leaves it: nothing to save until it is given.
-    if (etapa == TS_OBJ::Etapa::Geometria)
-        JanelaPrincipal::Atual().BloqueiaSalvar();
-}
-
 void ESTCONCEP::tsSETEST()
 {
     Descarrega<ESTGEOMET>();
     Descarrega<ESTCARGAS>();
     ResultadosDoCalculo::Fecha();
-    // A concept applied, even the same one, starts its geometry and loads afresh: nothing is calculated.
-    UltimoCalculo::Anula();
-    // Nor does the project keep what those windows held: a Save writes only what the windows show. The title block
-    // outlives the concept: its window, loaded first, holds it to be stored again.
+    // A concept applied, even the same one, starts its geometry and loads afresh, and the project keeps nothing of
+    // what those windows held. The title block outlives the concept: its window, loaded first, holds it to be stored
+    // again.
     Janela<ESTLEGENDA>();
-    Esqueceu(TS_OBJ::EsqueceEtapas());
+    Etapas::Aplicada();
     TModeloEscada& m = ModeloEscada;
     m.TIP1 = QString::number(tsCONESTTIP1->currentIndex());
     m.TIP2 = QString::number(tsCONESTTIP2->currentIndex());

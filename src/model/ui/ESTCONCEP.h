@@ -1,5 +1,4 @@
 #pragma once
-#include "arquivos/ResultadoArquivo.h"
 #include "platform/ui/Janelas.h"
 
 #include <QPixmap>
@@ -9,9 +8,6 @@ class BotaoImagem;
 class QComboBox;
 class QFrame;
 class QLabel;
-namespace TS_OBJ {
-enum class Etapa;
-}
 
 // The concept window: the engineer picks one of the 36 concepts.
 class ESTCONCEP : public QWidget, public Carregavel {
@@ -30,11 +26,6 @@ public:
     QFrame* Picture1[3];
 
     void tsSETEST();
-    // What the project's database could not forget of the step windows that went, said as such.
-    static void Esqueceu(const ResultadoArquivo& r);
-    // A step window closed by its X, the later steps with it: the project and the last calculation forget what they
-    // held, as the windows forget what they showed.
-    static void FechadaPeloX(TS_OBJ::Etapa etapa);
     QPixmap PicEstru(int numero) const;
     // Applies the concept. Open's replay of a calculated project leaves the results window unbound: its calculation
     // closes the window that binding loads, and makes it anew.

@@ -6,6 +6,7 @@
 #include "controls/ui/NavegacaoBotoes.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ArquivoProjeto.h"
+#include "model/Etapas.h"
 #include "model/ModuleVAR.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
@@ -527,10 +528,8 @@ void JanelaResultados::Form_Load()
 
 void JanelaResultados::Form_QueryUnload()
 {
-    // Calculated again, the results start afresh: neither a Save nor the next calculation keeps the names, numbers
-    // and bars typed here. The program's own closings (a new calculation, a change of what it read) leave them to
-    // the next calculation.
-    ESTCONCEP::FechadaPeloX(TS_OBJ::Etapa::Resultados);
+    // The results go with the window; the names, numbers and bars the engineer gave stay in the project.
+    Etapas::FechadaPeloX(Etapas::Etapa::Resultados);
 }
 
 void JanelaResultados::Form_Unload()

@@ -47,7 +47,7 @@ ResultadoValidacao VerificaCarregamentos()
         }
     if (r.Codigo != 0) {
         EstadoBotao(w->ButtonCargasToResult, QStringLiteral("STOP"));
-        BloqueiaSalvar();
+        BloqueiaSalvar(SemSalvar::Cargas);
     } else {
         EstadoBotao(w->ButtonCargasToResult, QStringLiteral("WAIT"));
         LiberaSalvar();

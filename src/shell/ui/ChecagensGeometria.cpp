@@ -181,7 +181,7 @@ ResultadoValidacao ValidaDadosObrigatorios()
 {
     ESTGEOMET* g = Janela<ESTGEOMET>();
     EstadoBotao(g->ButtonObrigToCompl, STOP);
-    BloqueiaSalvar();
+    BloqueiaSalvar(SemSalvar::Geometria);
     const QString sep = Util::SimboloDecimal();
     struct Limite {
         QLineEdit* caixa;
@@ -218,7 +218,7 @@ ResultadoValidacao ValidaLances()
     ESTGEOMET* g = Janela<ESTGEOMET>();
     const int n = TS_OBJ::LancesComDados(ModeloEscada.CodigoConcepcao);
     EstadoBotao(g->ButtonComplToGeo, STOP);
-    BloqueiaSalvar();
+    BloqueiaSalvar(SemSalvar::Lances);
     const ResultadoValidacao r = TS_OBJ::DefineGeometria ? comprimentos(g, n) : degraus(g, n);
     if (r.Codigo == 0) {
         EstadoBotao(g->ButtonComplToGeo, WAIT);
@@ -257,7 +257,7 @@ ResultadoValidacao VerificaGeometriaCalculada()
         r.Codigo = 22;
     if (r.Codigo == 22) {
         EstadoBotao(g->ButtonGeoToCargas, STOP);
-        BloqueiaSalvar();
+        BloqueiaSalvar(SemSalvar::GeometriaCalculada);
         r.Mensagem = QStringLiteral("A Geometria Calculada apresenta valores inválidos.") + CR
             + QStringLiteral("Redefina os Dados Obrigatórios e/ou Complementares.");
     }

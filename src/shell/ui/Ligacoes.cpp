@@ -47,7 +47,7 @@ public:
 
     void AtualizaSaidas() override { TS_Buttons::AtualizaSaidas(); }
     void DesligaSaidas() override { TS_Buttons::LigaSaidas(false); }
-    void BloqueiaSalvar() override { TS_Buttons::BloqueiaSalvar(); }
+    void BloqueiaSalvar() override { TS_Buttons::BloqueiaSalvar(TS_Buttons::SemSalvar::Geometria); }
     void CalcConsumo(const QString& codigo) override { m()->CalcConsumo(codigo); }
 };
 

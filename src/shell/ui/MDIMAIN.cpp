@@ -246,7 +246,7 @@ void MDIMAIN::Form_Load()
     PRUM_ALTURAFORM = float(m->height() * Twips);
     PRUM_LARGURAFORM = float(m->width() * Twips);
     Module_FUNCOES::AplicaConfiguracao();
-    TS_Buttons::DesabilitaSaidas();
+    TS_Buttons::DesabilitaSaidas(TS_Buttons::SemSalvar::Geometria);
     Projetos::Novo();
     Projetos::Inicia();
 }
@@ -323,7 +323,7 @@ void MDIMAIN::buttontoolnewClick()
     Descarrega<ESTCONCEP>();
     MostraFilha(Janela<ESTCONCEP>());
     TS_OBJ::DefineGeometria = true;
-    TS_Buttons::DesabilitaSaidas();
+    TS_Buttons::DesabilitaSaidas(TS_Buttons::SemSalvar::Geometria);
     Projetos::Novo();
     // A fresh file every time: the database of an earlier New is closed first.
     TS_Files::FechaBancoProjeto();

@@ -5,9 +5,9 @@
 #include "arquivos/Trecho.h"
 #include "model/ArquivoProjeto.h"
 #include "model/CamposLegenda.h"
+#include "model/Etapas.h"
 #include "model/ModuleVAR.h"
 #include "model/ProjetosRecentes.h"
-#include "model/ResumoDoProjeto.h"
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/UltimoCalculo.h"
@@ -19,6 +19,7 @@
 #include "settings/TS_Cfg.h"
 #include "shell/ui/MDIMAIN.h"
 #include "shell/ui/ReproduzProjeto.h"
+#include "shell/ui/TS_Buttons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,10 +39,12 @@ namespace {
 QString arquivo;
 // The file at that name as this program last opened or saved it.
 ArquivoConhecido::Conhecido conhecido;
-// What the project held when it was last saved or opened: its data and the bars of the last calculation as its file
-// keeps them, and the bars that calculation held, kept or not; empty while it has no file.
+// What the project held when it was last saved or opened, as its file keeps it, and the bars that calculation held,
+// kept or not; empty while it has no file. Changed since, when the thicker slab taken at Open's calculation changed it.
 struct {
-    QByteArray dados, barras, calculadas;
+    Etapas::Conteudo dados;
+    QByteArray calculadas;
+    bool mudado = false;
 } guardado;
 
 const QString Filtro = QStringLiteral("Projetos do Tessarindo (*.dts)");
@@ -67,9 +70,6 @@ void atencao(const QString& texto, const ResultadoArquivo& r)
 {
     Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"), texto + QChar(13) + r.Descricao);
 }
-
-QByteArray dados();
-QByteArray barras(const std::vector<ArquivoProjeto::Arranjo>& arranjos);
 
 // What the recent list has said in this session: a list the settings file cannot take would say it again at
 // every reading.
@@ -117,7 +117,8 @@ void lembra(const QString& caminho, const ArquivoConhecido::Conhecido& lido)
 {
     arquivo = QFileInfo(caminho).absoluteFilePath();
     conhecido = lido;
-    guardado = {dados(), barras(UltimoCalculo::Arranjos()), barras(UltimoCalculo::Registradas())};
+    guardado = {Etapas::DoProjeto(), Etapas::ResumoDasBarras(UltimoCalculo::Registradas())};
+    Etapas::Guardado();
     mostraArquivo();
     mostraRecentes(recentes(ProjetosRecentes::Acrescenta(arquivo)));
 }
@@ -129,32 +130,6 @@ QString inicial()
         return arquivo;
     const QStringList lista = recentes(ProjetosRecentes::Le());
     return lista.isEmpty() ? QDir::homePath() : QFileInfo(lista.first()).absolutePath();
-}
-
-// The project's data as its file would keep it: the rows of the concept and the geometry mode.
-QByteArray dados()
-{
-    const QString& codigo = ModeloEscada.CodigoConcepcao;
-    ResumoDoProjeto i;
-    // The file keeps the accepted bars apart, never a count or spacing the database took cell by cell.
-    for (const TS_Files::Tabela& t : TS_Files::Esquema())
-        i.Linhas(t, codigo,
-            qstrcmp(t.nome, "tsARM") == 0 ? QStringList {QStringLiteral("tsARMNB"), QStringLiteral("tsARMESP")}
-                                          : QStringList());
-    i << QString::number(TS_OBJ::DefineGeometria);
-    return i.Resultado();
-}
-
-// The bar arrangements, each position's accepted bars, as the file would keep them.
-QByteArray barras(const std::vector<ArquivoProjeto::Arranjo>& arranjos)
-{
-    ResumoDoProjeto i;
-    for (const ArquivoProjeto::Arranjo& a : arranjos) {
-        const ArquivoProjeto::Guardadas g = ArquivoProjeto::NoArquivo(a.aceita);
-        i << QString::number(a.linha) << QString::number(a.posicao) << g.barras.toString() << g.bitola
-          << g.espacamento.toString();
-    }
-    return i.Resultado();
 }
 
 // Without a file, the values the windows start with are no work: the title block's texts, the thickness and
@@ -196,11 +171,20 @@ bool alterado()
         return true;
     if (arquivo.isEmpty())
         return !soValoresIniciais();
-    // While the results no longer answer the data no Save keeps their bars: only bars changed since the file was
-    // written or read are work to lose, and they come back when the data answer them again.
-    return dados() != guardado.dados
-        || (UltimoCalculo::Vale() ? barras(UltimoCalculo::Arranjos()) != guardado.barras
-                                  : barras(UltimoCalculo::Registradas()) != guardado.calculadas);
+    const Etapas::Conteudo agora = Etapas::DoProjeto();
+    if (guardado.mudado || agora.resto != guardado.dados.resto)
+        return true;
+    for (Etapas::Parte p : Etapas::Partes) {
+        // While the results no longer answer the data no Save keeps their bars: only bars changed since the file was
+        // written or read are work to lose, and they come back when the data answer them again.
+        const bool calculadas = p == Etapas::Parte::Barras && !UltimoCalculo::Vale();
+        const QByteArray parte = calculadas ? Etapas::ResumoDasBarras(UltimoCalculo::Registradas()) : agora[p];
+        // What an X discarded, the file still keeps: no work lost.
+        if (parte != (calculadas ? guardado.calculadas : guardado.dados[p])
+            && !(Etapas::Descartada(p) && Etapas::Vazia(parte)))
+            return true;
+    }
+    return false;
 }
 
 // A value the working database could not store would be missing from the file: the save waits until
@@ -278,10 +262,36 @@ bool substitui(const ArquivoConhecido::Duvida& d)
         == Mensagens::Sim;
 }
 
+// Over the project's own file, what the file keeps that an X discarded and the write would not keep again is named
+// first: written only on the engineer's word.
+bool deixaPerder(const QString& caminho)
+{
+    if (QFileInfo(caminho).absoluteFilePath() != arquivo || guardado.dados.resto.isEmpty())
+        return true;
+    const Etapas::Conteudo agora = Etapas::DoProjeto();
+    QStringList perdidas;
+    for (Etapas::Parte p : Etapas::Partes)
+        if (Etapas::Descartada(p) && !Etapas::Vazia(guardado.dados[p]) && agora[p] != guardado.dados[p])
+            perdidas << Etapas::Nome(p);
+    if (perdidas.isEmpty())
+        return true;
+    const QString ultima = perdidas.takeLast();
+    const QString lista
+        = perdidas.isEmpty() ? ultima : perdidas.join(QStringLiteral(", ")) + QStringLiteral(" e ") + ultima;
+    return Mensagens::Atual().Pergunta(Mensagens::Icone::Exclamacao, QStringLiteral("Salvar Projeto"),
+               QStringLiteral("Desde que foi aberto ou salvo, o projeto descartou, ao fechar janelas pelo X, o que o "
+                              "arquivo ")
+                   + TrechoDoCaminho(caminho) + QStringLiteral(" guarda: ") + lista
+                   + QStringLiteral(". Salvo agora, o arquivo deixa de guardar isso.") + QChar(13)
+                   + QStringLiteral("Salvar assim mesmo? Com Não, nada é gravado."),
+               Mensagens::Nao)
+        == Mensagens::Sim;
+}
+
 // Writes the project to the file at the path, where the engineer's word covers the file known there.
 bool salva(const QString& caminho, ArquivoConhecido::Conhecido conhecidoAli)
 {
-    if (faltamValores())
+    if (faltamValores() || !deixaPerder(caminho))
         return false;
     const QString& codigo = ModeloEscada.CodigoConcepcao;
     // Of each position the bars last accepted whole; none while the results are no longer the project's.
@@ -325,6 +335,7 @@ void Novo()
     arquivo.clear();
     conhecido = {};
     guardado = {};
+    Etapas::Guardado();
     UltimoCalculo::Esquece();
     mostraArquivo();
 }
@@ -333,6 +344,15 @@ bool PodeDescartar()
 {
     if (!alterado())
         return true;
+    // What Save would not do, the question does not offer.
+    if (const QString motivo = TS_Buttons::PorQueNaoSalva(); !motivo.isEmpty())
+        return Mensagens::Atual().Pergunta(Mensagens::Icone::Exclamacao, QStringLiteral("Tessarindo"),
+                   QStringLiteral("O projeto tem alterações que não foram salvas, mas não pode ser salvo agora: ")
+                       + motivo + QStringLiteral(".") + QChar(13)
+                       + QStringLiteral("Continuar sem salvar? Com Sim, as alterações se perdem; com Não, o projeto "
+                                        "continua aberto como está."),
+                   Mensagens::Nao)
+            == Mensagens::Sim;
     const int r = Mensagens::Atual().PerguntaCancelavel(
         Mensagens::Icone::Exclamacao, QStringLiteral("Tessarindo"), QStringLiteral("Salvar as alterações do projeto?"));
     if (r == Mensagens::Sim)
@@ -372,7 +392,7 @@ bool AbreProjeto(const QString& caminho)
     // The thicker slab the engineer took at the calculation's question is this file's project, changed: a Save
     // writes it there, and closing it asks first.
     if (reproduzido == Reproduzido::NovaEspessura)
-        guardado.dados.clear();
+        guardado.mudado = true;
     return true;
 }
 

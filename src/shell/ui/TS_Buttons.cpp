@@ -50,6 +50,9 @@ void comandosDeSalvar(bool ligados)
         BarrasDaJanela::Explica(*r, ligados);
 }
 
+// Why the save commands were turned off last.
+SemSalvar semSalvar = SemSalvar::Geometria;
+
 } // namespace
 
 // One state for every way to the outputs: the toolbar's print and CAD buttons, their menu items, the results
@@ -74,11 +77,11 @@ void HabilitaSaidas()
     LigaSaidas(true);
 }
 
-void DesabilitaSaidas()
+void DesabilitaSaidas(SemSalvar motivo)
 {
     if (ModeloEscada.CodigoConcepcao.isEmpty())
         return;
-    BloqueiaSalvar();
+    BloqueiaSalvar(motivo);
     LigaSaidas(false);
 }
 
@@ -94,7 +97,7 @@ void AtualizaSaidas()
         LigaSaidas(false);
         break;
     case UltimoCalculo::Situacao::Recusada:
-        DesabilitaSaidas();
+        DesabilitaSaidas(SemSalvar::BarrasRecusadas);
         break;
     case UltimoCalculo::Situacao::SemResultados:
         LigaSaidas(false);
@@ -107,9 +110,24 @@ void LiberaSalvar()
     comandosDeSalvar(true);
 }
 
-void BloqueiaSalvar()
+void BloqueiaSalvar(SemSalvar motivo)
 {
+    semSalvar = motivo;
     comandosDeSalvar(false);
+}
+
+QString PorQueNaoSalva()
+{
+    if (Janela<MDIMAIN>()->SAVEPRJ->isEnabled())
+        return {};
+    static const char* const motivos[] = {
+        "os dados obrigatórios da geometria não foram dados ou não foram aceitos",
+        "os dados complementares da geometria não foram dados ou não foram aceitos",
+        "a geometria calculada apresenta valores inválidos",
+        "as cargas não foram aceitas",
+        "um nº de barras ou um espaçamento da janela de resultados foi recusado",
+    };
+    return QString::fromUtf8(motivos[int(semSalvar)]);
 }
 
 void RestauraBotoesResultado()

@@ -1,7 +1,17 @@
 #pragma once
+#include <QString>
 
 // The output switches.
 namespace TS_Buttons {
+
+// Why the save commands are off.
+enum class SemSalvar {
+    Geometria, // the geometry's mandatory data not given, or refused
+    Lances, // the flights' data not given, or refused
+    GeometriaCalculada, // the calculated geometry has invalid values
+    Cargas, // the loads refused
+    BarrasRecusadas, // a count or spacing the results check refuses
+};
 
 // The outputs (report, print, drawing, quantities) on or off by every way to them, and only they: the save commands
 // stay as they are.
@@ -9,13 +19,15 @@ void LigaSaidas(bool ligadas);
 // The outputs and, with them, the save commands (through LiberaSalvar / BloqueiaSalvar): both on; both off,
 // unless no concept is applied.
 void HabilitaSaidas();
-void DesabilitaSaidas();
+void DesabilitaSaidas(SemSalvar motivo);
 // The outputs and the save commands as the results on screen allow them, the bars their window shows as the record
 // last judged them: the outputs on only while every position shows bars the results check accepts; the save
 // commands off while one is refused, on while the results are otherwise the project's, as they are without results.
 void AtualizaSaidas();
 void LiberaSalvar();
-void BloqueiaSalvar();
+void BloqueiaSalvar(SemSalvar motivo);
+// Why the project cannot be saved now, as the end of a sentence; empty while the save commands are on.
+QString PorQueNaoSalva();
 // The results window's hover reset.
 void RestauraBotoesResultado();
 

@@ -70,7 +70,7 @@ ResultadoValidacao VerificaArmaduraResultado()
         return r;
     const QChar linha = nome.at(nome.size() - 2), posicao = nome.at(nome.size() - 1);
     const int base = linha.digitValue() + posicao.digitValue();
-    DesabilitaSaidas();
+    DesabilitaSaidas(SemSalvar::BarrasRecusadas);
     const QString tipo = nome.left(nome.size() - 2).toLower();
     const QString t = texto(c);
     const QString cr(QChar(13));

@@ -108,8 +108,8 @@ Retrato SemEstilo(Retrato r)
 }
 
 // Another gauge chosen where a list offers one, a decimal one where there is, with a count and a spacing typed;
-// then, the results window closed by a load changed and set back, saved under the decimal style in force and opened
-// under the other, and back: the results come back with those bars, as they were shown.
+// then, the results window closed with its X, saved under the decimal style in force and opened under the other,
+// and back: the results come back with those bars, as they were shown.
 void BarrasNoOutroEstilo(const QString& codigo)
 {
     JanelaResultados* r = FormResultadosCarregada(codigo);
@@ -131,7 +131,7 @@ void BarrasNoOutroEstilo(const QString& codigo)
     const Retrato mostrado = SemEstilo(Retrata());
     for (const QLocale& abre : {LocalePonto(), LocaleVirgula()}) {
         SCOPED_TRACE(abre.name().toStdString());
-        ASSERT_NO_FATAL_FAILURE(FechaResultados(codigo));
+        FechaPelaMoldura(FormResultadosCarregada(codigo));
         const QString nome = arquivo(codigo + QStringLiteral("-estilo.dts"));
         SalvaComo(nome);
         Janela<MDIMAIN>()->buttontoolnewClick();

@@ -124,14 +124,15 @@ TEST_F(ArquivosDeProjeto, RegistroAceitaSoAsBarrasMostradasJuntas)
 }
 
 // A Save while the results window shows a refused count or spacing. The value turns Save off at once; the loads or
-// geometry window brought forward turns it on again, and New, Open and the end of the program ask whether to save.
-// The window's words on Save follow its state.
-// Each of these Saves stores the bars last accepted whole and says which the file keeps in place of those shown.
+// geometry window brought forward turns it on again. Each of these Saves stores the bars last accepted whole and says
+// which the file keeps in place of those shown. New, Open and the end of the program, with Save off, do not offer to
+// save: they say why, and Sim goes on without saving. The window's words on Save follow its state.
 TEST_F(ArquivosDeProjeto, SalvarComValorRecusadoGuardaAsAceitasEAvisa)
 {
     struct Caminho {
         const char* nome;
         std::function<void(MDIMAIN*)> salva;
+        bool pergunta = false; // the closing question: nothing saved
     };
     const QString nome = arquivo(QStringLiteral("recusado.dts"));
     const Caminho caminhos[] = {
@@ -153,9 +154,9 @@ TEST_F(ArquivosDeProjeto, SalvarComValorRecusadoGuardaAsAceitasEAvisa)
                 EXPECT_EQ(FraseDeSalvar(), SalvarLigado);
                 m->SAVEPRJ->trigger();
             }},
-        {"novo", [](MDIMAIN* m) { m->NEWPRJ->trigger(); }},
-        {"abrir", [](MDIMAIN* m) { m->OPENPRJ->trigger(); }},
-        {"fim do programa", [](MDIMAIN* m) { m->close(); }},
+        {"novo", [](MDIMAIN* m) { m->NEWPRJ->trigger(); }, true},
+        {"abrir", [](MDIMAIN* m) { m->OPENPRJ->trigger(); }, true},
+        {"fim do programa", [](MDIMAIN* m) { m->close(); }, true},
     };
     struct Recusa {
         const char* lista;
@@ -189,8 +190,20 @@ TEST_F(ArquivosDeProjeto, SalvarComValorRecusadoGuardaAsAceitasEAvisa)
                 EXPECT_EQ(FraseDeSalvar(), SalvarDesligado);
                 Roteiro().caixas.clear();
                 Roteiro().respostas = {Mensagens::Sim};
-                DialogoDoTeste().respostas = {nome};
+                DialogoDoTeste().respostas = {};
+                if (!c.pergunta)
+                    DialogoDoTeste().respostas.push_back(nome);
                 c.salva(m);
+                if (c.pergunta) {
+                    EXPECT_EQ(PerguntasSemSalvar(),
+                        QStringList {
+                            QStringLiteral("um nº de barras ou um espaçamento da janela de resultados foi recusado")});
+                    EXPECT_EQ(PerguntasDeSalvar(), 0);
+                    EXPECT_FALSE(QFile::exists(nome));
+                    EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+                    FechaPrograma();
+                    continue;
+                }
                 EXPECT_EQ(NoArquivo(nome), QStringLiteral("7 ø 8 c 20"));
                 const QStringList avisos = Criticas();
                 ASSERT_EQ(avisos.size(), 1);
@@ -226,7 +239,9 @@ TEST_F(ArquivosDeProjeto, ValorRecusadoSozinhoNaoPerguntaSeSalva)
         Roteiro().caixas.clear();
         Roteiro().respostas = {Mensagens::Nao};
         m->NEWPRJ->trigger();
-        EXPECT_EQ(PerguntasDeSalvar(), aceito ? 1 : 0);
+        // Save is off while a value is refused: the question says why instead of offering to save.
+        EXPECT_EQ(PerguntasSemSalvar().size(), aceito ? 1 : 0);
+        EXPECT_EQ(PerguntasDeSalvar(), 0);
         FechaPrograma();
     }
 }

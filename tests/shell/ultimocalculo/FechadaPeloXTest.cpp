@@ -64,14 +64,61 @@ ESTCARGAS* DaAsCargas()
     return w;
 }
 
-// What the results window shows, alone.
-Retrato DosResultados(const Retrato& r)
+// What the results window of the concept shows, alone.
+Retrato DosResultados(const Retrato& r, const QString& codigo = Codigo)
 {
+    const std::string janela = TS_OBJ::NomeFormResultados(codigo).toStdString() + "/";
     Retrato so;
     for (const auto& [nome, valor] : r)
-        if (nome.rfind("ESTx20", 0) == 0)
+        if (nome.rfind(janela, 0) == 0)
             so[nome] = valor;
     return so;
+}
+
+// In the results window, every support name and position number typed, and another gauge with a count and a spacing
+// (typed in the decimal style in force) for the first position.
+void DaNomesNumerosEBarras(JanelaResultados* r)
+{
+    const QRegularExpression numeros(QStringLiteral("^tsRESARMN\\d\\d$"));
+    for (QLineEdit* c : r->findChildren<QLineEdit*>())
+        if (c->objectName().startsWith(QLatin1String("tsRESREAMOMID")))
+            Digita(c, QStringLiteral("VÉ-") + c->objectName().right(2));
+        else if (numeros.match(c->objectName()).hasMatch())
+            Digita(c, QStringLiteral("N") + c->objectName().right(2));
+    auto* fi = r->findChild<QComboBox*>(QStringLiteral("tsRESARMFI11"));
+    EscolheBitola(fi, (fi->currentIndex() + 1) % fi->count());
+    Digita(r->findChild<QComboBox*>(QStringLiteral("tsRESARMNB11")), QStringLiteral("9"));
+    Digita(r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP11")), NoEstilo("12,5"));
+}
+
+// A project of the concept calculated with every load field, support names, position numbers and other bars given,
+// saved under the name, then opened in a new session (or kept open as saved).
+void AbreCalculado(const QString& codigo, const QString& nome, bool reabre = true)
+{
+    Principal();
+    Geometria(AplicaConcepcao(codigo), codigo, false);
+    emit DaAsCargas()->ButtonCargasToResult->Click();
+    JanelaResultados* r = FormResultadosCarregada(codigo);
+    ASSERT_NE(r, nullptr) << Criticas().join(u'\n').toStdString();
+    DaNomesNumerosEBarras(r);
+    ASSERT_TRUE(Janela<MDIMAIN>()->PRINTPRJ->isEnabled());
+    SalvaComo(nome);
+    if (reabre) {
+        FechaPrograma();
+        Principal();
+        Roteiro().caixas.clear();
+        Abre(nome);
+    }
+    ASSERT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+    ASSERT_EQ(Projetos::Arquivo(), nome);
+    ASSERT_NE(FormResultadosCarregada(codigo), nullptr);
+}
+
+// A file's bytes.
+QByteArray Bytes(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // The project saved at the name with nothing said, as Open reads it: it keeps the geometry, and none of the results
@@ -109,12 +156,7 @@ TEST_F(ArquivosDeProjeto, CargasFechadasPeloXLevamOsResultados)
         JanelaResultados* r = FormResultadosCarregada(Codigo);
         ASSERT_NE(r, nullptr) << Criticas().join(u'\n').toStdString();
         const Retrato calculado = DosResultados(Retrata());
-        for (QLineEdit* c : r->findChildren<QLineEdit*>())
-            if (c->objectName().startsWith(QLatin1String("tsRESREAMOMID")))
-                Digita(c, QStringLiteral("VÉ-") + c->objectName().right(2));
-        Digita(r->findChild<QLineEdit*>(QStringLiteral("tsRESARMN11")), QStringLiteral("11"));
-        auto* fi = r->findChild<QComboBox*>(QStringLiteral("tsRESARMFI11"));
-        EscolheBitola(fi, (fi->currentIndex() + 1) % fi->count());
+        DaNomesNumerosEBarras(r);
         ASSERT_NE(DosResultados(Retrata()), calculado);
 
         FechaPelaMoldura(w);
@@ -132,67 +174,53 @@ TEST_F(ArquivosDeProjeto, CargasFechadasPeloXLevamOsResultados)
     }
 }
 
-// Every load field given, then every support name and position number typed in the results window, another gauge
-// with a count and a spacing typed in one position and a spacing the results check refuses in another, saved; then the
-// results window closed with its X: the outputs go off, the geometry and loads windows stay, closing the project asks
-// first, the file saved next keeps the geometry and every load and none of what the results window held, and Save says
-// nothing of bars; the next calculation on the same data shows its own results, with their outputs on.
-TEST_F(ArquivosDeProjeto, ResultadosFechadosPeloXLevamNomesNumerosEBarras)
+// Support names, position numbers and other bars given and saved, in each decimal style and for concepts of several
+// shapes; then the results window closed with its X: its outputs go off, the geometry and loads windows stay, and
+// closing the project asks nothing. Save keeps the file as it was, asking nothing, Save As writes the same project
+// under another name, and the next calculation on the same data shows the names, numbers and bars given.
+TEST_F(ArquivosDeProjeto, ResultadosFechadosPeloXGuardamNomesNumerosEBarras)
 {
-    const QString nome = arquivo(QStringLiteral("resultados.dts"));
-    const QRegularExpression numeros(QStringLiteral("^tsRESARMN\\d\\d$"));
-    for (const Estilo& e : Estilos) {
-        SCOPED_TRACE(e.nome);
-        ComLocale l(e.locale);
-        QFile::remove(nome);
-        MDIMAIN* m = Principal();
-        Geometria(AplicaConcepcao(Codigo), Codigo, false);
-        ESTCARGAS* w = DaAsCargas();
-        emit w->ButtonCargasToResult->Click();
-        JanelaResultados* r = FormResultadosCarregada(Codigo);
-        ASSERT_NE(r, nullptr) << Criticas().join(u'\n').toStdString();
-        ASSERT_TRUE(m->PRINTPRJ->isEnabled());
-        const Retrato calculado = DosResultados(Retrata());
-        for (QLineEdit* c : r->findChildren<QLineEdit*>())
-            if (c->objectName().startsWith(QLatin1String("tsRESREAMOMID")))
-                Digita(c, QStringLiteral("VÉ-") + c->objectName().right(2));
-            else if (numeros.match(c->objectName()).hasMatch())
-                Digita(c, QStringLiteral("N") + c->objectName().right(2));
-        auto* fi = r->findChild<QComboBox*>(QStringLiteral("tsRESARMFI11"));
-        EscolheBitola(fi, (fi->currentIndex() + 1) % fi->count());
-        Digita(r->findChild<QComboBox*>(QStringLiteral("tsRESARMNB11")), QStringLiteral("9"));
-        Digita(r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP11")), NoEstilo("12,5"));
-        Digita(r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP12")), QStringLiteral("5"));
-        ASSERT_FALSE(m->PRINTPRJ->isEnabled());
-        ASSERT_TRUE(Projetos::SalvaEm(nome));
-        {
-            const ArquivoProjeto::Projeto p = ArquivoProjeto::LeProjeto(nome).projeto;
-            ASSERT_FALSE(p.apoios.empty());
-            ASSERT_FALSE(p.posicoes.empty());
-            ASSERT_TRUE(p.calculado);
+    const QString nome = arquivo(QStringLiteral("resultados.dts")), outro = arquivo(QStringLiteral("outro.dts"));
+    for (const Estilo& e : Estilos)
+        for (const char* c : {"020", "000", "151", "030"}) {
+            SCOPED_TRACE(testing::Message() << c << ", " << e.nome);
+            ComLocale l(e.locale);
+            const QString codigo = QString::fromLatin1(c);
+            for (const QString& f : {nome, outro})
+                QFile::remove(f);
+            ASSERT_NO_FATAL_FAILURE(AbreCalculado(codigo, nome));
+            MDIMAIN* m = Janela<MDIMAIN>();
+            const Retrato mostrado = DosResultados(Retrata(), codigo);
+            const QString salvo = Guardado(nome);
+            {
+                const ArquivoProjeto::Projeto p = ArquivoProjeto::LeProjeto(nome).projeto;
+                ASSERT_FALSE(p.apoios.empty());
+                ASSERT_FALSE(p.posicoes.empty());
+                ASSERT_TRUE(p.calculado);
+            }
+
+            FechaPelaMoldura(FormResultadosCarregada(codigo));
+            EXPECT_EQ(FormResultadosCarregada(codigo), nullptr);
+            EXPECT_TRUE(Carregada<ESTGEOMET>());
+            EXPECT_TRUE(Carregada<ESTCARGAS>());
+            EXPECT_FALSE(m->PRINTPRJ->isEnabled());
+            EXPECT_FALSE(m->DETAIL->isEnabled());
+            Roteiro().caixas.clear();
+            Roteiro().respostas = {Mensagens::Cancelar};
+            EXPECT_TRUE(Projetos::PodeDescartar());
+            ASSERT_TRUE(m->SAVEPRJ->isEnabled());
+            m->SAVEPRJ->trigger();
+            SalvaComo(outro);
+            EXPECT_TRUE(Roteiro().caixas.empty()) << Roteiro().caixas.front().texto.toStdString();
+            EXPECT_EQ(Guardado(nome), salvo);
+            EXPECT_EQ(Guardado(outro), salvo);
+
+            emit Janela<ESTCARGAS>()->ButtonCargasToResult->Click();
+            ASSERT_NE(FormResultadosCarregada(codigo), nullptr) << Criticas().join(u'\n').toStdString();
+            EXPECT_EQ(Diferencas(mostrado, DosResultados(Retrata(), codigo)), "");
+            EXPECT_TRUE(m->PRINTPRJ->isEnabled());
+            FechaPrograma();
         }
-
-        FechaPelaMoldura(r);
-        EXPECT_EQ(FormResultadosCarregada(Codigo), nullptr);
-        EXPECT_TRUE(Carregada<ESTGEOMET>());
-        EXPECT_TRUE(Carregada<ESTCARGAS>());
-        EXPECT_FALSE(m->PRINTPRJ->isEnabled());
-        EXPECT_FALSE(m->DETAIL->isEnabled());
-        // The project no longer holds what its file keeps.
-        Roteiro().caixas.clear();
-        Roteiro().respostas = {Mensagens::Cancelar};
-        EXPECT_FALSE(Projetos::PodeDescartar());
-        EXPECT_EQ(PerguntasDeSalvar(), 1);
-        const ArquivoProjeto::Projeto p = SalvoSemResultados(nome);
-        for (const CampoDeCarga& c : CamposDeCarga)
-            EXPECT_FALSE(p.estrutura.value(c.campo).isNull()) << c.campo;
-
-        emit w->ButtonCargasToResult->Click();
-        ASSERT_NE(FormResultadosCarregada(Codigo), nullptr) << Criticas().join(u'\n').toStdString();
-        EXPECT_EQ(Diferencas(calculado, DosResultados(Retrata())), "");
-        EXPECT_TRUE(m->PRINTPRJ->isEnabled());
-        FechaPrograma();
-    }
 }
 
 // Each case of a table in each decimal style, traced and under its locale, from the program at rest with no file at
@@ -231,8 +259,8 @@ void Aceita()
 
 // A value the project database refused in a window still open holds Save back after another window's X: the width in
 // the geometry window after the loads window's X, the title block after the geometry's, the concept's or the
-// results'. A refused load goes with the loads window's X, and a refused support name with the results window's X,
-// which clear their fields: Save goes on.
+// results'. A refused load goes with the loads window's X, which clears its field: Save goes on. The results window's
+// X clears nothing: a support name refused there still holds Save back.
 TEST_F(ArquivosDeProjeto, XSoEsqueceAsRecusasDosCamposQueLimpa)
 {
     struct Caso {
@@ -271,7 +299,7 @@ TEST_F(ArquivosDeProjeto, XSoEsqueceAsRecusasDosCamposQueLimpa)
                 Digita(FormResultadosCarregada(Codigo)->findChild<QLineEdit*>(QStringLiteral("tsRESREAMOMID11")),
                     QStringLiteral("VÉ-1"));
             },
-            resultados, false, "tsREAMOM"},
+            resultados, true, "tsREAMOM"},
     };
     const QString nome = arquivo(QStringLiteral("recusa.dts"));
     const QString naoSalvo = QStringLiteral(
@@ -293,64 +321,201 @@ TEST_F(ArquivosDeProjeto, XSoEsqueceAsRecusasDosCamposQueLimpa)
     });
 }
 
-// The concept window's X leaves the concept applied as applying it leaves it, with nothing after it; so does the
-// geometry window's. The save commands are off as after applying it; the file written at New's question keeps the
-// concept and the title block alone; opened, it shows what applying the concept shows.
-TEST_F(ArquivosDeProjeto, ConcepcaoFechadaPeloXFicaComoAoAplicar)
+// The closing of a project the question is asked at: Open (of its own file again), New, a recent project (its own
+// file), the end of the program.
+enum class Fechamento { Abrir, Novo, Recente, Fim };
+
+void Fecha(MDIMAIN* m, Fechamento f, const QString& nome)
+{
+    switch (f) {
+    case Fechamento::Abrir:
+        DialogoDoTeste().respostas = {nome};
+        m->OPENPRJ->trigger();
+        break;
+    case Fechamento::Novo:
+        m->NEWPRJ->trigger();
+        break;
+    case Fechamento::Recente:
+        ASSERT_EQ(m->LASTPRJ[0]->data().toString(), nome);
+        m->LASTPRJ[0]->trigger();
+        break;
+    case Fechamento::Fim:
+        m->close();
+        break;
+    }
+}
+
+// A calculated project opened from its file, then a step window closed with its X, in concepts of several shapes: the
+// project keeps nothing of what that step and the later ones held. Closing the project asks nothing: the file keeps
+// what it held. The concept window's X takes every step window and turns Save off; with the title block changed
+// besides, the question does not offer to save: it says why, and lets the engineer stay (Não, the default) or go on
+// without saving (Sim). The file is never written.
+TEST_F(ArquivosDeProjeto, JanelasFechadasPeloXNaoMudamOArquivo)
+{
+    using enum Fechamento;
+    enum Fechada { PelaConcepcao, PelaGeometria, PelasCargas };
+    struct Caso {
+        const char* codigo;
+        Fechamento fechamento;
+        Fechada janela; // the window closed with its X
+        int resposta; // to the question, for the title block changed; none: nothing changed
+    };
+    const int S = Mensagens::Sim, N = Mensagens::Nao;
+    const Caso casos[]
+        = {{"020", Abrir, PelaConcepcao, 0}, {"151", Novo, PelaGeometria, 0}, {"030", Recente, PelasCargas, 0},
+            {"000", Fim, PelaConcepcao, 0}, {"020", Abrir, PelaConcepcao, S}, {"020", Abrir, PelaConcepcao, N},
+            {"151", Novo, PelaConcepcao, S}, {"151", Novo, PelaConcepcao, N}, {"030", Recente, PelaConcepcao, S},
+            {"030", Recente, PelaConcepcao, N}, {"000", Fim, PelaConcepcao, S}, {"000", Fim, PelaConcepcao, N}};
+    const QString nome = arquivo(QStringLiteral("concepcao.dts"));
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        const Caso& c = casos[i];
+        const Estilo& e = Estilos[i % 2];
+        SCOPED_TRACE(testing::Message() << c.codigo << ", janela " << int(c.janela) << ", fechamento "
+                                        << int(c.fechamento) << ", resposta " << c.resposta << ", " << e.nome);
+        ComLocale l(e.locale);
+        const QString codigo = QString::fromLatin1(c.codigo);
+        QFile::remove(nome);
+        ASSERT_NO_FATAL_FAILURE(AbreCalculado(codigo, nome));
+        const QByteArray antes = Bytes(nome);
+        MDIMAIN* m = Janela<MDIMAIN>();
+        QWidget* const janelas[] = {Janela<ESTCONCEP>(), Janela<ESTGEOMET>(), Janela<ESTCARGAS>()};
+        m->MostraFilha(janelas[c.janela]);
+        FechaPelaMoldura(janelas[c.janela]);
+        EXPECT_EQ(Carregada<ESTGEOMET>(), c.janela == PelasCargas);
+        EXPECT_FALSE(Carregada<ESTCARGAS>());
+        EXPECT_EQ(FormResultadosCarregada(codigo), nullptr);
+        EXPECT_EQ(m->SAVEPRJ->isEnabled(), c.janela == PelasCargas);
+        if (c.resposta) {
+            Janela<ESTLEGENDA>()->tsESTPROJ->setText(QStringLiteral("Obra Nova"));
+            Janela<ESTLEGENDA>()->Command1_Click();
+        }
+
+        Roteiro().caixas.clear();
+        Roteiro().respostas = {c.resposta ? c.resposta : Mensagens::Sim};
+        ASSERT_NO_FATAL_FAILURE(Fecha(m, c.fechamento, nome));
+        EXPECT_EQ(PerguntasDeSalvar(), 0);
+        EXPECT_EQ(PerguntasSemSalvar(),
+            c.resposta ? QStringList {QStringLiteral(
+                "os dados obrigatórios da geometria não foram dados ou não foram aceitos")}
+                       : QStringList());
+        EXPECT_EQ(Roteiro().caixas.size(), c.resposta ? 1u : 0u);
+        EXPECT_EQ(Bytes(nome), antes);
+        if (c.resposta == Mensagens::Nao) {
+            ASSERT_TRUE(Carregada<MDIMAIN>());
+            EXPECT_EQ(Projetos::Arquivo(), nome);
+            EXPECT_EQ(Janela<ESTLEGENDA>()->tsESTPROJ->text(), QStringLiteral("Obra Nova"));
+            EXPECT_EQ(DialogoDoTeste().respostas.size(), c.fechamento == Abrir ? 1u : 0u);
+        } else if (c.fechamento == Fim) {
+            EXPECT_FALSE(Carregada<MDIMAIN>());
+        } else if (c.fechamento == Novo) {
+            EXPECT_TRUE(Projetos::Arquivo().isEmpty());
+        } else {
+            // Its own file again: what it held, calculated.
+            EXPECT_EQ(Projetos::Arquivo(), nome);
+            EXPECT_NE(FormResultadosCarregada(codigo), nullptr);
+            EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+        }
+        FechaPrograma();
+        DialogoDoTeste().respostas.clear();
+    }
+}
+
+// A calculated project opened from its file (or saved in this session), then a window of the data closed with its X
+// and the data given again as far as the case goes: Save over the file names what the file holds that an X discarded
+// and the project no longer holds as the file does, and writes only on Sim (Não, the default, writes nothing and says
+// nothing else); the closing question's Sim does the same, and stops the closing at that Não. Save As under another
+// name asks nothing. Each case in one decimal style, then, answering Sim, in the other.
+TEST_F(ArquivosDeProjeto, SalvarSobreOArquivoNomeiaOQueUmXDescartou)
 {
     struct Caso {
         const char* nome;
-        QWidget* (*janela)();
+        const char* codigo;
+        QWidget* (*janela)(); // closed with its X
+        std::function<void(const QString& codigo)> depois; // what is given again
+        const char* perdidas;
+        bool reabre = true; // the file opened in a new session; else saved in this one
     };
+    const auto cargas = []() -> QWidget* { return Janela<ESTCARGAS>(); };
+    const auto geometria = []() -> QWidget* { return Janela<ESTGEOMET>(); };
+    const auto concepcao = []() -> QWidget* {
+        Janela<MDIMAIN>()->MostraFilha(Janela<ESTCONCEP>());
+        return Janela<ESTCONCEP>();
+    };
+    const auto calcula = [](const QString& codigo) {
+        emit DaAsCargas()->ButtonCargasToResult->Click();
+        ASSERT_NE(FormResultadosCarregada(codigo), nullptr) << Criticas().join(u'\n').toStdString();
+    };
+    const char* const dosResultados = "os nomes das vigas de apoio, os números das posições e as barras";
+    const std::string dasCargas = std::string("as cargas, ") + dosResultados;
+    const std::string daGeometria = std::string("a geometria, ") + dasCargas;
     const Caso casos[] = {
-        {"concepção", [] { return static_cast<QWidget*>(Janela<ESTCONCEP>()); }},
-        {"geometria", [] { return static_cast<QWidget*>(Janela<ESTGEOMET>()); }},
+        {"cargas", "020", cargas, [](const QString&) {}, dasCargas.c_str()},
+        {"cargas, no arquivo salvo nesta sessão", "052", cargas, [](const QString&) {}, dasCargas.c_str(), false},
+        {"cargas, as mesmas e o cálculo", "030", cargas, calcula, dosResultados},
+        {"geometria, a mesma", "000", geometria,
+            [](const QString& codigo) { Geometria(AplicaConcepcao(codigo), codigo, false); }, dasCargas.c_str()},
+        {"geometria, só os dados obrigatórios", "151", geometria,
+            [](const QString& codigo) {
+                ESTGEOMET* g = AplicaConcepcao(codigo);
+                Digita(g->tsGEOLVT, NoEstilo("1,6"));
+                Digita(g->tsGEOLX, NoEstilo("1,2"));
+                Digita(g->tsGEOSL, NoEstilo("0,3"));
+            },
+            daGeometria.c_str()},
+        {"concepção, os mesmos dados e o cálculo", "020", concepcao,
+            [&calcula](const QString& codigo) {
+                Geometria(AplicaConcepcao(codigo), codigo, false);
+                calcula(codigo);
+            },
+            dosResultados},
     };
-    const auto salvar = [](MDIMAIN* m) {
-        EXPECT_EQ(m->SAVEPRJ->isEnabled(), m->SAVEASPRJ->isEnabled());
-        EXPECT_EQ(m->buttontoolsave->EstadoBotaoImagem != QLatin1String("STOP"), m->SAVEPRJ->isEnabled());
-        return m->SAVEPRJ->isEnabled();
-    };
-    const QString nome = arquivo(QStringLiteral("concepcao.dts"));
-    EmCadaEstilo(casos, nome, [&](const Caso& c, MDIMAIN* m) {
-        m->buttontoolnewClick();
-        Janela<ESTLEGENDA>()->tsESTPROJ->setText(QStringLiteral("Obra da Concepção"));
-        Janela<ESTLEGENDA>()->Command1_Click();
-        AplicaConcepcao(Codigo);
-        const Retrato aplicada = Retrata();
-        EXPECT_FALSE(salvar(m));
+    const QString nome = arquivo(QStringLiteral("perdidas.dts")), outro = arquivo(QStringLiteral("outro.dts"));
+    for (const Caso& c : casos)
+        for (const bool sim : {false, true}) {
+            const Estilo& e = Estilos[sim];
+            SCOPED_TRACE(testing::Message() << c.nome << ", " << (sim ? "Sim" : "Não") << ", " << e.nome);
+            ComLocale l(e.locale);
+            const QString codigo = QString::fromLatin1(c.codigo);
+            for (const QString& f : {nome, outro})
+                QFile::remove(f);
+            ASSERT_NO_FATAL_FAILURE(AbreCalculado(codigo, nome, c.reabre));
+            const QByteArray antes = Bytes(nome);
+            MDIMAIN* m = Janela<MDIMAIN>();
+            FechaPelaMoldura(c.janela());
+            ASSERT_NO_FATAL_FAILURE(c.depois(codigo));
+            ASSERT_TRUE(m->SAVEPRJ->isEnabled());
+            const QStringList perdidas {QString::fromUtf8(c.perdidas)};
 
-        ASSERT_NE(CalculaConcepcao(Codigo), nullptr) << Criticas().join(u'\n').toStdString();
-        SalvaComo(nome);
-        ASSERT_TRUE(salvar(m));
-        FechaPelaMoldura(c.janela());
-        EXPECT_FALSE(salvar(m));
-
-        Roteiro().caixas.clear();
-        Roteiro().respostas = {Mensagens::Sim};
-        m->NEWPRJ->trigger();
-        EXPECT_EQ(PerguntasDeSalvar(), 1);
-        const ArquivoProjeto::Leitura lido = ArquivoProjeto::LeProjeto(nome);
-        ASSERT_EQ(lido.resultado.Numero, 0) << lido.resultado.Descricao.toStdString();
-        const ArquivoProjeto::Projeto& p = lido.projeto;
-        EXPECT_EQ(p.codigo, Codigo);
-        QStringList legenda;
-        for (const CampoLegenda& campo : CamposLegenda)
-            legenda << QString::fromLatin1(campo.texto.nome);
-        legenda.sort();
-        EXPECT_EQ(p.estrutura.keys(), legenda);
-        EXPECT_EQ(p.estrutura.value("tsESTPROJ").toString(), QStringLiteral("Obra da Concepção"));
-        for (int k = 1; k <= 4; ++k)
-            EXPECT_TRUE(p.lances[k].isEmpty()) << k;
-        EXPECT_TRUE(p.apoios.empty());
-        EXPECT_TRUE(p.posicoes.empty());
-
-        Roteiro().caixas.clear();
-        Abre(nome);
-        EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
-        EXPECT_EQ(Diferencas(aplicada, Retrata()), "");
-        EXPECT_FALSE(salvar(m));
-    });
+            Roteiro().caixas.clear();
+            Roteiro().respostas = {Mensagens::Nao};
+            m->SAVEPRJ->trigger();
+            EXPECT_EQ(PerguntasDePerder(), perdidas);
+            EXPECT_EQ(Roteiro().caixas.size(), 1u);
+            EXPECT_EQ(Bytes(nome), antes);
+            // The closing question, asked for the title block changed: its Sim asks the same.
+            Janela<ESTLEGENDA>()->tsESTPROJ->setText(QStringLiteral("Obra Nova"));
+            Janela<ESTLEGENDA>()->Command1_Click();
+            Roteiro().caixas.clear();
+            Roteiro().respostas = {Mensagens::Sim, sim ? Mensagens::Sim : Mensagens::Nao};
+            m->NEWPRJ->trigger();
+            EXPECT_EQ(PerguntasDeSalvar(), 1);
+            EXPECT_EQ(PerguntasDePerder(), perdidas);
+            if (!sim) {
+                EXPECT_EQ(Bytes(nome), antes);
+                EXPECT_EQ(Projetos::Arquivo(), nome);
+                EXPECT_EQ(Janela<ESTLEGENDA>()->tsESTPROJ->text(), QStringLiteral("Obra Nova"));
+                Roteiro().caixas.clear();
+                SalvaComo(outro);
+                EXPECT_TRUE(Roteiro().caixas.empty()) << Roteiro().caixas.front().texto.toStdString();
+                EXPECT_EQ(Guardado(outro).contains(QStringLiteral("tsESTPROJ = Obra Nova")), true);
+            } else {
+                EXPECT_TRUE(Projetos::Arquivo().isEmpty());
+                const ArquivoProjeto::Projeto p = ArquivoProjeto::LeProjeto(nome).projeto;
+                EXPECT_EQ(p.estrutura.value("tsESTPROJ").toString(), QStringLiteral("Obra Nova"));
+                EXPECT_TRUE(p.apoios.empty());
+            }
+            FechaPrograma();
+        }
 }
 
 } // namespace

@@ -144,14 +144,14 @@ enum class Guarda {
 
 // The bars are the last calculation's: only a calculation that shows results replaces them, a calculation on
 // what the last one read shows them, and Save keeps them only while the project reads what that calculation
-// read, whether a change closed the results window or not. The results window's own X forgets them, as the other
-// step windows' X do. Each road, from the results shown: what Save writes after it, then what a new calculation
-// shows, and Save after that writes what it shows.
+// read. Each road: what Save writes after it, then what a new calculation shows, and Save after that writes what
+// it shows.
 TEST_F(ArquivosDeProjeto, BarrasSeguemOUltimoCalculo)
 {
     const QString outro = arquivo(QStringLiteral("outro.dts"));
     struct Caso {
         const char* nome;
+        bool fecha; // the results window closed with its X before the road
         std::function<void()> caminho;
         Guarda guarda; // what Save after the road keeps
         bool mostra; // the calculation after it shows the engineer's bars; else its own
@@ -166,22 +166,22 @@ TEST_F(ArquivosDeProjeto, BarrasSeguemOUltimoCalculo)
     };
     const Guarda E = Guarda::Escolhidas, N = Guarda::Nenhuma;
     const Caso casos[] = {
-        {"nada", [] {}, E, true},
-        {"a janela de resultados fechada com o X", [] { FechaPelaMoldura(FormResultadosCarregada(Codigo)); }, N, false},
-        {"modo da geometria", [] { Lances(nullptr, true); }, N, false},
-        {"comprimento de um lance", [] { Lances("3,2", false); }, N, false},
-        {"carga", [] { DigitaCarga("310"); }, N, false},
-        {"fck",
+        {"nada, com a janela fechada", true, [] {}, E, true},
+        {"nada, com a janela aberta", false, [] {}, E, true},
+        {"modo da geometria", true, [] { Lances(nullptr, true); }, N, false},
+        {"comprimento de um lance", true, [] { Lances("3,2", false); }, N, false},
+        {"carga", true, [] { DigitaCarga("310"); }, N, false},
+        {"fck", true,
             [] {
                 ConfirmaAjustes({{"tsCFGCONCFCK", QStringLiteral("200")}});
             },
             N, false},
-        {"espelho final",
+        {"espelho final", true,
             [] {
                 ConfirmaAjustes({{"tsCFGESPELFIN", QStringLiteral("10")}});
             },
             N, false},
-        {"desnível mudado e desfeito",
+        {"desnível mudado e desfeito", true,
             [] {
                 DigitaNaGeometria(Janela<ESTGEOMET>()->tsGEOLVT, "1,7");
                 DigitaNaGeometria(Janela<ESTGEOMET>()->tsGEOLVT, "1,6");
@@ -189,27 +189,27 @@ TEST_F(ArquivosDeProjeto, BarrasSeguemOUltimoCalculo)
                 Lances("3", false);
             },
             E, true},
-        {"fck mudado e desfeito",
+        {"fck mudado e desfeito", true,
             [] {
                 const QString fck = Janela<CFG>()->tsCFGCONCFCK->text();
                 ConfirmaAjustes({{"tsCFGCONCFCK", QStringLiteral("200")}});
                 ConfirmaAjustes({{"tsCFGCONCFCK", fck}});
             },
             E, true},
-        {"carga mudada, calculada e desfeita",
+        {"carga mudada, calculada e desfeita", true,
             [] {
                 DigitaCarga("310");
                 ASSERT_NE(Recalcula(), nullptr);
                 DigitaCarga("300");
             },
             N, false},
-        {"outra descrição da mesma sobrecarga",
+        {"outra descrição da mesma sobrecarga, com a janela aberta", false,
             [] {
                 ESTCARGAS* w = Janela<ESTCARGAS>();
                 w->EscolheCarga(w->tsCGAK, w->tsCGAK->text(), QStringLiteral("ESCRITÓRIOS"));
             },
             E, true},
-        {"o quadro de legenda fechado com o X",
+        {"o quadro de legenda fechado com o X", true,
             [] {
                 MDIMAIN* m = Janela<MDIMAIN>();
                 m->MostraFilha(Janela<ESTLEGENDA>());
@@ -218,21 +218,21 @@ TEST_F(ArquivosDeProjeto, BarrasSeguemOUltimoCalculo)
             },
             E, true},
         // The concept window takes the geometry and loads windows with it, and the project forgets what they stored.
-        {"a janela da concepção fechada com o X",
+        {"a janela da concepção fechada com o X", true,
             [] {
                 Janela<MDIMAIN>()->MostraFilha(Janela<ESTCONCEP>());
                 FechaPelaMoldura(Janela<ESTCONCEP>());
             },
             N, false, true},
-        {"a mesma concepção de novo", [] { AplicaConcepcao(Codigo); }, N, false, true},
-        {"novo, com os mesmos dados",
+        {"a mesma concepção de novo", true, [] { AplicaConcepcao(Codigo); }, N, false, true},
+        {"novo, com os mesmos dados", true,
             [] {
                 Janela<MDIMAIN>()->buttontoolnewClick();
                 DigitaOsDados();
             },
             N, false},
-        {"outro projeto com os mesmos dados, sem resultados", [outro] { Abre(outro); }, N, false},
-        {"um cálculo parado pela pergunta da espessura, e os dados de volta",
+        {"outro projeto com os mesmos dados, sem resultados", true, [outro] { Abre(outro); }, N, false},
+        {"um cálculo parado pela pergunta da espessura, e os dados de volta", true,
             [] {
                 DigitaCarga("3000");
                 Roteiro().respostas.push_back(Mensagens::Sim);
@@ -242,10 +242,10 @@ TEST_F(ArquivosDeProjeto, BarrasSeguemOUltimoCalculo)
                 DigitaCarga("300");
             },
             E, true},
-        {"base das vigas para desenho", soDoDesenho("tsCFGBASVIGDES", "20"), E, true},
-        {"inclinação máxima para rampas", soDoDesenho("tsCFGINCLMAX", "12"), E, true},
+        {"base das vigas para desenho", false, soDoDesenho("tsCFGBASVIGDES", "20"), E, true},
+        {"inclinação máxima para rampas", false, soDoDesenho("tsCFGINCLMAX", "12"), E, true},
         // The spacing typed for the first calculation stays in the project database: never in the file.
-        {"outra carga calculada e um espaçamento recusado",
+        {"outra carga calculada e um espaçamento recusado", true,
             [] {
                 DigitaCarga("310");
                 JanelaResultados* r = Recalcula();
@@ -273,6 +273,10 @@ TEST_F(ArquivosDeProjeto, BarrasSeguemOUltimoCalculo)
         const QString escolhida = EscolheBarras(r);
         ASSERT_EQ(escolhida, QStringLiteral("9 ø 6,3 c 12,5"));
         ASSERT_NE(escolhida, propria);
+        if (c.fecha) {
+            FechaPelaMoldura(r);
+            ASSERT_EQ(FormResultadosCarregada(Codigo), nullptr);
+        }
         c.caminho();
         Roteiro().caixas.clear();
         ASSERT_TRUE(Projetos::SalvaEm(nome)) << Criticas().join(u'\n').toStdString();
@@ -681,9 +685,8 @@ TEST_F(ArquivosDeProjeto, SairDasConfiguracoesSemMudarNadaMantemAsSaidas)
     }
 }
 
-// A spacing the results check refuses comes back with the engineer's bars, refused again, after a change undone
-// closed the results window (their own X forgets them): the outputs stay disabled until it is mended, as when it
-// was typed.
+// A spacing the results check refuses comes back with the engineer's bars, refused again: the outputs stay
+// disabled until it is mended, as when it was typed.
 TEST_F(ArquivosDeProjeto, ValorRecusadoVoltaRecusado)
 {
     ComLocale l(LocaleVirgula());
@@ -692,9 +695,7 @@ TEST_F(ArquivosDeProjeto, ValorRecusadoVoltaRecusado)
     ASSERT_NE(r, nullptr) << Criticas().join(u'\n').toStdString();
     Digita(r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP11")), QStringLiteral("5"));
     ASSERT_EQ(m->buttontoolprint->EstadoBotaoImagem, QStringLiteral("STOP"));
-    DigitaCarga("310");
-    ASSERT_EQ(FormResultadosCarregada(Codigo), nullptr);
-    DigitaCarga("300");
+    FechaPelaMoldura(r);
     r = Recalcula();
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->findChild<QComboBox*>(QStringLiteral("tsRESARMESP11"))->currentText(), QStringLiteral("5"));
