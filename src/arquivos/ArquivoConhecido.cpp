@@ -38,25 +38,21 @@ bool talvezMudado(const ArquivoDestino::Destino& alvo, const Identidade& agora, 
     return LeituraLimitada::Resumo(alvo.Arquivo()) != conhecido.resumo;
 }
 
-} // namespace
-
-Conhecido Conhece(const QString& caminho, const std::optional<Identidade>& arquivo, Origem origem)
+// The file open at the descriptor (none: -1) as it is now. The time, then the bytes, then the description: a change
+// made meanwhile is not older than the time, and its bytes differ from the sum.
+Conhecido comoEsta(int fd, Origem origem)
 {
-    Conhecido c {arquivo, origem, {}, QDateTime::currentSecsSinceEpoch()};
-    const ArquivoDestino::Destino destino(caminho);
-    if (arquivo && destino.Achado() && destino.Achado()->Intacto(*arquivo))
-        c.resumo = LeituraLimitada::Resumo(destino.Arquivo());
-    return c;
-}
-
-Conhecido Feito(int fd)
-{
-    // The time, then the bytes, then the description: a change made meanwhile is not older than the time, and its
-    // bytes differ from the sum.
-    Conhecido c {std::nullopt, Origem::Programa, {}, QDateTime::currentSecsSinceEpoch()};
+    Conhecido c {std::nullopt, origem, {}, QDateTime::currentSecsSinceEpoch()};
     c.resumo = LeituraLimitada::Resumo(fd);
     c.arquivo = Identidade::DoDescritor(fd);
     return c;
+}
+
+} // namespace
+
+Conhecido Feito(int fd)
+{
+    return comoEsta(fd, Origem::Programa);
 }
 
 std::optional<Identidade> NoCaminho(const QString& caminho)
@@ -68,7 +64,7 @@ std::optional<Identidade> NoCaminho(const QString& caminho)
 
 Conhecido Escolhido(const QString& caminho)
 {
-    const Conhecido c = Conhece(caminho, NoCaminho(caminho), Origem::Escolha);
+    const Conhecido c = comoEsta(ArquivoDestino::Destino(caminho).Arquivo(), Origem::Escolha);
     ChamadasDoSistema::Passa(ChamadasDoSistema::Momento::Escolhido, caminho);
     return c;
 }

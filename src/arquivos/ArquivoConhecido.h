@@ -31,9 +31,6 @@ struct Conhecido {
     qint64 quando = 0; // seconds since the epoch
 };
 
-// The file at the path, just opened or saved as the identity says, known from the program: its bytes summed now.
-Conhecido Conhece(const QString& caminho, const std::optional<Identidade>& arquivo, Origem origem);
-
 // The copy the program wrote, open at the descriptor, about to take a file's place: as the program wrote it, its bytes
 // summed now.
 Conhecido Feito(int fd);
@@ -44,7 +41,8 @@ inline constexpr qint16 Recusado = qint16(QFileDevice::AbortError);
 // The file at the path now, found as Save finds it; none where there is no regular file or the path is refused.
 std::optional<Identidade> NoCaminho(const QString& caminho);
 
-// The file at the name the engineer chose to save under, which the choice agreed to replace.
+// The file at the name the engineer chose to save under, which the choice agreed to replace: the file the look found
+// there, its bytes summed before it is described, so that a change made meanwhile is asked about.
 Conhecido Escolhido(const QString& caminho);
 
 // What Save found at the name that only the engineer's word lets it replace.

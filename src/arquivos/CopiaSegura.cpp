@@ -14,6 +14,7 @@
 #include "arquivos/TravaDeLeitura.h"
 #include "arquivos/VizinhosDoBanco.h"
 
+#include <QDateTime>
 #include <QFile>
 
 #include <sys/stat.h>
@@ -26,13 +27,23 @@ using ConexaoLimitada::ConteudoInvalido;
 // The copy's name in the private folder; its log and journal take their suffixes after it.
 const QByteArray Nome = QByteArrayLiteral("projeto.dts");
 
-// The whole content of a regular file opened as the reader opens it, or the reason it cannot be had.
-QString leBytes(int pasta, const QByteArray& nome, QByteArray& bytes, const struct stat* achado = nullptr)
+// The whole content of a regular file opened as the reader opens it, or the reason it cannot be had; given where, the
+// file as the program read it. The time, then the description, then the bytes summed as read: a change made after the
+// reading differs from the sum, and one within it from the description, or is in the bytes.
+QString leBytes(int pasta, const QByteArray& nome, QByteArray& bytes, const struct stat* achado = nullptr,
+    ArquivoConhecido::Conhecido* lido = nullptr)
 {
+    const qint64 quando = QDateTime::currentSecsSinceEpoch();
     QString f;
     struct stat st { };
     const int fd = LeituraLimitada::Abre(pasta, nome, f, st, achado);
-    return fd < 0 ? f : LeituraLimitada::Le(fd, bytes, QStringLiteral("O arquivo é grande demais para um projeto."));
+    if (fd < 0)
+        return f;
+    const std::optional<Identidade> arquivo = Identidade::DoDescritor(fd);
+    f = LeituraLimitada::Le(fd, bytes, QStringLiteral("O arquivo é grande demais para um projeto."));
+    if (lido && f.isEmpty() && arquivo)
+        *lido = {arquivo, ArquivoConhecido::Origem::Programa, LeituraLimitada::Soma(bytes), quando};
+    return f;
 }
 
 // What lies beside the file found under the suffix: false when nothing.
@@ -43,9 +54,11 @@ bool vizinho(const ArquivoDestino::Destino& destino, const char* sufixo, struct 
 
 } // namespace
 
-ResultadoArquivo Copia(
-    const ArquivoDestino::Destino& destino, const PastaPrivada::Pasta& pasta, ConexaoLimitada::Orcamento* orcamento)
+ResultadoArquivo Copia(const ArquivoDestino::Destino& destino, const PastaPrivada::Pasta& pasta,
+    ConexaoLimitada::Orcamento* orcamento, ArquivoConhecido::Conhecido* lido)
 {
+    if (lido)
+        *lido = {};
     const QString copia = pasta.Caminho(Nome);
     if (!destino.Existe())
         return {qint16(QFileDevice::OpenError),
@@ -60,6 +73,14 @@ ResultadoArquivo Copia(
         return movida.isEmpty() ? motivo : movida;
     };
     QByteArray bytes, log, diario;
+    // Copied as the state the engine's transaction reads, the file is known by its own bytes read before it: a change
+    // made after them is asked about at Save. Read later, they would close a descriptor of the file, and the
+    // transaction's lock with it, while the state is copied.
+    ArquivoConhecido::Conhecido antes;
+    if (lido) {
+        QByteArray proprios;
+        leBytes(destino.Pasta(), destino.Nome(), proprios, destino.Estado(), &antes);
+    }
     {
         const CamadaArquivos::Recusas recusas;
         // The engine reads the file by its path: only while it leads to the file the look found.
@@ -72,9 +93,12 @@ ResultadoArquivo Copia(
         if (trava.ocupado)
             return {qint16(QFileDevice::ReadError), MotivosArquivo::EmUso, copia};
         bytes = trava.Retrato();
+        if (!bytes.isEmpty() && lido)
+            *lido = antes;
         if (bytes.isEmpty()) {
-            // Its descriptor closed, the lock goes with it: the bytes are all read by then.
-            f = leBytes(destino.Pasta(), destino.Nome(), bytes, destino.Estado());
+            // Its descriptor closed, the lock goes with it: the bytes are all read by then. They are what the program
+            // knows the file by.
+            f = leBytes(destino.Pasta(), destino.Nome(), bytes, destino.Estado(), lido);
             ChamadasDoSistema::Passa(ChamadasDoSistema::Momento::ArquivoLido, caminho);
             struct stat st { };
             if (f.isEmpty() && vizinho(destino, "-wal", st) && S_ISREG(st.st_mode))
