@@ -27,13 +27,13 @@ using ConexaoLimitada::ConteudoInvalido;
 // The copy's name in the private folder; its log and journal take their suffixes after it.
 const QByteArray Nome = QByteArrayLiteral("projeto.dts");
 
-// The whole content of a regular file opened as the reader opens it, or the reason it cannot be had; given where, the
-// file as the program read it. The time, then the description, then the bytes summed as read: a change made after the
-// reading differs from the sum, and one within it from the description, or is in the bytes.
+// The whole content of a regular file opened as the reader opens it, or the reason it cannot be had; given a record,
+// the file as read there (ArquivoConhecido), described before its bytes are read and summed as read: a change made
+// after the reading differs from the sum, one within it from the description, or is in the bytes. The record's time is
+// the caller's, taken before.
 QString leBytes(int pasta, const QByteArray& nome, QByteArray& bytes, const struct stat* achado = nullptr,
     ArquivoConhecido::Conhecido* lido = nullptr)
 {
-    const qint64 quando = QDateTime::currentSecsSinceEpoch();
     QString f;
     struct stat st { };
     const int fd = LeituraLimitada::Abre(pasta, nome, f, st, achado);
@@ -41,8 +41,10 @@ QString leBytes(int pasta, const QByteArray& nome, QByteArray& bytes, const stru
         return f;
     const std::optional<Identidade> arquivo = Identidade::DoDescritor(fd);
     f = LeituraLimitada::Le(fd, bytes, QStringLiteral("O arquivo é grande demais para um projeto."));
-    if (lido && f.isEmpty() && arquivo)
-        *lido = {arquivo, ArquivoConhecido::Origem::Programa, LeituraLimitada::Soma(bytes), quando};
+    if (lido) {
+        lido->arquivo = f.isEmpty() ? arquivo : std::nullopt;
+        lido->resumo = LeituraLimitada::Soma(bytes);
+    }
     return f;
 }
 
@@ -57,8 +59,9 @@ bool vizinho(const ArquivoDestino::Destino& destino, const char* sufixo, struct 
 ResultadoArquivo Copia(const ArquivoDestino::Destino& destino, const PastaPrivada::Pasta& pasta,
     ConexaoLimitada::Orcamento* orcamento, ArquivoConhecido::Conhecido* lido)
 {
+    // The time before anything is read: a change made after it is not older than it.
     if (lido)
-        *lido = {};
+        *lido = {std::nullopt, ArquivoConhecido::Origem::Programa, {}, QDateTime::currentSecsSinceEpoch()};
     const QString copia = pasta.Caminho(Nome);
     if (!destino.Existe())
         return {qint16(QFileDevice::OpenError),
@@ -73,13 +76,14 @@ ResultadoArquivo Copia(const ArquivoDestino::Destino& destino, const PastaPrivad
         return movida.isEmpty() ? motivo : movida;
     };
     QByteArray bytes, log, diario;
-    // Copied as the state the engine's transaction reads, the file is known by its own bytes read before it: a change
-    // made after them is asked about at Save. Read later, they would close a descriptor of the file, and the
-    // transaction's lock with it, while the state is copied.
-    ArquivoConhecido::Conhecido antes;
+    // What the program knows the file by is read before its state is copied, so that a change made after is asked about
+    // at Save: the file's own bytes (a state copied through the engine's transaction is not them), read again below
+    // where they are copied, and its log. Read later, they would close a descriptor of the file, and the transaction's
+    // lock with it, while the state is copied.
     if (lido) {
         QByteArray proprios;
-        leBytes(destino.Pasta(), destino.Nome(), proprios, destino.Estado(), &antes);
+        leBytes(destino.Pasta(), destino.Nome(), proprios, destino.Estado(), lido);
+        ArquivoConhecido::ComOLog(*lido, destino);
     }
     {
         const CamadaArquivos::Recusas recusas;
@@ -93,11 +97,9 @@ ResultadoArquivo Copia(const ArquivoDestino::Destino& destino, const PastaPrivad
         if (trava.ocupado)
             return {qint16(QFileDevice::ReadError), MotivosArquivo::EmUso, copia};
         bytes = trava.Retrato();
-        if (!bytes.isEmpty() && lido)
-            *lido = antes;
         if (bytes.isEmpty()) {
-            // Its descriptor closed, the lock goes with it: the bytes are all read by then. They are what the program
-            // knows the file by.
+            // Its descriptor closed, the lock goes with it: the bytes are all read by then. Copied, they are what the
+            // program knows the file by.
             f = leBytes(destino.Pasta(), destino.Nome(), bytes, destino.Estado(), lido);
             ChamadasDoSistema::Passa(ChamadasDoSistema::Momento::ArquivoLido, caminho);
             struct stat st { };
