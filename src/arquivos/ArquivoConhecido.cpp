@@ -2,9 +2,11 @@
 
 #include "arquivos/ArquivoDestino.h"
 #include "arquivos/ChamadasDoSistema.h"
+#include "arquivos/Descritor.h"
 #include "arquivos/LeituraLimitada.h"
 #include "arquivos/MotivosArquivo.h"
 #include "arquivos/Trecho.h"
+#include "arquivos/VizinhosDoBanco.h"
 
 #include <QDateTime>
 
@@ -38,25 +40,43 @@ bool talvezMudado(const ArquivoDestino::Destino& alvo, const Identidade& agora, 
     return LeituraLimitada::Resumo(alvo.Arquivo()) != conhecido.resumo;
 }
 
-} // namespace
-
-Conhecido Conhece(const QString& caminho, const std::optional<Identidade>& arquivo, Origem origem)
+// The log beside the file found, with changes in it, is not the one known there: one came or went, or it was written
+// into since, also where its times cannot tell.
+bool logMudou(const ArquivoDestino::Destino& alvo, const Conhecido& conhecido)
 {
-    Conhecido c {arquivo, origem, {}, QDateTime::currentSecsSinceEpoch()};
-    const ArquivoDestino::Destino destino(caminho);
-    if (arquivo && destino.Achado() && destino.Achado()->Intacto(*arquivo))
-        c.resumo = LeituraLimitada::Resumo(destino.Arquivo());
-    return c;
+    struct stat st { };
+    const bool ha
+        = alvo.Ve(alvo.Nome() + "-wal", st) && S_ISREG(st.st_mode) && st.st_size > VizinhosDoBanco::CabecalhoDoLog;
+    if (!ha || !conhecido.log)
+        return ha != conhecido.log.has_value();
+    const Identidade agora = Identidade::De(st);
+    if (!conhecido.log->Intacto(agora))
+        return true;
+    if (conhecido.resumoDoLog.isEmpty() || agora.TemposDizem(conhecido.quando))
+        return false;
+    QString motivo;
+    struct stat aberto { };
+    const int fd = LeituraLimitada::Abre(alvo.Pasta(), alvo.Nome() + "-wal", motivo, aberto, &st);
+    QByteArray bytes;
+    return fd < 0 || !LeituraLimitada::Le(fd, bytes, LeituraLimitada::Grande()).isEmpty()
+        || LeituraLimitada::Soma(bytes) != conhecido.resumoDoLog;
 }
 
-Conhecido Feito(int fd)
+// The file open at the descriptor (none: -1) as it is now. The time, then the bytes, then the description: a change
+// made meanwhile is not older than the time, and its bytes differ from the sum.
+Conhecido comoEsta(int fd, Origem origem)
 {
-    // The time, then the bytes, then the description: a change made meanwhile is not older than the time, and its
-    // bytes differ from the sum.
-    Conhecido c {std::nullopt, Origem::Programa, {}, QDateTime::currentSecsSinceEpoch()};
+    Conhecido c {std::nullopt, origem, {}, QDateTime::currentSecsSinceEpoch()};
     c.resumo = LeituraLimitada::Resumo(fd);
     c.arquivo = Identidade::DoDescritor(fd);
     return c;
+}
+
+} // namespace
+
+Conhecido Feito(int fd)
+{
+    return comoEsta(fd, Origem::Programa);
 }
 
 std::optional<Identidade> NoCaminho(const QString& caminho)
@@ -66,9 +86,25 @@ std::optional<Identidade> NoCaminho(const QString& caminho)
     return st ? std::optional(Identidade::De(*st)) : std::nullopt;
 }
 
+void ComOLog(Conhecido& conhecido, const ArquivoDestino::Destino& destino)
+{
+    QString motivo;
+    struct stat st { };
+    const Descritor log(LeituraLimitada::Abre(destino.Pasta(), destino.Nome() + "-wal", motivo, st));
+    const QByteArray resumo = log.Aberto() ? LeituraLimitada::Resumo(log.Fd()) : QByteArray();
+    // Described as Save looks at it, also one this user may not read, whose bytes then go unsummed.
+    if (destino.Ve(destino.Nome() + "-wal", st) && S_ISREG(st.st_mode)
+        && st.st_size > VizinhosDoBanco::CabecalhoDoLog) {
+        conhecido.log = Identidade::De(st);
+        conhecido.resumoDoLog = resumo;
+    }
+}
+
 Conhecido Escolhido(const QString& caminho)
 {
-    const Conhecido c = Conhece(caminho, NoCaminho(caminho), Origem::Escolha);
+    const ArquivoDestino::Destino destino(caminho);
+    Conhecido c = comoEsta(destino.Arquivo(), Origem::Escolha);
+    ComOLog(c, destino);
     ChamadasDoSistema::Passa(ChamadasDoSistema::Momento::Escolhido, caminho);
     return c;
 }
@@ -80,7 +116,7 @@ std::optional<Duvida> Confere(const ArquivoDestino::Destino& alvo, const Conheci
         return std::nullopt;
     const Identidade agora = Identidade::De(*st);
     const std::optional<Identidade>& antes = conhecido.arquivo;
-    if (antes && antes->Intacto(agora) && !talvezMudado(alvo, agora, conhecido))
+    if (antes && antes->Intacto(agora) && !talvezMudado(alvo, agora, conhecido) && !logMudou(alvo, conhecido))
         return std::nullopt;
     return Duvida {porque(alvo, st->st_uid, !antes || !antes->Mesmo(agora), conhecido.origem), alvo.PelaLigacao()};
 }

@@ -29,10 +29,11 @@ struct Conhecido {
     // that, at the grain of the coarsest file system, may have been changed without its times telling it.
     QByteArray resumo = {};
     qint64 quando = 0; // seconds since the epoch
+    // The engine's log beside the file, with changes in it not yet written into the file, as it was then, and its bytes
+    // summed: none where there was none. A change written into the log since is a change of the file.
+    std::optional<Identidade> log = {};
+    QByteArray resumoDoLog = {};
 };
-
-// The file at the path, just opened or saved as the identity says, known from the program: its bytes summed now.
-Conhecido Conhece(const QString& caminho, const std::optional<Identidade>& arquivo, Origem origem);
 
 // The copy the program wrote, open at the descriptor, about to take a file's place: as the program wrote it, its bytes
 // summed now.
@@ -41,10 +42,15 @@ Conhecido Feito(int fd);
 // A Save the engineer declined, the file at the name being another's or changed: nothing was written.
 inline constexpr qint16 Recusado = qint16(QFileDevice::AbortError);
 
+// Keeps in the record the log beside the file found as it is now, where it has changes in it: its bytes summed, then
+// described, so that a change made meanwhile differs from one or the other; one this user may not read, described.
+void ComOLog(Conhecido& conhecido, const ArquivoDestino::Destino& destino);
+
 // The file at the path now, found as Save finds it; none where there is no regular file or the path is refused.
 std::optional<Identidade> NoCaminho(const QString& caminho);
 
-// The file at the name the engineer chose to save under, which the choice agreed to replace.
+// The file at the name the engineer chose to save under, which the choice agreed to replace: the file the look found
+// there, its bytes summed before it is described, so that a change made meanwhile is asked about.
 Conhecido Escolhido(const QString& caminho);
 
 // What Save found at the name that only the engineer's word lets it replace.
@@ -56,7 +62,7 @@ struct Duvida {
 };
 
 // The file the look found at the destination against the one known: none where it may be replaced at once (there is
-// none, or it is the one known, untouched); else what the engineer is to be asked.
+// none, or it is the one known, untouched, its log too); else what the engineer is to be asked.
 std::optional<Duvida> Confere(const ArquivoDestino::Destino& alvo, const Conhecido& conhecido);
 
 // What is known at the path once the program put its copy (Feito) in place there, or tried to: the copy as the program

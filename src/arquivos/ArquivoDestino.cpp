@@ -4,6 +4,7 @@
 #include "arquivos/Identidade.h"
 #include "arquivos/LeituraLimitada.h"
 #include "arquivos/MotivosArquivo.h"
+#include "arquivos/Sobras.h"
 #include "arquivos/Trecho.h"
 
 #include <QDir>
@@ -12,10 +13,21 @@
 #include <cerrno>
 #include <ctime>
 #include <fcntl.h>
+#include <map>
+#include <mutex>
 #include <unistd.h>
 #include <utility>
 
 namespace ArquivoDestino {
+namespace {
+
+// The turns this copy holds, by the file's device and number: a second look at a file whose turn this copy holds
+// shares it, never waits for itself.
+std::mutex mutexDosTurnos;
+std::map<std::pair<dev_t, ino_t>, std::weak_ptr<const Descritor>> turnos;
+
+} // namespace
+
 Destino::Destino(const QString& caminho, Olhar olhar)
     : olhar(olhar)
 {
@@ -154,6 +166,40 @@ QString Destino::ApagaVizinho(const char* sufixo)
     return QStringLiteral("Não foi possível apagar %1, que não pertence a nenhum arquivo. ")
                .arg(TrechoDoCaminho(Caminho() + QLatin1String(sufixo)))
         + MotivosArquivo::Motivo(errno);
+}
+
+Destino::Vez Destino::Turno(bool esperar)
+{
+    if (turno)
+        return Vez::Tomada;
+    if (!Existe())
+        return Vez::SemTrava;
+    const std::pair chave {estado.st_dev, estado.st_ino};
+    {
+        const std::lock_guard<std::mutex> trava(mutexDosTurnos);
+        if ((turno = turnos[chave].lock()))
+            return Vez::Tomada;
+    }
+    // Opened anew from the file found, wherever its name is now; where the system cannot, only at its name.
+    QString motivo;
+    int fd = ChamadasDoSistema::Reabre(arquivo);
+    if (fd < 0)
+        fd = AbreParaLer(motivo);
+    Descritor aberto(fd);
+    if (!aberto.Aberto())
+        return Vez::SemTrava;
+    for (int vez = 1; !Sobras::Prende(aberto.Fd()); ++vez) {
+        if (errno != EWOULDBLOCK)
+            return Vez::SemTrava;
+        if (!esperar || vez >= Sobras::Tentativas)
+            return Vez::Ocupada;
+        Sobras::Pausa(vez);
+    }
+    turno = std::make_shared<const Descritor>(std::move(aberto));
+    const std::lock_guard<std::mutex> trava(mutexDosTurnos);
+    std::erase_if(turnos, [](const auto& t) { return t.second.expired(); });
+    turnos[chave] = turno;
+    return Vez::Tomada;
 }
 
 int Destino::AbreParaLer(QString& motivo) const

@@ -1,10 +1,12 @@
 #pragma once
 #include "arquivos/Caminhada.h"
+#include "arquivos/Descritor.h"
 #include "arquivos/Identidade.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <sys/stat.h>
 
@@ -87,6 +89,18 @@ public:
     // Something lies at the name in the folder found, a link there not followed (Ve).
     bool Ha(const QByteArray& outro) const;
 
+    // This copy of the program's turn on the file found. Copies of the program that rewrite a file take turns on the
+    // one they found, each from before it reads it, or at the latest from before it puts its own in its place, until
+    // that is done: none puts a file in place, or undoes a swap, while another does. A lock of its own kind, apart from
+    // the engine's, on the file found wherever its name is now, held while the object lives, and shared by every look
+    // of this copy that holds it. Told to wait, it waits a bounded while for another copy to end its turn.
+    enum class Vez {
+        Tomada, // this copy holds it
+        Ocupada, // another copy holds it still
+        SemTrava, // there is none: no file found, one this user may not read, a file system that keeps no such locks
+    };
+    Vez Turno(bool esperar);
+
 private:
     void olha(const QString& caminho);
     // Sums the file found's bytes where the look is for its content and its times cannot tell a change from now on.
@@ -103,6 +117,7 @@ private:
     struct stat estado { };
     Olhar olhar;
     QByteArray resumo; // the file found's bytes summed, where they, not its times, tell a change
+    std::shared_ptr<const Descritor> turno; // the file found, open and locked, while its turn is this copy's
 };
 
 } // namespace ArquivoDestino

@@ -7,6 +7,7 @@
 #include "arquivos/Descritor.h"
 #include "arquivos/MotivosArquivo.h"
 #include "arquivos/RecusasDaCamada.h"
+#include "arquivos/Sobras.h"
 #include "arquivos/Substituicao.h"
 #include "arquivos/Trecho.h"
 #include "arquivos/VizinhosDoBanco.h"
@@ -21,7 +22,6 @@
 #include <QtEndian>
 
 #include <optional>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -51,13 +51,6 @@ quint32 marcaDe(const struct stat& st)
     return Marca ^ quint32(st.st_ino);
 }
 
-// Takes the lock on the file open at the descriptor, without waiting: false while another copy holds it. A lock of
-// its own kind, apart from the engine's locks on the same file.
-bool prende(int fd)
-{
-    return flock(fd, LOCK_EX | LOCK_NB) == 0;
-}
-
 // As the program makes a working database: a regular file of this user's, of one name, that no other user may read.
 bool privado(const struct stat& st)
 {
@@ -72,20 +65,19 @@ bool marcado(const Descritor& arquivo, const struct stat& st)
 }
 
 // The file the look found, when it is a working database a copy of the program made there and no running copy holds:
-// open and locked, so that no other copy takes it meanwhile. Not open for anything else, or once another copy holds
-// it or put another file at the name.
-Descritor deixado(const ArquivoDestino::Destino& alvo)
+// its turn taken, so that no other copy takes it meanwhile. False for anything else, or once another copy holds it or
+// put another file at the name.
+bool deixado(ArquivoDestino::Destino& alvo)
 {
     if (!alvo.Existe() || !alvo.PelaLigacao().isEmpty() || !privado(*alvo.Estado()))
-        return {};
+        return false;
     QString motivo;
-    Descritor achado(alvo.AbreParaLer(motivo));
+    const Descritor achado(alvo.AbreParaLer(motivo));
     struct stat st { };
     struct stat noNome { };
-    if (!achado.Aberto() || fstat(achado.Fd(), &st) != 0 || !privado(st) || !marcado(achado, st) || !prende(achado.Fd())
-        || !alvo.Ve(alvo.Nome(), noNome) || !MesmoArquivo(st, noNome))
-        return {};
-    return achado;
+    return achado.Aberto() && fstat(achado.Fd(), &st) == 0 && privado(st) && marcado(achado, st)
+        && alvo.Turno(false) == ArquivoDestino::Destino::Vez::Tomada && alvo.Ve(alvo.Nome(), noNome)
+        && MesmoArquivo(st, noNome);
 }
 
 // What the engine left beside the working database held goes, so that none of it is read into the one made in its
@@ -128,10 +120,9 @@ void limpaDeixados(const QString& caminho, const QString& meu, const QByteArrayL
         if (nome == meu || !naPasta.contains(QFile::encodeName(QFileInfo(nome).fileName())))
             continue;
         ArquivoDestino::Destino alvo(nome);
-        const Descritor achado = deixado(alvo);
         struct stat st { };
         // Only while the name holds the file found, held.
-        if (achado.Aberto() && semVizinhos(alvo) && alvo.Ve(alvo.Nome(), st) && MesmoArquivo(st, *alvo.Estado()))
+        if (deixado(alvo) && semVizinhos(alvo) && alvo.Ve(alvo.Nome(), st) && MesmoArquivo(st, *alvo.Estado()))
             unlinkat(alvo.Pasta(), alvo.Nome().constData(), 0);
     }
 }
@@ -182,8 +173,7 @@ std::optional<Criado> criaEm(ArquivoDestino::Destino& alvo, const QString& nome,
 {
     const auto criado = [&](qint16 numero, const QString& descricao) { return Criado {{numero, descricao, nome}}; };
     // Held while it is replaced, so that no other copy's New takes it too.
-    const Descritor achado = deixado(alvo);
-    if (alvo.Existe() ? !achado.Aberto() || !semVizinhos(alvo) : !alvo.Ausente() || comVizinhos(alvo))
+    if (alvo.Existe() ? !deixado(alvo) || !semVizinhos(alvo) : !alvo.Ausente() || comVizinhos(alvo))
         return std::nullopt;
     Substituicao::Substituto copia(alvo, {CamadaArquivos::MaiorCaminho(), VizinhosDoBanco::MaiorSufixo});
     if (!copia.Erro().isEmpty())
@@ -194,7 +184,8 @@ std::optional<Criado> criaEm(ArquivoDestino::Destino& alvo, const QString& nome,
     if (fchmod(copia.Descritor(), 0600) != 0 || fstat(copia.Descritor(), &feito) != 0)
         return criado(
             QFileDevice::PermissionsError, QStringLiteral("Não foi possível dar as permissões ao arquivo novo."));
-    if (!prende(copia.Descritor()))
+    // A lock of its own kind, apart from the engine's locks on the same file.
+    if (!Sobras::Prende(copia.Descritor()))
         return criado(QFileDevice::OpenError, MotivosArquivo::Motivo(errno));
     const CamadaArquivos::Recusas recusas;
     if (!CamadaArquivos::Fixa(copia.Caminho(), copia.Descritor(), copia.Troca()))

@@ -14,6 +14,7 @@
 #include "arquivos/TravaDeLeitura.h"
 #include "arquivos/VizinhosDoBanco.h"
 
+#include <QDateTime>
 #include <QFile>
 
 #include <sys/stat.h>
@@ -26,13 +27,25 @@ using ConexaoLimitada::ConteudoInvalido;
 // The copy's name in the private folder; its log and journal take their suffixes after it.
 const QByteArray Nome = QByteArrayLiteral("projeto.dts");
 
-// The whole content of a regular file opened as the reader opens it, or the reason it cannot be had.
-QString leBytes(int pasta, const QByteArray& nome, QByteArray& bytes, const struct stat* achado = nullptr)
+// The whole content of a regular file opened as the reader opens it, or the reason it cannot be had; given a record,
+// the file as read there (ArquivoConhecido), described before its bytes are read and summed as read: a change made
+// after the reading differs from the sum, one within it from the description, or is in the bytes. The record's time is
+// the caller's, taken before.
+QString leBytes(int pasta, const QByteArray& nome, QByteArray& bytes, const struct stat* achado = nullptr,
+    ArquivoConhecido::Conhecido* lido = nullptr)
 {
     QString f;
     struct stat st { };
     const int fd = LeituraLimitada::Abre(pasta, nome, f, st, achado);
-    return fd < 0 ? f : LeituraLimitada::Le(fd, bytes, QStringLiteral("O arquivo é grande demais para um projeto."));
+    if (fd < 0)
+        return f;
+    const std::optional<Identidade> arquivo = Identidade::DoDescritor(fd);
+    f = LeituraLimitada::Le(fd, bytes, QStringLiteral("O arquivo é grande demais para um projeto."));
+    if (lido) {
+        lido->arquivo = f.isEmpty() ? arquivo : std::nullopt;
+        lido->resumo = LeituraLimitada::Soma(bytes);
+    }
+    return f;
 }
 
 // What lies beside the file found under the suffix: false when nothing.
@@ -43,9 +56,12 @@ bool vizinho(const ArquivoDestino::Destino& destino, const char* sufixo, struct 
 
 } // namespace
 
-ResultadoArquivo Copia(
-    const ArquivoDestino::Destino& destino, const PastaPrivada::Pasta& pasta, ConexaoLimitada::Orcamento* orcamento)
+ResultadoArquivo Copia(const ArquivoDestino::Destino& destino, const PastaPrivada::Pasta& pasta,
+    ConexaoLimitada::Orcamento* orcamento, ArquivoConhecido::Conhecido* lido)
 {
+    // The time before anything is read: a change made after it is not older than it.
+    if (lido)
+        *lido = {std::nullopt, ArquivoConhecido::Origem::Programa, {}, QDateTime::currentSecsSinceEpoch()};
     const QString copia = pasta.Caminho(Nome);
     if (!destino.Existe())
         return {qint16(QFileDevice::OpenError),
@@ -60,6 +76,15 @@ ResultadoArquivo Copia(
         return movida.isEmpty() ? motivo : movida;
     };
     QByteArray bytes, log, diario;
+    // What the program knows the file by is read before its state is copied, so that a change made after is asked about
+    // at Save: the file's own bytes (a state copied through the engine's transaction is not them), read again below
+    // where they are copied, and its log. Read later, they would close a descriptor of the file, and the transaction's
+    // lock with it, while the state is copied.
+    if (lido) {
+        QByteArray proprios;
+        leBytes(destino.Pasta(), destino.Nome(), proprios, destino.Estado(), lido);
+        ArquivoConhecido::ComOLog(*lido, destino);
+    }
     {
         const CamadaArquivos::Recusas recusas;
         // The engine reads the file by its path: only while it leads to the file the look found.
@@ -73,8 +98,9 @@ ResultadoArquivo Copia(
             return {qint16(QFileDevice::ReadError), MotivosArquivo::EmUso, copia};
         bytes = trava.Retrato();
         if (bytes.isEmpty()) {
-            // Its descriptor closed, the lock goes with it: the bytes are all read by then.
-            f = leBytes(destino.Pasta(), destino.Nome(), bytes, destino.Estado());
+            // Its descriptor closed, the lock goes with it: the bytes are all read by then. Copied, they are what the
+            // program knows the file by.
+            f = leBytes(destino.Pasta(), destino.Nome(), bytes, destino.Estado(), lido);
             ChamadasDoSistema::Passa(ChamadasDoSistema::Momento::ArquivoLido, caminho);
             struct stat st { };
             if (f.isEmpty() && vizinho(destino, "-wal", st) && S_ISREG(st.st_mode))

@@ -1,4 +1,5 @@
 #pragma once
+#include "arquivos/ArquivoConhecido.h"
 #include "arquivos/ConexaoLimitada.h"
 #include "arquivos/Identidade.h"
 #include "arquivos/ResultadoArquivo.h"
@@ -23,9 +24,11 @@ namespace CopiaSegura {
 // before the engine looks, and a journal whose record names another file when the engine, in the copy, is refused that
 // file. A file copied without the engine's read transaction (one in log mode that no program uses now, one the engine
 // cannot open) that another program changed meanwhile, or may have, is refused as in use. The result names the copy;
-// its number and text say why there is none; none is made where the folder is no longer the one made.
-ResultadoArquivo Copia(
-    const ArquivoDestino::Destino& destino, const PastaPrivada::Pasta& pasta, ConexaoLimitada::Orcamento* orcamento);
+// its number and text say why there is none; none is made where the folder is no longer the one made. Given where, the
+// file as the program read it (ArquivoConhecido): its own bytes summed as read, before any state of it was copied; no
+// file where they could not be read.
+ResultadoArquivo Copia(const ArquivoDestino::Destino& destino, const PastaPrivada::Pasta& pasta,
+    ConexaoLimitada::Orcamento* orcamento, ArquivoConhecido::Conhecido* lido = nullptr);
 
 // The file, its log and its journal as the system describes them now (none where nothing is): another program's write
 // into any of them changes the mark, though not always one in the same tick of the system's clock.

@@ -1,26 +1,15 @@
 #include "arquivos/Gravacao.h"
 
-#include "arquivos/Descritor.h"
 #include "arquivos/MotivosArquivo.h"
 #include "arquivos/Sobras.h"
 
 #include <QFileDevice>
-#include <QRandomGenerator>
 
-#include <algorithm>
-#include <cerrno>
-#include <chrono>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace Gravacao {
 namespace {
-
-// How many times a rewrite that found another copy at work is tried, and the longest pause between two, in
-// milliseconds: enough for as many copies as may work in one folder, all writing at once.
-constexpr int Tentativas = 1000;
-constexpr int MaiorPausa = 16;
 
 // Another copy's rewrite took the name since the look: at the name lies, in the place of the file the look found (or
 // where it found none), a regular file of this user with one name.
@@ -38,11 +27,11 @@ bool noNome(const ArquivoDestino::Destino& destino)
     return destino.Ve(destino.Nome(), st) && MesmoArquivo(st, *destino.Estado());
 }
 
-// Copies that met at a file wait apart, longer the more often they met.
-void espera(int vez)
+// What a Pendente's conclusion says, as a rewrite's result.
+ResultadoArquivo concluido(Pendente& g, const QString& caminho)
 {
-    const int limite = std::min(MaiorPausa, 1 << std::min(vez, 4));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1 + QRandomGenerator::global()->bounded(limite)));
+    const QString erro = g.Conclui();
+    return erro.isEmpty() ? ResultadoArquivo {} : ResultadoArquivo {qint16(QFileDevice::WriteError), erro, caminho};
 }
 
 } // namespace
@@ -73,44 +62,47 @@ QString Pendente::Conclui()
     return erro.isEmpty() ? copia->ColocaNoLugar() : erro;
 }
 
-QString Grava(const QString& caminho, const QByteArray& bytes)
+ResultadoArquivo EmTurno(const QString& caminho, const Escreve& grava)
 {
-    ArquivoDestino::Destino destino(caminho);
-    Pendente g(destino, bytes);
-    return g.Conclui();
-}
-
-ResultadoArquivo Regrava(const QString& caminho, const Refaz& refaz)
-{
-    ResultadoArquivo r;
-    for (int vez = 0; vez < Tentativas; ++vez) {
+    const ResultadoArquivo emUso {qint16(QFileDevice::WriteError), MotivosArquivo::EmUso, caminho};
+    ResultadoArquivo r = emUso;
+    for (int vez = 0; vez < Sobras::Tentativas; ++vez) {
         if (vez > 0)
-            espera(vez);
+            Sobras::Pausa(vez);
         ArquivoDestino::Destino destino(caminho);
-        if (!destino.Recusa().isEmpty())
-            return {qint16(QFileDevice::OpenError), destino.Recusa(), caminho};
-        // Held from before it is read until it is replaced, so that copies rewriting it take turns, each one reading
-        // what the one before put in place.
-        QString motivo;
-        const Descritor turno(destino.Existe() ? destino.AbreParaLer(motivo) : -1);
-        if (turno.Aberto() && !Sobras::Prende(turno.Fd()) && errno == EWOULDBLOCK) {
-            r = {qint16(QFileDevice::WriteError), MotivosArquivo::EmUso, caminho};
-            continue;
-        }
+        if (destino.Turno(true) == ArquivoDestino::Destino::Vez::Ocupada)
+            return emUso;
         // Replaced while this copy waited its turn: looked at again.
-        if (turno.Aberto() && !noNome(destino))
+        if (destino.Existe() && !noNome(destino)) {
+            r = emUso;
             continue;
-        QByteArray bytes;
-        r = refaz(destino, bytes);
-        if (r.Numero == 0) {
-            Pendente g(destino, bytes);
-            if (const QString erro = g.Conclui(); !erro.isEmpty())
-                r = {qint16(QFileDevice::WriteError), erro, caminho};
         }
+        r = grava(destino);
         if (r.Numero == 0 || !outraCopiaGravou(destino))
             return r;
     }
     return r;
+}
+
+QString Grava(const QString& caminho, const QByteArray& bytes)
+{
+    return EmTurno(caminho, [&](ArquivoDestino::Destino& destino) {
+        Pendente g(destino, bytes);
+        return concluido(g, caminho);
+    }).Descricao;
+}
+
+ResultadoArquivo Regrava(const QString& caminho, const Refaz& refaz)
+{
+    return EmTurno(caminho, [&](ArquivoDestino::Destino& destino) {
+        if (!destino.Recusa().isEmpty())
+            return ResultadoArquivo {qint16(QFileDevice::OpenError), destino.Recusa(), caminho};
+        QByteArray bytes;
+        if (const ResultadoArquivo r = refaz(destino, bytes); r.Numero != 0)
+            return r;
+        Pendente g(destino, bytes);
+        return concluido(g, caminho);
+    });
 }
 
 } // namespace Gravacao

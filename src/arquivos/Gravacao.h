@@ -39,17 +39,24 @@ private:
     QString erro;
 };
 
-// Rewrites the file at the path whole with the bytes (a Pendente concluded at once): why not, else empty.
+// Writes the file at the path through `grava`, given the look at it, in this copy of the program's turn on the file
+// found (Destino::Turno), held from before `grava` reads it until its own is in place: copies of the program writing
+// the file at once each have their turn, each reading what the one before put in place. Where, `grava` failing, another
+// copy put its own in place since the look (at the name lies, instead of the file found, or where the look found none,
+// a regular file of this user with one name), the file is looked at again and `grava` runs again, a bounded number of
+// times. What `grava` says, else the file held by another copy past the wait, with QFileDevice::WriteError.
+using Escreve = std::function<ResultadoArquivo(ArquivoDestino::Destino& achado)>;
+ResultadoArquivo EmTurno(const QString& caminho, const Escreve& grava);
+
+// Rewrites the file at the path whole with the bytes (a Pendente concluded at once), in turn: why not, else empty.
 QString Grava(const QString& caminho, const QByteArray& bytes);
 
 // What a rewrite makes of the file as the look found it (read through that look, never by its path): the new bytes,
 // else why not (a number that is not 0).
 using Refaz = std::function<ResultadoArquivo(const ArquivoDestino::Destino& achado, QByteArray& bytes)>;
-// Rewrites the file at the path with what `refaz` makes of it. Where another copy of the program put its own rewrite
-// in place since the look (at the name lies, instead of the file found, a regular file of this user with one name),
-// the file is looked at and read again and `refaz` runs again, so that what that copy wrote stays: a bounded number of
-// times, a short while apart drawn at random, so that copies writing at once each have their turn. A path that leads
-// to no place for a file is said with QFileDevice::OpenError, a failed rewrite with WriteError.
+// Rewrites the file at the path, in turn, with what `refaz` makes of it: another copy's rewrite put in place meanwhile
+// is read again, so that what that copy wrote stays. A path that leads to no place for a file is said with
+// QFileDevice::OpenError, a failed rewrite with WriteError.
 ResultadoArquivo Regrava(const QString& caminho, const Refaz& refaz);
 
 } // namespace Gravacao

@@ -75,13 +75,18 @@ QString Le(int fd, QByteArray& bytes, const QString& grande)
     return motivo;
 }
 
+QByteArray Soma(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
 QByteArray Resumo(int fd)
 {
     const int lido = ChamadasDoSistema::Reabre(fd);
     QByteArray bytes;
     if (lido < 0 || !Le(lido, bytes, Grande()).isEmpty())
         return {};
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    return Soma(bytes);
 }
 
 } // namespace LeituraLimitada

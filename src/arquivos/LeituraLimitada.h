@@ -24,8 +24,11 @@ int Abre(int pasta, const QByteArray& nome, QString& motivo, struct stat& st, co
 // meanwhile, as in use; a read the system refused, for its reason.
 QString Le(int fd, QByteArray& bytes, const QString& grande);
 
-// The whole of the regular file open at the descriptor (even O_PATH), opened anew and read as Le reads it, summed
-// (SHA-256): what tells its bytes from others where its times cannot. Empty where it cannot be read whole.
+// The bytes summed (SHA-256): what tells a file's bytes from others where its times cannot.
+QByteArray Soma(const QByteArray& bytes);
+
+// The whole of the regular file open at the descriptor (even O_PATH), opened anew and read as Le reads it, summed:
+// empty where it cannot be read whole.
 QByteArray Resumo(int fd);
 
 } // namespace LeituraLimitada

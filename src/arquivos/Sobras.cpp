@@ -4,14 +4,21 @@
 #include "arquivos/Identidade.h"
 
 #include <QByteArray>
+#include <QRandomGenerator>
 
+#include <algorithm>
+#include <chrono>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace Sobras {
 namespace {
+
+// The longest pause between two tries, in milliseconds.
+constexpr int MaiorPausa = 16;
 
 bool deixado(const struct stat& st)
 {
@@ -23,6 +30,12 @@ bool deixado(const struct stat& st)
 bool Prende(int fd)
 {
     return flock(fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+void Pausa(int vez)
+{
+    const int limite = std::min(MaiorPausa, 1 << std::min(vez, 4));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1 + QRandomGenerator::global()->bounded(limite)));
 }
 
 bool Apaga(int pasta, const QByteArray& nome)

@@ -6,9 +6,15 @@ class QByteArray;
 // told from everything else, and cleared.
 namespace Sobras {
 
-// Takes the lock on the file open at the descriptor, without waiting: false while another holds it, or where the file
-// system keeps no such locks.
+// Takes the lock on the file open at the descriptor, without waiting: false while another holds it (errno EWOULDBLOCK),
+// or where the file system keeps no such locks.
 bool Prende(int fd);
+
+// How many times a copy tries again at a file another copy is at, and the pause before its next try (the vez-th): a
+// short while drawn at random, longer the more often they met, so that as many copies as may work in one folder, all
+// at one file at once, each have their turn.
+inline constexpr int Tentativas = 1000;
+void Pausa(int vez);
 
 // Removes what lies at the name in the folder open at the descriptor when it is a leftover: a regular file of this
 // user with one name that no running copy holds. Never through a link, and never another user's file, a file with

@@ -58,6 +58,7 @@ public:
     // program's file that took the copy's name at the last moment goes back, and the file in place stays; another file
     // or folder at the name than the one found stays, and is named; the file found changed since the look, up to the
     // exchange itself (Destino::Intacto), stays as it is. The copy moved onto the name by another program is in place.
+    // Done in this copy's turn on the file found (Destino::Turno), waited for while another copy holds it.
     QString ColocaNoLugar();
     // The last ColocaNoLugar found another file or folder at the name than the one the look found, and left it: a
     // file the engineer may be asked about.

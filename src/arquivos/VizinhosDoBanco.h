@@ -22,6 +22,9 @@ inline constexpr qsizetype MaiorSufixo = [] {
     return maior;
 }();
 
+// The log's header: a log no longer than it holds no change.
+inline constexpr qint64 CabecalhoDoLog = 32;
+
 // Why something the engine would open beside the file the look found, in the folder it found, may not be opened, naming
 // it, before the engine or the copy of a file's bytes looks, so that nothing is made beside it either: no regular file
 // (a log made beside an index that is no file would stay), a link (the engine follows none there), or one this user may

@@ -59,13 +59,12 @@ Leitura le(const QString& caminho)
     // Copied where the look found it: the engine is given the file's path with no link on it, and what it keeps beside
     // the file lies beside that one.
     const ArquivoDestino::Destino destino(caminho);
-    l.identidade = destino.Achado();
     ConexaoLimitada::Orcamento orcamento;
     // The copy stays no longer than its reading.
     const auto esvazia = qScopeGuard(&PastaPrivada::Esvazia);
     const CopiaSegura::Marca marca = CopiaSegura::Marcado(destino);
     const PastaPrivada::Pasta& pasta = PastaPrivada::Vazia();
-    const ResultadoArquivo copia = CopiaSegura::Copia(destino, pasta, &orcamento);
+    const ResultadoArquivo copia = CopiaSegura::Copia(destino, pasta, &orcamento, &l.lido);
     QString f = copia.Numero != 0 ? copia.Descricao : confere(copia.Arquivo, l.projeto, &orcamento);
     // A file another program changed while it was read is refused as in use, not for what the reading saw.
     if (copia.Numero == 0 && (!f.isEmpty() || orcamento.Esgotado()) && CopiaSegura::Mudou(destino, pasta, marca))

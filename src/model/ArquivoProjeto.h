@@ -17,8 +17,9 @@ namespace ArquivoProjeto {
 struct Leitura {
     ResultadoArquivo resultado; // Descricao says what is wrong with the file
     Projeto projeto;
-    // The file read, as it was found.
-    std::optional<Identidade> identidade;
+    // The file read, as the program read it (its bytes summed as read): the one the program knows at the name once it
+    // opened it, so that a change made since is asked about at Save.
+    ArquivoConhecido::Conhecido lido;
 };
 
 // Reads and checks the file without changing it: every value within what the program can write, as its box

@@ -172,10 +172,12 @@ ResultadoArquivo InstalaLispCAD(const QString& nome, const QString& exe)
     return RemoveBlocoLisp(arquivo, bloco(exe, programa));
 }
 
-ResultadoArquivo RemoveBlocoLisp(const QString& arquivo, const QStringList& seguintes)
+namespace {
+
+// RemoveBlocoLisp, at the file the look found.
+ResultadoArquivo removeEm(ArquivoDestino::Destino& destinoAtual, const QString& arquivo, const QStringList& seguintes)
 {
     // Read where the look that writes it found it, never again by its name.
-    ArquivoDestino::Destino destinoAtual(arquivo);
     const bool existe = destinoAtual.Existe();
     QByteArray anterior;
     if (existe)
@@ -221,6 +223,16 @@ ResultadoArquivo RemoveBlocoLisp(const QString& arquivo, const QStringList& segu
     if (const QString f = atual.Conclui(); !f.isEmpty())
         return naoGravado(f, arquivo);
     return {};
+}
+
+} // namespace
+
+ResultadoArquivo RemoveBlocoLisp(const QString& arquivo, const QStringList& seguintes)
+{
+    // In this copy's turn on the file, its backup with it: copies of the program writing it at once each read what the
+    // one before put in place.
+    return Gravacao::EmTurno(
+        arquivo, [&](ArquivoDestino::Destino& destino) { return removeEm(destino, arquivo, seguintes); });
 }
 
 } // namespace LispCAD

@@ -265,10 +265,13 @@ ResultadoArquivo Grava(const QString& tabela, const Linha& linha)
     return Grava(tabela, linha, gravada);
 }
 
-ResultadoArquivo Grava(const QString& tabela, const Linha& linha, QMap<QString, QString>& gravada)
+namespace {
+
+// Grava, at the table the look found.
+ResultadoArquivo gravaEm(
+    ArquivoDestino::Destino& destino, const QString& tabela, const Linha& linha, QMap<QString, QString>& gravada)
 {
     gravada.clear();
-    ArquivoDestino::Destino destino(tabela);
     if (!destino.Recusa().isEmpty())
         return falha(3051, destino.Recusa());
     // The report's error box says nothing else of the file: the sentence names it.
@@ -312,13 +315,13 @@ ResultadoArquivo Grava(const QString& tabela, const Linha& linha, QMap<QString, 
     return r;
 }
 
-ResultadoArquivo Cria(const QString& caminho, const Estrutura& campos)
+// Cria, at the name the look found.
+ResultadoArquivo criaEm(ArquivoDestino::Destino& destino, const QString& caminho, const Estrutura& campos)
 {
     const ResultadoArquivo naoCriada
         = falha(3051, QStringLiteral("Não foi possível criar o arquivo '%1'.").arg(TrechoDoCaminho(caminho)));
     // Made where the look found the name, as the program makes every file of its own; a refused field still leaves
     // the table with the fields before it.
-    ArquivoDestino::Destino destino(caminho);
     TabelasAbertas tabelas;
     ResultadoArquivo r;
     Gravacao::Pendente g(destino, [&](int novo) {
@@ -337,6 +340,21 @@ ResultadoArquivo Cria(const QString& caminho, const Estrutura& campos)
     if (const QString f = g.Conclui(); !f.isEmpty() && r.Numero == 0)
         return naoCriada;
     return r;
+}
+
+} // namespace
+
+// Each in this copy's turn on the table: copies of the program writing it at once each write it whole, in turn.
+ResultadoArquivo Grava(const QString& tabela, const Linha& linha, QMap<QString, QString>& gravada)
+{
+    return Gravacao::EmTurno(
+        tabela, [&](ArquivoDestino::Destino& destino) { return gravaEm(destino, tabela, linha, gravada); });
+}
+
+ResultadoArquivo Cria(const QString& caminho, const Estrutura& campos)
+{
+    return Gravacao::EmTurno(
+        caminho, [&](ArquivoDestino::Destino& destino) { return criaEm(destino, caminho, campos); });
 }
 
 } // namespace TabelaRelatorio

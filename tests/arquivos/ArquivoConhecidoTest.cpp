@@ -196,8 +196,7 @@ TEST(ArquivoConhecido, TemposGrossosConferidosPeloConteudo)
         const time_t quando = time(nullptr);
         EnsaioDeFuncoes ensaio;
         ensaio.ComTempos(quando + c.modificado, quando + c.alterado);
-        ArquivoConhecido::Conhecido conhecido
-            = ArquivoConhecido::Conhece(obra, ArquivoConhecido::NoCaminho(obra), ArquivoConhecido::Origem::Programa);
+        ArquivoConhecido::Conhecido conhecido = ArquivoConhecido::Escolhido(obra);
         conhecido.quando = quando;
         ASSERT_FALSE(conhecido.resumo.isEmpty());
         {

@@ -1,5 +1,8 @@
+#include "arquivos/ArquivoDestino.h"
 #include "arquivos/BancoDeTrabalho.h"
 #include "arquivos/ConexaoLimitada.h"
+#include "arquivos/Gravacao.h"
+#include "arquivos/Substituicao.h"
 #include "comum/Arquivos.h"
 #include "comum/Bancos.h"
 #include "comum/Ensaio.h"
@@ -9,15 +12,18 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -229,6 +235,117 @@ TEST_F(CopiasNaPasta, SetentaCopiasJuntas)
             + pasta.path() + QStringLiteral("."))
             .toStdString());
     EXPECT_EQ(nomes().size(), 64);
+}
+
+// The variables that make this binary, started again, one of many copies writing one file at once: the file, how it
+// writes it (Grava, or a copy put in place as Save puts its own), and the file whose appearance starts them all.
+const char* const Escritora = "TESSARINDO_ESCRITORA";
+const char* const ComoEscreve = "TESSARINDO_COMO_ESCREVE";
+const char* const Largada = "TESSARINDO_LARGADA";
+constexpr int Escritas = 12;
+
+// One copy's part: once all are started, it writes the file again and again, each time bytes of its own, and says
+// each write: what it wrote, or why not. Each exchange of two files takes a while, as on a slow disk, so that copies
+// meet there.
+TEST(EscritoraDeCopia, Escreve)
+{
+    if (qEnvironmentVariableIsEmpty(Escritora))
+        GTEST_SKIP() << "só como uma das cópias";
+    const QString caminho = qEnvironmentVariable(Escritora);
+    const bool comoSalvar = qEnvironmentVariable(ComoEscreve) == QLatin1String("salvar");
+    EnsaioDeFuncoes lento;
+    lento.AoSincronizar([](int) { return 0; });
+    lento.AoRenomear([](int p, const char* de, int pp, const char* para, unsigned flags) {
+        const int r = renameat2(p, de, pp, para, flags);
+        const int erro = errno;
+        QThread::usleep(500);
+        errno = erro;
+        return r;
+    });
+    for (QDeadlineTimer prazo(60000); !QFileInfo::exists(qEnvironmentVariable(Largada)) && !prazo.hasExpired();)
+        QThread::usleep(200);
+    for (int i = 1; i <= Escritas; ++i) {
+        const QByteArray linha = QByteArray::number(getpid()) + ' ' + QByteArray::number(i) + '\n';
+        QByteArray bytes = linha;
+        QString erro;
+        if (comoSalvar) {
+            // What the file found holds, and a line more.
+            ArquivoDestino::Destino destino(caminho);
+            QByteArray achado;
+            erro = destino.Le(achado);
+            Substituicao::Substituto copia(destino);
+            if (erro.isEmpty())
+                erro = copia.Escreve(achado + linha);
+            if (erro.isEmpty())
+                erro = copia.ColocaNoLugar();
+        } else
+            erro = Gravacao::Grava(caminho, bytes);
+        std::printf("%s%s\n", qPrintable(erro.isEmpty() ? Feito : Falhou),
+            erro.isEmpty() ? linha.trimmed().constData() : qPrintable(erro));
+    }
+    std::fflush(stdout);
+}
+
+// Copies writing one file at once, each started with the file given and how it writes it: what each said of its writes,
+// once all ended.
+QStringList escrevemJuntas(const QString& arquivo, const char* como, int copias)
+{
+    const QTemporaryDir sinal;
+    const QString largada = sinal.filePath(QStringLiteral("vai"));
+    std::vector<std::unique_ptr<QProcess>> processos;
+    for (int i = 0; i < copias; ++i) {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QLatin1String(Escritora), arquivo);
+        ambiente.insert(QLatin1String(ComoEscreve), QLatin1String(como));
+        ambiente.insert(QLatin1String(Largada), largada);
+        auto& p = processos.emplace_back(std::make_unique<QProcess>());
+        p->setProcessEnvironment(ambiente);
+        p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=EscritoraDeCopia.Escreve")});
+        EXPECT_TRUE(p->waitForStarted());
+    }
+    // Started, the binaries take a moment to reach their part.
+    QThread::msleep(300);
+    GravaBytes(largada, "");
+    QStringList ditos;
+    for (auto& p : processos) {
+        EXPECT_TRUE(p->waitForFinished(60000));
+        for (const QString& linha : QString::fromLocal8Bit(p->readAllStandardOutput()).split(u'\n'))
+            if (linha.startsWith(Feito) || linha.startsWith(Falhou))
+                ditos << linha;
+    }
+    EXPECT_EQ(ditos.size(), copias * Escritas);
+    return ditos;
+}
+
+// Copies of the program rewriting one file of the program's at once each have their turn: every write is written, and
+// the file holds what one of them wrote, with nothing left beside it.
+TEST_F(CopiasNaPasta, CopiasGravandoUmArquivoJuntasGravamCadaUmaNaSuaVez)
+{
+    const QString ent = arquivo("ts_det.ent");
+    GravaBytes(ent, "antes");
+    const QStringList ditos = escrevemJuntas(ent, "gravar", 4);
+    EXPECT_EQ(ditos.filter(Falhou).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(ditos.contains(Feito + QString::fromLatin1(LeBytes(ent).trimmed())));
+    EXPECT_EQ(nomes(), QStringList {QStringLiteral("ts_det.ent")});
+}
+
+// Copies of the program each putting its own file in place of the one they found, as Save does, at once: they take
+// turns at the exchange, so that none puts back, or puts away, a file another copy put in place. A write said to be
+// done is never lost: the file holds the last one done, and nothing is left beside it.
+TEST_F(CopiasNaPasta, CopiasPondoSeuArquivoNoLugarJuntasNaoPerdemUmaFeita)
+{
+    const QString obra = arquivo("obra.dts");
+    GravaBytes(obra, "");
+    const QStringList ditos = escrevemJuntas(obra, "salvar", 3);
+    QStringList feitas;
+    for (const QString& dito : ditos.filter(Feito))
+        feitas << dito.mid(Feito.size());
+    EXPECT_FALSE(feitas.isEmpty());
+    QStringList noArquivo = QString::fromLatin1(LeBytes(obra)).split(u'\n', Qt::SkipEmptyParts);
+    noArquivo.sort();
+    feitas.sort();
+    EXPECT_EQ(noArquivo.join(u' ').toStdString(), feitas.join(u' ').toStdString()) << ditos.join(u'\n').toStdString();
+    EXPECT_EQ(nomes(), QStringList {QStringLiteral("obra.dts")});
 }
 
 } // namespace

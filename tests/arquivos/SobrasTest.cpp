@@ -131,11 +131,12 @@ TEST_F(Sobras, SoOQueUmaCopiaQueAcabouDeixouVaiNaProximaGravacao)
 
 // A copy of the program killed at the moment its copy of the file took its name, whether the copy was made with no
 // name or named from the start: while it runs, another copy's rewrite leaves that copy alone; once it is gone, the
-// next rewrite clears it.
+// next rewrite clears it. The name is free at first, so that the other copy's rewrite has no turn to wait for.
 TEST_F(Sobras, CopiaDeUmaCopiaMortaVaiSoDepoisQueElaAcaba)
 {
     for (const bool semNome : {false, true}) {
         SCOPED_TRACE(semNome ? "nomeada desde o início" : "feita sem nome");
+        QFile::remove(obra);
         int pronta[2];
         int vai[2];
         ASSERT_EQ(pipe(pronta), 0);

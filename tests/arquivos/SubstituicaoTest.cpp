@@ -117,7 +117,9 @@ TEST_F(Colocacao, SemOsFlagsDeRenomear)
                         talvezAja(de);
                         return linkat(p, de, pp, para, 0);
                     });
-                    const QString dito = Gravacao::Grava(obra, "novo");
+                    // Put in place once, as the project's Save does, with no second look.
+                    ArquivoDestino::Destino destino(obra);
+                    const QString dito = Gravacao::Pendente(destino, "novo").Conclui();
                     EXPECT_EQ(agiu, evento != Nenhum);
                     if (evento == Nenhum) {
                         EXPECT_EQ(dito.toStdString(), "");

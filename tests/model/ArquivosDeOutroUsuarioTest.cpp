@@ -268,4 +268,56 @@ TEST_F(SalvaAoLadoDeOutroUsuario, MudancaEntreOOlharEATrocaNuncaSePerde)
             }
 }
 
+// A project in the engine's log mode: another program's change committed into the log beside it, and left there, after
+// Open read it is a change of the file, and Save asks before it would write that change into the file and replace it;
+// No keeps it. A log Open read, as Open read it, is the project opened, and Save saves over it without a question.
+TEST_F(SalvaAoLadoDeOutroUsuario, AlteracaoNoLogDepoisDaAberturaPergunta)
+{
+    struct Caso {
+        const char* nome;
+        bool antes, depois; // another program's change left in the log before Open, after it
+    };
+    const Caso casos[] = {
+        {"no log depois da abertura", false, true},
+        {"no log lido pela abertura, e outra depois", true, true},
+        {"só no log lido pela abertura", true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString obra = pasta.filePath(QStringLiteral("obra.dts"));
+        QFile::remove(obra);
+        ASSERT_EQ(salva(obra).Numero, 0);
+        ASSERT_TRUE(Executa(obra, "PRAGMA journal_mode = WAL"));
+        const auto outroGrava = [&](const char* mudanca) {
+            const pid_t outro = OutroPrograma(obra, (std::string("PRAGMA wal_autocheckpoint = 0; ") + mudanca).c_str());
+            ASSERT_GT(outro, 0);
+            Para(outro);
+        };
+        // Before Open, a change that leaves the project as saved, so that Open reads it.
+        if (c.antes)
+            outroGrava("PRAGMA user_version = 5");
+        const ArquivoProjeto::Leitura lida = ArquivoProjeto::LeProjeto(obra);
+        ASSERT_EQ(lida.resultado.Descricao, QString());
+        if (c.depois)
+            outroGrava("UPDATE tsEST SET tsESTLVT = 3.5");
+        ArquivoConhecido::Conhecido conhecido = lida.lido;
+        int perguntas = 0;
+        const ResultadoArquivo r = ArquivoProjeto::SalvaProjeto(TS_Files::BancoProjeto, QStringLiteral("020"), true, {},
+            obra, conhecido, [&](const ArquivoConhecido::Duvida&) { return ++perguntas, false; });
+        EXPECT_EQ(perguntas, c.depois ? 1 : 0);
+        EXPECT_EQ(r.Numero, c.depois ? ArquivoConhecido::Recusado : 0) << r.Descricao.toStdString();
+        // The value the file holds now, read as the engine reads it, its log with it.
+        sqlite3* b = nullptr;
+        sqlite3_stmt* q = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(obra).constData(), &b, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_prepare_v2(b, "SELECT tsESTLVT FROM tsEST", -1, &q, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_double(q, 0), c.depois ? 3.5 : 1.5);
+        sqlite3_finalize(q);
+        sqlite3_close(b);
+        QFile::remove(obra + QStringLiteral("-wal"));
+        QFile::remove(obra + QStringLiteral("-shm"));
+    }
+}
+
 } // namespace

@@ -388,7 +388,8 @@ TEST(TabelaRelatorio, TabelaGuardaModoELink)
 
 // In a folder every user may write (sticky or not), another user's link at the name the old fill gave its copy, a
 // hard link of the engineer's private table there, or a link put at the table's own name just after the look: the
-// private table keeps its bytes, owner and mode, and a fill that did not write the table looked at says so.
+// private table keeps its bytes, owner and mode, and a fill that did not write the table looked at says so: the table
+// gone from its name, the name is looked at again and the link refused.
 TEST(TabelaRelatorio, TabelaPrivadaNuncaEAlcancadaPorOutroUsuario)
 {
     EnsaioDeFuncoes ensaio;
@@ -447,9 +448,10 @@ TEST(TabelaRelatorio, TabelaPrivadaNuncaEAlcancadaPorOutroUsuario)
         if (c.ataque == Ataque::LigacaoDepoisDoOlhar) {
             EXPECT_EQ(r.Numero, 3051);
             EXPECT_EQ(r.Descricao,
-                QStringLiteral("Não foi possível abrir o arquivo '%1'. O arquivo %1 foi trocado ou removido por outro "
-                               "programa enquanto o Tessarindo o usava; tente de novo.")
-                    .arg(tabela));
+                QStringLiteral(
+                    "O arquivo %1 é uma ligação do usuário nobody para %2. O Tessarindo só segue uma ligação "
+                    "que seja sua ou do dono da pasta em que ela está.")
+                    .arg(tabela, privada));
             EXPECT_TRUE(QFileInfo(tabela).isSymLink());
         } else {
             EXPECT_EQ(r.Numero, 0) << r.Descricao.toStdString();

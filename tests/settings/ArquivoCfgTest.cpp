@@ -501,7 +501,8 @@ TEST(ArquivoCfg, LigacaoSoParaArquivoComum)
 
 // In the program's folder, which every user may write, another user swaps the settings file for a link to the
 // engineer's private file just after the store looks at it, and back just after any later look: the private text
-// reaches no file, the private file keeps its bytes and owner, and the store says it did not store.
+// reaches no file, the private file keeps its bytes and owner, and the store says it did not store, the file found
+// gone from its name, and the link at the next look refused.
 TEST(ArquivoCfg, ArquivoTrocadoDepoisDoOlharNaoEntregaOArquivoPrivado)
 {
     EnsaioDeFuncoes ensaio;
@@ -533,12 +534,11 @@ TEST(ArquivoCfg, ArquivoTrocadoDepoisDoOlharNaoEntregaOArquivoPrivado)
     ensaio.AoOlhar({});
     chmod(QFile::encodeName(pasta.path()).constData(), 0755);
 
-    EXPECT_EQ(r.Numero, qint16(QFileDevice::ReadError));
+    EXPECT_EQ(r.Numero, qint16(QFileDevice::OpenError));
     EXPECT_EQ(r.Descricao.toStdString(),
-        QStringLiteral(
-            "O arquivo %1 foi trocado ou removido por outro programa enquanto o Tessarindo o usava; tente de "
-            "novo.")
-            .arg(cfg)
+        QStringLiteral("O arquivo %1 é uma ligação do usuário nobody para %2. O Tessarindo só segue uma ligação que "
+                       "seja sua ou do dono da pasta em que ela está.")
+            .arg(cfg, privado)
             .toStdString());
     EXPECT_EQ(ComOTexto(pasta.path(), "/segredo/do/engenheiro"), 0);
     struct stat st { };

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -121,6 +122,37 @@ TEST_F(ArquivoNoLugar, OArquivoSalvoOuAbertoAquiNaoPergunta)
     EXPECT_TRUE(Guardado(obra).contains(QStringLiteral("apoio 11 = V1B")));
 }
 
+// Another program writes into the file in place, as Open checks the copy it read, on a file system whose times do not
+// move: the file Open read is the one known, not the one at the name afterwards, so Save asks, and No keeps the change.
+TEST_F(ArquivoNoLugar, MudadoDepoisDeLidoPelaAberturaPergunta)
+{
+    SalvaComo(obra);
+    Janela<MDIMAIN>()->buttontoolnewClick();
+    EnsaioDeFuncoes ensaio;
+    ensaio.ComTempos(time(nullptr), time(nullptr));
+    bool escrito = false;
+    ensaio.AoAbrir([&](const QString& aberto) {
+        if (aberto != obra && aberto.endsWith(QStringLiteral("/projeto.dts")) && !std::exchange(escrito, true)) {
+            const int fd = ::open(QFile::encodeName(obra).constData(), O_WRONLY | O_CLOEXEC);
+            struct stat st { };
+            ASSERT_TRUE(fd >= 0 && fstat(fd, &st) == 0);
+            EXPECT_EQ(pwrite(fd, "XXXX", 4, st.st_size - 4), 4);
+            ::close(fd);
+        }
+    });
+    Abre(obra);
+    ensaio.AoAbrir({});
+    ASSERT_TRUE(escrito);
+    ASSERT_EQ(Projetos::Arquivo(), obra) << Criticas().join(u'\n').toStdString();
+
+    Salva();
+    const QStringList perguntas = Perguntas();
+    ASSERT_EQ(perguntas.size(), 1);
+    EXPECT_TRUE(perguntas[0].contains(QStringLiteral(" foi alterado depois que o Tessarindo o abriu ou salvou")))
+        << perguntas[0].toStdString();
+    EXPECT_TRUE(LeBytes(obra).endsWith("XXXX"));
+}
+
 // Another user moves a file of theirs over the engineer's private project: Save asks, naming the owner. No leaves
 // that file as it was, with no other box (the engineer's answer is no fault), and the project unsaved until saved; Yes
 // replaces it, and the file saved keeps the owner and the permissions of the one replaced, as the question says.
@@ -185,7 +217,7 @@ TEST_F(ArquivoNoLugar, DuasCopiasDoProgramaNoMesmoArquivo)
         // The second copy, through the same core the program saves with.
         const ArquivoProjeto::Leitura lida = ArquivoProjeto::LeProjeto(obra);
         ASSERT_EQ(lida.resultado.Descricao, QString());
-        ArquivoConhecido::Conhecido daSegunda {lida.identidade, ArquivoConhecido::Origem::Programa};
+        ArquivoConhecido::Conhecido daSegunda = lida.lido;
         Roteiro().caixas.clear();
         ASSERT_EQ(ArquivoProjeto::SalvaProjeto(TS_Files::BancoProjeto, QStringLiteral("020"), true, {}, obra, daSegunda)
                       .Descricao,

@@ -380,7 +380,7 @@ bool AbreProjeto(const QString& caminho)
         return false;
     }
     // The program's working database read back, as after a crash, is a project without a file of its own.
-    const bool trabalho = l.identidade && BancoDeTrabalho::DeTrabalho(*l.identidade);
+    const bool trabalho = l.lido.arquivo && BancoDeTrabalho::DeTrabalho(*l.lido.arquivo);
     const Reproduzido reproduzido = ReproduzProjeto(l.projeto);
     if (!TS_Files::BancoProjeto.isOpen())
         return false;
@@ -388,7 +388,7 @@ bool AbreProjeto(const QString& caminho)
     // back in the place of the whole.
     if (trabalho || reproduzido == Reproduzido::Parte)
         return true;
-    lembra(caminho, ArquivoConhecido::Conhece(caminho, l.identidade, ArquivoConhecido::Origem::Programa));
+    lembra(caminho, l.lido);
     // The thicker slab the engineer took at the calculation's question is this file's project, changed: a Save
     // writes it there, and closing it asks first.
     if (reproduzido == Reproduzido::NovaEspessura)
