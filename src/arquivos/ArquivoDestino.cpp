@@ -245,4 +245,16 @@ bool Destino::Ha(const QByteArray& outro) const
     return Ve(outro, st);
 }
 
+void Destino::Colocou(int fd)
+{
+    struct stat st { };
+    if (ChamadasDoSistema::Descreve(fd, st) == 0)
+        colocado = st;
+}
+
+bool Destino::Colocado(const struct stat& st) const
+{
+    return colocado && MesmoArquivo(st, *colocado);
+}
+
 } // namespace ArquivoDestino

@@ -101,6 +101,11 @@ public:
     };
     Vez Turno(bool esperar);
 
+    // The program put its own new file, open at the descriptor, at the name: what lies there may be that one.
+    void Colocou(int fd);
+    // The description is of the file the program put at the name.
+    bool Colocado(const struct stat& st) const;
+
 private:
     void olha(const QString& caminho);
     // Sums the file found's bytes where the look is for its content and its times cannot tell a change from now on.
@@ -118,6 +123,7 @@ private:
     Olhar olhar;
     QByteArray resumo; // the file found's bytes summed, where they, not its times, tell a change
     std::shared_ptr<const Descritor> turno; // the file found, open and locked, while its turn is this copy's
+    std::optional<struct stat> colocado; // the program's own new file, once put at the name
 };
 
 } // namespace ArquivoDestino

@@ -12,12 +12,12 @@ namespace Gravacao {
 namespace {
 
 // Another copy's rewrite took the name since the look: at the name lies, in the place of the file the look found (or
-// where it found none), a regular file of this user with one name.
+// where it found none), a regular file of this user with one name, and not the one this copy put there.
 bool outraCopiaGravou(const ArquivoDestino::Destino& destino)
 {
     struct stat st { };
     return destino.Ve(destino.Nome(), st) && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == geteuid()
-        && !(destino.Existe() && MesmoArquivo(st, *destino.Estado()));
+        && !(destino.Existe() && MesmoArquivo(st, *destino.Estado())) && !destino.Colocado(st);
 }
 
 // The file the look found is still at its name.

@@ -238,6 +238,12 @@ QString Substituto::Trocado() const
     return onde(false) ? MotivosArquivo::Movida(destino.CaminhoDaPasta()) : Troca();
 }
 
+QString Substituto::colocada()
+{
+    destino.Colocou(fd);
+    return sincronizada(destino, fd);
+}
+
 bool Substituto::eFeito(const QByteArray& oQue) const
 {
     struct stat feito { };
@@ -312,7 +318,7 @@ QString Substituto::ColocaNoLugar()
     for (int vez = 0; vez < 4; ++vez) {
         // Another program moved the copy onto the name: the new file is in place all the same.
         if (eFeito(destino.Nome()))
-            return sincronizada(destino, fd);
+            return colocada();
         if (const QString f = Trocado(); !f.isEmpty())
             return f;
         struct stat st { };
@@ -365,7 +371,7 @@ std::optional<QString> Substituto::troca()
     // Only the file the look found goes; left there, it would be a copy the guide says may go.
     if (ali)
         unlinkat(pasta, nome.constData(), 0);
-    return sincronizada(destino, fd);
+    return colocada();
 }
 
 std::optional<QString> Substituto::sobrepoe()
@@ -404,7 +410,7 @@ std::optional<QString> Substituto::sobrepoe()
             : semVolta(errno, *guarda);
     if (eFeito(destino.Nome())) {
         solta(*guarda);
-        return sincronizada(destino, fd);
+        return colocada();
     }
     return desfaz(*guarda);
 }
@@ -485,7 +491,7 @@ std::optional<QString> Substituto::poe()
     if (renomeiaSemSubstituir(nome, destino.Nome()) != 0)
         return errno == EEXIST || errno == ENOENT ? std::nullopt : std::optional(naoColocada(errno));
     if (eFeito(destino.Nome()))
-        return sincronizada(destino, fd);
+        return colocada();
     // Another program's file put at the copy's name at the last moment went to the name: it goes back.
     return renomeiaSemSubstituir(destino.Nome(), nome) == 0 ? Troca() : semVolta(errno);
 }

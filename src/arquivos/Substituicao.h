@@ -71,6 +71,8 @@ private:
     bool onde(bool peloCaminho = true) const;
     // The name holds the file made.
     bool eFeito(const QByteArray& oQue) const;
+    // The copy seen in place: the name's new file, its folder synced.
+    QString colocada();
     // What is there is the file the look found.
     bool achado(const struct stat& st) const;
     // What is at the name, for a message: the new file, the file found, or another's.

@@ -2,6 +2,7 @@
 #include "arquivos/MotivosArquivo.h"
 #include "comum/Arquivos.h"
 #include "comum/ChamadaRecusada.h"
+#include "comum/Ensaio.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +24,8 @@ struct Escritor {
 };
 
 // Each writer in a folder whose disk fails the sync of the bytes, then of the folder: the first keeps the file as it
-// was and says why; the second is said, the new file in place. Nothing is left beside the file either way.
+// was and says why; the second is said, the new file in place, and not written again. Nothing is left beside the file
+// either way.
 inline void ConfereSincronizacao(const QString& pasta, const std::vector<Escritor>& escritores)
 {
     const QString dito = QDir(pasta).filePath(QStringLiteral("dito"));
@@ -49,10 +51,15 @@ inline void ConfereSincronizacao(const QString& pasta, const std::vector<Escrito
             e.prepara();
             const QByteArray antes = LeBytes(e.caminho);
             ASSERT_TRUE(ComChamadaRecusada(c.chamada, EIO, [&] {
+                int colocados = 0;
+                EnsaioDeFuncoes ensaio;
+                ensaio.AoColocar([&] { ++colocados; });
+                const QString r = e.grava();
                 QFile f(dito);
-                return f.open(QIODevice::WriteOnly) && f.write(e.grava().toUtf8()) >= 0;
+                return f.open(QIODevice::WriteOnly) && f.write((QString::number(colocados) + u' ' + r).toUtf8()) >= 0;
             })) << "o sistema não aceita um filtro de chamadas";
-            EXPECT_EQ(LeBytes(dito).toStdString(), (c.novoNoLugar ? c.dito : e.semBytes).toStdString());
+            EXPECT_EQ(LeBytes(dito).toStdString(),
+                ((c.novoNoLugar ? QStringLiteral("1 ") + c.dito : QStringLiteral("0 ") + e.semBytes)).toStdString());
             EXPECT_EQ(LeBytes(e.caminho) != antes, c.novoNoLugar);
             EXPECT_EQ(QDir(pasta).entryList({QStringLiteral("*.salvando-Tessarindo-*")}), QStringList());
         }
