@@ -77,10 +77,11 @@ ResultadoArquivo Copia(const ArquivoDestino::Destino& destino, const PastaPrivad
     };
     QByteArray bytes, log, diario;
     // What the program knows the file by is read before its state is copied, so that a change made after is asked about
-    // at Save: the file's own bytes (a state copied through the engine's transaction is not them), read again below
-    // where they are copied, and its log. Read later, they would close a descriptor of the file, and the transaction's
-    // lock with it, while the state is copied.
-    if (lido) {
+    // at Save: in log mode, where the state copied through the engine's transaction is not the file's own bytes, those
+    // bytes and its log. Read later, they would close a descriptor of the file, and the transaction's lock with it,
+    // while the state is copied. In rollback mode the bytes copied below are the file's own.
+    struct stat st { };
+    if (lido && EmModoLog(CabecaDoBanco(destino), vizinho(destino, "-wal", st))) {
         QByteArray proprios;
         leBytes(destino.Pasta(), destino.Nome(), proprios, destino.Estado(), lido);
         ArquivoConhecido::ComOLog(*lido, destino);
@@ -102,7 +103,6 @@ ResultadoArquivo Copia(const ArquivoDestino::Destino& destino, const PastaPrivad
             // program knows the file by.
             f = leBytes(destino.Pasta(), destino.Nome(), bytes, destino.Estado(), lido);
             ChamadasDoSistema::Passa(ChamadasDoSistema::Momento::ArquivoLido, caminho);
-            struct stat st { };
             if (f.isEmpty() && vizinho(destino, "-wal", st) && S_ISREG(st.st_mode))
                 f = leBytes(destino.Pasta(), destino.Nome() + "-wal", log);
             if (f.isEmpty() && !trava.travada && vizinho(destino, "-journal", st) && S_ISREG(st.st_mode))

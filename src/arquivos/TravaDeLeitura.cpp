@@ -39,28 +39,36 @@ bool indiceMantido(const ArquivoDestino::Destino& destino)
 
 } // namespace
 
+QByteArray CabecaDoBanco(const ArquivoDestino::Destino& destino)
+{
+    QByteArray cabeca(20, 0);
+    QString f;
+    struct stat st { };
+    const int fd = LeituraLimitada::Abre(destino.Pasta(), destino.Nome(), f, st, destino.Estado());
+    if (fd < 0 || st.st_size > LeituraLimitada::Limite || ::pread(fd, cabeca.data(), 20, 0) != 20)
+        cabeca.clear();
+    if (fd >= 0)
+        ::close(fd);
+    return cabeca;
+}
+
+bool EmModoLog(const QByteArray& cabeca, bool comLog)
+{
+    return (cabeca.size() >= 20 && cabeca[18] == 2) || comLog;
+}
+
 TravaDeLeitura::TravaDeLeitura(const ArquivoDestino::Destino& destino, ConexaoLimitada::Orcamento* orcamento)
     : destino(destino)
     , caminho(destino.Caminho())
     , vigia(destino.Arquivo())
 {
-    QByteArray cabeca(20, 0);
-    {
-        QString f;
-        struct stat st { };
-        const int fd = LeituraLimitada::Abre(destino.Pasta(), destino.Nome(), f, st, destino.Estado());
-        if (fd < 0 || st.st_size > LeituraLimitada::Limite || ::pread(fd, cabeca.data(), 20, 0) != 20)
-            cabeca.clear();
-        // Closed before the lock is taken: closing any descriptor of the file drops the process's locks.
-        if (fd >= 0)
-            ::close(fd);
-    }
+    const QByteArray cabeca = CabecaDoBanco(destino);
     // The log looked at once, once watched: another program's may come and go meanwhile.
     logVigiado = vigia.Tambem(destino.Pasta(), destino.Nome() + "-wal");
     ChamadasDoSistema::Passa(ChamadasDoSistema::Momento::LogVigiado, caminho);
     struct stat log { };
     const bool comLog = destino.Ve(destino.Nome() + "-wal", log);
-    modoLog = (cabeca.size() >= 20 && cabeca[18] == 2) || comLog;
+    modoLog = EmModoLog(cabeca, comLog);
     semIndice = !comIndice();
     semLog = !comLog;
     if (cabeca.size() < 20 || (modoLog && (!comLog || !indiceMantido(destino)))

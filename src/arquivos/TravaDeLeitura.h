@@ -12,6 +12,12 @@ class Orcamento;
 }
 struct sqlite3;
 
+// The first bytes of the file found, as far as its header tells the engine's mode; empty where they cannot be read, or
+// the file is too large to copy. Read and closed before any lock: closing a descriptor of the file drops the process's.
+QByteArray CabecaDoBanco(const ArquivoDestino::Destino& destino);
+// In the engine's log mode: the header says so, or a log lies beside the file.
+bool EmModoLog(const QByteArray& cabeca, bool comLog);
+
 // The engine's read transaction on the engineer's file while it lives: another program's commit waits until
 // the copy is taken, or in the engine's log mode goes to the log without touching what the transaction
 // reads, so the copy is one committed state. Without it, the file (and in log mode its log) is watched while its bytes
