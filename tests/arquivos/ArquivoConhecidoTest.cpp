@@ -216,8 +216,9 @@ TEST(ArquivoConhecido, DuvidaDizQueONomeEUmaLigacao)
     GravaBytes(obra, "dele");
     for (const bool ligacao : {false, true}) {
         SCOPED_TRACE(ligacao ? "pela ligação" : "pelo nome do arquivo");
-        if (ligacao)
+        if (ligacao) {
             ASSERT_TRUE(QFile::link(obra, atalho));
+        }
         const std::optional<ArquivoConhecido::Duvida> d
             = ArquivoConhecido::Confere(ArquivoDestino::Destino(ligacao ? atalho : obra), {});
         ASSERT_TRUE(d);

@@ -221,16 +221,18 @@ TEST(Destino, LeSoOArquivoQueOlhou)
         GravaBytes(outro, "outro");
         const ArquivoDestino::Destino destino(nome);
         const QByteArray n = QFile::encodeName(nome);
-        if (c.depois == Depois::Escrito)
+        if (c.depois == Depois::Escrito) {
             GravaBytes(nome, "escrito");
-        else if (c.depois != Depois::Nada)
+        } else if (c.depois != Depois::Nada) {
             ASSERT_EQ(unlink(n.constData()), 0);
-        if (c.depois == Depois::Ligacao)
+        }
+        if (c.depois == Depois::Ligacao) {
             ASSERT_EQ(symlink(QFile::encodeName(outro).constData(), n.constData()), 0);
-        else if (c.depois == Depois::Outro)
+        } else if (c.depois == Depois::Outro) {
             ASSERT_EQ(rename(QFile::encodeName(outro).constData(), n.constData()), 0);
-        else if (c.depois == Depois::Pipe)
+        } else if (c.depois == Depois::Pipe) {
             ASSERT_EQ(mkfifo(n.constData(), 0644), 0);
+        }
         QByteArray lido;
         const QString motivo = destino.Le(lido);
         if (c.lido.isEmpty())

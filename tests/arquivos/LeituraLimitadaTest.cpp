@@ -64,8 +64,9 @@ TEST(LeituraLimitada, ArquivoAlemDoLimiteNaoELido)
         } else
             motivo = destino.Le(lido);
         EXPECT_EQ(motivo.toStdString(), c.motivo.toStdString());
-        if (motivo.isEmpty())
+        if (motivo.isEmpty()) {
             EXPECT_EQ(lido.size(), c.tamanho);
+        }
     }
 }
 

@@ -182,9 +182,10 @@ TEST(PastaPrivada, MudadaDuranteALeituraNaoRecebeACopia)
         const QString p = caminho(pasta);
         EnsaioDeFuncoes ensaio;
         ensaio.NaCopia([&](ChamadasDoSistema::Momento m) {
-            if (m == ChamadasDoSistema::Momento::Travada)
+            if (m == ChamadasDoSistema::Momento::Travada) {
                 ASSERT_TRUE(
                     removida ? QDir(p).removeRecursively() : chmod(QFile::encodeName(p).constData(), 0755) == 0);
+            }
         });
         ConexaoLimitada::Orcamento orcamento;
         const ResultadoArquivo r = CopiaSegura::Copia(ArquivoDestino::Destino(projeto), pasta, &orcamento);
