@@ -40,13 +40,19 @@ bool talvezMudado(const ArquivoDestino::Destino& alvo, const Identidade& agora, 
     return LeituraLimitada::Resumo(alvo.Arquivo()) != conhecido.resumo;
 }
 
+// The engine's log beside the file found, described as Save looks at it, when it has changes in it.
+bool logComMudancas(const ArquivoDestino::Destino& destino, struct stat& st)
+{
+    return destino.Ve(destino.Nome() + "-wal", st) && S_ISREG(st.st_mode)
+        && st.st_size > VizinhosDoBanco::CabecalhoDoLog;
+}
+
 // The log beside the file found, with changes in it, is not the one known there: one came or went, or it was written
 // into since, also where its times cannot tell.
 bool logMudou(const ArquivoDestino::Destino& alvo, const Conhecido& conhecido)
 {
     struct stat st { };
-    const bool ha
-        = alvo.Ve(alvo.Nome() + "-wal", st) && S_ISREG(st.st_mode) && st.st_size > VizinhosDoBanco::CabecalhoDoLog;
+    const bool ha = logComMudancas(alvo, st);
     if (!ha || !conhecido.log)
         return ha != conhecido.log.has_value();
     const Identidade agora = Identidade::De(st);
@@ -56,10 +62,8 @@ bool logMudou(const ArquivoDestino::Destino& alvo, const Conhecido& conhecido)
         return false;
     QString motivo;
     struct stat aberto { };
-    const int fd = LeituraLimitada::Abre(alvo.Pasta(), alvo.Nome() + "-wal", motivo, aberto, &st);
-    QByteArray bytes;
-    return fd < 0 || !LeituraLimitada::Le(fd, bytes, LeituraLimitada::Grande()).isEmpty()
-        || LeituraLimitada::Soma(bytes) != conhecido.resumoDoLog;
+    const Descritor log(LeituraLimitada::Abre(alvo.Pasta(), alvo.Nome() + "-wal", motivo, aberto, &st));
+    return !log.Aberto() || LeituraLimitada::Resumo(log.Fd()) != conhecido.resumoDoLog;
 }
 
 // The file open at the descriptor (none: -1) as it is now. The time, then the bytes, then the description: a change
@@ -93,8 +97,7 @@ void ComOLog(Conhecido& conhecido, const ArquivoDestino::Destino& destino)
     const Descritor log(LeituraLimitada::Abre(destino.Pasta(), destino.Nome() + "-wal", motivo, st));
     const QByteArray resumo = log.Aberto() ? LeituraLimitada::Resumo(log.Fd()) : QByteArray();
     // Described as Save looks at it, also one this user may not read, whose bytes then go unsummed.
-    if (destino.Ve(destino.Nome() + "-wal", st) && S_ISREG(st.st_mode)
-        && st.st_size > VizinhosDoBanco::CabecalhoDoLog) {
+    if (logComMudancas(destino, st)) {
         conhecido.log = Identidade::De(st);
         conhecido.resumoDoLog = resumo;
     }

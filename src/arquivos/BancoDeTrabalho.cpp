@@ -182,8 +182,7 @@ std::optional<Criado> criaEm(ArquivoDestino::Destino& alvo, const QString& nome,
     // Private to this user whatever the mask, and locked before it takes the name, so that no other copy ever sees it
     // there free.
     if (fchmod(copia.Descritor(), 0600) != 0 || fstat(copia.Descritor(), &feito) != 0)
-        return criado(
-            QFileDevice::PermissionsError, QStringLiteral("Não foi possível dar as permissões ao arquivo novo."));
+        return criado(QFileDevice::PermissionsError, MotivosArquivo::SemPermissoes);
     // A lock of its own kind, apart from the engine's locks on the same file.
     if (!Sobras::Prende(copia.Descritor()))
         return criado(QFileDevice::OpenError, MotivosArquivo::Motivo(errno));

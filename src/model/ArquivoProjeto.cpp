@@ -211,8 +211,7 @@ ResultadoArquivo prepara(const QSqlDatabase& banco, const QString& codigo, bool 
         return {l.resultado.Numero, QStringLiteral("O projeto não abriria de novo: ") + l.resultado.Descricao, destino};
     }
     if (!copia.Herda())
-        return {qint16(QFileDevice::PermissionsError),
-            QStringLiteral("Não foi possível dar as permissões ao arquivo novo."), destino};
+        return {qint16(QFileDevice::PermissionsError), MotivosArquivo::SemPermissoes, destino};
     // Nothing another program left beside the file may change what the new file reads as.
     if (const QString f = AlteracaoPendente::Conclui(alvo); !f.isEmpty())
         return {qint16(QFileDevice::CopyError), f, destino};
