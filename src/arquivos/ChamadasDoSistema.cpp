@@ -28,16 +28,10 @@ int abreSemNome(int pasta)
     return openat(pasta, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
 }
 
-// The descriptor's entry in /proc, through which the system reaches the very file open at it.
-QByteArray entrada(int fd)
-{
-    return QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd);
-}
-
 int nomeia(int fd, int pasta, const char* nome)
 {
     // Through its entry in /proc any user may name it; by the descriptor alone, only one the system trusts more.
-    if (linkat(AT_FDCWD, entrada(fd).constData(), pasta, nome, AT_SYMLINK_FOLLOW) == 0)
+    if (linkat(AT_FDCWD, Entrada(fd).constData(), pasta, nome, AT_SYMLINK_FOLLOW) == 0)
         return 0;
     return errno == ENOENT ? linkat(fd, "", pasta, nome, AT_EMPTY_PATH) : -1;
 }
@@ -135,14 +129,19 @@ int Acessa(int fd, int modo)
     // the call is missing.
     if (errno != EINVAL && errno != ENOSYS)
         return -1;
-    if (acessa(AT_FDCWD, entrada(fd).constData(), modo, AT_EACCESS) == 0)
+    if (acessa(AT_FDCWD, Entrada(fd).constData(), modo, AT_EACCESS) == 0)
         return 0;
     return errno == ENOENT ? pelosBits(fd, modo) : -1;
 }
 
+QByteArray Entrada(int fd)
+{
+    return QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd);
+}
+
 int Reabre(int fd)
 {
-    return ::open(entrada(fd).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    return ::open(Entrada(fd).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }
 
 void Passa(Momento momento, const QString& caminho)

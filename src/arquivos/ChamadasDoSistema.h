@@ -36,6 +36,9 @@ int Acessa(int fd, int modo);
 // The file open at the descriptor (even O_PATH) opened anew for reading, from its start, through its entry in
 // /proc/self/fd: its descriptor, else -1 and errno.
 int Reabre(int fd);
+// The descriptor's entry in /proc/self/fd: the system takes that path to the very file or folder open at it, whatever
+// its own path leads to now.
+QByteArray Entrada(int fd);
 
 // The moments, each with the path it concerns.
 enum class Momento {

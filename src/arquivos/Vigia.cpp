@@ -1,5 +1,9 @@
 #include "arquivos/Vigia.h"
 
+#include "arquivos/ChamadasDoSistema.h"
+
+#include <QByteArray>
+
 #include <cerrno>
 #include <climits>
 #include <sys/inotify.h>
@@ -9,19 +13,12 @@ namespace {
 
 constexpr uint32_t Mudancas = IN_MODIFY | IN_ATTRIB | IN_MOVE_SELF | IN_DELETE_SELF;
 
-// The entry in /proc of what is open at the descriptor: the system takes it to that very file or folder, whatever its
-// path leads to now.
-QByteArray entrada(int fd)
-{
-    return "/proc/self/fd/" + QByteArray::number(fd);
-}
-
 } // namespace
 
 Vigia::Vigia(int arquivo)
     : fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
 {
-    if (fd >= 0 && inotify_add_watch(fd, entrada(arquivo).constData(), Mudancas) < 0) {
+    if (fd >= 0 && inotify_add_watch(fd, ChamadasDoSistema::Entrada(arquivo).constData(), Mudancas) < 0) {
         erro = errno;
         ::close(fd);
         fd = -1;
@@ -39,7 +36,8 @@ bool Vigia::Tambem(int pasta, const QByteArray& nome)
 {
     if (fd < 0)
         return false;
-    if (inotify_add_watch(fd, (entrada(pasta) + '/' + nome).constData(), Mudancas | IN_DONT_FOLLOW) >= 0)
+    if (inotify_add_watch(fd, (ChamadasDoSistema::Entrada(pasta) + '/' + nome).constData(), Mudancas | IN_DONT_FOLLOW)
+        >= 0)
         return true;
     if (errno != ENOENT)
         erro = errno;

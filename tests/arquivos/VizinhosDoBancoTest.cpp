@@ -36,14 +36,16 @@ TEST(VizinhosDoBanco, OlhadosNaPastaQueOOlharAchou)
         const QString banco = obra + QStringLiteral("/banco.dts");
         const QByteArray log = QFile::encodeName(banco + QStringLiteral("-wal"));
         GravaBytes(banco, "projeto");
-        if (c.naAchada)
+        if (c.naAchada) {
             ASSERT_EQ(mkfifo(log.constData(), 0644), 0);
+        }
         ensaio.AoOlhar([&](const QString&) {
             ASSERT_TRUE(TrocaPorPastaDeOutro(obra));
             GravaBytes(banco, "dele");
             ASSERT_EQ(chown(QFile::encodeName(banco).constData(), 65534, 65534), 0);
-            if (!c.naAchada)
+            if (!c.naAchada) {
                 ASSERT_EQ(mkfifo(log.constData(), 0644), 0);
+            }
         });
         const ArquivoDestino::Destino destino(banco);
         ensaio.AoOlhar({});
