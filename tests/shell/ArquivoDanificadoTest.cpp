@@ -1167,7 +1167,7 @@ TEST_F(ArquivosDanificados, OutroUsuarioQueCorreComSalvarSoMexeNaCopia)
                 _exit(2);
             (void)!write(pronto[1], "x", 1);
             alignas(inotify_event) char lido[4096];
-            char nome[PATH_MAX], aparte[PATH_MAX + 8];
+            char nome[PATH_MAX], aparte[PATH_MAX + 8], posto[NAME_MAX + 1] = "";
             unsigned vezes = 0;
             for (;;) {
                 const ssize_t n = read(vigia, lido, sizeof lido);
@@ -1176,15 +1176,21 @@ TEST_F(ArquivosDanificados, OutroUsuarioQueCorreComSalvarSoMexeNaCopia)
                     static constexpr char Marca[] = ".salvando-Tessarindo-";
                     const char* marca = std::strstr(e->name, Marca);
                     // The copy itself, not what the engine keeps beside it.
-                    if (marca && !std::strchr(marca + sizeof Marca - 1, '-')) {
+                    // Its own empty file, put at the name, is not a copy of Save's.
+                    const bool proprio = std::strcmp(e->name, posto) == 0;
+                    if (proprio)
+                        posto[0] = '\0';
+                    if (marca && !std::strchr(marca + sizeof Marca - 1, '-') && !proprio) {
                         // Later each time, so that it lands all along Save.
                         usleep(useconds_t(vezes++ % 10) * 100);
                         std::snprintf(nome, sizeof nome, "%s/%s", pastaComum.constData(), e->name);
                         std::snprintf(aparte, sizeof aparte, "%s.aparte", nome);
                         if (remove)
                             unlink(nome);
-                        else if (rename(nome, aparte) == 0)
+                        else if (rename(nome, aparte) == 0) {
+                            std::snprintf(posto, sizeof posto, "%s", e->name);
                             close(open(nome, O_CREAT | O_EXCL | O_WRONLY, 0666));
+                        }
                     }
                     p += sizeof(inotify_event) + e->len;
                 }
