@@ -79,7 +79,7 @@ QString Conclui(ArquivoDestino::Destino& destino)
     const QSqlError e = banco.isOpen() ? q.lastError() : c.Erro();
     const int codigo = e.nativeErrorCode().toInt() & 0xff;
     if (codigo == SQLITE_BUSY || codigo == SQLITE_LOCKED)
-        return MotivosArquivo::EmUso;
+        return MotivosArquivo::Travado;
     // Nothing beside it, the file is replaced whatever it holds.
     if (!destino.Ha(aoLado))
         return {};

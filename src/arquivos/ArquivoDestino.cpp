@@ -89,8 +89,10 @@ void Destino::olha(const QString& caminho)
 
 void Destino::resume()
 {
-    const bool pelosTempos = olhar == Olhar::Estado || Identidade::De(estado).TemposDizem(time(nullptr));
-    resumo = Existe() && !pelosTempos ? LeituraLimitada::Resumo(arquivo) : QByteArray();
+    // Only the status time, which no program puts back, tells a change once the file is past the grain; the program's
+    // own second names and exchanges move it too, and then only the bytes tell.
+    pelosTempos = Identidade::De(estado).TemposDizem(time(nullptr));
+    resumo = Existe() && olhar == Olhar::Conteudo ? LeituraLimitada::Resumo(arquivo) : QByteArray();
 }
 
 QString Destino::SemGravacao() const
@@ -135,7 +137,7 @@ bool Destino::Intacto(bool status) const
     const Identidade antes = Identidade::De(estado);
     if (!agora || !(status ? antes.Intacto(*agora) : antes.MesmoConteudo(*agora)))
         return false;
-    return resumo.isEmpty() || LeituraLimitada::Resumo(arquivo) == resumo;
+    return resumo.isEmpty() || (status && pelosTempos) || LeituraLimitada::Resumo(arquivo) == resumo;
 }
 
 bool Destino::Ve(const QByteArray& outro, struct stat& st) const

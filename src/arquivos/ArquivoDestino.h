@@ -21,8 +21,8 @@ namespace ArquivoDestino {
 class Destino {
 public:
     // What the look keeps of the file found: how the system describes it; or, for a writer that must tell any change of
-    // it up to the moment the file is replaced, its bytes summed too, where its times cannot tell a change made after
-    // the look (Identidade::TemposDizem).
+    // it up to the moment the file is replaced, its bytes summed too: a change whose time of modification was put back
+    // shows only in its status time, which the program's own exchange at the replacement moves as well.
     enum class Olhar { Estado, Conteudo };
 
     explicit Destino(const QString& caminho, Olhar olhar = Olhar::Estado);
@@ -72,8 +72,8 @@ public:
     void Reconhece();
     // The file found, wherever its name is now, is as the look found it, or as the program's own change left it
     // (Reconhece): the same file, of the same size and time of modification and, told so, status time (which the
-    // program's own second names and exchanges change); looked at for its content where its times could not tell, of
-    // the same bytes. False with no file found, or where the system does not say.
+    // program's own second names and exchanges change); looked at for its content, of the same bytes, unless its status
+    // time, compared and past the grain at the look, tells. False with no file found, or where the system does not say.
     bool Intacto(bool status = true) const;
     // The file found, opened for reading in the folder found without following a link or waiting on a pipe, and only
     // while it is the file the look found: its descriptor, else -1 and why not in the reason.
@@ -121,7 +121,8 @@ private:
     bool discoSomenteLeitura = false;
     struct stat estado { };
     Olhar olhar;
-    QByteArray resumo; // the file found's bytes summed, where they, not its times, tell a change
+    QByteArray resumo; // the file found's bytes summed, for a look at its content
+    bool pelosTempos = false; // its times were past the grain at the look: its status time tells any change since
     std::shared_ptr<const Descritor> turno; // the file found, open and locked, while its turn is this copy's
     std::optional<struct stat> colocado; // the program's own new file, once put at the name
 };

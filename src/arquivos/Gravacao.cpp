@@ -71,8 +71,8 @@ ResultadoArquivo EmTurno(const QString& caminho, const Escreve& grava)
             Sobras::Pausa(vez);
         ArquivoDestino::Destino destino(caminho);
         if (destino.Turno(true) == ArquivoDestino::Destino::Vez::Ocupada)
-            return emUso;
-        // Replaced while this copy waited its turn: looked at again.
+            return {qint16(QFileDevice::WriteError), MotivosArquivo::Travado, caminho};
+        // Replaced while this copy waited its turn: looked at again; replaced at every look, it is being changed.
         if (destino.Existe() && !noNome(destino)) {
             r = emUso;
             continue;

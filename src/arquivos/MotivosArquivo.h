@@ -17,6 +17,10 @@ inline const QString NaoEBanco = QStringLiteral("O arquivo não é um banco de d
 inline const QString Danificado = QStringLiteral("O arquivo do projeto está danificado.");
 inline const QString EmUso
     = QStringLiteral("O arquivo está sendo alterado por outro programa: feche-o e tente de novo.");
+// Another program (a reader too, or another copy of the program at its own write) holds its lock on the file past the
+// wait: the file is held, not changed.
+inline const QString Travado = QStringLiteral(
+    "O arquivo está travado por outro programa, que o mantém aberto: feche-o nesse programa e tente de novo.");
 inline const QString NaoLido = QStringLiteral("Não foi possível ler o arquivo.");
 // A file there, kept read-only: no write permission, or on a disk mounted read-only.
 inline const QString SomenteLeitura = QStringLiteral("O arquivo é somente leitura.");

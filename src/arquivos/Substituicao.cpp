@@ -305,7 +305,7 @@ QString Substituto::ColocaNoLugar()
     // Copies of the program replacing the file found take turns: none puts its own in place, or undoes a swap, while
     // another does.
     if (destino.Turno(true) == ArquivoDestino::Destino::Vez::Ocupada)
-        return MotivosArquivo::EmUso;
+        return MotivosArquivo::Travado;
     // Made with no name, the copy takes one only now, just before it takes the file's place.
     if (nome.isEmpty())
         if (const QString f = nomeia(); !f.isEmpty())

@@ -62,12 +62,13 @@ TEST(AlteracaoPendente, AlteracaoDeixadaPorOutroProgramaEConcluida)
     }
 }
 
-// While another program still works on the file, with its log not yet written into the file, or in the middle of a
-// change whose journal it keeps in memory, which leaves nothing beside the file but its lock, the file is left to it:
-// said in use, it keeps its bytes.
+// While another program still works on the file, with its log not yet written into the file, in the middle of a
+// change whose journal it keeps in memory, which leaves nothing beside the file but its lock, or only reading it, the
+// file is left to it: said held by that program, it keeps its bytes.
 TEST(AlteracaoPendente, ArquivoEmUsoFicaComOOutroPrograma)
 {
     const char* trabalhos[] = {
+        "BEGIN; SELECT count(*) FROM a",
         "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; UPDATE a SET v = 2",
         "PRAGMA journal_mode = MEMORY; PRAGMA cache_size = 1; BEGIN EXCLUSIVE; UPDATE a SET v = 2; "
         "UPDATE meio SET x = randomblob(500)",
@@ -82,7 +83,7 @@ TEST(AlteracaoPendente, ArquivoEmUsoFicaComOOutroPrograma)
         const QByteArray antes = LeBytes(obra);
         const QString aoLado = NaPasta(pasta.path());
         ArquivoDestino::Destino destino(obra);
-        EXPECT_EQ(AlteracaoPendente::Conclui(destino).toStdString(), MotivosArquivo::EmUso.toStdString());
+        EXPECT_EQ(AlteracaoPendente::Conclui(destino).toStdString(), MotivosArquivo::Travado.toStdString());
         EXPECT_TRUE(LeBytes(obra) == antes);
         EXPECT_EQ(NaPasta(pasta.path()).toStdString(), aoLado.toStdString());
         Para(outro);

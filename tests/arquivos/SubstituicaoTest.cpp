@@ -599,9 +599,12 @@ TEST_F(Colocacao, ArquivoAlteradoNoLugarNaoESubstituido)
         {"na troca", NaTroca, false, Reais},
         {"na troca, do mesmo tamanho e com o tempo de antes", NaTroca, true, Reais},
         {"na troca, do mesmo tamanho, tempos que não se movem", NaTroca, true, Parados},
+        {"na troca, do mesmo tamanho e com o tempo de antes, tempos velhos", NaTroca, true, Velhos},
         {"ao guardá-lo, sem os flags", AoGuardar, false, Reais},
         {"ao guardá-lo, sem os flags, do mesmo tamanho, tempos que não se movem", AoGuardar, true, Parados},
         {"guardado, sem os flags, no último instante", PorCima, false, Reais},
+        {"guardado, sem os flags, no último instante, do mesmo tamanho e com o tempo de antes, tempos velhos", PorCima,
+            true, Velhos},
         {"sem os flags nem segundos nomes, do mesmo tamanho e com o tempo de antes", SemLigacao, true, Velhos},
     };
     for (const Caso& c : casos) {
@@ -673,6 +676,97 @@ TEST_F(Colocacao, ArquivoAlteradoNoLugarNaoESubstituido)
         EXPECT_TRUE(escrito);
         EXPECT_EQ(LeBytes(obra), c.mesmoTamanho ? "ANTERIOR" : "anterior e depois");
     }
+    EXPECT_EQ(aoLado(), QStringList());
+}
+
+// Another program changes only the file found's status after the look, just before the copy is put in place: its
+// permissions, or a second name it gives it. Its bytes and time of modification stay, so only its status time tells;
+// the write says so, and the file keeps what that program did.
+TEST_F(Colocacao, SoOStatusMudadoAntesDaTrocaNaoESubstituido)
+{
+    const QString outroNome = pasta.filePath(QStringLiteral("outro-nome"));
+    struct Caso {
+        const char* nome;
+        bool velhos; // the file's times an hour old at the look, so that the look keeps no reason to read its bytes
+        bool liga; // a second name; else its permissions
+    };
+    const Caso casos[] = {
+        {"permissões", false, false},
+        {"permissões, tempos velhos", true, false},
+        {"segundo nome", false, true},
+        {"segundo nome, tempos velhos", true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(outroNome);
+        GravaBytes(obra, "anterior");
+        ASSERT_EQ(chmod(QFile::encodeName(obra).constData(), 0644), 0);
+        ensaio.AoDescrever([&c](int fd, struct stat& st) {
+            const int r = fstat(fd, &st);
+            if (c.velhos) {
+                st.st_mtim.tv_sec -= 3600;
+                st.st_ctim.tv_sec -= 3600;
+            }
+            return r;
+        });
+        ensaio.AoColocar([&] {
+            if (c.liga)
+                ASSERT_EQ(link(QFile::encodeName(obra).constData(), QFile::encodeName(outroNome).constData()), 0);
+            else
+                ASSERT_EQ(chmod(QFile::encodeName(obra).constData(), 0600), 0);
+        });
+        ArquivoDestino::Destino destino(obra, ArquivoDestino::Destino::Olhar::Conteudo);
+        Substituicao::Substituto s(destino);
+        ASSERT_EQ(s.Escreve("novo"), QString());
+        EXPECT_EQ(s.ColocaNoLugar(), MotivosArquivo::Alterado(obra));
+        EXPECT_TRUE(s.Mudou());
+        EXPECT_EQ(LeBytes(obra), "anterior");
+        struct stat st { };
+        ASSERT_EQ(stat(QFile::encodeName(obra).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, c.liga ? 0644u : 0600u);
+        EXPECT_EQ(st.st_nlink, c.liga ? 2u : 1u);
+    }
+    QFile::remove(outroNome);
+    EXPECT_EQ(aoLado(), QStringList());
+}
+
+// Another program takes the file found from the copy's name once the exchange put it there and was seen done, while
+// the file found is compared, and puts a file of its own at that name: the write is done, the file found stays where
+// that program took it, and the file it put there is left, never removed for the file found.
+TEST_F(Colocacao, AchadoLevadoDoNomeDaCopiaDepoisDaTroca)
+{
+    const QString levado = pasta.filePath(QStringLiteral("levado"));
+    GravaBytes(obra, "anterior");
+    QString feita;
+    bool trocados = false;
+    ensaio.AoColocar([&] { feita = copia(); });
+    ensaio.AoRenomear([&](int p, const char* de, int pp, const char* para, unsigned flags) {
+        const int r = renameat2(p, de, pp, para, flags);
+        trocados = r == 0 && flags == RENAME_EXCHANGE;
+        return r;
+    });
+    ensaio.AoDescrever([&](int fd, struct stat& st) {
+        if (std::exchange(trocados, false)) {
+            EXPECT_EQ(std::rename(QFile::encodeName(feita).constData(), QFile::encodeName(levado).constData()), 0);
+            GravaBytes(feita, "de outro");
+        }
+        return fstat(fd, &st);
+    });
+    EXPECT_EQ(Gravacao::Grava(obra, "novo").toStdString(), "");
+    EXPECT_EQ(LeBytes(obra), "novo");
+    EXPECT_EQ(LeBytes(levado), "anterior");
+    EXPECT_EQ(LeBytes(feita), "de outro");
+}
+
+// Another program, or another user who may only read the file, holds a reader's lock on it past the wait for a turn:
+// the rewrite says the file is held by another program, and the file keeps its bytes.
+TEST_F(Colocacao, TravaDeLeitorDeOutroProgramaEDita)
+{
+    GravaBytes(obra, "anterior");
+    QFile leitor(obra);
+    ASSERT_TRUE(leitor.open(QIODevice::ReadOnly) && flock(leitor.handle(), LOCK_SH) == 0);
+    EXPECT_EQ(Gravacao::Grava(obra, "novo"), MotivosArquivo::Travado);
+    EXPECT_EQ(LeBytes(obra), "anterior");
     EXPECT_EQ(aoLado(), QStringList());
 }
 

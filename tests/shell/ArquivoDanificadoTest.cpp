@@ -2026,7 +2026,7 @@ TEST_F(ArquivosDanificados, SalvarSobreAlteracaoDeixadaPorOutroProgramaAbreComoS
         waitpid(outro, nullptr, 0);
         EXPECT_EQ(Criticas().join(u'\n').toStdString(),
             (QStringLiteral("Não foi possível salvar o projeto em ") + emUso + QStringLiteral(".") + QChar(13)
-                + QStringLiteral("O arquivo está sendo alterado por outro programa: feche-o e tente de novo."))
+                + MotivosArquivo::Travado)
                 .toStdString());
         EXPECT_EQ(Bytes(emUso), antes);
     }
