@@ -19,8 +19,8 @@
 namespace AlteracaoPendente {
 namespace {
 
-// Why the file found is no longer as the look found it: another file at its name, or it written into since; empty
-// while it is.
+// Why the file found is no longer as the look found it: another file at its name, or it (or, for a look at its content,
+// its log) written into since; empty while it is.
 QString mudado(const ArquivoDestino::Destino& destino)
 {
     const struct stat* achado = destino.Estado();
@@ -45,7 +45,8 @@ QString Conclui(ArquivoDestino::Destino& destino)
                 return f;
         return {};
     }
-    const QByteArray aoLado = destino.Nome() + (destino.Ha(destino.Nome() + "-wal") ? "-wal" : "-journal");
+    const bool comLog = destino.Ha(destino.Nome() + "-wal");
+    const QByteArray aoLado = destino.Nome() + (comLog ? "-wal" : "-journal");
     const bool pendente = destino.Ha(aoLado);
     const CamadaArquivos::Recusas recusas;
     // The engine reaches the file by its path: only while it leads to the file the look found.
@@ -53,19 +54,33 @@ QString Conclui(ArquivoDestino::Destino& destino)
     ConexaoLimitada::Orcamento orcamento;
     const ConexaoLimitada::Conexao c(
         "ConcluiAlteracao", caminho, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(ConexaoLimitada::EsperaMaxima));
-    // Compared first, the file opened and not yet read: whatever changed it since the look is another program's.
-    if (const QString f = mudado(destino); !f.isEmpty())
+    // Compared first, the file opened and not yet read: whatever changed it since the look is another program's. With a
+    // log beside it, the engine reads them in its log mode, which changes no byte of either: they are compared under the
+    // lock below instead.
+    if (const QString f = comLog ? QString() : mudado(destino); !f.isEmpty())
         return f;
     const QSqlDatabase banco = c.Banco();
     QSqlQuery q(banco);
-    const bool aberto = banco.isOpen() && ConexaoLimitada::Limita(banco, &orcamento)
+    // A file found changed is left as it is: the connection's closing never writes the log into it.
+    const bool aberto = banco.isOpen() && ConexaoLimitada::Limita(banco, &orcamento) && ConexaoLimitada::DeixaOLog(banco)
         && q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next();
     // Leaving the log mode, the engine rewrites the file's header even with no log beside it.
     const bool log = aberto && q.value(0).toString() == QLatin1String("wal");
+    // In the log mode, the file and its log are compared (again) under a lock that no other program's commit passes,
+    // kept (the connection's exclusive locking) until the log is written into the file.
+    const bool preso = !log
+        || (q.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")) && q.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    if (log && preso) {
+        const QString f = mudado(destino);
+        q.exec(QStringLiteral("ROLLBACK"));
+        if (!f.isEmpty())
+            return f;
+    }
     // Out of the log mode the log is written into the file and removed; the exclusive lock undoes a journal and tells
     // that no other program holds the file, whatever it does with its journal: one kept in memory, or none, leaves
     // nothing beside the file.
-    if (aberto && q.exec(QStringLiteral("PRAGMA journal_mode = DELETE")) && q.exec(QStringLiteral("BEGIN EXCLUSIVE"))) {
+    if (aberto && preso && q.exec(QStringLiteral("PRAGMA journal_mode = DELETE"))
+        && q.exec(QStringLiteral("BEGIN EXCLUSIVE"))) {
         // Under the lock, the change the engine ended is the program's own: the file it left is the one looked at.
         // Where nothing was pending the engine changed nothing, and the file stays as the look found it.
         if (pendente || log)

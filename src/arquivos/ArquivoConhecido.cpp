@@ -2,7 +2,6 @@
 
 #include "arquivos/ArquivoDestino.h"
 #include "arquivos/ChamadasDoSistema.h"
-#include "arquivos/Descritor.h"
 #include "arquivos/LeituraLimitada.h"
 #include "arquivos/MotivosArquivo.h"
 #include "arquivos/Trecho.h"
@@ -40,32 +39,6 @@ bool talvezMudado(const ArquivoDestino::Destino& alvo, const Identidade& agora, 
     return LeituraLimitada::Resumo(alvo.Arquivo()) != conhecido.resumo;
 }
 
-// The engine's log beside the file found, described as Save looks at it, when it has changes in it.
-bool logComMudancas(const ArquivoDestino::Destino& destino, struct stat& st)
-{
-    return destino.Ve(destino.Nome() + "-wal", st) && S_ISREG(st.st_mode)
-        && st.st_size > VizinhosDoBanco::CabecalhoDoLog;
-}
-
-// The log beside the file found, with changes in it, is not the one known there: one came or went, or it was written
-// into since, also where its times cannot tell.
-bool logMudou(const ArquivoDestino::Destino& alvo, const Conhecido& conhecido)
-{
-    struct stat st { };
-    const bool ha = logComMudancas(alvo, st);
-    if (!ha || !conhecido.log)
-        return ha != conhecido.log.has_value();
-    const Identidade agora = Identidade::De(st);
-    if (!conhecido.log->Intacto(agora))
-        return true;
-    if (conhecido.resumoDoLog.isEmpty() || agora.TemposDizem(conhecido.quando))
-        return false;
-    QString motivo;
-    struct stat aberto { };
-    const Descritor log(LeituraLimitada::Abre(alvo.Pasta(), alvo.Nome() + "-wal", motivo, aberto, &st));
-    return !log.Aberto() || LeituraLimitada::Resumo(log.Fd()) != conhecido.resumoDoLog;
-}
-
 // The file open at the descriptor (none: -1) as it is now. The time, then the bytes, then the description: a change
 // made meanwhile is not older than the time, and its bytes differ from the sum.
 Conhecido comoEsta(int fd, Origem origem)
@@ -92,15 +65,7 @@ std::optional<Identidade> NoCaminho(const QString& caminho)
 
 void ComOLog(Conhecido& conhecido, const ArquivoDestino::Destino& destino)
 {
-    QString motivo;
-    struct stat st { };
-    const Descritor log(LeituraLimitada::Abre(destino.Pasta(), destino.Nome() + "-wal", motivo, st));
-    const QByteArray resumo = log.Aberto() ? LeituraLimitada::Resumo(log.Fd()) : QByteArray();
-    // Described as Save looks at it, also one this user may not read, whose bytes then go unsummed.
-    if (logComMudancas(destino, st)) {
-        conhecido.log = Identidade::De(st);
-        conhecido.resumoDoLog = resumo;
-    }
+    conhecido.log = VizinhosDoBanco::LogAgora(destino.Pasta(), destino.Nome());
 }
 
 Conhecido Escolhido(const QString& caminho)
@@ -119,7 +84,8 @@ std::optional<Duvida> Confere(const ArquivoDestino::Destino& alvo, const Conheci
         return std::nullopt;
     const Identidade agora = Identidade::De(*st);
     const std::optional<Identidade>& antes = conhecido.arquivo;
-    if (antes && antes->Intacto(agora) && !talvezMudado(alvo, agora, conhecido) && !logMudou(alvo, conhecido))
+    if (antes && antes->Intacto(agora) && !talvezMudado(alvo, agora, conhecido)
+        && !VizinhosDoBanco::LogMudou(alvo.Pasta(), alvo.Nome(), conhecido.log, conhecido.quando))
         return std::nullopt;
     return Duvida {porque(alvo, st->st_uid, !antes || !antes->Mesmo(agora), conhecido.origem), alvo.PelaLigacao()};
 }
@@ -130,8 +96,12 @@ Conhecido Salvo(const QString& caminho, const Conhecido& copia, const Conhecido&
     // What the program wrote, or knew, is recorded with the bytes it summed then, never with what lies at the name now.
     if (agora && copia.arquivo && copia.arquivo->MesmoConteudo(*agora))
         return {agora, Origem::Programa, copia.resumo, copia.quando};
-    if (agora && antes.arquivo && antes.arquivo->MesmoConteudo(*agora))
-        return {agora, antes.origem, antes.resumo, antes.quando};
+    // The file known back at its name keeps all that was known of it, its log too.
+    if (agora && antes.arquivo && antes.arquivo->MesmoConteudo(*agora)) {
+        Conhecido c = antes;
+        c.arquivo = agora;
+        return c;
+    }
     return {std::nullopt, Origem::Programa};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "arquivos/Identidade.h"
+#include "arquivos/VizinhosDoBanco.h"
 
 #include <QByteArray>
 #include <QFileDevice>
@@ -29,10 +30,9 @@ struct Conhecido {
     // that, at the grain of the coarsest file system, may have been changed without its times telling it.
     QByteArray resumo = {};
     qint64 quando = 0; // seconds since the epoch
-    // The engine's log beside the file, with changes in it not yet written into the file, as it was then, and its bytes
-    // summed: none where there was none. A change written into the log since is a change of the file.
-    std::optional<Identidade> log = {};
-    QByteArray resumoDoLog = {};
+    // The engine's log beside the file, with changes in it not yet written into the file, as it was then: a change
+    // written into the log since is a change of the file.
+    VizinhosDoBanco::Log log = {};
 };
 
 // The copy the program wrote, open at the descriptor, about to take a file's place: as the program wrote it, its bytes

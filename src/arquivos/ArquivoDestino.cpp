@@ -91,8 +91,11 @@ void Destino::resume()
 {
     // Only the status time, which no program puts back, tells a change once the file is past the grain; the program's
     // own second names and exchanges move it too, and then only the bytes tell.
-    pelosTempos = Identidade::De(estado).TemposDizem(time(nullptr));
-    resumo = Existe() && olhar == Olhar::Conteudo ? LeituraLimitada::Resumo(arquivo) : QByteArray();
+    quando = time(nullptr);
+    pelosTempos = Identidade::De(estado).TemposDizem(quando);
+    const bool conteudo = Existe() && olhar == Olhar::Conteudo;
+    resumo = conteudo ? LeituraLimitada::Resumo(arquivo) : QByteArray();
+    log = conteudo ? VizinhosDoBanco::LogAgora(pasta.Fd(), nome) : VizinhosDoBanco::Log {};
 }
 
 QString Destino::SemGravacao() const
@@ -136,6 +139,9 @@ bool Destino::Intacto(bool status) const
     const std::optional<Identidade> agora = Existe() ? Identidade::DoDescritor(arquivo) : std::nullopt;
     const Identidade antes = Identidade::De(estado);
     if (!agora || !(status ? antes.Intacto(*agora) : antes.MesmoConteudo(*agora)))
+        return false;
+    // The engine's opening of the log, Save's own, may have moved its status time.
+    if (olhar == Olhar::Conteudo && VizinhosDoBanco::LogMudou(pasta.Fd(), nome, log, quando, false))
         return false;
     return resumo.isEmpty() || (status && pelosTempos) || LeituraLimitada::Resumo(arquivo) == resumo;
 }

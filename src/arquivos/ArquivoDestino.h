@@ -2,6 +2,7 @@
 #include "arquivos/Caminhada.h"
 #include "arquivos/Descritor.h"
 #include "arquivos/Identidade.h"
+#include "arquivos/VizinhosDoBanco.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,9 +21,10 @@ namespace ArquivoDestino {
 // act on another file.
 class Destino {
 public:
-    // What the look keeps of the file found: how the system describes it; or, for a writer that must tell any change of
-    // it up to the moment the file is replaced, its bytes summed too: a change whose time of modification was put back
-    // shows only in its status time, which the program's own exchange at the replacement moves as well.
+    // What the look keeps of the file found: how the system describes it; or, for a writer of a database that must tell
+    // any change of it up to the moment the file is replaced, its bytes summed too (a change whose time of modification
+    // was put back shows only in its status time, which the program's own exchange at the replacement moves as well),
+    // and the engine's log beside it, whose changes are the file's.
     enum class Olhar { Estado, Conteudo };
 
     explicit Destino(const QString& caminho, Olhar olhar = Olhar::Estado);
@@ -73,7 +75,8 @@ public:
     // The file found, wherever its name is now, is as the look found it, or as the program's own change left it
     // (Reconhece): the same file, of the same size and time of modification and, told so, status time (which the
     // program's own second names and exchanges change); looked at for its content, of the same bytes, unless its status
-    // time, compared and past the grain at the look, tells. False with no file found, or where the system does not say.
+    // time, compared and past the grain at the look, tells, with the same log beside it. False with no file found, or
+    // where the system does not say.
     bool Intacto(bool status = true) const;
     // The file found, opened for reading in the folder found without following a link or waiting on a pipe, and only
     // while it is the file the look found: its descriptor, else -1 and why not in the reason.
@@ -123,6 +126,8 @@ private:
     Olhar olhar;
     QByteArray resumo; // the file found's bytes summed, for a look at its content
     bool pelosTempos = false; // its times were past the grain at the look: its status time tells any change since
+    VizinhosDoBanco::Log log; // the log beside it, for a look at its content
+    qint64 quando = 0; // when that was seen, in seconds since the epoch
     std::shared_ptr<const Descritor> turno; // the file found, open and locked, while its turn is this copy's
     std::optional<struct stat> colocado; // the program's own new file, once put at the name
 };

@@ -82,6 +82,12 @@ bool Limita(sqlite3* m, Orcamento* orcamento)
     return true;
 }
 
+bool DeixaOLog(const QSqlDatabase& banco)
+{
+    sqlite3* m = motor(banco);
+    return m && sqlite3_db_config(m, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) == SQLITE_OK;
+}
+
 bool Executa(QSqlQuery& q, const char* sql, const QVariantList& valores)
 {
     if (!q.prepare(QString::fromLatin1(sql)))

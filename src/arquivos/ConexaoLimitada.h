@@ -59,6 +59,10 @@ private:
 bool Limita(const QSqlDatabase& banco, Orcamento* orcamento);
 bool Limita(sqlite3* motor, Orcamento* orcamento);
 
+// The connection's closing leaves the file's log as it is, never written into the file, even where it is the last
+// connection: false when the engine is not reachable under the driver.
+bool DeixaOLog(const QSqlDatabase& banco);
+
 // Prepares the statement, binds the values in order and runs it.
 bool Executa(QSqlQuery& q, const char* sql, const QVariantList& valores);
 

@@ -1,6 +1,8 @@
 #include "arquivos/VizinhosDoBanco.h"
 
 #include "arquivos/ArquivoDestino.h"
+#include "arquivos/Descritor.h"
+#include "arquivos/LeituraLimitada.h"
 #include "arquivos/MotivosArquivo.h"
 
 #include <cerrno>
@@ -9,6 +11,47 @@
 #include <unistd.h>
 
 namespace VizinhosDoBanco {
+namespace {
+
+// The log beside the file, described as a writer looks at it, when it has changes in it.
+bool comMudancas(int pasta, const QByteArray& log, struct stat& st)
+{
+    return fstatat(pasta, log.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+        && st.st_size > CabecalhoDoLog;
+}
+
+} // namespace
+
+Log LogAgora(int pasta, const QByteArray& nome)
+{
+    const QByteArray log = nome + "-wal";
+    QString motivo;
+    struct stat st { };
+    const Descritor aberto(LeituraLimitada::Abre(pasta, log, motivo, st));
+    const QByteArray resumo = aberto.Aberto() ? LeituraLimitada::Resumo(aberto.Fd()) : QByteArray();
+    // Described as a writer looks at it, also one this user may not read, whose bytes then go unsummed.
+    if (!comMudancas(pasta, log, st))
+        return {};
+    return {Identidade::De(st), resumo};
+}
+
+bool LogMudou(int pasta, const QByteArray& nome, const Log& visto, qint64 quando, bool status)
+{
+    const QByteArray log = nome + "-wal";
+    struct stat st { };
+    const bool ha = comMudancas(pasta, log, st);
+    if (!ha || !visto.estado)
+        return ha != visto.estado.has_value();
+    const Identidade agora = Identidade::De(st);
+    if (!(status ? visto.estado->Intacto(agora) : visto.estado->MesmoConteudo(agora)))
+        return true;
+    if (visto.resumo.isEmpty() || (status && agora.TemposDizem(quando)))
+        return false;
+    QString motivo;
+    struct stat aberto { };
+    const Descritor lido(LeituraLimitada::Abre(pasta, log, motivo, aberto, &st));
+    return !lido.Aberto() || LeituraLimitada::Resumo(lido.Fd()) != visto.resumo;
+}
 
 QString NaoComum(const ArquivoDestino::Destino& destino)
 {

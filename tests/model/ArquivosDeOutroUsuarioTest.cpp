@@ -276,11 +276,14 @@ TEST_F(SalvaAoLadoDeOutroUsuario, AlteracaoNoLogDepoisDaAberturaPergunta)
     struct Caso {
         const char* nome;
         bool antes, depois; // another program's change left in the log before Open, after it
+        bool noSalvar = false; // after it, as Save opens the file to write the log into it, past its questions
     };
     const Caso casos[] = {
         {"no log depois da abertura", false, true},
         {"no log lido pela abertura, e outra depois", true, true},
         {"só no log lido pela abertura", true, false},
+        {"no log quando o Salvar abre o arquivo", false, false, true},
+        {"no log lido pela abertura, e outra quando o Salvar abre o arquivo", true, false, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -301,18 +304,29 @@ TEST_F(SalvaAoLadoDeOutroUsuario, AlteracaoNoLogDepoisDaAberturaPergunta)
         if (c.depois)
             outroGrava("UPDATE tsEST SET tsESTLVT = 3.5");
         ArquivoConhecido::Conhecido conhecido = lida.lido;
+        bool gravado = false;
+        ensaio.AoAbrir([&](const QString& caminho) {
+            if (c.noSalvar && caminho == obra && !std::exchange(gravado, true))
+                outroGrava("UPDATE tsEST SET tsESTLVT = 3.5");
+        });
         int perguntas = 0;
         const ResultadoArquivo r = ArquivoProjeto::SalvaProjeto(TS_Files::BancoProjeto, QStringLiteral("020"), true, {},
             obra, conhecido, [&](const ArquivoConhecido::Duvida&) { return ++perguntas, false; });
+        ensaio.AoAbrir({});
+        EXPECT_EQ(gravado, c.noSalvar);
         EXPECT_EQ(perguntas, c.depois ? 1 : 0);
-        EXPECT_EQ(r.Numero, c.depois ? ArquivoConhecido::Recusado : 0) << r.Descricao.toStdString();
+        EXPECT_EQ(r.Numero, c.depois ? ArquivoConhecido::Recusado : c.noSalvar ? qint16(QFileDevice::CopyError) : 0)
+            << r.Descricao.toStdString();
+        if (c.noSalvar) {
+            EXPECT_EQ(r.Descricao, MotivosArquivo::Alterado(obra));
+        }
         // The value the file holds now, read as the engine reads it, its log with it.
         sqlite3* b = nullptr;
         sqlite3_stmt* q = nullptr;
         ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(obra).constData(), &b, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
         ASSERT_EQ(sqlite3_prepare_v2(b, "SELECT tsESTLVT FROM tsEST", -1, &q, nullptr), SQLITE_OK);
         ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
-        EXPECT_EQ(sqlite3_column_double(q, 0), c.depois ? 3.5 : 1.5);
+        EXPECT_EQ(sqlite3_column_double(q, 0), c.depois || c.noSalvar ? 3.5 : 1.5);
         sqlite3_finalize(q);
         sqlite3_close(b);
         QFile::remove(obra + QStringLiteral("-wal"));
