@@ -90,6 +90,13 @@ std::optional<Duvida> Confere(const ArquivoDestino::Destino& alvo, const Conheci
     return Duvida {porque(alvo, st->st_uid, !antes || !antes->Mesmo(agora), conhecido.origem), alvo.PelaLigacao()};
 }
 
+Conhecido Concluido(const ArquivoDestino::Destino& alvo, const Conhecido& antes)
+{
+    if (!alvo.Reconhecido())
+        return antes;
+    return {alvo.Achado(), antes.origem, alvo.Resumo(), alvo.Quando(), alvo.Log()};
+}
+
 Conhecido Salvo(const QString& caminho, const Conhecido& copia, const Conhecido& antes)
 {
     const std::optional<Identidade> agora = NoCaminho(caminho);

@@ -65,6 +65,11 @@ struct Duvida {
 // none, or it is the one known, untouched, its log too); else what the engineer is to be asked.
 std::optional<Duvida> Confere(const ArquivoDestino::Destino& alvo, const Conhecido& conhecido);
 
+// What is known at the name once the program itself changed the file the look found there (ended the change another
+// program left beside it: Destino::Reconhece): that file as the program left it, whence it was known kept; else what was
+// known before.
+Conhecido Concluido(const ArquivoDestino::Destino& alvo, const Conhecido& antes);
+
 // What is known at the path once the program put its copy (Feito) in place there, or tried to: the copy as the program
 // wrote it, when the file now at the path is that copy as seen before the move, even where the folder's sync then
 // failed; the file known before, when it is back at its name as it was but for the program's own second names and

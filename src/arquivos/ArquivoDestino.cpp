@@ -131,6 +131,7 @@ void Destino::Reconhece()
     if (struct stat st {}; Existe() && ChamadasDoSistema::Descreve(arquivo, st) == 0) {
         estado = st;
         resume();
+        reconhecido = true;
     }
 }
 

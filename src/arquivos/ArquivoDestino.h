@@ -72,6 +72,12 @@ public:
     // look found, so that the program's own change is never taken for another program's. Only for that: anything else
     // that changed it since the look is another program's.
     void Reconhece();
+    // The program changed the file found (Reconhece): what it is now, as it recorded it then, its bytes summed and its
+    // log, and when.
+    bool Reconhecido() const { return reconhecido; }
+    const QByteArray& Resumo() const { return resumo; }
+    const VizinhosDoBanco::Log& Log() const { return log; }
+    qint64 Quando() const { return quando; }
     // The file found, wherever its name is now, is as the look found it, or as the program's own change left it
     // (Reconhece): the same file, of the same size and time of modification and, told so, status time (which the
     // program's own second names and exchanges change); looked at for its content, of the same bytes, unless its status
@@ -128,6 +134,7 @@ private:
     bool pelosTempos = false; // its times were past the grain at the look: its status time tells any change since
     VizinhosDoBanco::Log log; // the log beside it, for a look at its content
     qint64 quando = 0; // when that was seen, in seconds since the epoch
+    bool reconhecido = false;
     std::shared_ptr<const Descritor> turno; // the file found, open and locked, while its turn is this copy's
     std::optional<struct stat> colocado; // the program's own new file, once put at the name
 };

@@ -237,9 +237,11 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
         return r;
     }
     const ArquivoConhecido::Conhecido feita = ArquivoConhecido::Feito(copia->Descritor());
+    // The change the program ended beside the file, its log written into it, is its own too.
+    const ArquivoConhecido::Conhecido antes = ArquivoConhecido::Concluido(alvo, conhecido);
     const QString f = copia->ColocaNoLugar();
-    // The program's own action is recorded whatever its outcome, so that the next Save never takes it for another's.
-    if (const ArquivoConhecido::Conhecido depois = ArquivoConhecido::Salvo(r.Arquivo, feita, conhecido);
+    // The program's own actions are recorded whatever the outcome, so that the next Save never takes them for another's.
+    if (const ArquivoConhecido::Conhecido depois = ArquivoConhecido::Salvo(r.Arquivo, feita, antes);
         f.isEmpty() || depois.arquivo)
         conhecido = depois;
     if (!f.isEmpty())

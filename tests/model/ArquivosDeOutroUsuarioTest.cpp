@@ -334,4 +334,65 @@ TEST_F(SalvaAoLadoDeOutroUsuario, AlteracaoNoLogDepoisDaAberturaPergunta)
     }
 }
 
+// A project in the engine's log mode, opened with its log beside it: Save writes that log into the file, then the
+// system refuses to put the copy in its place. The file as Save left it is the program's own doing: the next Save saves
+// over it without a question.
+TEST_F(SalvaAoLadoDeOutroUsuario, LogEscritoPeloSalvarNaoEDeOutroPrograma)
+{
+    const QString obra = pasta.filePath(QStringLiteral("obra.dts"));
+    ASSERT_EQ(salva(obra).Numero, 0);
+    ASSERT_TRUE(Executa(obra, "PRAGMA journal_mode = WAL"));
+    const pid_t outro = OutroPrograma(obra, "PRAGMA wal_autocheckpoint = 0; PRAGMA user_version = 5");
+    ASSERT_GT(outro, 0);
+    Para(outro);
+    const ArquivoProjeto::Leitura lida = ArquivoProjeto::LeProjeto(obra);
+    ASSERT_EQ(lida.resultado.Descricao, QString());
+    ArquivoConhecido::Conhecido conhecido = lida.lido;
+    int perguntas = 0;
+    const ArquivoProjeto::Pergunta pergunta = [&](const ArquivoConhecido::Duvida&) { return ++perguntas, false; };
+    ensaio.AoRenomear([](int, const char*, int, const char*, unsigned) {
+        errno = EIO;
+        return -1;
+    });
+    const ResultadoArquivo falhou = ArquivoProjeto::SalvaProjeto(
+        TS_Files::BancoProjeto, QStringLiteral("020"), true, {}, obra, conhecido, pergunta);
+    ASSERT_EQ(falhou.Numero, qint16(QFileDevice::RenameError)) << falhou.Descricao.toStdString();
+    ASSERT_FALSE(QFileInfo::exists(obra + QStringLiteral("-wal")));
+    ensaio.AoRenomear({});
+    const ResultadoArquivo r = ArquivoProjeto::SalvaProjeto(
+        TS_Files::BancoProjeto, QStringLiteral("020"), true, {}, obra, conhecido, pergunta);
+    EXPECT_EQ(r.Numero, 0) << r.Descricao.toStdString();
+    EXPECT_EQ(perguntas, 0);
+}
+
+// On a file system whose times do not move, Save fails as the system refuses to put its copy in place, and the file it
+// knew stays at its name: what was known of it stays known, its bytes too, so that another program's write of the same
+// size in it afterwards is asked about at the next Save.
+TEST_F(SalvaAoLadoDeOutroUsuario, ArquivoConhecidoDeVoltaComTemposGrossosGuardaSeusBytes)
+{
+    const QString obra = pasta.filePath(QStringLiteral("obra.dts"));
+    ASSERT_EQ(salva(obra).Numero, 0);
+    ensaio.ComTempos(time(nullptr), time(nullptr));
+    const ArquivoProjeto::Leitura lida = ArquivoProjeto::LeProjeto(obra);
+    ASSERT_EQ(lida.resultado.Descricao, QString());
+    ArquivoConhecido::Conhecido conhecido = lida.lido;
+    int perguntas = 0;
+    const ArquivoProjeto::Pergunta pergunta = [&](const ArquivoConhecido::Duvida&) { return ++perguntas, false; };
+    ensaio.AoRenomear([](int, const char*, int, const char*, unsigned) {
+        errno = EIO;
+        return -1;
+    });
+    ASSERT_EQ(ArquivoProjeto::SalvaProjeto(TS_Files::BancoProjeto, QStringLiteral("020"), true, {}, obra, conhecido,
+                  pergunta)
+                  .Numero,
+        qint16(QFileDevice::RenameError));
+    ensaio.AoRenomear({});
+    EscreveNoLugar(obra);
+    const ResultadoArquivo r = ArquivoProjeto::SalvaProjeto(
+        TS_Files::BancoProjeto, QStringLiteral("020"), true, {}, obra, conhecido, pergunta);
+    EXPECT_EQ(r.Numero, ArquivoConhecido::Recusado) << r.Descricao.toStdString();
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_TRUE(LeBytes(obra).endsWith("XXXX"));
+}
+
 } // namespace
