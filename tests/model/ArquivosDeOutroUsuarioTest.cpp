@@ -50,6 +50,17 @@ protected:
         ASSERT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0777), 0);
     }
     void TearDown() override { TS_Files::FechaBancoProjeto(); }
+    // Save over the file known, its questions counted and answered No; refused by the system, where told, as the copy
+    // would take the file's place.
+    ResultadoArquivo salvaSobre(const QString& caminho, ArquivoConhecido::Conhecido& conhecido, bool recusado = false)
+    {
+        ensaio.AoRenomear(recusado ? [](int, const char*, int, const char*, unsigned) { return errno = EIO, -1; }
+                                   : std::function<int(int, const char*, int, const char*, unsigned)>());
+        const ResultadoArquivo r = ArquivoProjeto::SalvaProjeto(TS_Files::BancoProjeto, QStringLiteral("020"), true,
+            {}, caminho, conhecido, [this](const ArquivoConhecido::Duvida&) { return ++perguntas, false; });
+        ensaio.AoRenomear({});
+        return r;
+    }
     ResultadoArquivo salva(const QString& caminho)
     {
         // As a Save As whose dialog agreed to replace what is at the name.
@@ -61,6 +72,7 @@ protected:
     const QString trabalho = QDir(DiretorioPrograma()).filePath(QStringLiteral("new.dts"));
     const QTemporaryDir pasta;
     EnsaioDeFuncoes ensaio;
+    int perguntas = 0;
 };
 
 // Another user's journal or log, or a second name of the engineer's private notes, beside the name a Save writes: put
@@ -309,9 +321,8 @@ TEST_F(SalvaAoLadoDeOutroUsuario, AlteracaoNoLogDepoisDaAberturaPergunta)
             if (c.noSalvar && caminho == obra && !std::exchange(gravado, true))
                 outroGrava("UPDATE tsEST SET tsESTLVT = 3.5");
         });
-        int perguntas = 0;
-        const ResultadoArquivo r = ArquivoProjeto::SalvaProjeto(TS_Files::BancoProjeto, QStringLiteral("020"), true, {},
-            obra, conhecido, [&](const ArquivoConhecido::Duvida&) { return ++perguntas, false; });
+        perguntas = 0;
+        const ResultadoArquivo r = salvaSobre(obra, conhecido);
         ensaio.AoAbrir({});
         EXPECT_EQ(gravado, c.noSalvar);
         EXPECT_EQ(perguntas, c.depois ? 1 : 0);
@@ -348,19 +359,10 @@ TEST_F(SalvaAoLadoDeOutroUsuario, LogEscritoPeloSalvarNaoEDeOutroPrograma)
     const ArquivoProjeto::Leitura lida = ArquivoProjeto::LeProjeto(obra);
     ASSERT_EQ(lida.resultado.Descricao, QString());
     ArquivoConhecido::Conhecido conhecido = lida.lido;
-    int perguntas = 0;
-    const ArquivoProjeto::Pergunta pergunta = [&](const ArquivoConhecido::Duvida&) { return ++perguntas, false; };
-    ensaio.AoRenomear([](int, const char*, int, const char*, unsigned) {
-        errno = EIO;
-        return -1;
-    });
-    const ResultadoArquivo falhou = ArquivoProjeto::SalvaProjeto(
-        TS_Files::BancoProjeto, QStringLiteral("020"), true, {}, obra, conhecido, pergunta);
+    const ResultadoArquivo falhou = salvaSobre(obra, conhecido, true);
     ASSERT_EQ(falhou.Numero, qint16(QFileDevice::RenameError)) << falhou.Descricao.toStdString();
     ASSERT_FALSE(QFileInfo::exists(obra + QStringLiteral("-wal")));
-    ensaio.AoRenomear({});
-    const ResultadoArquivo r = ArquivoProjeto::SalvaProjeto(
-        TS_Files::BancoProjeto, QStringLiteral("020"), true, {}, obra, conhecido, pergunta);
+    const ResultadoArquivo r = salvaSobre(obra, conhecido);
     EXPECT_EQ(r.Numero, 0) << r.Descricao.toStdString();
     EXPECT_EQ(perguntas, 0);
 }
@@ -376,20 +378,9 @@ TEST_F(SalvaAoLadoDeOutroUsuario, ArquivoConhecidoDeVoltaComTemposGrossosGuardaS
     const ArquivoProjeto::Leitura lida = ArquivoProjeto::LeProjeto(obra);
     ASSERT_EQ(lida.resultado.Descricao, QString());
     ArquivoConhecido::Conhecido conhecido = lida.lido;
-    int perguntas = 0;
-    const ArquivoProjeto::Pergunta pergunta = [&](const ArquivoConhecido::Duvida&) { return ++perguntas, false; };
-    ensaio.AoRenomear([](int, const char*, int, const char*, unsigned) {
-        errno = EIO;
-        return -1;
-    });
-    ASSERT_EQ(ArquivoProjeto::SalvaProjeto(TS_Files::BancoProjeto, QStringLiteral("020"), true, {}, obra, conhecido,
-                  pergunta)
-                  .Numero,
-        qint16(QFileDevice::RenameError));
-    ensaio.AoRenomear({});
+    ASSERT_EQ(salvaSobre(obra, conhecido, true).Numero, qint16(QFileDevice::RenameError));
     EscreveNoLugar(obra);
-    const ResultadoArquivo r = ArquivoProjeto::SalvaProjeto(
-        TS_Files::BancoProjeto, QStringLiteral("020"), true, {}, obra, conhecido, pergunta);
+    const ResultadoArquivo r = salvaSobre(obra, conhecido);
     EXPECT_EQ(r.Numero, ArquivoConhecido::Recusado) << r.Descricao.toStdString();
     EXPECT_EQ(perguntas, 1);
     EXPECT_TRUE(LeBytes(obra).endsWith("XXXX"));
