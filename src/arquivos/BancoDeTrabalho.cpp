@@ -57,11 +57,13 @@ bool privado(const struct stat& st)
     return S_ISREG(st.st_mode) && st.st_uid == geteuid() && st.st_nlink == 1 && (st.st_mode & 07777) == 0600;
 }
 
-// The file open at the descriptor bears in its header the mark of a working database made as that very file.
+// The file open at the descriptor bears in its header the mark of a working database made as that very file. The mark
+// of the file whose number undoes Marca is no mark: every database without one, a project saved among them, bears it.
 bool marcado(const Descritor& arquivo, const struct stat& st)
 {
     uchar marca[4];
-    return arquivo.Le(marca, sizeof marca, OndeAMarca) == sizeof marca && qFromBigEndian<quint32>(marca) == marcaDe(st);
+    return marcaDe(st) != 0 && arquivo.Le(marca, sizeof marca, OndeAMarca) == sizeof marca
+        && qFromBigEndian<quint32>(marca) == marcaDe(st);
 }
 
 // The file the look found, when it is a working database a copy of the program made there and no running copy holds:

@@ -100,7 +100,8 @@ bool guardaArranjos(QSqlQuery& q, const QString& codigo, const std::vector<Arran
 }
 
 // Writes the project into the copy at the path, made beside the file it will replace: the one concept, the geometry
-// mode and the arrangements, which the field writers never store, with the digest. What the engine was refused is
+// mode and the arrangements, which the field writers never store, with the digest; without the mark the copied
+// working database bears in its header, which would pass the project for one. What the engine was refused is
 // named; the commit is a statement, since the driver's own keeps the engine's text but not its number.
 ResultadoArquivo gravaCopia(const QSqlDatabase& banco, const QString& codigo, bool defineGeometria,
     const std::vector<Arranjo>& arranjos, const Substituicao::Substituto& substituto, const QString& destino)
@@ -125,7 +126,8 @@ ResultadoArquivo gravaCopia(const QSqlDatabase& banco, const QString& codigo, bo
         else if (ok && q.numRowsAffected() != 1)
             r = {ConteudoInvalido, QStringLiteral("Não há dados da concepção \"%1\" a salvar.").arg(codigo), destino};
         else if (!ok || !Executa(q, "DELETE FROM tsEST WHERE tsESTCOD <> ?", {codigo})
-            || !guardaArranjos(q, codigo, arranjos) || !SomaProjeto::Guarda(q, b) || !Executa(q, "COMMIT", {}))
+            || !guardaArranjos(q, codigo, arranjos) || !SomaProjeto::Guarda(q, b)
+            || !Executa(q, "PRAGMA application_id = 0", {}) || !Executa(q, "COMMIT", {}))
             r = TS_Files::ErroSql(q.lastError().isValid() ? q.lastError() : b.lastError(), destino);
         if (r.Numero != 0 && b.isOpen())
             b.rollback();

@@ -386,4 +386,28 @@ TEST_F(SalvaAoLadoDeOutroUsuario, ArquivoConhecidoDeVoltaComTemposGrossosGuardaS
     EXPECT_TRUE(LeBytes(obra).endsWith("XXXX"));
 }
 
+// The engine's application id in the header of the database at the path.
+qint64 MarcaDoCabecalho(const QString& caminho)
+{
+    sqlite3* b = nullptr;
+    sqlite3_stmt* q = nullptr;
+    qint64 marca = -1;
+    if (sqlite3_open_v2(QFile::encodeName(caminho).constData(), &b, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v2(b, "PRAGMA application_id", -1, &q, nullptr) == SQLITE_OK && sqlite3_step(q) == SQLITE_ROW)
+        marca = sqlite3_column_int64(q, 0);
+    sqlite3_finalize(q);
+    sqlite3_close(b);
+    return marca;
+}
+
+// A project saved from the working database, which bears in its header the mark of the working database the program
+// made, bears none: a copy of it put at a working database's name is never taken for a working database left there.
+TEST_F(SalvaAoLadoDeOutroUsuario, ProjetoSalvoNaoLevaAMarcaDoBancoDeTrabalho)
+{
+    const QString obra = pasta.filePath(QStringLiteral("obra.dts"));
+    ASSERT_NE(MarcaDoCabecalho(trabalho), 0);
+    ASSERT_EQ(salva(obra).Numero, 0);
+    EXPECT_EQ(MarcaDoCabecalho(obra), 0);
+}
+
 } // namespace
