@@ -55,15 +55,15 @@ QString Conclui(ArquivoDestino::Destino& destino)
     const ConexaoLimitada::Conexao c(
         "ConcluiAlteracao", caminho, QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(ConexaoLimitada::EsperaMaxima));
     // Compared first, the file opened and not yet read: whatever changed it since the look is another program's. With a
-    // log beside it, the engine reads them in its log mode, which changes no byte of either: they are compared under the
-    // lock below instead.
+    // log beside it, the engine reads them in its log mode, which changes no byte of either: they are compared under
+    // the lock below instead.
     if (const QString f = comLog ? QString() : mudado(destino); !f.isEmpty())
         return f;
     const QSqlDatabase banco = c.Banco();
     QSqlQuery q(banco);
     // A file found changed is left as it is: the connection's closing never writes the log into it.
-    const bool aberto = banco.isOpen() && ConexaoLimitada::Limita(banco, &orcamento) && ConexaoLimitada::DeixaOLog(banco)
-        && q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next();
+    const bool aberto = banco.isOpen() && ConexaoLimitada::Limita(banco, &orcamento)
+        && ConexaoLimitada::DeixaOLog(banco) && q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next();
     // Leaving the log mode, the engine rewrites the file's header even with no log beside it.
     const bool log = aberto && q.value(0).toString() == QLatin1String("wal");
     // In the log mode, the file and its log are compared (again) under a lock that no other program's commit passes,

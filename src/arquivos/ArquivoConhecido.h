@@ -66,8 +66,8 @@ struct Duvida {
 std::optional<Duvida> Confere(const ArquivoDestino::Destino& alvo, const Conhecido& conhecido);
 
 // What is known at the name once the program itself changed the file the look found there (ended the change another
-// program left beside it: Destino::Reconhece): that file as the program left it, whence it was known kept; else what was
-// known before.
+// program left beside it: Destino::Reconhece): that file as the program left it, whence it was known kept; else what
+// was known before.
 Conhecido Concluido(const ArquivoDestino::Destino& alvo, const Conhecido& antes);
 
 // What is known at the path once the program put its copy (Feito) in place there, or tried to: the copy as the program

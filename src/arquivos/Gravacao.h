@@ -44,8 +44,8 @@ private:
 // the file at once each have their turn, each reading what the one before put in place. Where, `grava` failing, another
 // copy put its own in place since the look (at the name lies, instead of the file found, or where the look found none,
 // a regular file of this user with one name), the file is looked at again and `grava` runs again, a bounded number of
-// times. What `grava` says, else the file held by another copy or program past the wait (or replaced at every look), with
-// QFileDevice::WriteError.
+// times. What `grava` says, else the file held by another copy or program past the wait (or replaced at every look),
+// with QFileDevice::WriteError.
 using Escreve = std::function<ResultadoArquivo(ArquivoDestino::Destino& achado)>;
 ResultadoArquivo EmTurno(const QString& caminho, const Escreve& grava);
 

@@ -21,4 +21,11 @@ void Pausa(int vez);
 // more names, one whose lock is held, or one that took the name while it was looked at. True when it went.
 bool Apaga(int pasta, const QByteArray& nome);
 
+// Removes the journal the engine kept beside a leftover made to be written by the engine, at the leftover's name with
+// the suffix after it, once no file lies at the leftover's own name (a running copy makes its copy before the engine
+// makes a journal for it, and clears the journal before the copy takes another name): a regular file of this user with
+// one name, never through a link. True when it went.
+inline constexpr char SufixoDoDiario[] = "-journal";
+bool ApagaDiario(int pasta, const QByteArray& nome);
+
 } // namespace Sobras

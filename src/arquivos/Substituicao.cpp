@@ -132,10 +132,19 @@ QString Substituto::criaComNome()
 
 void Substituto::limpaSobras() const
 {
-    for (const QByteArray& n : destino.NaPasta())
-        if (n.size() == base.size() + Aleatorios && n.startsWith(base)
-            && std::all_of(n.cend() - Aleatorios, n.cend(), sorteado))
+    const auto deCopia = [this](QByteArrayView n) {
+        return n.size() == base.size() + Aleatorios && n.startsWith(base)
+            && std::all_of(n.cend() - Aleatorios, n.cend(), sorteado);
+    };
+    const QByteArrayList nomes = destino.NaPasta();
+    for (const QByteArray& n : nomes)
+        if (deCopia(n))
             Sobras::Apaga(destino.Pasta(), n);
+    // The journal the engine kept beside a copy goes once the copy has gone.
+    constexpr QByteArrayView diario(Sobras::SufixoDoDiario);
+    for (const QByteArray& n : nomes)
+        if (n.endsWith(diario) && deCopia(QByteArrayView(n).chopped(diario.size())))
+            Sobras::ApagaDiario(destino.Pasta(), n.chopped(diario.size()));
 }
 
 QString Substituto::nomeia()

@@ -242,7 +242,8 @@ ResultadoArquivo SalvaProjeto(const QSqlDatabase& banco, const QString& codigo, 
     // The change the program ended beside the file, its log written into it, is its own too.
     const ArquivoConhecido::Conhecido antes = ArquivoConhecido::Concluido(alvo, conhecido);
     const QString f = copia->ColocaNoLugar();
-    // The program's own actions are recorded whatever the outcome, so that the next Save never takes them for another's.
+    // The program's own actions are recorded whatever the outcome, so that the next Save never takes them for
+    // another's.
     if (const ArquivoConhecido::Conhecido depois = ArquivoConhecido::Salvo(r.Arquivo, feita, antes);
         f.isEmpty() || depois.arquivo)
         conhecido = depois;

@@ -61,13 +61,18 @@ protected:
 };
 
 // What a copy of the program killed in the middle of a rewrite left beside the file goes at the file's next rewrite:
-// a regular file of this user with one name, named as a copy made for that file, that nobody holds. Nothing else
-// goes: a copy held by a running copy, one with another name, a link (nor what it leads to), a pipe, a folder,
-// another user's file, the engine's journal beside a copy, another file's copy, or a name only like a copy's.
+// a regular file of this user with one name, named as a copy made for that file, that nobody holds, and the engine's
+// journal beside such a copy, or beside a copy gone already. Nothing else goes: a copy held by a running copy, or its
+// journal, one with another name, a link (nor what it leads to), a pipe, a folder, another user's file, any of these at
+// a journal's name, the engine's log beside a copy, another file's copy, or a name only like a copy's.
 TEST_F(Sobras, SoOQueUmaCopiaQueAcabouDeixouVaiNaProximaGravacao)
 {
     const QString marca = QStringLiteral("obra.cfg.salvando-Tessarindo-");
     const auto arquivo = [&](const QString& nome) { GravaBytes(aqui(nome), "deixado"); };
+    const auto doisNomes = [&](const QString& nome, const QString& outro) {
+        arquivo(nome);
+        ASSERT_EQ(link(QFile::encodeName(aqui(nome)).constData(), QFile::encodeName(aqui(outro)).constData()), 0);
+    };
     QFile presa(aqui(marca + QStringLiteral("Presa1")));
     struct Caso {
         QString nome;
@@ -85,13 +90,7 @@ TEST_F(Sobras, SoOQueUmaCopiaQueAcabouDeixouVaiNaProximaGravacao)
             },
             false},
         {marca + QStringLiteral("Duplo1"),
-            [&] {
-                arquivo(marca + QStringLiteral("Duplo1"));
-                ASSERT_EQ(link(QFile::encodeName(aqui(marca + QStringLiteral("Duplo1"))).constData(),
-                              QFile::encodeName(aqui(QStringLiteral("outro nome"))).constData()),
-                    0);
-            },
-            false},
+            [&] { doisNomes(marca + QStringLiteral("Duplo1"), QStringLiteral("outro nome")); }, false},
         {QStringLiteral("outro nome"), [] {}, false},
         {marca + QStringLiteral("Ligac1"),
             [&] {
@@ -107,7 +106,27 @@ TEST_F(Sobras, SoOQueUmaCopiaQueAcabouDeixouVaiNaProximaGravacao)
             false},
         {marca + QStringLiteral("Alheio"),
             [&] { ASSERT_TRUE(GravaComoOutroUsuario(aqui(marca + QStringLiteral("Alheio")), "dele")); }, false, true},
-        {marca + QStringLiteral("Morta1-journal"), [&] { arquivo(marca + QStringLiteral("Morta1-journal")); }, false},
+        {marca + QStringLiteral("Morta1-journal"), [&] { arquivo(marca + QStringLiteral("Morta1-journal")); }, true},
+        {marca + QStringLiteral("Sumida-journal"), [&] { arquivo(marca + QStringLiteral("Sumida-journal")); }, true},
+        {marca + QStringLiteral("Presa1-journal"), [&] { arquivo(marca + QStringLiteral("Presa1-journal")); }, false},
+        {marca + QStringLiteral("Morta2-wal"), [&] { arquivo(marca + QStringLiteral("Morta2-wal")); }, false},
+        {marca + QStringLiteral("Duplo2-journal"),
+            [&] { doisNomes(marca + QStringLiteral("Duplo2-journal"), QStringLiteral("outro diário")); }, false},
+        {QStringLiteral("outro diário"), [] {}, false},
+        {marca + QStringLiteral("Ligac2-journal"),
+            [&] {
+                ASSERT_TRUE(QFile::link(aqui(QStringLiteral("alvo")), aqui(marca + QStringLiteral("Ligac2-journal"))));
+            },
+            false},
+        {marca + QStringLiteral("Canal2-journal"),
+            [&] {
+                ASSERT_EQ(
+                    mkfifo(QFile::encodeName(aqui(marca + QStringLiteral("Canal2-journal"))).constData(), 0600), 0);
+            },
+            false},
+        {marca + QStringLiteral("Alhei2-journal"),
+            [&] { ASSERT_TRUE(GravaComoOutroUsuario(aqui(marca + QStringLiteral("Alhei2-journal")), "dele")); }, false,
+            true},
         {QStringLiteral("outra.cfg.salvando-Tessarindo-Morta1"),
             [&] { arquivo(QStringLiteral("outra.cfg.salvando-Tessarindo-Morta1")); }, false},
         {marca + QStringLiteral("Curta"), [&] { arquivo(marca + QStringLiteral("Curta")); }, false},

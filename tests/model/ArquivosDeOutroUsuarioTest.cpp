@@ -56,8 +56,8 @@ protected:
     {
         ensaio.AoRenomear(recusado ? [](int, const char*, int, const char*, unsigned) { return errno = EIO, -1; }
                                    : std::function<int(int, const char*, int, const char*, unsigned)>());
-        const ResultadoArquivo r = ArquivoProjeto::SalvaProjeto(TS_Files::BancoProjeto, QStringLiteral("020"), true,
-            {}, caminho, conhecido, [this](const ArquivoConhecido::Duvida&) { return ++perguntas, false; });
+        const ResultadoArquivo r = ArquivoProjeto::SalvaProjeto(TS_Files::BancoProjeto, QStringLiteral("020"), true, {},
+            caminho, conhecido, [this](const ArquivoConhecido::Duvida&) { return ++perguntas, false; });
         ensaio.AoRenomear({});
         return r;
     }
@@ -326,7 +326,10 @@ TEST_F(SalvaAoLadoDeOutroUsuario, AlteracaoNoLogDepoisDaAberturaPergunta)
         ensaio.AoAbrir({});
         EXPECT_EQ(gravado, c.noSalvar);
         EXPECT_EQ(perguntas, c.depois ? 1 : 0);
-        EXPECT_EQ(r.Numero, c.depois ? ArquivoConhecido::Recusado : c.noSalvar ? qint16(QFileDevice::CopyError) : 0)
+        EXPECT_EQ(r.Numero,
+            c.depois         ? ArquivoConhecido::Recusado
+                : c.noSalvar ? qint16(QFileDevice::CopyError)
+                             : 0)
             << r.Descricao.toStdString();
         if (c.noSalvar) {
             EXPECT_EQ(r.Descricao, MotivosArquivo::Alterado(obra));
@@ -393,7 +396,8 @@ qint64 MarcaDoCabecalho(const QString& caminho)
     sqlite3_stmt* q = nullptr;
     qint64 marca = -1;
     if (sqlite3_open_v2(QFile::encodeName(caminho).constData(), &b, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
-        && sqlite3_prepare_v2(b, "PRAGMA application_id", -1, &q, nullptr) == SQLITE_OK && sqlite3_step(q) == SQLITE_ROW)
+        && sqlite3_prepare_v2(b, "PRAGMA application_id", -1, &q, nullptr) == SQLITE_OK
+        && sqlite3_step(q) == SQLITE_ROW)
         marca = sqlite3_column_int64(q, 0);
     sqlite3_finalize(q);
     sqlite3_close(b);
