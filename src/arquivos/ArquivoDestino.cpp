@@ -47,6 +47,7 @@ void Destino::olha(const QString& caminho)
     pasta = std::move(fim.pasta);
     nome = fim.nome;
     estado = fim.estado;
+    alvoDaLigacao = fim.alvo;
     if (!pasta.Recusa().isEmpty() || !fim.recusa.isEmpty()) {
         recusa = pasta.Recusa().isEmpty() ? fim.recusa : pasta.Recusa();
         return;

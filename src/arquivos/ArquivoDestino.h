@@ -60,6 +60,9 @@ public:
     const QString& PelaLigacao() const { return pelaLigacao; }
     // The name in that folder.
     const QByteArray& Nome() const { return nome; }
+    // Where the path's last name is a link, followed or leading to nothing, where it leads, as a message names it;
+    // empty else.
+    const QString& AlvoDaLigacao() const { return alvoDaLigacao; }
     // What the file found was at the look; null with no file found.
     const struct stat* Estado() const { return Existe() ? &estado : nullptr; }
     // The file found, held open (O_PATH) so that no other file takes its number while the object lives; -1 with none.
@@ -127,6 +130,7 @@ private:
     bool existe = false;
     bool somenteLeitura = false;
     QString pelaLigacao;
+    QString alvoDaLigacao;
     bool discoSomenteLeitura = false;
     struct stat estado { };
     Olhar olhar;

@@ -5,6 +5,7 @@
 #include "arquivos/CaminhosFixos.h"
 #include "arquivos/ConexaoLimitada.h"
 #include "arquivos/Descritor.h"
+#include "arquivos/LeituraLimitada.h"
 #include "arquivos/MotivosArquivo.h"
 #include "arquivos/RecusasDaCamada.h"
 #include "arquivos/Sobras.h"
@@ -80,6 +81,31 @@ bool deixado(ArquivoDestino::Destino& alvo)
     return achado.Aberto() && fstat(achado.Fd(), &st) == 0 && privado(st) && marcado(achado, st)
         && alvo.Turno(false) == ArquivoDestino::Destino::Vez::Tomada && alvo.Ve(alvo.Nome(), noNome)
         && MesmoArquivo(st, noNome);
+}
+
+// What lies at a name passed over, as the engineer is told when no name is free: empty for a working database a copy
+// of the program made there (another copy holds it, or took the name first); else what it is and whose, or what lies
+// beside it.
+QString ocupante(const ArquivoDestino::Destino& alvo)
+{
+    if (!alvo.AlvoDaLigacao().isEmpty())
+        return QStringLiteral("uma ligação para ") + alvo.AlvoDaLigacao();
+    struct stat st { };
+    if (!alvo.Ve(alvo.Nome(), st)) {
+        for (const char* sufixo : VizinhosDoBanco::Sufixos)
+            if (alvo.Ve(alvo.Nome() + sufixo, st))
+                return MotivosArquivo::DeQuem(st.st_mode, st.st_uid) + QStringLiteral(" ao lado, ")
+                    + TrechoDoCaminho(QFile::decodeName(alvo.Nome() + sufixo));
+        return {};
+    }
+    // What lies there now, which another copy may have put there since the look.
+    QString motivo;
+    struct stat aberto { };
+    const Descritor achado(S_ISREG(st.st_mode) ? LeituraLimitada::Abre(alvo.Pasta(), alvo.Nome(), motivo, aberto) : -1);
+    if (achado.Aberto() && privado(aberto) && marcado(achado, aberto))
+        return {};
+    return MotivosArquivo::DeQuem(st.st_mode, st.st_uid)
+        + (S_ISREG(st.st_mode) ? QStringLiteral(" que não é um banco de dados de trabalho do Tessarindo") : QString());
 }
 
 // What the engine left beside the working database held goes, so that none of it is read into the one made in its
@@ -169,14 +195,17 @@ QString jaFixado(const QString& caminho)
         .arg(TrechoDoCaminho(caminho));
 }
 
-// Makes the database at the name the look found, as Cria says: nothing when the name is passed over.
+// Makes the database at the name the look found, as Cria says: nothing when the name is passed over, and what lies
+// there then (ocupante).
 std::optional<Criado> criaEm(ArquivoDestino::Destino& alvo, const QString& nome, const QStringList& comandos,
-    const std::function<ResultadoArquivo(const QSqlError&)>& erroSql)
+    const std::function<ResultadoArquivo(const QSqlError&)>& erroSql, QString& ocupado)
 {
     const auto criado = [&](qint16 numero, const QString& descricao) { return Criado {{numero, descricao, nome}}; };
     // Held while it is replaced, so that no other copy's New takes it too.
-    if (alvo.Existe() ? !deixado(alvo) || !semVizinhos(alvo) : !alvo.Ausente() || comVizinhos(alvo))
+    if (alvo.Existe() ? !deixado(alvo) || !semVizinhos(alvo) : !alvo.Ausente() || comVizinhos(alvo)) {
+        ocupado = ocupante(alvo);
         return std::nullopt;
+    }
     Substituicao::Substituto copia(alvo, {CamadaArquivos::MaiorCaminho(), VizinhosDoBanco::MaiorSufixo});
     if (!copia.Erro().isEmpty())
         return criado(QFileDevice::OpenError, copia.Erro());
@@ -208,13 +237,43 @@ std::optional<Criado> criaEm(ArquivoDestino::Destino& alvo, const QString& nome,
     if (const QString f = copia.ColocaNoLugar(); !f.isEmpty()) {
         CamadaArquivos::Solta(caminho);
         // Another copy, or another program, took the name or the file found first.
-        if (copia.Apareceu() || copia.Mudou())
+        if (copia.Apareceu() || copia.Mudou()) {
+            ocupado = ocupante(alvo);
             return std::nullopt;
+        }
         return criado(QFileDevice::RenameError, f);
     }
     trava = Descritor::Duplica(copia.Descritor());
     fixado = caminho;
     return criado(0, QString());
+}
+
+// Why no name is free for a working database in the folder: other copies hold them, or, where other things lie at some
+// of them, what lies there, the first few named.
+QString semNomeLivre(const QString& pasta, const QStringList& alheios)
+{
+    if (alheios.isEmpty())
+        return QStringLiteral("Outras cópias do Tessarindo usam todos os bancos de dados de trabalho de %1.")
+            .arg(TrechoDoCaminho(pasta));
+    constexpr int Citados = 3;
+    const qsizetype deCopias = MaisCopias - alheios.size();
+    QString texto = QStringLiteral("Não há nome livre para um banco de dados de trabalho do Tessarindo em %1: ")
+                        .arg(TrechoDoCaminho(pasta));
+    if (deCopias > 0)
+        texto += QStringLiteral("%1 dos %2 nomes são de outras cópias do Tessarindo em uso, e nos outros %3 há o que o "
+                                "Tessarindo não fez: ")
+                     .arg(deCopias)
+                     .arg(MaisCopias)
+                     .arg(alheios.size());
+    else
+        texto += QStringLiteral("em todos os %1 nomes há o que o Tessarindo não fez: ").arg(MaisCopias);
+    texto += alheios.mid(0, Citados).join(QStringLiteral("; "));
+    if (alheios.size() > Citados)
+        texto += QStringLiteral("; e outros %1").arg(alheios.size() - Citados);
+    return texto
+        + QStringLiteral(
+            ". O Tessarindo não apaga nem substitui nada disso: apague ou mova o que não for mais preciso%1.")
+              .arg(deCopias > 0 ? QStringLiteral(", ou feche outras cópias do Tessarindo") : QString());
 }
 
 } // namespace
@@ -228,6 +287,8 @@ Criado Cria(const QString& caminho, const QStringList& comandos,
     trava.Fecha();
     base = caminho;
     pastaDeTrabalho.reset();
+    // What lies at the names passed over that no other copy holds, each said.
+    QStringList alheios;
     for (int n = 1; n <= MaisCopias; ++n) {
         const QString nome = daCopia(caminho, n);
         ArquivoDestino::Destino alvo(nome);
@@ -235,16 +296,16 @@ Criado Cria(const QString& caminho, const QStringList& comandos,
         if (alvo.Pasta() < 0)
             return {{qint16(QFileDevice::OpenError), alvo.Recusa(), nome}, true};
         pastaDeTrabalho = Identidade::DoDescritor(alvo.Pasta());
-        if (const std::optional<Criado> c = criaEm(alvo, nome, comandos, erroSql)) {
+        QString ocupado;
+        if (const std::optional<Criado> c = criaEm(alvo, nome, comandos, erroSql, ocupado)) {
             if (c->resultado.Numero == 0)
                 limpaDeixados(caminho, nome, alvo.NaPasta());
             return *c;
         }
+        if (!ocupado.isEmpty())
+            alheios << QStringLiteral("em %1, %2").arg(TrechoDoCaminho(QFileInfo(nome).fileName()), ocupado);
     }
-    return {{qint16(QFileDevice::OpenError),
-        QStringLiteral("Outras cópias do Tessarindo usam todos os bancos de dados de trabalho de %1.")
-            .arg(TrechoDoCaminho(QFileInfo(caminho).path())),
-        caminho}};
+    return {{qint16(QFileDevice::OpenError), semNomeLivre(QFileInfo(caminho).path(), alheios), caminho}};
 }
 
 bool DeTrabalho(const Identidade& arquivo)

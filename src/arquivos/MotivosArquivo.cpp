@@ -36,6 +36,15 @@ QString Usuario(uid_t uid)
     return QString::number(uid);
 }
 
+QString DeQuem(unsigned modo, uid_t dono)
+{
+    const QString oQue = S_ISDIR(modo) ? QStringLiteral("uma pasta")
+        : S_ISREG(modo)                ? QStringLiteral("um arquivo")
+        : S_ISLNK(modo)                ? QStringLiteral("uma ligação")
+                                       : QStringLiteral("um arquivo especial");
+    return oQue + QStringLiteral(" do usuário ") + Usuario(dono);
+}
+
 QString NaoComum(unsigned modo, const QString& oQue)
 {
     if (S_ISDIR(modo))

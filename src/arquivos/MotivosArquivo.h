@@ -30,6 +30,8 @@ inline const QString GrandeOuLento
 // The new file could not take the owner, group or permissions it was to keep.
 inline const QString SemPermissoes = QStringLiteral("Não foi possível dar as permissões ao arquivo novo.");
 
+// What a thing at a name is, from the type bits of its mode, and whose: "uma pasta do usuário nobody".
+QString DeQuem(unsigned modo, uid_t dono);
 // What the path, or the thing named, is instead of a regular file, from the type bits of its mode.
 QString NaoComum(unsigned modo, const QString& oQue = QStringLiteral("O caminho"));
 // The file named may not be read by this user.

@@ -43,16 +43,6 @@ bool prende(int fd)
     return Sobras::Prende(fd) || errno != EWOULDBLOCK;
 }
 
-// Another program's thing at a name, as what it is and whose.
-QString alheio(const struct stat& st)
-{
-    const QString oQue = S_ISDIR(st.st_mode) ? QStringLiteral("uma pasta")
-        : S_ISREG(st.st_mode)                ? QStringLiteral("um arquivo")
-        : S_ISLNK(st.st_mode)                ? QStringLiteral("uma ligação")
-                                             : QStringLiteral("um arquivo especial");
-    return oQue + QStringLiteral(" do usuário ") + MotivosArquivo::Usuario(st.st_uid);
-}
-
 // Syncs the folder, where the file open at the descriptor was just put: why not, the file in place, else empty.
 QString sincronizada(const ArquivoDestino::Destino& destino, int arquivo)
 {
@@ -272,7 +262,7 @@ QString Substituto::descreve(const QByteArray& oQue) const
         return QStringLiteral("nada");
     if (eFeito(oQue))
         return QStringLiteral("o arquivo novo");
-    return achado(st) ? QStringLiteral("o arquivo anterior") : alheio(st);
+    return achado(st) ? QStringLiteral("o arquivo anterior") : MotivosArquivo::DeQuem(st.st_mode, st.st_uid);
 }
 
 QString Substituto::outroNoLugar(const struct stat& st)
@@ -283,7 +273,7 @@ QString Substituto::outroNoLugar(const struct stat& st)
                          "%2, que o Tessarindo não substitui nem apaga; o arquivo não foi substituído.")
         : QStringLiteral("Outro programa pôs %2 em %1 depois que o Tessarindo olhou esse nome; o Tessarindo não o "
                          "substitui nem o apaga, e nada foi gravado ali.");
-    return texto.arg(TrechoDoCaminho(destino.Caminho()), alheio(st));
+    return texto.arg(TrechoDoCaminho(destino.Caminho()), MotivosArquivo::DeQuem(st.st_mode, st.st_uid));
 }
 
 QString Substituto::naoColocada(int erro) const

@@ -5,6 +5,7 @@
 #include "arquivos/CaminhosFixos.h"
 #include "arquivos/ConexaoLimitada.h"
 #include "arquivos/Identidade.h"
+#include "arquivos/MotivosArquivo.h"
 #include "comum/Arquivos.h"
 #include "comum/Bancos.h"
 #include "comum/Ensaio.h"
@@ -300,6 +301,29 @@ TEST_F(TrabalhoNovo, FalhaDoMotorNaoDeixaNada)
             EXPECT_EQ(tabelas(), QStringList {QStringLiteral("tsARM")});
         }
     }
+}
+
+// Every working database's name taken by what no copy of the program made: New says no name is free and what lies at
+// the first names, not that other copies use them, and leaves it all.
+TEST_F(TrabalhoNovo, NomesTomadosPorOutrosProgramasSaoDitos)
+{
+    ASSERT_TRUE(QFile::link(arquivo("alvo"), caminho));
+    ASSERT_TRUE(QDir().mkdir(arquivo("new-2.dts")));
+    ASSERT_EQ(mkfifo(QFile::encodeName(arquivo("new-3.dts")).constData(), 0600), 0);
+    for (int n = 4; n <= 64; ++n)
+        GravaBytes(pasta.filePath(QStringLiteral("new-%1.dts").arg(n)), "de outro programa");
+    const QStringList antes = nomes();
+    const BancoDeTrabalho::Criado r = cria();
+    EXPECT_EQ(r.resultado.Numero, qint16(QFileDevice::OpenError));
+    const QString usuario = MotivosArquivo::Usuario(geteuid());
+    EXPECT_EQ(r.resultado.Descricao.toStdString(),
+        QStringLiteral("Não há nome livre para um banco de dados de trabalho do Tessarindo em %1: em todos os 64 nomes "
+                       "há o que o Tessarindo não fez: em new.dts, uma ligação para %3; em new-2.dts, uma pasta do "
+                       "usuário %2; em new-3.dts, um arquivo especial do usuário %2; e outros 61. O Tessarindo não "
+                       "apaga nem substitui nada disso: apague ou mova o que não for mais preciso.")
+            .arg(pasta.path(), usuario, arquivo("alvo"))
+            .toStdString());
+    EXPECT_EQ(nomes(), antes);
 }
 
 // A folder that cannot be reached is refused as such, once, for every name.
