@@ -46,6 +46,17 @@ Lista le(const QMap<QString, ModuleCFGFile::ValorCfg>& valores)
     return l;
 }
 
+// The list as read; a file that could not be read gives none, and says so.
+Lista lida(const ModuleCFGFile::ValoresCfg& lidos)
+{
+    if (lidos.erro.Numero == 0)
+        return le(lidos.valores);
+    Lista l;
+    l.aviso = ModuleCFGFile::NaoLido(lidos.erro) + QChar(13)
+        + QStringLiteral("A lista de projetos recentes fica vazia enquanto o arquivo não puder ser lido.");
+    return l;
+}
+
 ModuleCFGFile::Pares pares(const QStringList& lista)
 {
     ModuleCFGFile::Pares p;
@@ -58,9 +69,10 @@ ModuleCFGFile::Pares pares(const QStringList& lista)
 
 Lista Le()
 {
-    Lista l = le(ModuleCFGFile::LeCfgs(chaves()));
+    const ModuleCFGFile::ValoresCfg lidos = ModuleCFGFile::LeCfgs(chaves());
+    Lista l = lida(lidos);
     // Stored without the entries left out, as the rewrite reads the list.
-    if (!l.aviso.isEmpty())
+    if (lidos.erro.Numero == 0 && !l.aviso.isEmpty())
         l.erro = ModuleCFGFile::GravaCfgs(chaves(),
             [](const QMap<QString, ModuleCFGFile::ValorCfg>& valores) { return pares(le(valores).caminhos); });
     return l;
@@ -86,7 +98,7 @@ Lista Acrescenta(const QString& caminho)
               return pares(lista);
           });
     if (erro.Numero != 0)
-        l = le(ModuleCFGFile::LeCfgs(chaves()));
+        l = lida(ModuleCFGFile::LeCfgs(chaves()));
     else
         l.caminhos = lista;
     l.erro = erro;

@@ -12,7 +12,7 @@ constexpr int Quantidade = 4;
 struct Lista {
     QStringList caminhos;
     // The entries left out, each named with its line (a key's line that is more than the key and blanks, a control
-    // character, a path that is not absolute); empty for none.
+    // character, a path that is not absolute), or the failure to read the settings file; empty for none.
     QString aviso;
     ResultadoArquivo erro; // the list could not be stored
 };

@@ -2,6 +2,8 @@
 
 #include "arquivos/ArquivoDestino.h"
 #include "arquivos/Gravacao.h"
+#include "arquivos/Identidade.h"
+#include "arquivos/Sobras.h"
 #include "arquivos/Trecho.h"
 #include "model/TextoGuardado.h"
 #include "platform/DiretorioPrograma.h"
@@ -16,7 +18,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <optional>
+#include <sys/stat.h>
 #include <vector>
 
 namespace ModuleCFGFile {
@@ -26,14 +28,36 @@ QString CaminhoCfg()
     return QDir(DiretorioPrograma()).filePath(QStringLiteral("Tessarindo.cfg"));
 }
 
+namespace {
+
+// Another file took the name of the one the look found, or none is there now: another copy's rewrite put its own in
+// place.
+bool substituido(const ArquivoDestino::Destino& arquivo)
+{
+    struct stat st { };
+    return arquivo.Existe() && !(arquivo.Ve(arquivo.Nome(), st) && MesmoArquivo(st, *arquivo.Estado()));
+}
+
+} // namespace
+
 LinhasCfg LeLinhasCfg()
 {
-    return LeLinhasCfg(ArquivoDestino::Destino(CaminhoCfg()));
+    LinhasCfg r;
+    // Read again at once: a copy's rewrite puts its whole file at the name in one step, so what is there now is whole.
+    for (int vez = 0; vez < Sobras::Tentativas; ++vez) {
+        const ArquivoDestino::Destino arquivo(CaminhoCfg());
+        r = LeLinhasCfg(arquivo);
+        if (r.erro.Numero == 0 || !substituido(arquivo))
+            break;
+    }
+    return r;
 }
 
 LinhasCfg LeLinhasCfg(const ArquivoDestino::Destino& arquivo)
 {
     LinhasCfg r;
+    if (!arquivo.Recusa().isEmpty())
+        r.erro = {qint16(QFileDevice::OpenError), arquivo.Recusa(), CaminhoCfg()};
     if (!arquivo.Existe())
         return r;
     QByteArray bytes;
@@ -357,10 +381,16 @@ QMap<QString, ValorCfg> valoresDe(const LinhasCfg& l, const Analise& a, const QS
 
 } // namespace
 
-QMap<QString, ValorCfg> LeCfgs(const QStringList& chaves)
+ValoresCfg LeCfgs(const QStringList& chaves)
 {
     const LinhasCfg l = LeLinhasCfg();
-    return valoresDe(l, analisa(l), chaves);
+    return {valoresDe(l, analisa(l), chaves), l.erro};
+}
+
+QString NaoLido(const ResultadoArquivo& erro)
+{
+    return QStringLiteral("Não foi possível ler o arquivo de configuração ") + TrechoDoCaminho(erro.Arquivo)
+        + QStringLiteral(".") + QChar(13) + erro.Descricao;
 }
 
 QString Recusa(const ValorCfg& valor, const QString& texto, bool caminho)
@@ -390,6 +420,8 @@ QString NaLinha(const ValorCfg& valor)
 QStringList OutrasLinhas()
 {
     const LinhasCfg l = LeLinhasCfg();
+    if (l.erro.Numero != 0)
+        return {NaoLido(l.erro)};
     const Analise a = analisa(l);
     // The lines to name, in their order, each with the pair it belongs to (none for a line of no key).
     std::vector<std::pair<qsizetype, const Par*>> nomeadas;
@@ -448,16 +480,15 @@ QStringList OutrasLinhas()
     return r;
 }
 
-namespace {
-
-// A key's value, or nothing when its key's line or its value's is refused.
-std::optional<ValorCfg> aceito(const QString& chave)
+QString Aceito(const QMap<QString, ValorCfg>& valores, const QString& chave, bool caminho)
 {
-    const ValorCfg v = LeCfgs({chave}).value(chave);
+    const ValorCfg v = valores.value(chave);
     if (!v.chaveRecusada.isEmpty() || !v.cortado.isEmpty())
-        return std::nullopt;
-    return v;
+        return {};
+    return caminho ? v.lido : v.texto;
 }
+
+namespace {
 
 // A key or value that breaks the rule of stored texts, said; none, else.
 ResultadoArquivo recusado(const Pares& pares)
@@ -529,8 +560,7 @@ ResultadoArquivo regravado(
 
 QString LeCfg(const QString& chave)
 {
-    const std::optional<ValorCfg> v = aceito(chave);
-    return v ? v->texto : QString();
+    return Aceito(LeCfgs({chave}).valores, chave);
 }
 
 ResultadoArquivo GravaCfg(const QString& chave, const QString& valor)
@@ -562,8 +592,7 @@ QString ValorDoCaminho(const QString& caminho)
 
 QString LeCfgCaminho(const QString& chave)
 {
-    const std::optional<ValorCfg> v = aceito(chave);
-    return v ? v->lido : QString();
+    return Aceito(LeCfgs({chave}).valores, chave, true);
 }
 
 ResultadoArquivo GravaCfgCaminho(const QString& chave, const QString& caminho)

@@ -31,8 +31,13 @@ struct LinhasCfg {
     QStringList linhas;
     QStringList fins; // each line's own end, kept when the file is rewritten; empty for a last line without one
     bool marca = false; // the file begins with the UTF-8 mark
-    ResultadoArquivo erro; // a file that is there but could not be read
+    // A file that is there but could not be read, or a path that leads to no place for a file; no lines then.
+    ResultadoArquivo erro;
 };
+// The lines of the settings file at its name, read as every reader reads them: where another copy of the program put
+// its rewrite in the place of the file looked at before it was read, the file at the name is looked at and read again,
+// a bounded number of times, so that a rewrite is never taken for a file without lines. Only a name with no file gives
+// no lines and no failure.
 LinhasCfg LeLinhasCfg();
 // The lines of the settings file where the look found it, read from that look.
 LinhasCfg LeLinhasCfg(const ArquivoDestino::Destino& arquivo);
@@ -63,7 +68,16 @@ struct ValorCfg {
 // or stands for the key and has a value after it, else the first; a key absent is left out. A line is read as a path
 // is (UTF-8 when it is UTF-8) to find the key it names. A key's line is followed by its value's, unless that line is
 // a key, in any letter case or with characters that show as nothing: no value is a key.
-QMap<QString, ValorCfg> LeCfgs(const QStringList& chaves);
+struct ValoresCfg {
+    QMap<QString, ValorCfg> valores;
+    ResultadoArquivo erro; // the file could not be read (LinhasCfg::erro): no value is known
+};
+ValoresCfg LeCfgs(const QStringList& chaves);
+// A failure to read the file, said with its path: "Não foi possível ler o arquivo de configuração /p/Tessarindo.cfg."
+// and the reason on a line of its own.
+QString NaoLido(const ResultadoArquivo& erro);
+// A key's value among those read, as LeCfg takes it, or with `caminho` as LeCfgCaminho does.
+QString Aceito(const QMap<QString, ValorCfg>& valores, const QString& chave, bool caminho = false);
 // Why a key's value is refused for its key's line, a control character or a character its line's end cuts, in the
 // words of the notices ("[ 2<U+0085>50 ] contém um caractere de controle"), given the value as its reader takes it
 // (`lido`, or that trimmed; quoted as a path with `caminho`); empty when it is not. The rule of stored texts runs on
@@ -77,8 +91,8 @@ QString ValorRecusado(const QString& texto, const QString& motivo, bool caminho 
 QString NaLinha(const ValorCfg& valor);
 // The notice's sentences for the lines that no reader at start-up names: each line that is neither a key's nor
 // a value's, each further copy of a key (with the copy read and its own value, which the next store of the key
-// drops), and a CAD platform's key line in place of the key, with no value, or with a value line its end cuts.
-// Empty for none.
+// drops), and a CAD platform's key line in place of the key, with no value, or with a value line its end cuts; or the
+// failure to read the file (NaoLido). Empty for none.
 QStringList OutrasLinhas();
 // Stores each value under its key in one rewrite of the file: at the key's copy in force (as read), whose other
 // copies are dropped, so the value stored is the one read back, and whose
@@ -93,8 +107,8 @@ ResultadoArquivo GravaCfgs(const Pares& pares);
 using FazPares = std::function<Pares(const QMap<QString, ValorCfg>& valores)>;
 ResultadoArquivo GravaCfgs(const QStringList& chaves, const FazPares& faz);
 
-// The value stored under the key, untrimmed; empty when the file or the key is absent, the key's line is more
-// than the key and blanks, or the value's line ends inside a character.
+// The value stored under the key, untrimmed; empty when the file or the key is absent, the file cannot be read, the
+// key's line is more than the key and blanks, or the value's line ends inside a character.
 QString LeCfg(const QString& chave);
 // Stores the value under the key, appending the pair when the key is absent. The file is
 // replaced whole in one step: a failed write, or a file that cannot be read, leaves it as it was.

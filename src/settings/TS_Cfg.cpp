@@ -189,9 +189,38 @@ void mostra(FormularioCfg& f, const QMap<QString, double>& valores)
     }
 }
 
+// The window shows the values as the file holds them; where it cannot be read, it keeps those it has.
 void preenche(FormularioCfg& f)
 {
-    mostra(f, le(ModuleCFGFile::LeCfgs(chaves())).valores);
+    if (const ModuleCFGFile::ValoresCfg lidos = ModuleCFGFile::LeCfgs(chaves()); lidos.erro.Numero == 0)
+        mostra(f, le(lidos.valores).valores);
+}
+
+// Every setting at its factory value, as the file stores them and as the window shows them.
+ModuleCFGFile::Pares paresDeFabrica()
+{
+    ModuleCFGFile::Pares pares;
+    for (const Configuracao& c : Catalogo())
+        pares.append({QString::fromLatin1(c.chave), textoDoValor(c, c.padrao)});
+    return pares;
+}
+
+QMap<QString, double> valoresDeFabrica()
+{
+    QMap<QString, double> valores;
+    for (const Configuracao& c : Catalogo())
+        valores.insert(QString::fromLatin1(c.chave), c.padrao);
+    return valores;
+}
+
+// The key's value as read then and as read now are one: both absent, or the same lines.
+bool mesmoValor(const QMap<QString, ModuleCFGFile::ValorCfg>& entao,
+    const QMap<QString, ModuleCFGFile::ValorCfg>& agora, const QString& chave)
+{
+    const auto a = entao.constFind(chave), b = agora.constFind(chave);
+    if (a == entao.constEnd() || b == agora.constEnd())
+        return (a == entao.constEnd()) == (b == agora.constEnd());
+    return a->texto == b->texto && a->chaveRecusada == b->chaveRecusada;
 }
 
 // A setting's value as the window holds it: a box's number in its display format, a list's index.
@@ -326,15 +355,9 @@ void MostraVigentes(FormularioCfg& f)
 
 ResultadoArquivo GravaCfgPadrao(FormularioCfg& f)
 {
-    QList<std::pair<QString, QString>> pares;
-    for (const Configuracao& c : Catalogo())
-        pares.append({QString::fromLatin1(c.chave), textoDoValor(c, c.padrao)});
-    const ResultadoArquivo r = ModuleCFGFile::GravaCfgs(pares);
+    const ResultadoArquivo r = ModuleCFGFile::GravaCfgs(paresDeFabrica());
     // The window shows the factory values even when the file could not take them.
-    QMap<QString, double> padroes;
-    for (const Configuracao& c : Catalogo())
-        padroes.insert(QString::fromLatin1(c.chave), c.padrao);
-    mostra(f, padroes);
+    mostra(f, valoresDeFabrica());
     return r;
 }
 
@@ -352,12 +375,26 @@ ResultadoArquivo GravaCfgFormulario(FormularioCfg& f)
 Carga LeCfgFormulario(FormularioCfg& f)
 {
     // One reading of the file serves every setting.
-    const QMap<QString, ModuleCFGFile::ValorCfg> valores = ModuleCFGFile::LeCfgs(chaves());
+    const ModuleCFGFile::ValoresCfg lidos = ModuleCFGFile::LeCfgs(chaves());
     Carga c;
+    // A file that could not be read is no file without settings: nothing is written over it.
+    if (lidos.erro.Numero != 0) {
+        mostra(f, valoresDeFabrica());
+        c.aviso = ModuleCFGFile::NaoLido(lidos.erro) + QChar(13)
+            + QStringLiteral("Valem os valores de fábrica até que o programa seja aberto de novo; o arquivo fica como "
+                             "está.");
+        return c;
+    }
+    const QMap<QString, ModuleCFGFile::ValorCfg>& valores = lidos.valores;
     const Leitura l = le(valores);
     QStringList aviso = l.avisos;
     if (!existe(valores)) {
-        c.erro = GravaCfgPadrao(f);
+        // Settings another copy of the program stored meanwhile stay: the factory file only where the rewrite still
+        // finds none.
+        c.erro = ModuleCFGFile::GravaCfgs(chaves(), [](const QMap<QString, ModuleCFGFile::ValorCfg>& agora) {
+            return existe(agora) ? ModuleCFGFile::Pares() : paresDeFabrica();
+        });
+        mostra(f, valoresDeFabrica());
         // Every setting takes its factory value: the reading named those the file holds blank; a list's value is
         // named here.
         for (const Configuracao& k : Catalogo()) {
@@ -370,8 +407,19 @@ Carga LeCfgFormulario(FormularioCfg& f)
         }
     } else {
         mostra(f, l.valores);
+        // A value another copy of the program stored meanwhile stays: only one the rewrite reads as the one refused
+        // takes its factory value.
+        QStringList recusadas;
+        for (const auto& par : l.padroes)
+            recusadas << par.first;
         if (!l.padroes.isEmpty())
-            c.erro = ModuleCFGFile::GravaCfgs(l.padroes);
+            c.erro = ModuleCFGFile::GravaCfgs(recusadas, [&](const QMap<QString, ModuleCFGFile::ValorCfg>& agora) {
+                ModuleCFGFile::Pares pares;
+                for (const auto& par : l.padroes)
+                    if (mesmoValor(valores, agora, par.first))
+                        pares << par;
+                return pares;
+            });
     }
     // Said once: from now on the file holds the factory values in place of those named.
     if (!aviso.isEmpty() && c.erro.Numero == 0)
@@ -383,7 +431,7 @@ Carga LeCfgFormulario(FormularioCfg& f)
 
 bool ExisteCfg()
 {
-    return existe(ModuleCFGFile::LeCfgs(chaves()));
+    return existe(ModuleCFGFile::LeCfgs(chaves()).valores);
 }
 
 } // namespace TS_Cfg

@@ -214,4 +214,23 @@ TEST(EnviaComandoCAD, SemPlataformaEscolhidaNadaDigitaEAbreASelecao)
     EXPECT_TRUE(Roteiro().caixas.empty());
 }
 
+// A settings file that cannot be read is no platform unchosen: the engineer is told why, naming the file, and is not
+// asked to choose the platform again; nothing is typed.
+TEST(EnviaComandoCAD, ArquivoDeConfiguracaoQueNaoSeLeAvisaENaoAbreASelecao)
+{
+    const QString cfg = ModuleCFGFile::CaminhoCfg();
+    ASSERT_TRUE(QDir().mkdir(cfg));
+    PlataformaDoTeste().AbreJanela(QStringLiteral("AutoCAD 2000 - [a.dwg]"));
+
+    EXPECT_FALSE(EnviaComandoCAD(2));
+    ASSERT_EQ(Roteiro().caixas.size(), 1u);
+    EXPECT_EQ(Roteiro().caixas[0].icone, Mensagens::Icone::Critico);
+    EXPECT_EQ(Roteiro().caixas[0].texto.section(QChar(13), 0, 0),
+        QStringLiteral("Não foi possível ler o arquivo de configuração ") + cfg + u'.');
+    EXPECT_FALSE(selecaoAberta());
+    EXPECT_TRUE(PlataformaDoTeste().digitados.empty());
+    EXPECT_TRUE(PlataformaDoTeste().iniciados.isEmpty());
+    QDir().rmdir(cfg);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "comum/Arquivos.h"
 #include "comum/Ensaio.h"
 #include "comum/SemPermissao.h"
+#include "model/ProjetosRecentes.h"
 #include "settings/ModuleCFGFile.h"
 
 #include <QDir>
@@ -355,6 +356,29 @@ TEST(ArquivoCfg, ArquivoIlegivelOuSomenteLeituraNaoESubstituido)
         EXPECT_TRUE(falhou);
         EXPECT_EQ(le(), (Linhas {"NameCAD", "1", "PathCAD", "2"}));
     }
+}
+
+// A recent project that the settings file does not take (kept read-only): the list given back for the menu is the one
+// the file holds, not the one that was not stored.
+TEST(ArquivoCfg, ListaRecenteQueNaoSeGravaDaAGuardada)
+{
+    const QTemporaryDir projetos;
+    QStringList guardada;
+    for (const char* nome : {"a.dts", "b.dts", "c.dts"}) {
+        guardada << projetos.filePath(QString::fromLatin1(nome));
+        GravaBytes(guardada.last(), "");
+    }
+    const QString novo = guardada.takeLast();
+    escreve({"LASTPRJ1", guardada[0], "LASTPRJ2", guardada[1]});
+    const QByteArray arquivo = QFile::encodeName(ModuleCFGFile::CaminhoCfg());
+    chmod(arquivo.constData(), 0444);
+    const ProjetosRecentes::Lista l = ProjetosRecentes::Acrescenta(novo);
+    chmod(arquivo.constData(), 0644);
+
+    EXPECT_NE(l.erro.Numero, 0);
+    EXPECT_EQ(l.erro.Arquivo, ModuleCFGFile::CaminhoCfg());
+    EXPECT_EQ(l.caminhos.join(u'|').toStdString(), guardada.join(u'|').toStdString());
+    EXPECT_EQ(le(), (Linhas {"LASTPRJ1", guardada[0], "LASTPRJ2", guardada[1]}));
 }
 
 // A file another program wrote: a mark before the first key, lines ended by LF, CR or nothing. The UTF-8 mark at

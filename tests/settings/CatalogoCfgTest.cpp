@@ -1,3 +1,5 @@
+#include "arquivos/LeituraLimitada.h"
+#include "arquivos/MotivosArquivo.h"
 #include "comum/Ambiente.h"
 #include "comum/Arquivos.h"
 #include "comum/FormularioCfg.h"
@@ -8,12 +10,15 @@
 #include "settings/Module_FUNCOES.h"
 #include "settings/TS_Cfg.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -69,6 +74,60 @@ TEST(CatalogoCfg, PrimeiraPartidaGravaOsValoresDeFabrica)
     EXPECT_TRUE(p.AsMinHm);
     EXPECT_TRUE(p.BitolaMm);
     EXPECT_TRUE(p.AcoCA50);
+}
+
+// A settings file that is there and cannot be read is no file without settings: the start-up writes nothing over it,
+// shows the factory values, which are in force, and says why, naming the file; the recent list says it too.
+TEST(CatalogoCfg, PartidaQueNaoLeOArquivoNadaGravaEAvisa)
+{
+    ComLocale l(LocaleVirgula());
+    const QString cfg = ModuleCFGFile::CaminhoCfg();
+    struct Caso {
+        const char* nome;
+        std::function<void()> poe;
+        QString motivo;
+    };
+    const Caso casos[] = {
+        {"grande demais",
+            [&] {
+                QFile f(cfg);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(LeituraLimitada::Limite + 1));
+            },
+            LeituraLimitada::Grande()},
+        {"uma pasta no nome", [&] { ASSERT_TRUE(QDir().mkdir(cfg)); }, MotivosArquivo::NaoComum(S_IFDIR)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QDir(cfg).removeRecursively();
+        QFile::remove(cfg);
+        c.poe();
+        struct stat antes { };
+        ASSERT_EQ(stat(QFile::encodeName(cfg).constData(), &antes), 0);
+        Formulario f;
+        const TS_Cfg::Carga carga = TS_Cfg::LeCfgFormulario(f);
+
+        EXPECT_EQ(carga.erro.Numero, 0) << carga.erro.Descricao.toStdString();
+        const QString naoLido = QStringLiteral("Não foi possível ler o arquivo de configuração ") + cfg
+            + QStringLiteral(".\r") + c.motivo;
+        EXPECT_EQ(carga.aviso.toStdString(),
+            (naoLido
+                + QStringLiteral("\rValem os valores de fábrica até que o programa seja aberto de novo; o arquivo fica "
+                                 "como está."))
+                .toStdString());
+        EXPECT_EQ(f.textos.value("tsCFGCONCFCK"), QStringLiteral("150"));
+        EXPECT_EQ(f.textos.value("tsCFGCOBMIN"), QStringLiteral("1,5"));
+        const ProjetosRecentes::Lista recentes = ProjetosRecentes::Le();
+        EXPECT_TRUE(recentes.caminhos.isEmpty());
+        EXPECT_EQ(recentes.erro.Numero, 0);
+        EXPECT_EQ(recentes.aviso.section(QChar(13), 0, 1).toStdString(), naoLido.toStdString());
+        struct stat depois { };
+        ASSERT_EQ(stat(QFile::encodeName(cfg).constData(), &depois), 0);
+        EXPECT_EQ(depois.st_ino, antes.st_ino);
+        EXPECT_EQ(depois.st_size, antes.st_size);
+        EXPECT_EQ(depois.st_mode, antes.st_mode);
+        EXPECT_EQ(depois.st_mtim.tv_nsec, antes.st_mtim.tv_nsec);
+    }
+    QDir(cfg).removeRecursively();
 }
 
 TEST(CatalogoCfg, PontoOuVirgulaNoArquivoLeemIgual)

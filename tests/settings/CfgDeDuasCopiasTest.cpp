@@ -1,8 +1,11 @@
+#include "comum/Ambiente.h"
 #include "comum/Arquivos.h"
 #include "comum/Ensaio.h"
+#include "comum/FormularioCfg.h"
 #include "model/ProjetosRecentes.h"
 #include "platform/DiretorioPrograma.h"
 #include "settings/ModuleCFGFile.h"
+#include "settings/TS_Cfg.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -13,6 +16,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <utility>
@@ -20,15 +24,33 @@
 
 namespace {
 
+// This binary started again as a copy of the program, by the variable that holds its program folder: that folder is
+// the copy's.
+bool ComoCopia(const char* variavel)
+{
+    if (qEnvironmentVariableIsEmpty(variavel))
+        return false;
+    DefineDiretorioPrograma(qEnvironmentVariable(variavel));
+    return true;
+}
+
+// Another copy's rewrite of the settings file: a whole new file put at the name in one step.
+void PoeDaOutraCopia(const QByteArray& bytes)
+{
+    const QString cfg = ModuleCFGFile::CaminhoCfg();
+    const QString nova = cfg + QStringLiteral(".outra");
+    GravaBytes(nova, bytes);
+    ASSERT_EQ(std::rename(QFile::encodeName(nova).constData(), QFile::encodeName(cfg).constData()), 0);
+}
+
 // The variable that makes this binary, started again, the second copy of the program, in the program folder it holds.
 const char* const SegundaCopia = "TESSARINDO_SEGUNDA_COPIA_CFG";
 
 // The second copy's part: it stores a key of its own in the settings file of the folder it was given.
 TEST(SegundaCopiaCfg, Grava)
 {
-    if (qEnvironmentVariableIsEmpty(SegundaCopia))
+    if (!ComoCopia(SegundaCopia))
         GTEST_SKIP() << "só como a segunda cópia";
-    DefineDiretorioPrograma(qEnvironmentVariable(SegundaCopia));
     const ResultadoArquivo r = ModuleCFGFile::GravaCfg(QStringLiteral("NameCAD"), QStringLiteral("da outra"));
     EXPECT_EQ(r.Numero, 0) << r.Descricao.toStdString();
 }
@@ -70,9 +92,8 @@ constexpr int Vezes = 10;
 // One copy's part: once all are started, it stores its own key, again and again, and says each refusal.
 TEST(EscritorCfg, GravaSuaChave)
 {
-    if (qEnvironmentVariableIsEmpty(Escritor))
+    if (!ComoCopia(Escritor))
         GTEST_SKIP() << "só como uma das cópias";
-    DefineDiretorioPrograma(qEnvironmentVariable(Escritor));
     const QString chave = qEnvironmentVariable(ChaveDoEscritor);
     QDeadlineTimer prazo(60000);
     while (!QFileInfo::exists(qEnvironmentVariable(Largada)) && !prazo.hasExpired())
@@ -110,7 +131,7 @@ TEST(ArquivoCfg, MuitasCopiasGravandoJuntasGuardamCadaChave)
         EXPECT_EQ(c->exitCode(), 0) << c->readAll().toStdString();
     }
     QByteArray esperado;
-    const QMap<QString, ModuleCFGFile::ValorCfg> lidos = ModuleCFGFile::LeCfgs(ModuleCFGFile::Chaves());
+    const QMap<QString, ModuleCFGFile::ValorCfg> lidos = ModuleCFGFile::LeCfgs(ModuleCFGFile::Chaves()).valores;
     for (const QString& chave : ModuleCFGFile::Chaves())
         EXPECT_EQ(lidos.value(chave).texto.toStdString(), QStringLiteral("%1 %2").arg(chave).arg(Vezes).toStdString());
     EXPECT_EQ(LeBytes(cfg).count("\r\n"), 2 * ModuleCFGFile::Chaves().size());
@@ -134,10 +155,8 @@ TEST(ArquivoCfg, ProjetoRecenteDeOutraCopiaNoMeioFicaNaLista)
     ensaio.AoOlhar([&](const QString& caminho) {
         if (caminho != cfg || std::exchange(feito, true))
             return;
-        const QString nova = cfg + QStringLiteral(".outra");
-        GravaBytes(
-            nova, "LASTPRJ1\r\n" + QFile::encodeName(daOutra) + "\r\nLASTPRJ2\r\n" + QFile::encodeName(um) + "\r\n");
-        ASSERT_EQ(std::rename(QFile::encodeName(nova).constData(), QFile::encodeName(cfg).constData()), 0);
+        PoeDaOutraCopia(
+            "LASTPRJ1\r\n" + QFile::encodeName(daOutra) + "\r\nLASTPRJ2\r\n" + QFile::encodeName(um) + "\r\n");
     });
     const ProjetosRecentes::Lista l = ProjetosRecentes::Acrescenta(desta);
     ensaio.AoOlhar({});
@@ -147,6 +166,156 @@ TEST(ArquivoCfg, ProjetoRecenteDeOutraCopiaNoMeioFicaNaLista)
     const QStringList esperada {desta, daOutra, um};
     EXPECT_EQ(l.caminhos, esperada);
     EXPECT_EQ(ProjetosRecentes::Le().caminhos, esperada);
+}
+
+// Each reader of the settings file, its look at the file followed at once by another copy's rewrite put in place: it
+// reads again what is at the name, the other copy's file, and never takes the rewrite for a file without lines; the
+// start-up writes nothing over it.
+TEST(ArquivoCfg, LeitorQueEncontraARegravacaoLeOQueEstaNoNome)
+{
+    ComLocale l(LocaleVirgula());
+    const QString cfg = ModuleCFGFile::CaminhoCfg();
+    const QTemporaryDir projetos;
+    const QString projeto = projetos.filePath(QStringLiteral("um.dts"));
+    GravaBytes(projeto, "");
+    const QByteArray daOutra
+        = "tsCFGCONCFCK\r\n250\r\nNameCAD\r\nda outra\r\nLASTPRJ1\r\n" + QFile::encodeName(projeto) + "\r\nlixo\r\n";
+    struct Caso {
+        const char* leitor;
+        std::function<QString()> le;
+        QString lido;
+    };
+    const Caso casos[] = {
+        {"partida",
+            [] {
+                Formulario f;
+                TS_Cfg::LeCfgFormulario(f);
+                return f.textos.value(QStringLiteral("tsCFGCONCFCK"));
+            },
+            QStringLiteral("250")},
+        {"LeCfg", [] { return ModuleCFGFile::LeCfg(QStringLiteral("NameCAD")); }, QStringLiteral("da outra")},
+        {"LeCfgCaminho", [] { return ModuleCFGFile::LeCfgCaminho(QStringLiteral("LASTPRJ1")); }, projeto},
+        {"projetos recentes", [] { return ProjetosRecentes::Le().caminhos.join(u'|'); }, projeto},
+        {"outras linhas", [] { return ModuleCFGFile::OutrasLinhas().join(u'|'); },
+            QStringLiteral("No arquivo de configuração, linha 7: [ lixo ] não é uma chave nem o valor de uma chave; o "
+                           "programa não a lê: corrija-a ou apague-a.")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.leitor);
+        GravaBytes(cfg, "tsCFGCONCFCK\r\n200\r\n");
+        EnsaioDeFuncoes ensaio;
+        int trocas = 0;
+        ensaio.AoOlhar([&](const QString& caminho) {
+            if (caminho == cfg && trocas++ == 0)
+                PoeDaOutraCopia(daOutra);
+        });
+        EXPECT_EQ(c.le().toStdString(), c.lido.toStdString());
+        EXPECT_GE(trocas, 2);
+        EXPECT_EQ(LeBytes(cfg), daOutra);
+    }
+}
+
+// A start-up that puts factory values in the file, for a file without settings or for a value it refuses, while
+// another copy stores its own settings in between: what the other copy stored stays, and only a value the rewrite
+// still reads as the one refused takes its factory value.
+TEST(ArquivoCfg, PartidaNaoPoeValoresDeFabricaSobreOsDeOutraCopia)
+{
+    ComLocale l(LocaleVirgula());
+    struct Caso {
+        const char* nome;
+        QByteArray antes;
+        QByteArray daOutra; // stored by the other copy right after the start-up's look for its rewrite
+        const char* fck;
+        const char* cobertura;
+        const char* nomeCAD;
+    };
+    const Caso casos[] = {
+        {"arquivo sem configurações", "NameCAD\r\nx\r\n", "tsCFGCONCFCK\r\n250\r\nNameCAD\r\nx\r\n", "250", "", "x"},
+        {"valor recusado, guardado pela outra", "tsCFGCONCFCK\r\nabc\r\ntsCFGCOBMIN\r\n2,5\r\n",
+            "tsCFGCONCFCK\r\n250\r\ntsCFGCOBMIN\r\n2,5\r\n", "250", "2,5", ""},
+        {"valor recusado, outra chave guardada", "tsCFGCONCFCK\r\nabc\r\ntsCFGCOBMIN\r\n2,5\r\n",
+            "tsCFGCONCFCK\r\nabc\r\ntsCFGCOBMIN\r\n2,5\r\nNameCAD\r\nda outra\r\n", "150", "2,5", "da outra"},
+    };
+    const QString cfg = ModuleCFGFile::CaminhoCfg();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        GravaBytes(cfg, c.antes);
+        EnsaioDeFuncoes ensaio;
+        int olhares = 0;
+        ensaio.AoOlhar([&](const QString& caminho) {
+            if (caminho == cfg && ++olhares == 2)
+                PoeDaOutraCopia(c.daOutra);
+        });
+        Formulario f;
+        const TS_Cfg::Carga carga = TS_Cfg::LeCfgFormulario(f);
+        ensaio.AoOlhar({});
+
+        EXPECT_EQ(carga.erro.Numero, 0) << carga.erro.Descricao.toStdString();
+        EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("tsCFGCONCFCK")).toStdString(), c.fck);
+        EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("tsCFGCOBMIN")).toStdString(), c.cobertura);
+        EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("NameCAD")).toStdString(), c.nomeCAD);
+    }
+}
+
+// The variables that make this binary, started again, a copy of the program that rewrites the settings file again and
+// again, as a copy does when it stores a setting or the recent projects: the program folder, and the file whose
+// appearance stops it.
+const char* const Regravador = "TESSARINDO_REGRAVADOR_CFG";
+const char* const Parada = "TESSARINDO_PARADA_CFG";
+
+// That copy's part: it stores a key of its own, a new value every millisecond, until told to stop.
+TEST(RegravadorCfg, RegravaAteAParada)
+{
+    if (!ComoCopia(Regravador))
+        GTEST_SKIP() << "só como a cópia que regrava";
+    const QString parada = qEnvironmentVariable(Parada);
+    QDeadlineTimer prazo(60000);
+    for (int i = 1; !QFileInfo::exists(parada) && !prazo.hasExpired(); ++i) {
+        const ResultadoArquivo r = ModuleCFGFile::GravaCfg(QStringLiteral("NameCAD"), QString::number(i));
+        ASSERT_EQ(r.Numero, 0) << r.Descricao.toStdString();
+        QThread::usleep(1000);
+    }
+}
+
+// Copies of the program start one after another while another copy rewrites the settings file every moment: each
+// start-up takes the engineer's settings, says nothing and writes nothing, and no reading of a value comes back empty.
+TEST(ArquivoCfg, PartidasEnquantoOutraCopiaRegravaGuardamAsConfiguracoes)
+{
+    ComLocale l(LocaleVirgula());
+    const QString cfg = ModuleCFGFile::CaminhoCfg();
+    GravaBytes(cfg, "tsCFGCONCFCK\r\n250\r\ntsCFGCOBMIN\r\n2,5\r\nNameCAD\r\n0\r\n");
+    const QTemporaryDir sinal;
+    const QString parada = sinal.filePath(QStringLiteral("pare"));
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QLatin1String(Regravador), QFileInfo(cfg).absolutePath());
+    ambiente.insert(QLatin1String(Parada), parada);
+    QProcess outra;
+    outra.setProcessEnvironment(ambiente);
+    outra.setProcessChannelMode(QProcess::MergedChannels);
+    outra.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=RegravadorCfg.*")});
+    ASSERT_TRUE(outra.waitForStarted());
+    // Started, the binary takes a moment to reach its part.
+    QDeadlineTimer prazo(60000);
+    while (ModuleCFGFile::LeCfg(QStringLiteral("NameCAD")) == u"0" && !prazo.hasExpired())
+        QThread::usleep(200);
+
+    constexpr int Partidas = 5000;
+    int deFabrica = 0, ditas = 0, vazias = 0;
+    for (int i = 0; i < Partidas; ++i) {
+        Formulario f;
+        const TS_Cfg::Carga c = TS_Cfg::LeCfgFormulario(f);
+        deFabrica += f.textos.value("tsCFGCONCFCK") != u"250" || f.textos.value("tsCFGCOBMIN") != u"2,5";
+        ditas += c.erro.Numero != 0 || !c.aviso.isEmpty();
+        vazias += ModuleCFGFile::LeCfg(QStringLiteral("tsCFGCOBMIN")) != u"2,5";
+    }
+    GravaBytes(parada, "");
+    ASSERT_TRUE(outra.waitForFinished(60000));
+    EXPECT_EQ(outra.exitCode(), 0) << outra.readAll().toStdString();
+
+    EXPECT_EQ(deFabrica, 0);
+    EXPECT_EQ(ditas, 0);
+    EXPECT_EQ(vazias, 0);
+    EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("tsCFGCONCFCK")), QStringLiteral("250"));
 }
 
 } // namespace

@@ -34,8 +34,15 @@ void abreSelecao()
 
 bool EnviaComandoCAD(int indice)
 {
-    const QString nome = cfg("NameCAD");
-    const QString caminho = semBrancosAFinal(ModuleCFGFile::LeCfgCaminho(QStringLiteral("PathCAD")));
+    const ModuleCFGFile::ValoresCfg lidos
+        = ModuleCFGFile::LeCfgs({QStringLiteral("NameCAD"), QStringLiteral("PathCAD")});
+    // A file that cannot be read is no platform unchosen: the engineer is told why, not asked to choose again.
+    if (lidos.erro.Numero != 0) {
+        Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"), ModuleCFGFile::NaoLido(lidos.erro));
+        return false;
+    }
+    const QString nome = semBrancosAFinal(ModuleCFGFile::Aceito(lidos.valores, QStringLiteral("NameCAD")));
+    const QString caminho = semBrancosAFinal(ModuleCFGFile::Aceito(lidos.valores, QStringLiteral("PathCAD"), true));
     // No platform chosen yet: an empty name would match every window, so the choice comes first.
     if (nome.isEmpty() || caminho.isEmpty()) {
         abreSelecao();
