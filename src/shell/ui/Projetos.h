@@ -24,7 +24,8 @@ bool AbreProjeto(const QString& caminho);
 // the dialog asked about counts as agreed to, not one put there since.
 bool Salvar();
 bool SalvarComo();
-// Writes the project to the file given: its own file as Save does, another name as Save As does once it is chosen.
+// Writes the project to the file given: its own file (by any name of it, or a link to it) as Save does, another as
+// Save As does once it is chosen.
 bool SalvaEm(const QString& caminho);
 
 // The recent projects in LASTPRJ 1 to 4, with the separator L3 when there is any.
