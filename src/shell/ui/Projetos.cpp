@@ -1,6 +1,7 @@
 #include "shell/ui/Projetos.h"
 
 #include "arquivos/ArquivoConhecido.h"
+#include "arquivos/ArquivoDestino.h"
 #include "arquivos/BancoDeTrabalho.h"
 #include "arquivos/Trecho.h"
 #include "model/ArquivoProjeto.h"
@@ -196,8 +197,7 @@ bool faltamValores()
     if (!TS_OBJ::HaCamposRecusados(ModeloEscada.CodigoConcepcao))
         return false;
     Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
-        QStringLiteral("O projeto não foi salvo: o banco de dados do projeto não guardou todos os valores "
-                       "digitados."));
+        QStringLiteral("O projeto não foi salvo: ") + TS_Buttons::ValoresNaoGuardados + QStringLiteral("."));
     return true;
 }
 
@@ -340,6 +340,22 @@ bool salva(const QString& caminho, ArquivoConhecido::Conhecido conhecidoAli, boo
     return true;
 }
 
+// Why Save would stop at its first look at the project's file, before writing anything, as that look finds it now: the
+// path leads to no place for a file, or this user may not put one there; as the end of a sentence. Empty without a
+// file.
+QString naoGrava()
+{
+    if (arquivo.isEmpty())
+        return {};
+    const ArquivoDestino::Destino alvo(arquivo);
+    QString porque = alvo.Recusa().isEmpty() ? alvo.SemGravacao() : alvo.Recusa();
+    if (porque.isEmpty())
+        return {};
+    if (porque.endsWith(u'.'))
+        porque.chop(1);
+    return QStringLiteral("não é possível gravar em ") + TrechoDoCaminho(arquivo) + QStringLiteral(". ") + porque;
+}
+
 } // namespace
 
 QString Arquivo()
@@ -362,7 +378,10 @@ bool PodeDescartar()
     if (!alterado())
         return true;
     // What Save would not do, the question does not offer.
-    if (const QString motivo = TS_Buttons::PorQueNaoSalva(); !motivo.isEmpty())
+    QString motivo = TS_Buttons::PorQueNaoSalva();
+    if (motivo.isEmpty())
+        motivo = naoGrava();
+    if (!motivo.isEmpty())
         return Mensagens::Atual().Pergunta(Mensagens::Icone::Exclamacao, QStringLiteral("Tessarindo"),
                    QStringLiteral("O projeto tem alterações que não foram salvas, mas não pode ser salvo agora: ")
                        + motivo + QStringLiteral(".") + QChar(13)

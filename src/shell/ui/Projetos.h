@@ -11,7 +11,8 @@ QString Arquivo();
 void Novo();
 
 // Before the project is closed (New, Open, a recent project, the end): when it holds work not in its file, asks
-// whether to save it. True to go on: saved, or not to be saved; false when cancelled or the save failed.
+// whether to save it, or, where Save would write nothing, whether to go on without saving, saying why. True to go on:
+// saved, or not to be saved; false when cancelled or the save failed.
 bool PodeDescartar();
 
 // Asks for a file, then opens it.
