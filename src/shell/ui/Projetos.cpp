@@ -368,7 +368,6 @@ void Novo()
     arquivo.clear();
     conhecido = {};
     guardado = {};
-    Etapas::Guardado();
     UltimoCalculo::Esquece();
     mostraArquivo();
 }

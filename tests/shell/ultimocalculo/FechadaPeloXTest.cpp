@@ -641,4 +641,30 @@ TEST_F(ArquivosDeProjeto, SalvarComoPorOutroNomeDoArquivoNomeiaOQueUmXDescartou)
         }
 }
 
+// An X in one project is none in the next one opened: after the loads window's X in a project, another is opened and
+// its support name changed; Save over its file asks nothing and keeps the name and the rest of its results.
+TEST_F(ArquivosDeProjeto, XDeUmProjetoNaoPassaAoAbertoDepois)
+{
+    ComLocale l(LocaleVirgula());
+    const QString um = arquivo(QStringLiteral("um.dts")), outro = arquivo(QStringLiteral("outro.dts"));
+    ASSERT_NO_FATAL_FAILURE(AbreCalculado(Codigo, outro, false));
+    FechaPrograma();
+    ASSERT_NO_FATAL_FAILURE(AbreCalculado(Codigo, um));
+    FechaPelaMoldura(Janela<ESTCARGAS>());
+    Roteiro().caixas.clear();
+    Abre(outro);
+    ASSERT_EQ(Projetos::Arquivo(), outro);
+    ASSERT_TRUE(Roteiro().caixas.empty()) << Roteiro().caixas.front().texto.toStdString();
+    JanelaResultados* r = FormResultadosCarregada(Codigo);
+    ASSERT_NE(r, nullptr);
+    Digita(r->findChild<QLineEdit*>(QStringLiteral("tsRESREAMOMID11")), QStringLiteral("V-OUTRO"));
+
+    Janela<MDIMAIN>()->SAVEPRJ->trigger();
+    EXPECT_TRUE(Roteiro().caixas.empty()) << Roteiro().caixas.front().texto.toStdString();
+    const ArquivoProjeto::Projeto p = ArquivoProjeto::LeProjeto(outro).projeto;
+    EXPECT_TRUE(p.calculado);
+    EXPECT_FALSE(p.estrutura.value("tsESTK").isNull());
+    EXPECT_TRUE(Guardado(outro).contains(QStringLiteral("apoio 11 = V-OUTRO"))) << Guardado(outro).toStdString();
+}
+
 } // namespace
