@@ -30,9 +30,10 @@ void FechadaPeloX(Etapa etapa);
 // steps kept. A failure to forget is said.
 void Aplicada();
 
-// Whether an X took the part since the project was last read from or written to its file.
+// Whether an X took the part since the project was last read from or written to its file; asked only of a project that
+// has one.
 bool Descartada(Parte parte);
-// The project read from or written to its file, or a new one: nothing discarded from it yet.
+// The project read from or written to its file, another project opened too: nothing discarded from it yet.
 void Guardado();
 
 // What the project holds, as its file would keep it: a digest of each part (the bars of the last calculation while

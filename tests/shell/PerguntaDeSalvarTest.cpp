@@ -1,4 +1,5 @@
 #include "comum/Ambiente.h"
+#include "comum/Arquivos.h"
 #include "comum/MensagensRoteiro.h"
 #include "comum/Principal.h"
 #include "comum/ProjetoNasJanelas.h"
@@ -241,32 +242,48 @@ TEST_F(ArquivosDeProjeto, LegendaFechadaPeloXMostraADoProjeto)
     }
 }
 
-// A value the project database refused (disk full) is work the file lacks: closing, New, Open and a recent
-// project ask; Sim meets Save's refusal and the action stops, Não lets it go on without the value.
-TEST_F(DiscoDeProjeto, ValorRecusadoPeloBancoPerguntaAntesDeDescartar)
+// A value the project database refused (disk full), or the project's file kept read-only, is work the file lacks that
+// Save cannot write now, the save commands on: closing, New, Open and a recent project do not offer to save; they say
+// why and let the engineer stay (Não, the default), the value kept on screen, or go on without saving (Sim). The file
+// stays as it was.
+TEST_F(DiscoDeProjeto, SemComoSalvarAPerguntaNaoOfereceSalvar)
 {
+    enum Causa { Recusado, SomenteLeitura };
     enum Acao { Fechar, Novo, Abrir, Recente };
     struct Caso {
+        Causa causa;
         Acao acao;
         int resposta;
     };
-    const Caso casos[] = {{Fechar, Mensagens::Sim}, {Novo, Mensagens::Sim}, {Abrir, Mensagens::Sim},
-        {Recente, Mensagens::Sim}, {Fechar, Mensagens::Nao}};
+    const int S = Mensagens::Sim, N = Mensagens::Nao;
+    const Caso casos[] = {{Recusado, Fechar, N}, {Recusado, Fechar, S}, {Recusado, Novo, S}, {Recusado, Abrir, N},
+        {Recusado, Abrir, S}, {Recusado, Recente, S}, {SomenteLeitura, Fechar, S}, {SomenteLeitura, Novo, N},
+        {SomenteLeitura, Recente, S}};
     ComLocale l(LocaleVirgula());
     const QString projeto = QDir(pasta.path()).filePath(QStringLiteral("escada.dts")); // off the full disk
-    const QString recusado = QStringLiteral(
-        "O projeto não foi salvo: o banco de dados do projeto não guardou todos os valores digitados.");
+    const QString motivos[] = {QStringLiteral("o banco de dados do projeto não guardou todos os valores digitados"),
+        QStringLiteral("não é possível gravar em ") + projeto + QStringLiteral(". O arquivo é somente leitura")};
     for (const Caso& c : casos) {
-        SCOPED_TRACE(QStringLiteral("ação %1, resposta %2").arg(c.acao).arg(c.resposta).toStdString());
-        QFile::remove(QDir(programa).filePath(QStringLiteral(".enchimento")));
+        SCOPED_TRACE(
+            QStringLiteral("causa %1, ação %2, resposta %3").arg(c.causa).arg(c.acao).arg(c.resposta).toStdString());
+        QFile::remove(projeto);
         MDIMAIN* m = Principal();
         JanelaResultados* r = CalculaConcepcao(QStringLiteral("020"));
         ASSERT_NE(r, nullptr);
         SalvaComo(projeto);
-        disco->Enche();
+        const QByteArray antes = LeBytes(projeto);
+        if (c.causa == Recusado)
+            disco->Enche();
         auto* apoio = r->findChild<QLineEdit*>(QStringLiteral("tsRESREAMOMID11"));
         apoio->setFocus();
         QTest::keyClicks(apoio, QStringLiteral("V1"));
+        // Room again for the project that comes next: the value stays refused.
+        QFile::remove(QDir(programa).filePath(QStringLiteral(".enchimento")));
+        ASSERT_EQ(TS_OBJ::HaCamposRecusados(QStringLiteral("020")), c.causa == Recusado);
+        if (c.causa == SomenteLeitura) {
+            ASSERT_TRUE(QFile::setPermissions(projeto, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        ASSERT_TRUE(m->SAVEPRJ->isEnabled());
         Roteiro().caixas.clear();
         Roteiro().respostas = {c.resposta};
         switch (c.acao) {
@@ -279,21 +296,25 @@ TEST_F(DiscoDeProjeto, ValorRecusadoPeloBancoPerguntaAntesDeDescartar)
         case Abrir:
             DialogoDoTeste().respostas = {projeto};
             m->OPENPRJ->trigger();
-            // Stopped before the file was even asked for.
-            EXPECT_EQ(DialogoDoTeste().respostas.size(), 1u);
             break;
         case Recente:
             m->LASTPRJ[0]->trigger();
             break;
         }
-        EXPECT_EQ(PerguntasDeSalvar(), 1);
-        const bool segue = c.resposta == Mensagens::Nao;
-        EXPECT_EQ(Criticas(), segue ? QStringList() : QStringList {recusado});
-        if (segue) {
+        EXPECT_EQ(PerguntasDeSalvar(), 0);
+        EXPECT_EQ(PerguntasSemSalvar(), QStringList {motivos[c.causa]});
+        EXPECT_EQ(Roteiro().caixas.size(), 1u) << Roteiro().caixas.back().texto.toStdString();
+        EXPECT_EQ(LeBytes(projeto), antes);
+        if (c.resposta == N) {
+            ASSERT_EQ(FormResultadosCarregada(QStringLiteral("020")), r);
+            EXPECT_EQ(apoio->text(), QStringLiteral("V1"));
+            EXPECT_EQ(Projetos::Arquivo(), projeto);
+            // Stopped before the file was even asked for.
+            EXPECT_EQ(DialogoDoTeste().respostas.size(), c.acao == Abrir ? 1u : 0u);
+        } else if (c.acao == Fechar) {
             EXPECT_FALSE(Carregada<MDIMAIN>());
         } else {
-            EXPECT_EQ(FormResultadosCarregada(QStringLiteral("020")), r);
-            EXPECT_EQ(apoio->text(), QStringLiteral("V1"));
+            EXPECT_EQ(Projetos::Arquivo(), c.acao == Novo ? QString() : projeto);
         }
         FechaPrograma();
         DialogoDoTeste().respostas.clear();

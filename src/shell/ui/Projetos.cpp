@@ -1,6 +1,7 @@
 #include "shell/ui/Projetos.h"
 
 #include "arquivos/ArquivoConhecido.h"
+#include "arquivos/ArquivoDestino.h"
 #include "arquivos/BancoDeTrabalho.h"
 #include "arquivos/Trecho.h"
 #include "model/ArquivoProjeto.h"
@@ -40,7 +41,9 @@ QString arquivo;
 // The file at that name as this program last opened or saved it.
 ArquivoConhecido::Conhecido conhecido;
 // What the project held when it was last saved or opened, as its file keeps it, and the bars that calculation held,
-// kept or not; empty while it has no file. Changed since, when the thicker slab taken at Open's calculation changed it.
+// kept or not; empty while it has no file. Changed since, when the thicker slab taken at Open's calculation changed it,
+// or when the engineer declined to let Save replace the file found at its name (another's, or changed): the project is
+// then in no file, and the record still says what its file kept.
 struct {
     Etapas::Conteudo dados;
     QByteArray calculadas;
@@ -194,8 +197,7 @@ bool faltamValores()
     if (!TS_OBJ::HaCamposRecusados(ModeloEscada.CodigoConcepcao))
         return false;
     Mensagens::Atual().Critica(QStringLiteral("ATENÇÃO!"),
-        QStringLiteral("O projeto não foi salvo: o banco de dados do projeto não guardou todos os valores "
-                       "digitados."));
+        QStringLiteral("O projeto não foi salvo: ") + TS_Buttons::ValoresNaoGuardados + QStringLiteral("."));
     return true;
 }
 
@@ -262,11 +264,24 @@ bool substitui(const ArquivoConhecido::Duvida& d)
         == Mensagens::Sim;
 }
 
+// Whether the path leads to the project's own file: the file at its name, reached by a link or a second name too; with
+// no file at the path, the same name.
+bool doProjeto(const QString& caminho)
+{
+    if (arquivo.isEmpty())
+        return false;
+    const std::optional<Identidade> ali = ArquivoConhecido::NoCaminho(caminho);
+    if (!ali)
+        return QFileInfo(caminho).absoluteFilePath() == arquivo;
+    const std::optional<Identidade> proprio = ArquivoConhecido::NoCaminho(arquivo);
+    return proprio && proprio->Mesmo(*ali);
+}
+
 // Over the project's own file, what the file keeps that an X discarded and the write would not keep again is named
 // first: written only on the engineer's word.
-bool deixaPerder(const QString& caminho)
+bool deixaPerder(const QString& caminho, bool proprio)
 {
-    if (QFileInfo(caminho).absoluteFilePath() != arquivo || guardado.dados.resto.isEmpty())
+    if (!proprio || guardado.dados.resto.isEmpty())
         return true;
     const Etapas::Conteudo agora = Etapas::DoProjeto();
     QStringList perdidas;
@@ -288,10 +303,11 @@ bool deixaPerder(const QString& caminho)
         == Mensagens::Sim;
 }
 
-// Writes the project to the file at the path, where the engineer's word covers the file known there.
-bool salva(const QString& caminho, ArquivoConhecido::Conhecido conhecidoAli)
+// Writes the project to the file at the path, where the engineer's word covers the file known there; `proprio`: the
+// path leads to the project's own file (doProjeto), as found before anything is written.
+bool salva(const QString& caminho, ArquivoConhecido::Conhecido conhecidoAli, bool proprio)
 {
-    if (faltamValores() || !deixaPerder(caminho))
+    if (faltamValores() || !deixaPerder(caminho, proprio))
         return false;
     const QString& codigo = ModeloEscada.CodigoConcepcao;
     // Of each position the bars last accepted whole; none while the results are no longer the project's.
@@ -299,13 +315,14 @@ bool salva(const QString& caminho, ArquivoConhecido::Conhecido conhecidoAli)
     const ResultadoArquivo r = ArquivoProjeto::SalvaProjeto(
         TS_Files::BancoProjeto, codigo, TS_OBJ::DefineGeometria, arranjos, caminho, conhecidoAli, substitui);
     if (r.Numero != 0) {
-        if (QFileInfo(caminho).absoluteFilePath() == arquivo) {
+        if (proprio) {
             // What the failed Save itself left at the project's name is the program's own: the next Save does not
             // ask about it.
             conhecido = conhecidoAli;
-            // Declined over its own name, the project is in no file now.
+            // Declined over its own file, the project is in no file now; the record of what that file keeps stays, for
+            // the next Save's question.
             if (r.Numero == ArquivoConhecido::Recusado)
-                guardado = {};
+                guardado.mudado = true;
         }
         // The engineer's own Não is an answer, not a fault: nothing more is said, as for Save As's question.
         if (r.Numero == ArquivoConhecido::Recusado)
@@ -323,6 +340,22 @@ bool salva(const QString& caminho, ArquivoConhecido::Conhecido conhecidoAli)
     return true;
 }
 
+// Why Save would stop at its first look at the project's file, before writing anything, as that look finds it now: the
+// path leads to no place for a file, or this user may not put one there; as the end of a sentence. Empty without a
+// file.
+QString naoGrava()
+{
+    if (arquivo.isEmpty())
+        return {};
+    const ArquivoDestino::Destino alvo(arquivo);
+    QString porque = alvo.Recusa().isEmpty() ? alvo.SemGravacao() : alvo.Recusa();
+    if (porque.isEmpty())
+        return {};
+    if (porque.endsWith(u'.'))
+        porque.chop(1);
+    return QStringLiteral("não é possível gravar em ") + TrechoDoCaminho(arquivo) + QStringLiteral(". ") + porque;
+}
+
 } // namespace
 
 QString Arquivo()
@@ -335,7 +368,6 @@ void Novo()
     arquivo.clear();
     conhecido = {};
     guardado = {};
-    Etapas::Guardado();
     UltimoCalculo::Esquece();
     mostraArquivo();
 }
@@ -345,7 +377,10 @@ bool PodeDescartar()
     if (!alterado())
         return true;
     // What Save would not do, the question does not offer.
-    if (const QString motivo = TS_Buttons::PorQueNaoSalva(); !motivo.isEmpty())
+    QString motivo = TS_Buttons::PorQueNaoSalva();
+    if (motivo.isEmpty())
+        motivo = naoGrava();
+    if (!motivo.isEmpty())
         return Mensagens::Atual().Pergunta(Mensagens::Icone::Exclamacao, QStringLiteral("Tessarindo"),
                    QStringLiteral("O projeto tem alterações que não foram salvas, mas não pode ser salvo agora: ")
                        + motivo + QStringLiteral(".") + QChar(13)
@@ -398,7 +433,7 @@ bool AbreProjeto(const QString& caminho)
 
 bool Salvar()
 {
-    return arquivo.isEmpty() ? SalvarComo() : salva(arquivo, conhecido);
+    return arquivo.isEmpty() ? SalvarComo() : salva(arquivo, conhecido, true);
 }
 
 bool SalvarComo()
@@ -421,13 +456,13 @@ bool SalvarComo()
                Mensagens::Nao)
             != Mensagens::Sim)
         return false;
-    return salva(caminho, escolhido);
+    return salva(caminho, escolhido, doProjeto(caminho));
 }
 
 bool SalvaEm(const QString& caminho)
 {
-    return salva(
-        caminho, QFileInfo(caminho).absoluteFilePath() == arquivo ? conhecido : ArquivoConhecido::Escolhido(caminho));
+    const bool proprio = doProjeto(caminho);
+    return salva(caminho, proprio ? conhecido : ArquivoConhecido::Escolhido(caminho), proprio);
 }
 
 void MostraRecentes()

@@ -11,7 +11,8 @@ QString Arquivo();
 void Novo();
 
 // Before the project is closed (New, Open, a recent project, the end): when it holds work not in its file, asks
-// whether to save it. True to go on: saved, or not to be saved; false when cancelled or the save failed.
+// whether to save it, or, where Save would write nothing, whether to go on without saving, saying why. True to go on:
+// saved, or not to be saved; false when cancelled or the save failed.
 bool PodeDescartar();
 
 // Asks for a file, then opens it.
@@ -24,7 +25,8 @@ bool AbreProjeto(const QString& caminho);
 // the dialog asked about counts as agreed to, not one put there since.
 bool Salvar();
 bool SalvarComo();
-// Writes the project to the file given: its own file as Save does, another name as Save As does once it is chosen.
+// Writes the project to the file given: its own file (by any name of it, or a link to it) as Save does, another as
+// Save As does once it is chosen.
 bool SalvaEm(const QString& caminho);
 
 // The recent projects in LASTPRJ 1 to 4, with the separator L3 when there is any.

@@ -119,7 +119,7 @@ void BloqueiaSalvar(SemSalvar motivo)
 QString PorQueNaoSalva()
 {
     if (Janela<MDIMAIN>()->SAVEPRJ->isEnabled())
-        return {};
+        return TS_OBJ::HaCamposRecusados(ModeloEscada.CodigoConcepcao) ? ValoresNaoGuardados : QString();
     static const char* const motivos[] = {
         "os dados obrigatórios da geometria não foram dados ou não foram aceitos",
         "os dados complementares da geometria não foram dados ou não foram aceitos",

@@ -26,7 +26,11 @@ void DesabilitaSaidas(SemSalvar motivo);
 void AtualizaSaidas();
 void LiberaSalvar();
 void BloqueiaSalvar(SemSalvar motivo);
-// Why the project cannot be saved now, as the end of a sentence; empty while the save commands are on.
+// Why Save refuses while the project database has not stored every value typed, as the end of a sentence.
+inline const QString ValoresNaoGuardados
+    = QStringLiteral("o banco de dados do projeto não guardou todos os valores digitados");
+// Why the project cannot be saved now, as the end of a sentence: the save commands off, or a value the project database
+// refused; empty when neither holds Save back.
 QString PorQueNaoSalva();
 // The results window's hover reset.
 void RestauraBotoesResultado();

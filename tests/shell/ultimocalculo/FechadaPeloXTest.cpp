@@ -22,7 +22,11 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 
+#include <deque>
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -114,6 +118,11 @@ void AbreCalculado(const QString& codigo, const QString& nome, bool reabre = tru
     ASSERT_NE(FormResultadosCarregada(codigo), nullptr);
 }
 
+// What Save's question names as discarded: the results' names, numbers and bars; after the loads window's X, the loads
+// first.
+const std::string PerdidosDosResultados = "os nomes das vigas de apoio, os números das posições e as barras";
+const std::string PerdidosDasCargas = "as cargas, " + PerdidosDosResultados;
+
 // A file's bytes.
 QByteArray Bytes(const QString& caminho)
 {
@@ -121,13 +130,10 @@ QByteArray Bytes(const QString& caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The project saved at the name with nothing said, as Open reads it: it keeps the geometry, and none of the results
-// (no support name, no position number, no bars).
-ArquivoProjeto::Projeto SalvoSemResultados(const QString& nome)
+// The project at the name as Open reads it: it keeps the geometry, and none of the results (no support name, no
+// position number, no bars).
+ArquivoProjeto::Projeto SemResultados(const QString& nome)
 {
-    Roteiro().caixas.clear();
-    EXPECT_TRUE(Projetos::SalvaEm(nome));
-    EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
     ArquivoProjeto::Projeto p = ArquivoProjeto::LeProjeto(nome).projeto;
     EXPECT_FALSE(p.estrutura.value("tsESTLVT").isNull());
     EXPECT_FALSE(p.lances[1].isEmpty());
@@ -135,6 +141,15 @@ ArquivoProjeto::Projeto SalvoSemResultados(const QString& nome)
     EXPECT_TRUE(p.posicoes.empty());
     EXPECT_FALSE(p.calculado);
     return p;
+}
+
+// The project saved at the name with nothing said, as Open reads it: as SemResultados.
+ArquivoProjeto::Projeto SalvoSemResultados(const QString& nome)
+{
+    Roteiro().caixas.clear();
+    EXPECT_TRUE(Projetos::SalvaEm(nome));
+    EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+    return SemResultados(nome);
 }
 
 // Every load field, support names, position numbers and other bars given, then the loads window closed with its X:
@@ -445,9 +460,9 @@ TEST_F(ArquivosDeProjeto, SalvarSobreOArquivoNomeiaOQueUmXDescartou)
         emit DaAsCargas()->ButtonCargasToResult->Click();
         ASSERT_NE(FormResultadosCarregada(codigo), nullptr) << Criticas().join(u'\n').toStdString();
     };
-    const char* const dosResultados = "os nomes das vigas de apoio, os números das posições e as barras";
-    const std::string dasCargas = std::string("as cargas, ") + dosResultados;
-    const std::string daGeometria = std::string("a geometria, ") + dasCargas;
+    const char* const dosResultados = PerdidosDosResultados.c_str();
+    const std::string& dasCargas = PerdidosDasCargas;
+    const std::string daGeometria = "a geometria, " + dasCargas;
     const Caso casos[] = {
         {"cargas", "020", cargas, [](const QString&) {}, dasCargas.c_str()},
         {"cargas, no arquivo salvo nesta sessão", "052", cargas, [](const QString&) {}, dasCargas.c_str(), false},
@@ -516,6 +531,140 @@ TEST_F(ArquivosDeProjeto, SalvarSobreOArquivoNomeiaOQueUmXDescartou)
             }
             FechaPrograma();
         }
+}
+
+// The file at the name not replaced, as the engineer answered the question at Save: the project is in no file, and
+// closing it asks to save it.
+void RecusaSubstituir(MDIMAIN* m)
+{
+    Roteiro().caixas.clear();
+    Roteiro().respostas = {Mensagens::Nao};
+    m->SAVEPRJ->trigger();
+    ASSERT_EQ(Roteiro().caixas.size(), 1u);
+    EXPECT_TRUE(
+        Roteiro().caixas.front().texto.contains(QStringLiteral(" foi alterado depois que o Tessarindo o abriu")))
+        << Roteiro().caixas.front().texto.toStdString();
+}
+
+// The project at the name keeps the geometry, and nothing of what the loads window's X discarded.
+void SemAsCargas(const QString& nome)
+{
+    EXPECT_TRUE(SemResultados(nome).estrutura.value("tsESTK").isNull());
+}
+
+// Another program touches the project's file (a newer time) and the engineer declines to replace it at Save; then the
+// loads window is closed with its X. Closing the project (New, Open, a recent project, the end) asks to save it, since
+// it is in no file now, and each answer leaves what the file keeps in the record: Cancelar stops; Sim meets Save's
+// question on what the file keeps that the X discarded, whose Não writes nothing and keeps the project open, and whose
+// Sim, with Sim to the replacement, writes the file without them. Each closing in each decimal style.
+TEST_F(ArquivosDeProjeto, RespostasNaoApagamOQueOArquivoGuarda)
+{
+    using enum Fechamento;
+    const QString nome = arquivo(QStringLiteral("tocado.dts"));
+    const QStringList perdidos {QString::fromStdString(PerdidosDasCargas)};
+    for (const Estilo& e : Estilos)
+        for (const Fechamento f : {Novo, Abrir, Recente, Fim}) {
+            SCOPED_TRACE(testing::Message() << "fechamento " << int(f) << ", " << e.nome);
+            ComLocale l(e.locale);
+            QFile::remove(nome);
+            ASSERT_NO_FATAL_FAILURE(AbreCalculado(Codigo, nome));
+            MDIMAIN* m = Janela<MDIMAIN>();
+            const timespec depois[2] = {{time(nullptr) + 60, 0}, {time(nullptr) + 60, 0}};
+            ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(nome).constData(), depois, 0), 0);
+            const QByteArray antes = Bytes(nome);
+            ASSERT_NO_FATAL_FAILURE(RecusaSubstituir(m));
+            FechaPelaMoldura(Janela<ESTCARGAS>());
+
+            // The answers to the closing question and to Save's on what the X discarded, and how many of the latter.
+            struct Vez {
+                std::deque<int> respostas;
+                int perdidos;
+            };
+            for (const Vez& v : {Vez {{Mensagens::Cancelar}, 0}, Vez {{Mensagens::Sim, Mensagens::Nao}, 1}}) {
+                Roteiro().caixas.clear();
+                Roteiro().respostas = v.respostas;
+                ASSERT_NO_FATAL_FAILURE(Fecha(m, f, nome));
+                EXPECT_EQ(PerguntasDeSalvar(), 1);
+                EXPECT_EQ(PerguntasDePerder(), v.perdidos ? perdidos : QStringList());
+                EXPECT_EQ(Roteiro().caixas.size(), 1u + v.perdidos);
+                EXPECT_EQ(Bytes(nome), antes);
+                ASSERT_TRUE(Carregada<MDIMAIN>());
+                EXPECT_EQ(Projetos::Arquivo(), nome);
+                DialogoDoTeste().respostas.clear();
+            }
+
+            Roteiro().caixas.clear();
+            Roteiro().respostas = {Mensagens::Sim, Mensagens::Sim, Mensagens::Sim};
+            ASSERT_NO_FATAL_FAILURE(Fecha(m, f, nome));
+            EXPECT_EQ(PerguntasDeSalvar(), 1);
+            EXPECT_EQ(PerguntasDePerder(), perdidos);
+            EXPECT_EQ(Roteiro().caixas.size(), 3u);
+            EXPECT_TRUE(Criticas().isEmpty()) << Criticas().join(u'\n').toStdString();
+            SemAsCargas(nome);
+            FechaPrograma();
+        }
+}
+
+// Save As under a link to the project's own file, or under a second name of it, is Save over that file: it names what
+// the file keeps that an X discarded, and writes only on Sim.
+TEST_F(ArquivosDeProjeto, SalvarComoPorOutroNomeDoArquivoNomeiaOQueUmXDescartou)
+{
+    const QString nome = arquivo(QStringLiteral("proprio.dts")), ligacao = arquivo(QStringLiteral("ligacao.dts"));
+    const QStringList perdidos {QString::fromStdString(PerdidosDasCargas)};
+    for (const bool simbolica : {true, false})
+        for (const int resposta : {Mensagens::Nao, Mensagens::Sim}) {
+            SCOPED_TRACE(
+                testing::Message() << (simbolica ? "ligação simbólica" : "segundo nome") << ", resposta " << resposta);
+            for (const QString& f : {nome, ligacao})
+                QFile::remove(f);
+            ASSERT_NO_FATAL_FAILURE(AbreCalculado(Codigo, nome));
+            const QByteArray alvo = QFile::encodeName(nome), outro = QFile::encodeName(ligacao);
+            ASSERT_EQ(
+                simbolica ? symlink(alvo.constData(), outro.constData()) : link(alvo.constData(), outro.constData()),
+                0);
+            const QByteArray antes = Bytes(nome);
+            FechaPelaMoldura(Janela<ESTCARGAS>());
+
+            Roteiro().caixas.clear();
+            Roteiro().respostas = {resposta};
+            SalvaComo(ligacao);
+            EXPECT_EQ(PerguntasDePerder(), perdidos);
+            EXPECT_EQ(Roteiro().caixas.size(), 1u);
+            if (resposta == Mensagens::Nao) {
+                EXPECT_EQ(Bytes(nome), antes);
+                EXPECT_EQ(Projetos::Arquivo(), nome);
+            } else {
+                EXPECT_EQ(Projetos::Arquivo(), ligacao);
+                SemAsCargas(ligacao);
+            }
+            FechaPrograma();
+        }
+}
+
+// An X in one project is none in the next one opened: after the loads window's X in a project, another is opened and
+// its support name changed; Save over its file asks nothing and keeps the name and the rest of its results.
+TEST_F(ArquivosDeProjeto, XDeUmProjetoNaoPassaAoAbertoDepois)
+{
+    ComLocale l(LocaleVirgula());
+    const QString um = arquivo(QStringLiteral("um.dts")), outro = arquivo(QStringLiteral("outro.dts"));
+    ASSERT_NO_FATAL_FAILURE(AbreCalculado(Codigo, outro, false));
+    FechaPrograma();
+    ASSERT_NO_FATAL_FAILURE(AbreCalculado(Codigo, um));
+    FechaPelaMoldura(Janela<ESTCARGAS>());
+    Roteiro().caixas.clear();
+    Abre(outro);
+    ASSERT_EQ(Projetos::Arquivo(), outro);
+    ASSERT_TRUE(Roteiro().caixas.empty()) << Roteiro().caixas.front().texto.toStdString();
+    JanelaResultados* r = FormResultadosCarregada(Codigo);
+    ASSERT_NE(r, nullptr);
+    Digita(r->findChild<QLineEdit*>(QStringLiteral("tsRESREAMOMID11")), QStringLiteral("V-OUTRO"));
+
+    Janela<MDIMAIN>()->SAVEPRJ->trigger();
+    EXPECT_TRUE(Roteiro().caixas.empty()) << Roteiro().caixas.front().texto.toStdString();
+    const ArquivoProjeto::Projeto p = ArquivoProjeto::LeProjeto(outro).projeto;
+    EXPECT_TRUE(p.calculado);
+    EXPECT_FALSE(p.estrutura.value("tsESTK").isNull());
+    EXPECT_TRUE(Guardado(outro).contains(QStringLiteral("apoio 11 = V-OUTRO"))) << Guardado(outro).toStdString();
 }
 
 } // namespace
