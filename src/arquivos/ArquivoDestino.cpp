@@ -148,6 +148,12 @@ bool Destino::Intacto(bool status) const
     return resumo.isEmpty() || (status && pelosTempos) || LeituraLimitada::Resumo(arquivo) == resumo;
 }
 
+bool Destino::Substituido() const
+{
+    struct stat st { };
+    return Existe() && !(Ve(nome, st) && MesmoArquivo(st, estado));
+}
+
 bool Destino::Ve(const QByteArray& outro, struct stat& st) const
 {
     return pasta.Ve(outro, st);

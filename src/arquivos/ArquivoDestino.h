@@ -45,6 +45,10 @@ public:
     // there is kept read-only (no write permission for anyone, or none for this user), or the user may not make a file
     // in the folder, named. Empty when the user may.
     QString SemGravacao() const;
+    // Why no file may be put at the name: the path refused (Recusa), else SemGravacao; empty when one may.
+    QString NaoGrava() const { return recusa.isEmpty() ? SemGravacao() : recusa; }
+    // The file the look found is no longer at its name: another file took it, or none is there now.
+    bool Substituido() const;
     // Why the folder found is no longer where its path leads, another program having moved or swapped it; empty while
     // it is.
     QString Movida() const;

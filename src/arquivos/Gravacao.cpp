@@ -20,13 +20,6 @@ bool outraCopiaGravou(const ArquivoDestino::Destino& destino)
         && !(destino.Existe() && MesmoArquivo(st, *destino.Estado())) && !destino.Colocado(st);
 }
 
-// The file the look found is still at its name.
-bool noNome(const ArquivoDestino::Destino& destino)
-{
-    struct stat st { };
-    return destino.Ve(destino.Nome(), st) && MesmoArquivo(st, *destino.Estado());
-}
-
 // What a Pendente's conclusion says, as a rewrite's result.
 ResultadoArquivo concluido(Pendente& g, const QString& caminho)
 {
@@ -46,7 +39,7 @@ Pendente::Pendente(
     ArquivoDestino::Destino& destino, const std::function<QString(int)>& escreve, const ArquivoDestino::Destino* modelo)
     : destino(destino)
 {
-    erro = destino.Recusa().isEmpty() ? destino.SemGravacao() : destino.Recusa();
+    erro = destino.NaoGrava();
     if (!erro.isEmpty())
         return;
     copia.emplace(destino, Substituicao::Limite {}, Substituicao::Nomeada::AoColocar);
@@ -73,7 +66,7 @@ ResultadoArquivo EmTurno(const QString& caminho, const Escreve& grava)
         if (destino.Turno(true) == ArquivoDestino::Destino::Vez::Ocupada)
             return {qint16(QFileDevice::WriteError), MotivosArquivo::Travado, caminho};
         // Replaced while this copy waited its turn: looked at again; replaced at every look, it is being changed.
-        if (destino.Existe() && !noNome(destino)) {
+        if (destino.Substituido()) {
             r = emUso;
             continue;
         }

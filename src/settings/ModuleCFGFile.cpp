@@ -2,7 +2,6 @@
 
 #include "arquivos/ArquivoDestino.h"
 #include "arquivos/Gravacao.h"
-#include "arquivos/Identidade.h"
 #include "arquivos/Sobras.h"
 #include "arquivos/Trecho.h"
 #include "model/TextoGuardado.h"
@@ -18,7 +17,6 @@
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <sys/stat.h>
 #include <vector>
 
 namespace ModuleCFGFile {
@@ -28,18 +26,6 @@ QString CaminhoCfg()
     return QDir(DiretorioPrograma()).filePath(QStringLiteral("Tessarindo.cfg"));
 }
 
-namespace {
-
-// Another file took the name of the one the look found, or none is there now: another copy's rewrite put its own in
-// place.
-bool substituido(const ArquivoDestino::Destino& arquivo)
-{
-    struct stat st { };
-    return arquivo.Existe() && !(arquivo.Ve(arquivo.Nome(), st) && MesmoArquivo(st, *arquivo.Estado()));
-}
-
-} // namespace
-
 LinhasCfg LeLinhasCfg()
 {
     LinhasCfg r;
@@ -47,7 +33,9 @@ LinhasCfg LeLinhasCfg()
     for (int vez = 0; vez < Sobras::Tentativas; ++vez) {
         const ArquivoDestino::Destino arquivo(CaminhoCfg());
         r = LeLinhasCfg(arquivo);
-        if (r.erro.Numero == 0 || !substituido(arquivo))
+        // Another file took the name of the one the look found, or none is there now: another copy's rewrite put its
+        // own in place.
+        if (r.erro.Numero == 0 || !arquivo.Substituido())
             break;
     }
     return r;

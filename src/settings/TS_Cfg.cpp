@@ -394,7 +394,9 @@ Carga LeCfgFormulario(FormularioCfg& f)
         c.erro = ModuleCFGFile::GravaCfgs(chaves(), [](const QMap<QString, ModuleCFGFile::ValorCfg>& agora) {
             return existe(agora) ? ModuleCFGFile::Pares() : paresDeFabrica();
         });
+        // Shown as the file holds them now, whichever copy stored them.
         mostra(f, valoresDeFabrica());
+        preenche(f);
         // Every setting takes its factory value: the reading named those the file holds blank; a list's value is
         // named here.
         for (const Configuracao& k : Catalogo()) {

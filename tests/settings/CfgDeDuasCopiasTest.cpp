@@ -228,9 +228,11 @@ TEST(ArquivoCfg, PartidaNaoPoeValoresDeFabricaSobreOsDeOutraCopia)
         const char* fck;
         const char* cobertura;
         const char* nomeCAD;
+        bool semFabrica = false; // no factory file written: the window shows the settings the other copy stored
     };
     const Caso casos[] = {
-        {"arquivo sem configurações", "NameCAD\r\nx\r\n", "tsCFGCONCFCK\r\n250\r\nNameCAD\r\nx\r\n", "250", "", "x"},
+        {"arquivo sem configurações", "NameCAD\r\nx\r\n", "tsCFGCONCFCK\r\n250\r\nNameCAD\r\nx\r\n", "250", "", "x",
+            true},
         {"valor recusado, guardado pela outra", "tsCFGCONCFCK\r\nabc\r\ntsCFGCOBMIN\r\n2,5\r\n",
             "tsCFGCONCFCK\r\n250\r\ntsCFGCOBMIN\r\n2,5\r\n", "250", "2,5", ""},
         {"valor recusado, outra chave guardada", "tsCFGCONCFCK\r\nabc\r\ntsCFGCOBMIN\r\n2,5\r\n",
@@ -254,6 +256,9 @@ TEST(ArquivoCfg, PartidaNaoPoeValoresDeFabricaSobreOsDeOutraCopia)
         EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("tsCFGCONCFCK")).toStdString(), c.fck);
         EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("tsCFGCOBMIN")).toStdString(), c.cobertura);
         EXPECT_EQ(ModuleCFGFile::LeCfg(QStringLiteral("NameCAD")).toStdString(), c.nomeCAD);
+        if (c.semFabrica) {
+            EXPECT_EQ(f.Texto(QStringLiteral("tsCFGCONCFCK")).toStdString(), c.fck);
+        }
     }
 }
 

@@ -348,7 +348,7 @@ QString naoGrava()
     if (arquivo.isEmpty())
         return {};
     const ArquivoDestino::Destino alvo(arquivo);
-    QString porque = alvo.Recusa().isEmpty() ? alvo.SemGravacao() : alvo.Recusa();
+    QString porque = alvo.NaoGrava();
     if (porque.isEmpty())
         return {};
     if (porque.endsWith(u'.'))
