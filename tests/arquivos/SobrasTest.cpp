@@ -1,3 +1,4 @@
+#include "NaChamada.h"
 #include "arquivos/Gravacao.h"
 #include "comum/Arquivos.h"
 #include "comum/Ensaio.h"
@@ -11,7 +12,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -63,7 +66,8 @@ protected:
 // What a copy of the program killed in the middle of a rewrite left beside the file goes at the file's next rewrite:
 // a regular file of this user with one name, named as a copy made for that file, that nobody holds. Nothing else
 // goes: a copy held by a running copy, one with another name, a link (nor what it leads to), a pipe, a folder,
-// another user's file, the engine's journal beside a copy, another file's copy, or a name only like a copy's.
+// another user's file, the engine's journal beside a copy, another file's copy, or a name only like a copy's. The pipe
+// is never even opened.
 TEST_F(Sobras, SoOQueUmaCopiaQueAcabouDeixouVaiNaProximaGravacao)
 {
     const QString marca = QStringLiteral("obra.cfg.salvando-Tessarindo-");
@@ -122,8 +126,15 @@ TEST_F(Sobras, SoOQueUmaCopiaQueAcabouDeixouVaiNaProximaGravacao)
             ficam << c.nome;
     }
     ficam.sort();
+    // A program waiting at the pipe for a reader would go on.
+    const int vigia = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(
+        inotify_add_watch(vigia, QFile::encodeName(aqui(marca + QStringLiteral("Canal1"))).constData(), IN_OPEN), 0);
 
     EXPECT_EQ(Gravacao::Grava(obra, "novo").toStdString(), "");
+    inotify_event aberto {};
+    EXPECT_LT(read(vigia, &aberto, sizeof aberto), 0);
+    close(vigia);
     EXPECT_EQ(LeBytes(obra), "novo");
     EXPECT_EQ(aoLado().join(u'|').toStdString(), ficam.join(u'|').toStdString());
     EXPECT_EQ(LeBytes(aqui(QStringLiteral("alvo"))), "deixado");
@@ -180,6 +191,29 @@ TEST_F(Sobras, CopiaDeUmaCopiaMortaVaiSoDepoisQueElaAcaba)
         EXPECT_EQ(LeBytes(obra), "depois");
         EXPECT_EQ(aoLado(), QStringList());
     }
+}
+
+// Another copy's clearing opens a leftover; before it takes the leftover's lock, the leftover goes and a copy of the
+// program makes its own copy at that name, to lock it the moment after: that copy stays, and the rewrite is done.
+TEST_F(Sobras, CopiaFeitaNoNomeDeUmaSobraAntesDaTravaFica)
+{
+    const QString nome = aqui(QStringLiteral("obra.cfg.salvando-Tessarindo-Morta1"));
+    GravaBytes(nome, "deixado");
+    bool feita = false;
+    QString dito;
+    const auto faz = [&](const seccomp_data& chamada) {
+        if (feita || !NoArquivo(chamada, nome))
+            return;
+        feita = true;
+        ASSERT_TRUE(QFile::remove(nome));
+        GravaBytes(nome, "cópia nova");
+    };
+    if (!NaChamada(SYS_flock, faz, [&] { dito = Gravacao::Grava(obra, "novo"); }))
+        GTEST_SKIP() << "o sistema não deixa parar uma chamada";
+    EXPECT_TRUE(feita);
+    EXPECT_EQ(dito.toStdString(), "");
+    EXPECT_EQ(LeBytes(obra), "novo");
+    EXPECT_EQ(LeBytes(nome), "cópia nova");
 }
 
 } // namespace
