@@ -1,5 +1,6 @@
 #include "arquivos/BancoDeTrabalho.h"
 
+#include "NaChamada.h"
 #include "arquivos/ArquivoDestino.h"
 #include "arquivos/CamadaArquivos.h"
 #include "arquivos/CaminhosFixos.h"
@@ -24,6 +25,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <utility>
 
@@ -403,6 +405,33 @@ TEST_F(TrabalhoNovo, NomesDeTrabalhoReservados)
         SCOPED_TRACE(c.caminho.toStdString());
         EXPECT_EQ(BancoDeTrabalho::Reservado(ArquivoDestino::Destino(c.caminho)).toStdString(), c.motivo.toStdString());
     }
+}
+
+// Another copy puts its working database at the first name the moment this copy, which opened the one a copy that ended
+// left there, takes its turn on it: the name is passed over, and that copy's database and the log its engine keeps
+// beside it stay as they are.
+TEST_F(TrabalhoNovo, BancoDeOutraCopiaPostoAntesDaVezFica)
+{
+    // This copy's, let go of by the next New as by a copy that ended.
+    ASSERT_EQ(cria().resultado.Numero, 0);
+    const QString daOutra = arquivo("da outra");
+    GravaBytes(daOutra, "banco da outra cópia");
+    bool posto = false;
+    BancoDeTrabalho::Criado r;
+    const auto poe = [&](const seccomp_data& chamada) {
+        if (posto || !NoArquivo(chamada, caminho))
+            return;
+        posto = true;
+        ASSERT_EQ(rename(QFile::encodeName(daOutra).constData(), QFile::encodeName(caminho).constData()), 0);
+        GravaBytes(caminho + QStringLiteral("-wal"), "log da outra cópia");
+    };
+    if (!NaChamada(SYS_flock, poe, [&] { r = cria(); }))
+        GTEST_SKIP() << "o sistema não deixa parar uma chamada";
+    EXPECT_TRUE(posto);
+    EXPECT_EQ(r.resultado.Numero, 0) << r.resultado.Descricao.toStdString();
+    EXPECT_EQ(r.resultado.Arquivo, arquivo("new-2.dts"));
+    EXPECT_EQ(LeBytes(caminho), "banco da outra cópia");
+    EXPECT_EQ(LeBytes(caminho + QStringLiteral("-wal")), "log da outra cópia");
 }
 
 } // namespace

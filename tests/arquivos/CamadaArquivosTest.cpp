@@ -1,5 +1,6 @@
 #include "arquivos/CamadaArquivos.h"
 
+#include "arquivos/CaminhosFixos.h"
 #include "arquivos/ConexaoLimitada.h"
 #include "arquivos/MotivosArquivo.h"
 #include "arquivos/RecusasDaCamada.h"
@@ -390,14 +391,22 @@ TEST(CamadaArquivos, DiarioQueNomeiaOutroArquivoERecusado)
 
 // Nothing in the place of a database's file, journal, log or index that is not a regular file holds the engine up or is
 // reached through: a pipe, a folder, a link (to a pipe or to a regular file) is refused at the engine's first opening
-// of it, named as what it is; so is one this user may not read. A pipe put in the place of the database the moment the
-// engine opens it too. What lies there stays, and the database keeps its bytes.
+// of it, named as what it is, also in a folder the layer holds; so is one this user may not read. A pipe put in the
+// place of the database the moment the engine opens it too. What lies there stays, and the database keeps its bytes.
 TEST(CamadaArquivos, VizinhoQueNaoEArquivoComumERecusadoSemEspera)
 {
     EnsaioDeFuncoes ensaio;
     const QTemporaryDir pasta;
     ASSERT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0777), 0);
     const QString regular = pasta.filePath(QStringLiteral("regular")), pipe = pasta.filePath(QStringLiteral("pipe"));
+    const QString fixada = pasta.filePath(QStringLiteral("fixada"));
+    ASSERT_TRUE(QDir().mkpath(fixada));
+    const int fd = open(QFile::encodeName(fixada).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_TRUE(fd >= 0 && CamadaArquivos::FixaPasta(fixada, fd));
+    const auto solta = qScopeGuard([&] {
+        CamadaArquivos::SoltaPasta(fixada);
+        close(fd);
+    });
     GravaBytes(regular, "Vigas a conferir.\n");
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
     enum Tipo { Pipe, Pasta, LigacaoAoPipe, LigacaoAoArquivo, Ilegivel };
@@ -406,6 +415,7 @@ TEST(CamadaArquivos, VizinhoQueNaoEArquivoComumERecusadoSemEspera)
         Tipo tipo;
         unsigned visto; // what the engine meets there, as it is named; none for a regular file it may not read
         bool aoAbrir = false; // put there the moment the engine opens the database
+        bool naFixada = false; // beside a database in the folder held
     };
     const Caso casos[] = {
         {"-journal", Pipe, S_IFIFO},
@@ -414,13 +424,15 @@ TEST(CamadaArquivos, VizinhoQueNaoEArquivoComumERecusadoSemEspera)
         {"-wal", Pasta, S_IFDIR},
         {"-journal", LigacaoAoPipe, S_IFLNK},
         {"-shm", LigacaoAoArquivo, S_IFLNK},
+        {"-journal", LigacaoAoPipe, S_IFLNK, false, true},
+        {"-wal", LigacaoAoArquivo, S_IFLNK, false, true},
         {"-journal", Ilegivel, 0},
         {"-wal", Ilegivel, 0},
         {"", Pipe, S_IFIFO, true},
     };
     int n = 0;
     for (const Caso& c : casos) {
-        const QString obra = pasta.filePath(QStringLiteral("caso%1.dts").arg(++n));
+        const QString obra = (c.naFixada ? fixada : pasta.path()) + QStringLiteral("/caso%1.dts").arg(++n);
         const QString lugar = obra + QLatin1String(c.sufixo);
         SCOPED_TRACE(lugar.toStdString());
         const bool doLog = QByteArrayList {"-wal", "-shm"}.contains(c.sufixo);

@@ -1,3 +1,4 @@
+#include "VezDeOutraCopia.h"
 #include "arquivos/ArquivoDestino.h"
 #include "arquivos/Caminhada.h"
 #include "arquivos/ChamadasDoSistema.h"
@@ -15,6 +16,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -425,6 +427,25 @@ TEST(Destino, ApagaSoOVizinhoQueOMotorDeixaria)
         EXPECT_EQ(LeBytes(notas), "Vigas a conferir.\n");
         EXPECT_EQ(LeBytes(obra), "obra");
     }
+}
+
+// A second look at a file whose turn this copy holds shares that turn, and never waits for itself; another copy finds
+// the file held until the last look of this copy that holds it is gone.
+TEST(Destino, SegundoOlharDivideAVezDestaCopia)
+{
+    const QTemporaryDir pasta;
+    const QString obra = pasta.filePath(QStringLiteral("obra.cfg"));
+    GravaBytes(obra, "obra");
+    using Vez = ArquivoDestino::Destino::Vez;
+    std::optional<ArquivoDestino::Destino> primeiro(std::in_place, obra);
+    ASSERT_EQ(primeiro->Turno(false), Vez::Tomada);
+    {
+        ArquivoDestino::Destino segundo(obra);
+        EXPECT_EQ(segundo.Turno(false), Vez::Tomada);
+        primeiro.reset();
+        EXPECT_FALSE(OutraCopiaTomaAVez(obra));
+    }
+    EXPECT_TRUE(OutraCopiaTomaAVez(obra));
 }
 
 } // namespace

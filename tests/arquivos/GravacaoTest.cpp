@@ -1,17 +1,24 @@
 #include "arquivos/Gravacao.h"
 
+#include "VezDeOutraCopia.h"
 #include "arquivos/MotivosArquivo.h"
 #include "comum/Arquivos.h"
 #include "comum/Ensaio.h"
+#include "comum/SemPermissao.h"
 #include "comum/Tmpfs.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileDevice>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -79,6 +86,92 @@ TEST(Gravacao, RegravadoGuardaAsPermissoesMesmoSemNomearACopia)
         EXPECT_EQ(st.st_mode & 07777, c.modo);
         EXPECT_EQ(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(u' '),
             QStringLiteral("novo.cfg Tessarindo.cfg"));
+    }
+}
+
+// Another copy's rewrite put in place after this copy's look, or at the moment this copy puts its own there: the file
+// is looked at again and read anew, each time in this copy's turn, so that what the other copy wrote stays.
+TEST(Gravacao, RegravadoLeNaSuaVezOQueOutraCopiaPos)
+{
+    struct Caso {
+        const char* quando;
+        bool aoColocar; // else once the look is done
+        QStringList lidos;
+    };
+    const Caso casos[] = {
+        {"depois do olhar", false, {QStringLiteral("anterior\nda outra\n")}},
+        {"ao colocar", true, {QStringLiteral("anterior\n"), QStringLiteral("anterior\nda outra\n")}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.quando);
+        const QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("Tessarindo.cfg"));
+        const QString daOutra = pasta.filePath(QStringLiteral("da outra"));
+        GravaBytes(arquivo, "anterior\n");
+        bool posto = false;
+        const auto poe = [&] {
+            if (std::exchange(posto, true))
+                return;
+            GravaBytes(daOutra, "anterior\nda outra\n");
+            ASSERT_EQ(std::rename(QFile::encodeName(daOutra).constData(), QFile::encodeName(arquivo).constData()), 0);
+        };
+        EnsaioDeFuncoes ensaio;
+        if (c.aoColocar) {
+            ensaio.AoColocar(poe);
+        } else {
+            ensaio.AoOlhar([&](const QString&) { poe(); });
+        }
+        QStringList lidos;
+        const ResultadoArquivo r
+            = Gravacao::Regrava(arquivo, [&](const ArquivoDestino::Destino& achado, QByteArray& bytes) {
+                  EXPECT_FALSE(OutraCopiaTomaAVez(arquivo));
+                  const QString erro = achado.Le(bytes);
+                  lidos << (erro.isEmpty() ? QString::fromLatin1(bytes) : erro);
+                  bytes += "desta\n";
+                  return ResultadoArquivo {qint16(erro.isEmpty() ? 0 : QFileDevice::ReadError), erro, arquivo};
+              });
+        EXPECT_EQ(r.Descricao.toStdString(), "");
+        EXPECT_EQ(lidos, c.lidos);
+        EXPECT_EQ(LeBytes(arquivo), "anterior\nda outra\ndesta\n");
+    }
+}
+
+// A file put at the name at the moment this copy puts its own there that is no other copy's rewrite (a file of two
+// names, or another user's) is not written over as one would be: it stays as it is, and the rewrite says why.
+TEST(Gravacao, SoAReescritaDeOutraCopiaEGravadaDeNovo)
+{
+    for (const bool outroUsuario : {false, true}) {
+        SCOPED_TRACE(outroUsuario ? "um arquivo do outro usuário" : "um arquivo de dois nomes");
+        if (outroUsuario && geteuid() != 0)
+            continue;
+        const QTemporaryDir pasta;
+        ASSERT_EQ(chmod(QFile::encodeName(pasta.path()).constData(), 0777), 0);
+        const QString arquivo = pasta.filePath(QStringLiteral("Tessarindo.cfg"));
+        const QString posto = pasta.filePath(QStringLiteral("posto"));
+        GravaBytes(arquivo, "anterior");
+        if (outroUsuario) {
+            ASSERT_TRUE(GravaComoOutroUsuario(posto, "posto"));
+        } else {
+            GravaBytes(posto, "posto");
+            ASSERT_EQ(link(QFile::encodeName(posto).constData(),
+                          QFile::encodeName(pasta.filePath(QStringLiteral("outro nome"))).constData()),
+                0);
+        }
+        EnsaioDeFuncoes ensaio;
+        bool feito = false;
+        ensaio.AoColocar([&] {
+            if (!std::exchange(feito, true)) {
+                ASSERT_EQ(std::rename(QFile::encodeName(posto).constData(), QFile::encodeName(arquivo).constData()), 0);
+            }
+        });
+        EXPECT_EQ(Gravacao::Grava(arquivo, "novo").toStdString(),
+            QStringLiteral(
+                "O arquivo %1 foi trocado por outro programa depois que o Tessarindo o olhou: está ali agora "
+                "um arquivo do usuário %2, que o Tessarindo não substitui nem apaga; o arquivo não foi "
+                "substituído.")
+                .arg(arquivo, MotivosArquivo::Usuario(outroUsuario ? 65534 : geteuid()))
+                .toStdString());
+        EXPECT_EQ(LeBytes(arquivo), "posto");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "arquivos/PastaPrivada.h"
 
+#include "NaChamada.h"
 #include "arquivos/ArquivoDestino.h"
 #include "arquivos/ConexaoLimitada.h"
 #include "arquivos/CopiaSegura.h"
@@ -12,8 +13,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -191,6 +194,97 @@ TEST(PastaPrivada, MudadaDuranteALeituraNaoRecebeACopia)
         const ResultadoArquivo r = CopiaSegura::Copia(ArquivoDestino::Destino(projeto), pasta, &orcamento);
         EXPECT_EQ(r.Descricao.toStdString(), "Não foi possível copiar o arquivo para a pasta temporária.");
         EXPECT_EQ(conteudo(p), QStringList());
+    }
+}
+
+// Another user's folder, or that user's link to a folder of this user's, at the name drawn for a new private folder:
+// there before the folder is made, or put there once a cleaner took it away between its making and its opening. It is
+// never taken: the folder is made at the next name drawn, and what was put there stays as it was, and so does the
+// folder the link leads to.
+TEST(PastaPrivada, NomeTomadoPorOutroUsuarioNuncaEUsado)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "o outro usuário é feito por root";
+    const QTemporaryDir raiz;
+    const QString minha = raiz.filePath(QStringLiteral("minha"));
+    ASSERT_TRUE(QDir().mkpath(minha));
+    ASSERT_EQ(chmod(QFile::encodeName(minha).constData(), 0755), 0);
+    GravaBytes(minha + QStringLiteral("/notas"), "minhas notas");
+    // The names drawn for the new folder: first one the other user takes, then a free one.
+    const QByteArray sorteio = QByteArray::number(getpid()).rightJustified(9, '0');
+    const QByteArray tomado = sorteio + 'T', livre = sorteio + 'L';
+    const QByteArray nomeTomado = "Tessarindo-" + tomado,
+                     noTomado = QFile::encodeName(QDir::tempPath()) + '/' + nomeTomado;
+    enum class Poe { PastaDoOutro, LigacaoDoOutro };
+    struct Caso {
+        const char* oQue;
+        Poe poe;
+        bool antesDeFeita; // else between the making and the opening
+    };
+    const Caso casos[] = {
+        {"uma pasta do outro usuário, antes de feita", Poe::PastaDoOutro, true},
+        {"uma ligação do outro usuário, antes de feita", Poe::LigacaoDoOutro, true},
+        {"uma pasta do outro usuário, entre feita e aberta", Poe::PastaDoOutro, false},
+        {"uma ligação do outro usuário, entre feita e aberta", Poe::LigacaoDoOutro, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.oQue);
+        const auto poe = [&] {
+            if (c.poe == Poe::PastaDoOutro) {
+                ASSERT_EQ(mkdir(noTomado.constData(), 0755), 0);
+                GravaBytes(QFile::decodeName(noTomado) + QStringLiteral("/dele"), "notas dele");
+                ASSERT_EQ(chown((noTomado + "/dele").constData(), 65534, 65534), 0);
+                ASSERT_EQ(chown(noTomado.constData(), 65534, 65534), 0);
+            } else {
+                ASSERT_EQ(symlink(QFile::encodeName(minha).constData(), noTomado.constData()), 0);
+                ASSERT_EQ(lchown(noTomado.constData(), 65534, 65534), 0);
+            }
+        };
+        bool posto = false;
+        // A cleaner takes the folder just made away, and the other user puts its own at the name, which the opening
+        // names (openat's second argument).
+        const auto aoAbrir = [&](const seccomp_data& chamada) {
+            if (!c.antesDeFeita && !posto
+                && std::strcmp(reinterpret_cast<const char*>(chamada.args[1]), nomeTomado) == 0) {
+                posto = true;
+                ASSERT_EQ(rmdir(noTomado.constData()), 0);
+                poe();
+            }
+        };
+        QString feita;
+        bool valida = false;
+        const bool parado = NaChamada(SYS_openat, aoAbrir, [&] {
+            EnsaioDeFuncoes ensaio;
+            int sorteios = 0;
+            ensaio.AoSortear([&](int) {
+                if (sorteios++ > 0)
+                    return livre;
+                if (c.antesDeFeita)
+                    poe();
+                return tomado;
+            });
+            const PastaPrivada::Pasta pasta;
+            valida = pasta.Valida();
+            feita = caminho(pasta);
+        });
+        if (!parado)
+            GTEST_SKIP() << "o sistema não deixa parar uma chamada";
+        EXPECT_EQ(posto, !c.antesDeFeita);
+        EXPECT_TRUE(valida);
+        EXPECT_EQ(feita.toStdString(), (QDir::tempPath() + QStringLiteral("/Tessarindo-") + livre).toStdString());
+        struct stat st { };
+        ASSERT_EQ(lstat(noTomado.constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, 65534u);
+        if (c.poe == Poe::PastaDoOutro) {
+            EXPECT_EQ(st.st_mode, unsigned(S_IFDIR | 0755));
+            EXPECT_EQ(LeBytes(QFile::decodeName(noTomado) + QStringLiteral("/dele")), "notas dele");
+        } else {
+            EXPECT_TRUE(S_ISLNK(st.st_mode));
+        }
+        EXPECT_EQ(modo(minha), unsigned(S_IFDIR | 0755));
+        EXPECT_EQ(LeBytes(minha + QStringLiteral("/notas")), "minhas notas");
+        unlink(noTomado.constData());
+        QDir(QFile::decodeName(noTomado)).removeRecursively();
     }
 }
 

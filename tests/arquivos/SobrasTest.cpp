@@ -1,3 +1,4 @@
+#include "NaChamada.h"
 #include "arquivos/Gravacao.h"
 #include "comum/Arquivos.h"
 #include "comum/Ensaio.h"
@@ -11,7 +12,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -64,7 +67,8 @@ protected:
 // a regular file of this user with one name, named as a copy made for that file, that nobody holds, and the engine's
 // journal beside such a copy, or beside a copy gone already. Nothing else goes: a copy held by a running copy, or its
 // journal, one with another name, a link (nor what it leads to), a pipe, a folder, another user's file, any of these at
-// a journal's name, the engine's log beside a copy, another file's copy, or a name only like a copy's.
+// a journal's name, the engine's log beside a copy, another file's copy, or a name only like a copy's. The pipe is never
+// even opened.
 TEST_F(Sobras, SoOQueUmaCopiaQueAcabouDeixouVaiNaProximaGravacao)
 {
     const QString marca = QStringLiteral("obra.cfg.salvando-Tessarindo-");
@@ -141,8 +145,15 @@ TEST_F(Sobras, SoOQueUmaCopiaQueAcabouDeixouVaiNaProximaGravacao)
             ficam << c.nome;
     }
     ficam.sort();
+    // A program waiting at a pipe for a reader would go on.
+    const int vigia = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    for (const QString& canal : {QStringLiteral("Canal1"), QStringLiteral("Canal2-journal")})
+        ASSERT_GE(inotify_add_watch(vigia, QFile::encodeName(aqui(marca + canal)).constData(), IN_OPEN), 0);
 
     EXPECT_EQ(Gravacao::Grava(obra, "novo").toStdString(), "");
+    inotify_event aberto {};
+    EXPECT_LT(read(vigia, &aberto, sizeof aberto), 0);
+    close(vigia);
     EXPECT_EQ(LeBytes(obra), "novo");
     EXPECT_EQ(aoLado().join(u'|').toStdString(), ficam.join(u'|').toStdString());
     EXPECT_EQ(LeBytes(aqui(QStringLiteral("alvo"))), "deixado");
@@ -199,6 +210,29 @@ TEST_F(Sobras, CopiaDeUmaCopiaMortaVaiSoDepoisQueElaAcaba)
         EXPECT_EQ(LeBytes(obra), "depois");
         EXPECT_EQ(aoLado(), QStringList());
     }
+}
+
+// Another copy's clearing opens a leftover; before it takes the leftover's lock, the leftover goes and a copy of the
+// program makes its own copy at that name, to lock it the moment after: that copy stays, and the rewrite is done.
+TEST_F(Sobras, CopiaFeitaNoNomeDeUmaSobraAntesDaTravaFica)
+{
+    const QString nome = aqui(QStringLiteral("obra.cfg.salvando-Tessarindo-Morta1"));
+    GravaBytes(nome, "deixado");
+    bool feita = false;
+    QString dito;
+    const auto faz = [&](const seccomp_data& chamada) {
+        if (feita || !NoArquivo(chamada, nome))
+            return;
+        feita = true;
+        ASSERT_TRUE(QFile::remove(nome));
+        GravaBytes(nome, "cópia nova");
+    };
+    if (!NaChamada(SYS_flock, faz, [&] { dito = Gravacao::Grava(obra, "novo"); }))
+        GTEST_SKIP() << "o sistema não deixa parar uma chamada";
+    EXPECT_TRUE(feita);
+    EXPECT_EQ(dito.toStdString(), "");
+    EXPECT_EQ(LeBytes(obra), "novo");
+    EXPECT_EQ(LeBytes(nome), "cópia nova");
 }
 
 } // namespace
