@@ -26,7 +26,7 @@ enum class Origem {
 struct Conhecido {
     std::optional<Identidade> arquivo; // none: no file was there
     Origem origem = Origem::Escolha;
-    // The file's bytes summed (SHA-256) when it became known, and when that was: a file whose times are not older than
+    // The file's bytes summed when it became known, and when that was: a file whose times are not older than
     // that, at the grain of the coarsest file system, may have been changed without its times telling it.
     QByteArray resumo = {};
     qint64 quando = 0; // seconds since the epoch

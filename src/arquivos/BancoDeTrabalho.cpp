@@ -168,7 +168,7 @@ ResultadoArquivo preenche(const QString& copia, const struct stat& feito, const 
         } else {
             QSqlQuery q(banco);
             // No other connection sees the copy before it takes the name, and a copy that fails goes whole: the
-            // engine keeps no journal on disk and syncs nothing; putting the copy in place syncs it once. The commit
+            // engine keeps no journal on disk and syncs nothing, nor does putting the copy in place. The commit
             // is a statement: the driver's keeps the engine's text, not its number, and a full disk would not be told
             // as one.
             const QStringList passos = QStringList {QStringLiteral("PRAGMA journal_mode = MEMORY"),
@@ -232,9 +232,12 @@ std::optional<Criado> criaEm(ArquivoDestino::Destino& alvo, const QString& nome,
     if (!CamadaArquivos::Fixa(caminho, copia.Descritor(),
             QStringLiteral("O banco de dados %1, que o Tessarindo acabou de criar, foi trocado ou removido por outro "
                            "programa; tente de novo.")
-                .arg(TrechoDoCaminho(nome))))
+                .arg(TrechoDoCaminho(nome)),
+            CamadaArquivos::Uso::Rascunho))
         return criado(QFileDevice::OpenError, jaFixado(caminho));
-    if (const QString f = copia.ColocaNoLugar(); !f.isEmpty()) {
+    // Not synced: a power cut may leave at the name a file without its bytes, and so without the mark, which the next
+    // New passes over as any other.
+    if (const QString f = copia.ColocaNoLugar(Substituicao::Duracao::Rascunho); !f.isEmpty()) {
         CamadaArquivos::Solta(caminho);
         // Another copy, or another program, took the name or the file found first.
         if (copia.Apareceu() || copia.Mudou()) {

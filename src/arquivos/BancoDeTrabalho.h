@@ -32,8 +32,10 @@ struct Criado {
 // is passed over and left as it is. What the copies that ended left at the other names goes, with what their engine
 // left beside them. The database is filled by the statements in one change, and closed again: a copy made beside the
 // name, private to this user, put in the place of the file the look found or at the name it found free; nothing half
-// built stays behind. From then on, until the next Cria, the engine opens that name only as the file made. An engine
-// failure is said as the caller says it; the numbers of the others are QFileDevice's.
+// built stays behind. From then on, until the next Cria, the engine opens that name only as the file made, and never
+// syncs it, its journal or its log (a scratch copy the next New clears: nothing reopens it after a power cut); nor is
+// it synced as it is put in place. An engine failure is said as the caller says it; the numbers of the others are
+// QFileDevice's.
 Criado Cria(const QString& caminho, const QStringList& comandos,
     const std::function<ResultadoArquivo(const QSqlError&)>& erroSql);
 

@@ -37,6 +37,7 @@ struct Arquivo {
     sqlite3_file base; // first, as the engine sees it
     sqlite3_file* real; // the system's, right after this
     const char* banco; // a database's full path, kept by the engine until the file is closed; null for other files
+    bool rascunho; // a scratch database's, or its journal's, log's or index's (CaminhosFixos.h)
 };
 
 sqlite3_file* real(sqlite3_file* f)
@@ -52,6 +53,13 @@ int fecha(sqlite3_file* f)
     return a->real->pMethods->xClose(a->real);
 }
 
+// Nothing reopens a scratch database after a power cut: its files are never synced, nor their folder for them.
+int sincroniza(sqlite3_file* f, int flags)
+{
+    const Arquivo* a = reinterpret_cast<Arquivo*>(f);
+    return a->rascunho ? SQLITE_OK : a->real->pMethods->xSync(a->real, flags);
+}
+
 // Each other method of a file goes to the system's as it is.
 template <auto Metodo> struct Repassa;
 template <typename R, typename... A, R (*sqlite3_io_methods::*Metodo)(sqlite3_file*, A...)> struct Repassa<Metodo> {
@@ -62,12 +70,12 @@ constexpr sqlite3_io_methods metodos(int versao)
 {
     using M = sqlite3_io_methods;
     return {versao, fecha, Repassa<&M::xRead>::Chama, Repassa<&M::xWrite>::Chama, Repassa<&M::xTruncate>::Chama,
-        Repassa<&M::xSync>::Chama, Repassa<&M::xFileSize>::Chama, Repassa<&M::xLock>::Chama,
-        Repassa<&M::xUnlock>::Chama, Repassa<&M::xCheckReservedLock>::Chama, Repassa<&M::xFileControl>::Chama,
-        Repassa<&M::xSectorSize>::Chama, Repassa<&M::xDeviceCharacteristics>::Chama,
-        versao < 2 ? nullptr : Repassa<&M::xShmMap>::Chama, versao < 2 ? nullptr : Repassa<&M::xShmLock>::Chama,
-        versao < 2 ? nullptr : Repassa<&M::xShmBarrier>::Chama, versao < 2 ? nullptr : Repassa<&M::xShmUnmap>::Chama,
-        versao < 3 ? nullptr : Repassa<&M::xFetch>::Chama, versao < 3 ? nullptr : Repassa<&M::xUnfetch>::Chama};
+        sincroniza, Repassa<&M::xFileSize>::Chama, Repassa<&M::xLock>::Chama, Repassa<&M::xUnlock>::Chama,
+        Repassa<&M::xCheckReservedLock>::Chama, Repassa<&M::xFileControl>::Chama, Repassa<&M::xSectorSize>::Chama,
+        Repassa<&M::xDeviceCharacteristics>::Chama, versao < 2 ? nullptr : Repassa<&M::xShmMap>::Chama,
+        versao < 2 ? nullptr : Repassa<&M::xShmLock>::Chama, versao < 2 ? nullptr : Repassa<&M::xShmBarrier>::Chama,
+        versao < 2 ? nullptr : Repassa<&M::xShmUnmap>::Chama, versao < 3 ? nullptr : Repassa<&M::xFetch>::Chama,
+        versao < 3 ? nullptr : Repassa<&M::xUnfetch>::Chama};
 }
 // As many methods as the system's file has, so that the engine never calls one it lacks.
 constexpr sqlite3_io_methods Metodos[] = {metodos(1), metodos(2), metodos(3)};
@@ -155,6 +163,8 @@ int abre(sqlite3_vfs*, const char* nome, sqlite3_file* f, int flags, int* saida)
     a->base.pMethods = nullptr;
     a->real = reinterpret_cast<sqlite3_file*>(a + 1);
     a->banco = nullptr;
+    const bool banco = (flags & SQLITE_OPEN_MAIN_DB) && nome;
+    a->rascunho = nome && Rascunho(banco ? std::string(nome) : DeQuem(nome).banco);
     if (flags & SQLITE_OPEN_SUPER_JOURNAL) {
         Anota({Recusa::NomeiaOutro, diario});
         return SQLITE_CANTOPEN;
@@ -166,7 +176,6 @@ int abre(sqlite3_vfs*, const char* nome, sqlite3_file* f, int flags, int* saida)
     // Opened or not, a file the system gave methods to is closed through them.
     if (a->real->pMethods)
         a->base.pMethods = &Metodos[std::clamp(a->real->pMethods->iVersion, 1, 3) - 1];
-    const bool banco = (flags & SQLITE_OPEN_MAIN_DB) && nome;
     if (r == SQLITE_OK && banco) {
         a->banco = nome;
         BancoAberto(nome);

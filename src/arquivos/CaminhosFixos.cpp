@@ -17,6 +17,7 @@ namespace {
 struct Fixo {
     Identidade arquivo;
     QString motivo;
+    Uso uso;
 };
 std::mutex guarda;
 std::map<std::string, Fixo> fixos; // by the whole path
@@ -46,19 +47,26 @@ std::string pastaDe(const char* caminho)
 
 } // namespace
 
-bool Fixa(const QString& caminho, int fd, const QString& motivo)
+bool Fixa(const QString& caminho, int fd, const QString& motivo, Uso uso)
 {
     const std::optional<Identidade> arquivo = Identidade::DoDescritor(fd);
     if (!arquivo)
         return false;
     const std::lock_guard<std::mutex> g(guarda);
-    return fixos.try_emplace(QFile::encodeName(caminho).toStdString(), Fixo {*arquivo, motivo}).second;
+    return fixos.try_emplace(QFile::encodeName(caminho).toStdString(), Fixo {*arquivo, motivo, uso}).second;
 }
 
 void Solta(const QString& caminho)
 {
     const std::lock_guard<std::mutex> g(guarda);
     fixos.erase(QFile::encodeName(caminho).toStdString());
+}
+
+bool Rascunho(const std::string& banco)
+{
+    const std::lock_guard<std::mutex> g(guarda);
+    const auto fixo = fixos.find(banco);
+    return fixo != fixos.end() && fixo->second.uso == Uso::Rascunho;
 }
 
 bool FixaPasta(const QString& caminho, int fd)

@@ -13,11 +13,19 @@ struct Identidade;
 // another file put at the name.
 namespace CamadaArquivos {
 
+// What the file held at a path is kept for: a file of the engineer's, whose writes the engine makes reach the disk; or
+// a scratch database that the program makes anew, whose writes, and those of its journal, log or index, it never syncs,
+// so that nothing waits on the disk for it (a refused commit still rolls back whole, from the journal).
+enum class Uso { Duravel, Rascunho };
+
 // From now on until Solta, the engine opens the file at the whole path only as the file open at the descriptor: another
 // file put at that name meanwhile is refused for the reason given, so that nothing the engine writes or reads there
 // reaches another file. False, nothing changed, when the path is held to a file already: that one stays.
-bool Fixa(const QString& caminho, int fd, const QString& motivo);
+bool Fixa(const QString& caminho, int fd, const QString& motivo, Uso uso = Uso::Duravel);
 void Solta(const QString& caminho);
+
+// The database at the whole path, as the engine names it, is held as a scratch database.
+bool Rascunho(const std::string& banco);
 
 // Fixa while the object lives; a path held already stays held as it was, and after.
 class Fixado {

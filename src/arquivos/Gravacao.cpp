@@ -93,6 +93,9 @@ ResultadoArquivo Regrava(const QString& caminho, const Refaz& refaz)
         QByteArray bytes;
         if (const ResultadoArquivo r = refaz(destino, bytes); r.Numero != 0)
             return r;
+        // The file found holding those very bytes is left as it is: nothing to wait on the disk for.
+        if (QByteArray achados; destino.Existe() && destino.Le(achados).isEmpty() && achados == bytes)
+            return ResultadoArquivo {};
         Pendente g(destino, bytes);
         return concluido(g, caminho);
     });

@@ -56,8 +56,8 @@ QString Grava(const QString& caminho, const QByteArray& bytes);
 // else why not (a number that is not 0).
 using Refaz = std::function<ResultadoArquivo(const ArquivoDestino::Destino& achado, QByteArray& bytes)>;
 // Rewrites the file at the path, in turn, with what `refaz` makes of it: another copy's rewrite put in place meanwhile
-// is read again, so that what that copy wrote stays. A path that leads to no place for a file is said with
-// QFileDevice::OpenError, a failed rewrite with WriteError.
+// is read again, so that what that copy wrote stays. The file found already holding what `refaz` made stays as it is. A
+// path that leads to no place for a file is said with QFileDevice::OpenError, a failed rewrite with WriteError.
 ResultadoArquivo Regrava(const QString& caminho, const Refaz& refaz);
 
 } // namespace Gravacao

@@ -77,7 +77,7 @@ QString Le(int fd, QByteArray& bytes, const QString& grande)
 
 QByteArray Soma(const QByteArray& bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
 }
 
 QByteArray Resumo(int fd)

@@ -24,7 +24,8 @@ int Abre(int pasta, const QByteArray& nome, QString& motivo, struct stat& st, co
 // meanwhile, as in use; a read the system refused, for its reason.
 QString Le(int fd, QByteArray& bytes, const QString& grande);
 
-// The bytes summed (SHA-256): what tells a file's bytes from others where its times cannot.
+// The bytes summed (BLAKE2b, as strong as SHA-256 and several times faster): what tells a file's bytes from others
+// where its times cannot.
 QByteArray Soma(const QByteArray& bytes);
 
 // The whole of the regular file open at the descriptor (even O_PATH), opened anew and read as Le reads it, summed:

@@ -240,7 +240,7 @@ QString Substituto::Trocado() const
 QString Substituto::colocada()
 {
     destino.Colocou(fd);
-    return sincronizada(destino, fd);
+    return duracao == Duracao::Rascunho ? QString() : sincronizada(destino, fd);
 }
 
 bool Substituto::eFeito(const QByteArray& oQue) const
@@ -298,9 +298,10 @@ QString Substituto::semVolta(int erro, const QByteArray& guarda) const
         + (erro != 0 ? QStringLiteral(" ") + MotivosArquivo::Motivo(erro) : QString());
 }
 
-QString Substituto::ColocaNoLugar()
+QString Substituto::ColocaNoLugar(Duracao d)
 {
     apareceu = mudou = false;
+    duracao = d;
     // Copies of the program replacing the file found take turns: none puts its own in place, or undoes a swap, while
     // another does.
     if (destino.Turno(true) == ArquivoDestino::Destino::Vez::Ocupada)
@@ -309,7 +310,7 @@ QString Substituto::ColocaNoLugar()
     if (nome.isEmpty())
         if (const QString f = nomeia(); !f.isEmpty())
             return f;
-    if (ChamadasDoSistema::SincronizaDados(fd) != 0)
+    if (duracao == Duracao::Duravel && ChamadasDoSistema::SincronizaDados(fd) != 0)
         return MotivosArquivo::Motivo(errno);
     ChamadasDoSistema::Passa(ChamadasDoSistema::Momento::AoColocar, destino.Caminho());
     // Only the file the look found is replaced, and only while it is at the name; a name the look found free takes

@@ -22,6 +22,9 @@ struct Limite {
 // system makes a file with no name, only as it is put in place, so that a program killed meanwhile leaves nothing.
 enum class Nomeada { NoInicio, AoColocar };
 
+// Whether a copy put in place must survive a power cut: a scratch file that the program makes anew needs no sync.
+enum class Duracao { Duravel, Rascunho };
+
 // A file made beside the one at the destination, to take its place, held by this copy of the program (Sobras) for as
 // long as the object lives. Left behind by a program that stopped, its name says what it is: the file's name, cut
 // where it must so that it fits the folder and the limit, then ".salvando-Tessarindo-" and six letters or digits; the
@@ -58,8 +61,9 @@ public:
     // program's file that took the copy's name at the last moment goes back, and the file in place stays; another file
     // or folder at the name than the one found stays, and is named; the file found changed since the look, up to the
     // exchange itself (Destino::Intacto), stays as it is. The copy moved onto the name by another program is in place.
-    // Done in this copy's turn on the file found (Destino::Turno), waited for while another copy holds it.
-    QString ColocaNoLugar();
+    // Done in this copy's turn on the file found (Destino::Turno), waited for while another copy holds it. A scratch
+    // file is put in place with no sync, of its bytes or of the folder.
+    QString ColocaNoLugar(Duracao duracao = Duracao::Duravel);
     // The last ColocaNoLugar found another file or folder at the name than the one the look found, and left it: a
     // file the engineer may be asked about.
     bool Apareceu() const { return apareceu; }
@@ -119,6 +123,7 @@ private:
     const ArquivoDestino::Destino* herdadoDe = nullptr; // what Herda gave it, given again to a copy made anew
     bool apareceu = false;
     bool mudou = false;
+    Duracao duracao = Duracao::Duravel;
 };
 
 } // namespace Substituicao

@@ -1,6 +1,8 @@
 #pragma once
 #include <QByteArray>
 
+#include <vector>
+
 // Every change of the file found from now on, and of those beside it it is told to watch too, as the system sees it
 // happen: a write, a truncation, their links or permissions changed, a file moved or removed. Unlike their times, which
 // may keep one value over several writes, no change goes unseen. Each is watched where the look found it, through what
@@ -24,5 +26,14 @@ public:
     int erro = 0; // why the system refused the watch
 
 private:
-    int fd;
+    // Watches the file at the path (through /proc/self/fd) with the flags: false, and why, when the system would not.
+    bool vigia(const QByteArray& caminho, unsigned flags);
+
+    // Each file watched: the system's watch, and the changes seen on it before this one began.
+    struct Vigiado {
+        int watch;
+        quint64 antes;
+    };
+    std::vector<Vigiado> vigiados;
+    bool vigiando = false;
 };

@@ -10,6 +10,7 @@
 #include "arquivos/MotivosArquivo.h"
 #include "arquivos/PastaPrivada.h"
 #include "arquivos/RecusasDaCamada.h"
+#include "arquivos/Sobras.h"
 #include "arquivos/Substituicao.h"
 #include "arquivos/VizinhosDoBanco.h"
 #include "controls/NumberBox.h"
@@ -24,6 +25,7 @@
 #include <QSqlQuery>
 
 #include <optional>
+#include <sys/stat.h>
 
 namespace ArquivoProjeto {
 namespace {
@@ -53,7 +55,27 @@ QString confere(const QString& copia, Projeto& p, ConexaoLimitada::Orcamento* or
     return f.isEmpty() ? SomaProjeto::Confere(banco, extras.comSoma, extras.comBitolas) : f;
 }
 
-Leitura le(const QString& caminho)
+// How many times Open reads again a file that another copy or program replaced at its name while Open read it.
+constexpr int Releituras = 8;
+
+// The name in the folder the look found holds another file than the one found there: another copy's or program's
+// replacement, over or under way (for a moment nothing lies at the name, or an empty file, which the swap's end
+// replaces). Not the file found changed in place, nor another folder put at the folder's path.
+bool substituido(const ArquivoDestino::Destino& destino)
+{
+    if (!destino.Recusa().isEmpty())
+        return false;
+    const bool vazio = !destino.Existe() || destino.Estado()->st_size == 0;
+    if (vazio)
+        Sobras::Pausa(0);
+    struct stat st { };
+    if (!destino.Ve(destino.Nome(), st))
+        return destino.Existe();
+    return !destino.Existe() || !MesmoArquivo(st, *destino.Estado()) || (vazio && st.st_size != 0);
+}
+
+// Given where, whether the reading failed on a file replaced at the name (substituido).
+Leitura le(const QString& caminho, bool* trocado = nullptr)
 {
     Leitura l {{0, QString(), caminho}, {}, {}};
     // Copied where the look found it: the engine is given the file's path with no link on it, and what it keeps beside
@@ -74,6 +96,8 @@ Leitura le(const QString& caminho)
         f = MotivosArquivo::GrandeOuLento;
     if (!f.isEmpty())
         l.resultado = {copia.Numero != 0 ? copia.Numero : ConteudoInvalido, f, caminho};
+    if (trocado)
+        *trocado = !f.isEmpty() && substituido(destino);
     return l;
 }
 
@@ -156,7 +180,11 @@ QString vizinhoDaCopia(const ArquivoDestino::Destino& destino, const Substituica
 
 Leitura LeProjeto(const QString& caminho)
 {
-    Leitura l = le(caminho);
+    Leitura l;
+    // What another copy or program put at the name meanwhile is the file to read, never the reason to refuse one.
+    bool trocado = true;
+    for (int vez = 0; trocado && vez <= Releituras; ++vez)
+        l = le(caminho, &trocado);
     if (l.resultado.Numero != 0)
         l.projeto = {};
     return l;

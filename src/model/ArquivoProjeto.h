@@ -23,7 +23,9 @@ struct Leitura {
 };
 
 // Reads and checks the file without changing it: every value within what the program can write, as its box
-// shows it, every flight there, and, in a file this program saved, the content as saved.
+// shows it, every flight there, and, in a file this program saved, the content as saved. A file that another copy or
+// program replaced at the name while it was read (nothing there for a moment, or an empty file, included) is read again
+// as the name holds it now, a bounded number of times; one changed in place while read is refused as in use.
 Leitura LeProjeto(const QString& caminho);
 
 // Writes the rows of the concept code, with the geometry mode and the bar arrangements given (the last

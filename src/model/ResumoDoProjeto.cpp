@@ -27,12 +27,12 @@ ResumoDoProjeto& ResumoDoProjeto::Linhas(const TS_Files::Tabela& t, const QStrin
     // Before any project there is nothing to read, and nothing to ask a database that is not open.
     if (!TS_Files::BancoProjeto.isOpen())
         return *this << QStringLiteral("\1");
-    QSqlQuery q(TS_Files::BancoProjeto);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT * FROM %1 WHERE tsESTCOD = ? ORDER BY %2")
-                  .arg(QString::fromLatin1(t.nome), chaves.join(QStringLiteral(", "))));
-    q.addBindValue(codigo);
-    if (!q.exec())
+    // The same statement at every check: prepared once.
+    QSqlQuery q;
+    if (!TS_Files::Prepara(q,
+            QStringLiteral("SELECT * FROM %1 WHERE tsESTCOD = ? ORDER BY %2")
+                .arg(QString::fromLatin1(t.nome), chaves.join(QStringLiteral(", "))))
+        || (q.setForwardOnly(true), q.addBindValue(codigo), !q.exec()))
         return *this << QStringLiteral("\1") + q.lastError().text();
     // The columns read once: each row has the same.
     struct Coluna {
@@ -57,6 +57,7 @@ ResumoDoProjeto& ResumoDoProjeto::Linhas(const TS_Files::Tabela& t, const QStrin
             for (const QString& valor : linha)
                 *this << valor;
     }
+    q.finish();
     return *this;
 }
 

@@ -175,4 +175,36 @@ TEST(Gravacao, SoAReescritaDeOutraCopiaEGravadaDeNovo)
     }
 }
 
+// A rewrite that would put the very bytes the file holds in its place leaves the file found as it is: no copy made, no
+// wait on the disk, even where the disk would refuse to keep it. One that changes them puts its own in place.
+TEST(Gravacao, RegravadoIgualFicaComoEsta)
+{
+    const QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("Tessarindo.cfg"));
+    GravaBytes(arquivo, "LASTPRJ1\r\n/obra.dts\r\n");
+    const auto inode = [&] {
+        struct stat st { };
+        return stat(QFile::encodeName(arquivo).constData(), &st) == 0 ? st.st_ino : 0;
+    };
+    const ino_t antes = inode();
+    const auto regrava = [&](const QByteArray& novos) {
+        return Gravacao::Regrava(arquivo, [&](const ArquivoDestino::Destino&, QByteArray& bytes) {
+            bytes = novos;
+            return ResultadoArquivo {};
+        });
+    };
+    {
+        EnsaioDeFuncoes ensaio;
+        ensaio.AoSincronizar([](int) {
+            errno = EIO;
+            return -1;
+        });
+        EXPECT_EQ(regrava("LASTPRJ1\r\n/obra.dts\r\n").Descricao.toStdString(), "");
+    }
+    EXPECT_EQ(inode(), antes);
+    EXPECT_EQ(regrava("LASTPRJ1\r\n/outra.dts\r\n").Descricao.toStdString(), "");
+    EXPECT_EQ(LeBytes(arquivo), "LASTPRJ1\r\n/outra.dts\r\n");
+    EXPECT_NE(inode(), antes);
+}
+
 } // namespace

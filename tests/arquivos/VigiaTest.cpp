@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -53,6 +54,33 @@ TEST(Vigia, VigiaOQueOOlharAchou)
         EXPECT_EQ(vigia.Quieto(), !c.noAchado);
         EXPECT_EQ(vigia.erro, 0);
     }
+}
+
+// Watches that overlap, of one file and of another, each see only the changes of their own files made since they
+// began, and one still watches once the other of its file ended.
+TEST(Vigia, CadaVigiaVeSoOQueMudouDesdeQueComecou)
+{
+    const QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("a.dts")), outro = pasta.filePath(QStringLiteral("b.dts"));
+    GravaBytes(arquivo, "a");
+    GravaBytes(outro, "b");
+    const auto acrescenta = [](const QString& caminho) {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::Append) && f.write("!") == 1);
+    };
+    const ArquivoDestino::Destino destino(arquivo), doOutro(outro);
+    auto primeira = std::make_unique<Vigia>(destino.Arquivo());
+    const Vigia deOutro(doOutro.Arquivo());
+    acrescenta(arquivo);
+    const Vigia segunda(destino.Arquivo());
+    EXPECT_FALSE(primeira->Quieto());
+    EXPECT_TRUE(segunda.Quieto());
+    EXPECT_TRUE(deOutro.Quieto());
+    primeira.reset();
+    EXPECT_TRUE(segunda.Quieto());
+    acrescenta(arquivo);
+    EXPECT_FALSE(segunda.Quieto());
+    EXPECT_TRUE(deOutro.Quieto());
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -412,6 +413,94 @@ TEST_F(SalvaAoLadoDeOutroUsuario, ProjetoSalvoNaoLevaAMarcaDoBancoDeTrabalho)
     ASSERT_NE(MarcaDoCabecalho(trabalho), 0);
     ASSERT_EQ(salva(obra).Numero, 0);
     EXPECT_EQ(MarcaDoCabecalho(obra), 0);
+}
+
+// Another copy or program replaces the project by a rename while Open reads it: after the look, while the engine holds
+// the file found, or in the middle of its swap, with nothing at the name at the look, or an empty file there until its
+// bytes were read. Open reads the file at the name again and opens it; a file replaced at every reading is refused in
+// use after a bounded number of them, and so is the file found changed in place.
+TEST_F(SalvaAoLadoDeOutroUsuario, ProjetoTrocadoNaAberturaELidoDeNovo)
+{
+    using M = ChamadasDoSistema::Momento;
+    const QString obra = pasta.filePath(QStringLiteral("obra.dts"));
+    ASSERT_EQ(salva(obra).Numero, 0);
+    const QByteArray salvo = LeBytes(obra);
+    ASSERT_EQ(TS_OBJ::GravaCampo(TS_Files::BancoProjeto, QStringLiteral("tsEST"), QStringLiteral("tsESTLVT"), 2.5,
+                  QStringLiteral("0"), QStringLiteral("0"))
+                  .Numero,
+        0);
+    ASSERT_EQ(salva(obra).Numero, 0);
+    const QByteArray novo = LeBytes(obra);
+    // The other program's file, made aside and renamed onto the name.
+    const auto troca = [&](const QByteArray& bytes) {
+        const QString aparte = obra + QStringLiteral(".outro");
+        GravaBytes(aparte, bytes);
+        ASSERT_EQ(rename(QFile::encodeName(aparte).constData(), QFile::encodeName(obra).constData()), 0);
+    };
+    enum Acao { Remove, Vazio, Novo, Enche, NoLugar };
+    // What the other program does at a moment of Open: M::NaPasta as the look reaches the project's folder, before it
+    // looks at the name; M::Olhado once it looked; or a moment of the copy.
+    struct Passo {
+        M quando;
+        Acao acao;
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<Passo> passos; // each in turn, once
+        bool sempre; // the one step again at every reading
+        double lido; // 0: refused in use
+    };
+    const Caso casos[] = {
+        {"trocado depois do olhar", {{M::Olhado, Novo}}, false, 2.5},
+        {"trocado com o arquivo seguro pelo motor", {{M::Travada, Novo}}, false, 2.5},
+        {"removido depois do olhar, posto depois", {{M::Olhado, Remove}, {M::NaPasta, Novo}}, false, 2.5},
+        {"ausente no olhar, posto logo depois", {{M::NaPasta, Remove}, {M::Olhado, Novo}}, false, 2.5},
+        {"vazio no olhar, trocado depois de lido", {{M::NaPasta, Vazio}, {M::ArquivoLido, Novo}}, false, 2.5},
+        {"vazio no olhar, escrito depois de lido", {{M::NaPasta, Vazio}, {M::ArquivoLido, Enche}}, false, 2.5},
+        {"trocado a cada leitura", {{M::Travada, Novo}}, true, 0},
+        {"alterado no lugar", {{M::Travada, NoLugar}}, false, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        GravaBytes(obra, salvo);
+        const auto age = [&](Acao a) {
+            if (a == Remove)
+                ASSERT_TRUE(QFile::remove(obra));
+            else if (a == Vazio || a == Novo)
+                troca(a == Novo ? novo : QByteArray());
+            else if (a == Enche)
+                GravaBytes(obra, novo);
+            else
+                EscreveNoLugar(obra);
+        };
+        std::size_t passo = 0;
+        int acoes = 0;
+        // A hundred times at most: a reading again without end shows as more than its bound.
+        const auto em = [&](M m) {
+            if (passo < c.passos.size() && c.passos[passo].quando == m && acoes < 100) {
+                ++acoes;
+                age(c.passos[passo].acao);
+                passo += c.sempre ? 0 : 1;
+            }
+        };
+        ensaio.NaPasta([&](const QString& p) {
+            if (p == pasta.path())
+                em(M::NaPasta);
+        });
+        ensaio.AoOlhar([&](const QString& p) {
+            if (p == obra)
+                em(M::Olhado);
+        });
+        ensaio.NaCopia(em);
+        const ArquivoProjeto::Leitura l = ArquivoProjeto::LeProjeto(obra);
+        ensaio.NaPasta({});
+        ensaio.AoOlhar({});
+        ensaio.NaCopia({});
+        EXPECT_EQ(passo, c.sempre ? 0 : c.passos.size());
+        EXPECT_EQ(l.resultado.Descricao.toStdString(), c.lido ? "" : MotivosArquivo::EmUso.toStdString());
+        EXPECT_EQ(l.projeto.estrutura.value("tsESTLVT").toDouble(), c.lido);
+        EXPECT_LE(acoes, 10);
+    }
 }
 
 } // namespace

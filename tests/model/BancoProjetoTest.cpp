@@ -1,3 +1,4 @@
+#include "comum/ChamadaRecusada.h"
 #include "comum/MensagensRoteiro.h"
 #include "comum/Tmpfs.h"
 #include "model/ModuleVAR.h"
@@ -424,6 +425,27 @@ TEST(CriaBancoProjeto, SubstituiOArquivoAnteriorEFalhaSemDeixarNada)
     EXPECT_EQ(
         TS_Files::CriaBancoProjeto(pasta).Arquivo, QDir(DiretorioPrograma()).filePath(QStringLiteral("outro-2.dts")));
     EXPECT_TRUE(QFileInfo(pasta).isDir());
+}
+
+// The working database is a scratch copy that the next New clears: New, a typed value's commit and a batch's never wait
+// on the disk for it, its journal or its folder. On a disk that refuses every sync they all succeed, and the values are
+// there.
+TEST(CriaBancoProjeto, BancoDeTrabalhoNuncaSincroniza)
+{
+    for (const long chamada : {SYS_fdatasync, SYS_fsync}) {
+        SCOPED_TRACE(chamada == SYS_fdatasync ? "fdatasync" : "fsync");
+        EXPECT_TRUE(ComChamadaRecusada(chamada, EIO, [] {
+            ModeloEscada.CodigoConcepcao = QStringLiteral("020");
+            if (TS_Files::CriaBancoProjeto(caminho()).Numero != 0 || TS_Files::AbreBancoProjeto(caminho()).Numero != 0)
+                return false;
+            TS_OBJ::GravaProjeto("tsEST", "tsESTLVT", 1.5);
+            TS_OBJ::Lote lote;
+            TS_OBJ::GravaProjeto("tsEST", "tsESTLX", 2.0);
+            TS_OBJ::GravaProjeto("tsEST", "tsESTH", 0.12);
+            return lote.Encerra().Numero == 0 && TS_Files::CamposRecusados.isEmpty()
+                && TS_OBJ::ValorGravado("tsEST", "tsESTLVT") == 1.5 && TS_OBJ::ValorGravado("tsEST", "tsESTH") == 0.12;
+        })) << "o sistema não aceita um filtro de chamadas, ou o banco de trabalho sincronizou";
+    }
 }
 
 } // namespace
