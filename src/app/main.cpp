@@ -2,6 +2,7 @@
 #include "arquivos/CamadaArquivos.h"
 #include "platform/ui/AreaDeTrabalhoX11.h"
 #include "platform/ui/DialogoArquivoQt.h"
+#include "platform/ui/Aparencia.h"
 #include "platform/ui/MensagensQt.h"
 #include "platform/ui/PlataformaCADX11.h"
 #include "platform/ui/SistemaQt.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     app.setWindowIcon(QIcon(FigurasBotao::Figura(QStringLiteral("imgconceptnext"))));
     // Qt's own texts (file and print dialogs, Yes/No) in Portuguese, whatever the desktop's language.
     Traducoes::Instala();
+    Aparencia::Instala();
     Mensagens::Instala(std::make_unique<MensagensQt>());
     Sistema::Instala(std::make_unique<SistemaQt>());
     AreaDeTrabalho::Instala(std::make_unique<AreaDeTrabalhoX11>());

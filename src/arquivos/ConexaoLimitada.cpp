@@ -82,6 +82,22 @@ bool Limita(sqlite3* m, Orcamento* orcamento)
     return true;
 }
 
+qint64 Mudancas(const QSqlDatabase& banco)
+{
+    sqlite3* m = motor(banco);
+    return m ? qint64(sqlite3_total_changes64(m)) : -1;
+}
+
+bool ContaDesfeitas(const QSqlDatabase& banco, quint64* desfeitas)
+{
+    sqlite3* m = motor(banco);
+    if (!m)
+        return false;
+    sqlite3_rollback_hook(
+        m, [](void* contador) { ++*static_cast<quint64*>(contador); }, desfeitas);
+    return true;
+}
+
 bool DeixaOLog(const QSqlDatabase& banco)
 {
     sqlite3* m = motor(banco);

@@ -59,6 +59,13 @@ private:
 bool Limita(const QSqlDatabase& banco, Orcamento* orcamento);
 bool Limita(sqlite3* motor, Orcamento* orcamento);
 
+// How many rows the connection's statements have changed since it opened (the engine's count), and how many of its
+// transactions were undone since the counter given (the engine's hook, set here) began to count: together they move
+// with every change of what it holds, but for a partial undo (ROLLBACK TO), which its caller counts. -1 when the engine
+// is not reachable under the driver.
+qint64 Mudancas(const QSqlDatabase& banco);
+bool ContaDesfeitas(const QSqlDatabase& banco, quint64* desfeitas);
+
 // The connection's closing leaves the file's log as it is, never written into the file, even where it is the last
 // connection: false when the engine is not reachable under the driver.
 bool DeixaOLog(const QSqlDatabase& banco);

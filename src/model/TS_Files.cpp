@@ -24,6 +24,21 @@
 namespace TS_Files {
 
 QSqlDatabase BancoProjeto;
+
+namespace {
+quint64 aberturas = 0;
+quint64 desfeitas = 0;
+} // namespace
+
+Versao VersaoDoBanco()
+{
+    return {aberturas, BancoProjeto.isOpen() ? ConexaoLimitada::Mudancas(BancoProjeto) : 0, desfeitas};
+}
+
+void Desfeito()
+{
+    ++desfeitas;
+}
 QSet<QString> CamposRecusados;
 bool RecusaAvisada = false;
 
@@ -249,6 +264,8 @@ ResultadoArquivo AbreBancoProjeto(const QString& caminho)
         falhou = QStringLiteral(", pois não foi possível abri-lo em %1. ").arg(TrechoDoCaminho(caminho)) + r.Descricao;
         return r;
     }
+    ConexaoLimitada::ContaDesfeitas(banco, &desfeitas);
+    ++aberturas;
     BancoProjeto = banco;
     return r;
 }
@@ -292,6 +309,7 @@ void FechaBancoProjeto()
     preparadas.clear();
     if (!BancoProjeto.isValid())
         return;
+    ++aberturas;
     BancoProjeto.close();
     BancoProjeto = QSqlDatabase();
     QSqlDatabase::removeDatabase(QLatin1String(ConexaoProjeto));

@@ -47,6 +47,17 @@ ResultadoArquivo ErroSql(const QSqlError& erro, const QString& arquivo);
 
 // The open project database; not valid until a New has opened one.
 extern QSqlDatabase BancoProjeto;
+// What BancoProjeto holds may differ from what it held at another moment only where this differs: it moves with every
+// opening and closing, every row a statement changed and every transaction undone.
+struct Versao {
+    quint64 aberturas = 0;
+    qint64 mudancas = 0;
+    quint64 desfeitas = 0;
+    bool operator==(const Versao&) const = default;
+};
+Versao VersaoDoBanco();
+// A part of a transaction undone (ROLLBACK TO), which the engine does not count.
+void Desfeito();
 // Puts in the query the statement on BancoProjeto, prepared at its first use and kept for as long as the database
 // stays open: the same few statements run for every field typed. False, the query holding the error, when it cannot be
 // prepared; such a statement is not kept. Each use ends with finish(), so that no statement holds the database

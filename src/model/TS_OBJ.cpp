@@ -301,6 +301,7 @@ ResultadoArquivo esquece(const QStringList& comandos, const Esquecido& esquecido
     if (dentro) {
         QSqlQuery desfaz(banco);
         desfaz.exec(QStringLiteral("ROLLBACK TO esquece"));
+        TS_Files::Desfeito();
         desfaz.exec(QStringLiteral("RELEASE esquece"));
         encerraLote();
     } else

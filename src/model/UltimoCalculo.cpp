@@ -38,6 +38,24 @@ void julga(Arranjo& a, const Armadura& mostrada)
 QByteArray Entradas()
 {
     const QString& codigo = ModeloEscada.CodigoConcepcao;
+    QStringList vigentes;
+    for (const TS_Cfg::Configuracao& c : TS_Cfg::Catalogo())
+        if (c.calculo)
+            vigentes << QString::number(TS_Cfg::Vigente(c.chave), 'g', 17);
+    // The project database is read again only where what it holds may have changed since the last reading: the checks
+    // that follow every value typed ask for the same inputs many times over.
+    struct Lidas {
+        TS_Files::Versao versao;
+        QString codigo;
+        bool geometria = false;
+        QStringList vigentes;
+        QByteArray entradas;
+    };
+    static Lidas ultimas;
+    const Lidas agora {TS_Files::VersaoDoBanco(), codigo, TS_OBJ::DefineGeometria, vigentes, {}};
+    if (!ultimas.entradas.isEmpty() && ultimas.versao == agora.versao && ultimas.codigo == agora.codigo
+        && ultimas.geometria == agora.geometria && ultimas.vigentes == agora.vigentes)
+        return ultimas.entradas;
     ResumoDoProjeto i;
     i << codigo << QString::number(TS_OBJ::DefineGeometria);
     for (const TS_Files::Tabela& t : TS_Files::Esquema()) {
@@ -50,10 +68,11 @@ QByteArray Entradas()
                 textos << QString::fromLatin1(c.nome);
         i.Linhas(t, codigo, textos);
     }
-    for (const TS_Cfg::Configuracao& c : TS_Cfg::Catalogo())
-        if (c.calculo)
-            i << QString::number(TS_Cfg::Vigente(c.chave), 'g', 17);
-    return i.Resultado();
+    for (const QString& v : vigentes)
+        i << v;
+    ultimas = agora;
+    ultimas.entradas = i.Resultado();
+    return ultimas.entradas;
 }
 
 void Substitui(QByteArray entradas, const std::vector<Arranjo>& mostrados)

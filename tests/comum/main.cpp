@@ -1,6 +1,7 @@
 #include "comum/Ambiente.h"
 #include "comum/Avisos.h"
 #include "arquivos/CamadaArquivos.h"
+#include "platform/ui/Aparencia.h"
 #include "platform/ui/Traducoes.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Traducoes::Instala();
+    Aparencia::Instala();
     testing::InitGoogleTest(&argc, argv);
     InstalaAmbienteDeTestes();
     Avisos::Instala();

@@ -5,6 +5,7 @@
 #include "model/TS_Files.h"
 #include "model/TS_OBJ.h"
 #include "model/TextoGuardado.h"
+#include "model/UltimoCalculo.h"
 #include "platform/DiretorioPrograma.h"
 
 #include <QDir>
@@ -331,6 +332,32 @@ TEST_F(BancoProjeto, LoteConfirmaTudoOuRecusaCadaCampo)
 
 // The disk fills in the middle of a batch, with no room left at all or with room for what the batch wrote before: a
 // field is refused exactly when the database does not hold it, and the refusal said once; the fields the batch
+// The inputs the last calculation is judged by follow what the project database holds, however it changed: a value
+// written, a transaction undone after the inputs were read inside it, another database opened.
+TEST_F(BancoProjeto, EntradasSeguemOBancoDesfeitoOuReaberto)
+{
+    const QByteArray vazio = UltimoCalculo::Entradas();
+    ASSERT_EQ(grava("tsEST", "tsESTLVT", 2.0).Numero, 0);
+    const QByteArray gravado = UltimoCalculo::Entradas();
+    EXPECT_NE(gravado, vazio);
+    ASSERT_TRUE(TS_Files::BancoProjeto.transaction());
+    ASSERT_TRUE(executa(QStringLiteral("UPDATE tsEST SET tsESTLVT = 3")));
+    EXPECT_NE(UltimoCalculo::Entradas(), gravado);
+    ASSERT_TRUE(TS_Files::BancoProjeto.rollback());
+    EXPECT_EQ(UltimoCalculo::Entradas(), gravado);
+    TS_Files::FechaBancoProjeto();
+    ASSERT_EQ(TS_Files::CriaBancoProjeto(caminho()).Numero, 0);
+    ASSERT_EQ(TS_Files::AbreBancoProjeto(caminho()).Numero, 0);
+    ASSERT_EQ(grava("tsEST", "tsESTLVT", 3.0).Numero, 0);
+    const QByteArray outro = UltimoCalculo::Entradas();
+    EXPECT_NE(outro, gravado);
+    TS_Files::FechaBancoProjeto();
+    ASSERT_EQ(TS_Files::CriaBancoProjeto(caminho()).Numero, 0);
+    ASSERT_EQ(TS_Files::AbreBancoProjeto(caminho()).Numero, 0);
+    ASSERT_EQ(grava("tsEST", "tsESTLVT", 2.0).Numero, 0);
+    EXPECT_EQ(UltimoCalculo::Entradas(), gravado);
+}
+
 // committed before are not refused.
 TEST(LoteNoDiscoCheio, RecusaSoOsCamposPerdidos)
 {

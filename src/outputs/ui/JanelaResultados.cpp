@@ -560,13 +560,16 @@ bool JanelaResultados::eventFilter(QObject* objeto, QEvent* e)
 
 template <class T> T* JanelaResultados::procura(const QString& nome) const
 {
-    if (porNome.isEmpty())
+    // A name the index does not know may belong to a box made since it was made: made again.
+    if (!porNome.contains(nome)) {
+        porNome.clear();
         for (QWidget* w : findChildren<QWidget*>()) {
             if (w->objectName().isEmpty())
                 continue;
             const auto achado = porNome.constFind(w->objectName());
             porNome.insert(w->objectName(), achado == porNome.cend() ? w : nullptr);
         }
+    }
     if (const auto achado = porNome.constFind(nome); achado != porNome.cend() && *achado)
         return qobject_cast<T*>(achado->data());
     return findChild<T*>(nome);

@@ -96,8 +96,8 @@ protected:
 
 private:
     QString esquema;
-    // The named controls, gathered at the first look by name: a calculation reaches them hundreds of times.
-    // A name that two controls share is looked for in the window, as is one not found here.
+    // The named controls, gathered at the first look by name and again at a name not among them: a calculation
+    // reaches them hundreds of times. A name that two controls share is looked for in the window, as is one not found.
     mutable QHash<QString, QPointer<QWidget>> porNome;
     QScrollArea* quadroDosMotivos;
     // The row whose profile is in view.

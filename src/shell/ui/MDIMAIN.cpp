@@ -455,12 +455,13 @@ void MDIMAIN::AdicionaFilha(QWidget* janela, bool passo)
     // A fixed size: no maximise.
     m->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowCloseButtonHint);
+    QMdiSubWindow* ativa = area->activeSubWindow();
+    // In the area before it takes the window: the window's widgets move into their place once, not twice.
+    area->addSubWindow(m);
+    m->hide();
     m->setWidget(janela);
     m->setWindowTitle(janela->windowTitle());
     connect(janela, &QWidget::windowTitleChanged, m, &QWidget::setWindowTitle);
-    QMdiSubWindow* ativa = area->activeSubWindow();
-    area->addSubWindow(m);
-    m->hide();
     m->move(0, 0);
     // Loaded hidden: the window in use stays the active one.
     area->setActiveSubWindow(ativa);
