@@ -150,8 +150,13 @@ bool Destino::Intacto(bool status) const
 
 bool Destino::Substituido() const
 {
+    if (!recusa.isEmpty())
+        return false;
     struct stat st { };
-    return Existe() && !(Ve(nome, st) && MesmoArquivo(st, estado));
+    if (!Ve(nome, st))
+        return existe;
+    // An empty file found is what a replacement under way may leave at the name for a moment.
+    return !existe || !MesmoArquivo(st, estado) || (estado.st_size == 0 && st.st_size != 0);
 }
 
 bool Destino::Ve(const QByteArray& outro, struct stat& st) const

@@ -47,7 +47,9 @@ public:
     QString SemGravacao() const;
     // Why no file may be put at the name: the path refused (Recusa), else SemGravacao; empty when one may.
     QString NaoGrava() const { return recusa.isEmpty() ? SemGravacao() : recusa; }
-    // The file the look found is no longer at its name: another file took it, or none is there now.
+    // Another copy's or program's replacement, over or under way, since the look: the file found left its name, another
+    // file took it, something lies where the look found the name free, or an empty file found has bytes now. Not the
+    // file found changed in place, nor a path the look refused.
     bool Substituido() const;
     // Why the folder found is no longer where its path leads, another program having moved or swapped it; empty while
     // it is.

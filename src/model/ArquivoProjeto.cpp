@@ -25,7 +25,6 @@
 #include <QSqlQuery>
 
 #include <optional>
-#include <sys/stat.h>
 
 namespace ArquivoProjeto {
 namespace {
@@ -58,23 +57,8 @@ QString confere(const QString& copia, Projeto& p, ConexaoLimitada::Orcamento* or
 // How many times Open reads again a file that another copy or program replaced at its name while Open read it.
 constexpr int Releituras = 8;
 
-// The name in the folder the look found holds another file than the one found there: another copy's or program's
-// replacement, over or under way (for a moment nothing lies at the name, or an empty file, which the swap's end
-// replaces). Not the file found changed in place, nor another folder put at the folder's path.
-bool substituido(const ArquivoDestino::Destino& destino)
-{
-    if (!destino.Recusa().isEmpty())
-        return false;
-    const bool vazio = !destino.Existe() || destino.Estado()->st_size == 0;
-    if (vazio)
-        Sobras::Pausa(0);
-    struct stat st { };
-    if (!destino.Ve(destino.Nome(), st))
-        return destino.Existe();
-    return !destino.Existe() || !MesmoArquivo(st, *destino.Estado()) || (vazio && st.st_size != 0);
-}
-
-// Given where, whether the reading failed on a file replaced at the name (substituido).
+// Given where, whether the reading failed on a file another copy or program replaced at the name
+// (Destino::Substituido).
 Leitura le(const QString& caminho, bool* trocado = nullptr)
 {
     Leitura l {{0, QString(), caminho}, {}, {}};
@@ -97,7 +81,7 @@ Leitura le(const QString& caminho, bool* trocado = nullptr)
     if (!f.isEmpty())
         l.resultado = {copia.Numero != 0 ? copia.Numero : ConteudoInvalido, f, caminho};
     if (trocado)
-        *trocado = !f.isEmpty() && substituido(destino);
+        *trocado = !f.isEmpty() && destino.Substituido();
     return l;
 }
 
@@ -183,8 +167,12 @@ Leitura LeProjeto(const QString& caminho)
     Leitura l;
     // What another copy or program put at the name meanwhile is the file to read, never the reason to refuse one.
     bool trocado = true;
-    for (int vez = 0; trocado && vez <= Releituras; ++vez)
+    for (int vez = 0; trocado && vez <= Releituras; ++vez) {
+        // A replacement under way may leave the name empty for a moment: it is given that moment.
+        if (vez > 0)
+            Sobras::Pausa(0);
         l = le(caminho, &trocado);
+    }
     if (l.resultado.Numero != 0)
         l.projeto = {};
     return l;
