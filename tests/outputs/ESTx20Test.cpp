@@ -172,6 +172,7 @@ TEST(ESTx20, RotulosDosLancesComoNaTabelaDasLinhas)
     Principal();
     ESTx20* r = Resultados();
     ASSERT_NE(r, nullptr);
+    Janela<MDIMAIN>()->MostraFilha(r);
     struct Caso {
         const char* campo;
         int j;

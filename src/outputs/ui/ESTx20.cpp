@@ -78,7 +78,7 @@ QWidget* ESTx20::lance(int k)
 
 QWidget* ESTx20::consumo()
 {
-    auto* pagina = new QWidget;
+    auto* pagina = new QWidget(SSTabRes);
     auto* g = new QGridLayout(pagina);
     g->setContentsMargins(8, 16, 8, 8);
     g->setHorizontalSpacing(6);

@@ -23,6 +23,8 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -81,7 +83,15 @@ QComboBox* lista(QWidget* pai, const QString& nome, bool editavel, int largura)
 {
     auto* l = new QComboBox(pai);
     l->setObjectName(nome);
-    l->setEditable(editavel);
+    if (editavel) {
+        // The numeric filter types each key, so the list completes nothing. A line edit that comes with a completer
+        // keeps the list from making one over its entries: the one lent here is then taken back.
+        static QCompleter* const emprestado = new QCompleter(qApp);
+        auto* texto = new QLineEdit(l);
+        texto->setCompleter(emprestado);
+        l->setLineEdit(texto);
+        l->setCompleter(nullptr);
+    }
     // Return keeps the typed value without adding it: the entries stay one per admissible gauge.
     l->setInsertPolicy(QComboBox::NoInsert);
     l->setFixedSize(largura, AlturaLinha);
@@ -280,7 +290,8 @@ QWidget* JanelaResultados::Pagina(
 {
     // Six values and three positions take the height of four and three.
     const bool compacta = valores > 4;
-    auto* pagina = new QWidget;
+    // Made in the tabs it joins, its boxes take the window's font as they are made, not once more as it joins.
+    auto* pagina = new QWidget(SSTabRes);
     auto* coluna = new QVBoxLayout(pagina);
     coluna->setContentsMargins(6, compacta ? 4 : 6, 6, compacta ? 2 : 6);
     coluna->setSpacing(compacta ? 1 : 3);
@@ -479,8 +490,9 @@ void JanelaResultados::mostraPerfil()
 
 void JanelaResultados::mudaPerfil(int aba)
 {
-    // Tabs are added before the window is loaded, and the quantities tab has no row.
-    if (!ImgPerfil || aba < 0 || aba >= TS_OBJ::NumeroLances(CodigoDasFiguras()))
+    // Tabs are added before the window is loaded, whose load draws the first picture; the quantities tab has no
+    // row.
+    if (!ImgPerfil || ImgPerfil->pixmap().isNull() || aba < 0 || aba >= TS_OBJ::NumeroLances(CodigoDasFiguras()))
         return;
     linhaDoPerfil = aba + 1;
     mostraPerfil();
