@@ -152,7 +152,7 @@ void centra(QLabel* imagem)
 QSize tamanhoNaCaixa(const QLabel* imagem)
 {
     const QWidget* caixa = imagem->parentWidget();
-    if (!caixa->isVisible())
+    if (!caixa->isVisible() || caixa->size().isEmpty())
         return FigurasResultados::Tamanho;
     return caixa->size().boundedTo(FigurasResultados::Tamanho).expandedTo(QSize(1, 1));
 }
