@@ -602,7 +602,8 @@ QStringList Nomes()
     return nomes;
 }
 
-QCursor CursorMao()
+namespace {
+QCursor desenhaMao()
 {
     // 'X' black, '.' white, anything else transparent; the first row is row 8 of the 32x32 cursor.
     static const char* const mao[] = {
@@ -639,6 +640,14 @@ QCursor CursorMao()
                 mascara.setPixel(x, topo + j, Preto);
         }
     return QCursor(QBitmap::fromImage(forma), QBitmap::fromImage(mascara), 11, 9);
+}
+} // namespace
+
+QCursor CursorMao()
+{
+    // Drawn once for every image button; kept to the end, past the application's own objects.
+    static const QCursor* const mao = new QCursor(desenhaMao());
+    return *mao;
 }
 
 } // namespace FigurasBotao
