@@ -3,6 +3,7 @@
 #include "analysis/core/Bitolas.h"
 #include "controls/NumberBox.h"
 #include "controls/ui/FiltroNumerico.h"
+#include "controls/ui/ListaDigitavel.h"
 #include "outputs/ArquivoArmadura.h"
 #include "outputs/GravaLinhas.h"
 #include "outputs/ui/EnviaComandoCAD.h"
@@ -68,10 +69,9 @@ QComboBox* lista(const char* nome, bool editavel, const QStringList& itens)
 {
     auto* l = new QComboBox;
     l->setObjectName(QString::fromLatin1(nome));
-    l->setEditable(editavel);
-    // What is typed is what is drawn: an inline completion would turn 7 into 7.5.
+    // What is typed is what is drawn.
     if (editavel)
-        l->setCompleter(nullptr);
+        TornaDigitavel(l);
     l->addItems(itens);
     return l;
 }

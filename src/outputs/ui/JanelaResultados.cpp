@@ -3,6 +3,7 @@
 #include "controls/ui/BotaoImagem.h"
 #include "controls/ui/FiltroNumerico.h"
 #include "controls/ui/JanelaPrincipal.h"
+#include "controls/ui/ListaDigitavel.h"
 #include "controls/ui/NavegacaoBotoes.h"
 #include "loads/ui/ESTCARGAS.h"
 #include "model/ArquivoProjeto.h"
@@ -23,8 +24,6 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QCompleter>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -83,15 +82,8 @@ QComboBox* lista(QWidget* pai, const QString& nome, bool editavel, int largura)
 {
     auto* l = new QComboBox(pai);
     l->setObjectName(nome);
-    if (editavel) {
-        // The numeric filter types each key, so the list completes nothing. A line edit that comes with a completer
-        // keeps the list from making one over its entries: the one lent here is then taken back.
-        static QCompleter* const emprestado = new QCompleter(qApp);
-        auto* texto = new QLineEdit(l);
-        texto->setCompleter(emprestado);
-        l->setLineEdit(texto);
-        l->setCompleter(nullptr);
-    }
+    if (editavel)
+        TornaDigitavel(l);
     // Return keeps the typed value without adding it: the entries stay one per admissible gauge.
     l->setInsertPolicy(QComboBox::NoInsert);
     l->setFixedSize(largura, AlturaLinha);
