@@ -72,9 +72,12 @@ QString Conclui(ArquivoDestino::Destino& destino)
         || (q.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")) && q.exec(QStringLiteral("BEGIN IMMEDIATE")));
     if (log && preso) {
         const QString f = mudado(destino);
-        q.exec(QStringLiteral("ROLLBACK"));
+        // The comparison's transaction read nothing; one that does not end holds the file from what follows.
+        const bool encerrada = q.exec(QStringLiteral("ROLLBACK"));
         if (!f.isEmpty())
             return f;
+        if (!encerrada)
+            return MotivosArquivo::Motivo(q.lastError());
     }
     // Out of the log mode the log is written into the file and removed; the exclusive lock undoes a journal and tells
     // that no other program holds the file, whatever it does with its journal: one kept in memory, or none, leaves
